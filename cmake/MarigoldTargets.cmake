@@ -1,0 +1,66 @@
+# Helpers that turn a folder into a target. Sources are found by glob, so adding a file to a
+# folder adds it to the build; CONFIGURE_DEPENDS re-runs the glob on every build.
+
+function(marigold_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    if (MARIGOLD_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()
+
+# Lists the .cpp files under DIR, leaving out the sub-folders named in EXCLUDE.
+function(marigold_collect out dir)
+    cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    foreach (sub IN LISTS ARG_EXCLUDE)
+        list(FILTER found EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/${sub}/")
+    endforeach()
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# marigold_library(name DIR folder [EXCLUDE sub...] [DEPS target...] [INCLUDE folder...])
+# A static library of the folder's sources; a folder without sources yet gives an interface
+# library, so the layers above can already link it.
+function(marigold_library name)
+    cmake_parse_arguments(ARG "" "DIR" "EXCLUDE;DEPS;INCLUDE" ${ARGN})
+    marigold_collect(sources ${ARG_DIR} EXCLUDE ${ARG_EXCLUDE})
+    if (sources)
+        add_library(${name} STATIC ${sources})
+        set(scope PUBLIC)
+        marigold_warnings(${name})
+    else()
+        add_library(${name} INTERFACE)
+        set(scope INTERFACE)
+    endif()
+    target_link_libraries(${name} ${scope} ${ARG_DEPS})
+    target_include_directories(${name} ${scope} ${ARG_INCLUDE})
+endfunction()
+
+# marigold_test(name DIR folder [EXCLUDE sub...] [DEPS target...])
+# One GoogleTest program per folder, each test registered with ctest.
+function(marigold_test name)
+    cmake_parse_arguments(ARG "" "DIR" "EXCLUDE;DEPS" ${ARGN})
+    marigold_collect(sources ${ARG_DIR} EXCLUDE ${ARG_EXCLUDE})
+    if (NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} marigold_test_support)
+    marigold_warnings(${name})
+    gtest_discover_tests(${name}
+        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "MARIGOLD_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# marigold_bench(name DIR folder [DEPS target...]): one Google Benchmark program per area.
+function(marigold_bench name)
+    cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    marigold_collect(sources ${ARG_DIR})
+    if (NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
+    marigold_warnings(${name})
+endfunction()

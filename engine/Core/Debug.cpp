@@ -1,0 +1,99 @@
+#include "engine/Core/Debug.h"
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Engine
+{
+namespace
+{
+struct Sink
+{
+    std::mutex mutex;
+    std::vector<std::pair<int32_t, Debug::Hook>> hooks;
+    int32_t nextHandle = 1;
+    std::atomic<bool> console{true};
+};
+
+Sink& TheSink()
+{
+    static Sink sink;
+    return sink;
+}
+} // namespace
+
+const char* ToString(LogType type)
+{
+    switch (type)
+    {
+    case LogType::Info:
+        return "Info";
+    case LogType::Warning:
+        return "Warning";
+    case LogType::Error:
+        return "Error";
+    case LogType::Exception:
+        return "Exception";
+    }
+    return "Unknown";
+}
+
+void Debug::Log(LogType type, std::string_view message)
+{
+    Sink& sink = TheSink();
+    std::vector<Hook> hooks;
+    {
+        std::lock_guard lock(sink.mutex);
+        hooks.reserve(sink.hooks.size());
+        for (const auto& entry : sink.hooks)
+            hooks.push_back(entry.second);
+    }
+    if (sink.console.load())
+    {
+        std::string line(message);
+        line.push_back('\n');
+        std::fputs(line.c_str(), stderr);
+    }
+    for (const Hook& hook : hooks)
+        hook(type, message);
+}
+
+int32_t Debug::Subscribe(Hook hook)
+{
+    Sink& sink = TheSink();
+    std::lock_guard lock(sink.mutex);
+    const int32_t handle = sink.nextHandle++;
+    sink.hooks.emplace_back(handle, std::move(hook));
+    return handle;
+}
+
+void Debug::Unsubscribe(int32_t handle)
+{
+    Sink& sink = TheSink();
+    std::lock_guard lock(sink.mutex);
+    std::erase_if(sink.hooks, [handle](const auto& entry) { return entry.first == handle; });
+}
+
+void Debug::SetConsoleOutput(bool enabled)
+{
+    TheSink().console.store(enabled);
+}
+
+bool Debug::ConsoleOutput()
+{
+    return TheSink().console.load();
+}
+
+void Debug::Reset()
+{
+    Sink& sink = TheSink();
+    std::lock_guard lock(sink.mutex);
+    sink.hooks.clear();
+    sink.console.store(true);
+}
+
+} // namespace Engine

@@ -1,0 +1,89 @@
+#include "engine/Core/Time.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace Engine
+{
+namespace
+{
+class SteadyClock final : public IClock
+{
+public:
+    double Now() const override
+    {
+        using namespace std::chrono;
+        return duration<double>(steady_clock::now().time_since_epoch()).count();
+    }
+};
+
+struct TimeState
+{
+    std::shared_ptr<IClock> clock = std::make_shared<SteadyClock>();
+    double startTime = clock->Now();
+    double lastFrameTime = 0.0;
+    bool hasFrame = false;
+    float deltaTime = 0.0f;
+    float unscaledDeltaTime = 0.0f;
+    float timeScale = 1.0f;
+    double timeSinceStart = 0.0;
+    double unscaledTimeSinceStart = 0.0;
+    int64_t frameCount = 0;
+    int32_t targetFrameRate = -1;
+    float maximumDeltaTime = 1.0f / 3.0f;
+};
+
+TimeState& State()
+{
+    static TimeState state;
+    return state;
+}
+} // namespace
+
+float Time::DeltaTime() { return State().deltaTime; }
+float Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
+float Time::TimeScale() { return State().timeScale; }
+void Time::SetTimeScale(float scale) { State().timeScale = std::max(0.0f, scale); }
+double Time::TimeSinceStart() { return State().timeSinceStart; }
+double Time::UnscaledTimeSinceStart() { return State().unscaledTimeSinceStart; }
+int64_t Time::FrameCount() { return State().frameCount; }
+double Time::RealtimeSinceStartup() { return State().clock->Now() - State().startTime; }
+int32_t Time::TargetFrameRate() { return State().targetFrameRate; }
+void Time::SetTargetFrameRate(int32_t fps) { State().targetFrameRate = fps <= 0 ? -1 : fps; }
+float Time::MaximumDeltaTime() { return State().maximumDeltaTime; }
+void Time::SetMaximumDeltaTime(float seconds) { State().maximumDeltaTime = seconds; }
+
+void Time::SetClock(std::shared_ptr<IClock> clock)
+{
+    TimeState& s = State();
+    s.clock = clock ? std::move(clock) : std::make_shared<SteadyClock>();
+    s.startTime = s.clock->Now();
+    s.hasFrame = false;
+}
+
+const IClock& Time::Clock() { return *State().clock; }
+
+void Time::BeginFrame()
+{
+    TimeState& s = State();
+    const double now = s.clock->Now();
+    const double elapsed = s.hasFrame ? now - s.lastFrameTime : 0.0;
+    s.lastFrameTime = now;
+    s.hasFrame = true;
+    s.unscaledDeltaTime = static_cast<float>(std::clamp(elapsed, 0.0, double(s.maximumDeltaTime)));
+    s.deltaTime = s.unscaledDeltaTime * s.timeScale;
+    s.unscaledTimeSinceStart += s.unscaledDeltaTime;
+    s.timeSinceStart += s.deltaTime;
+    ++s.frameCount;
+}
+
+void Time::Reset()
+{
+    TimeState& s = State();
+    std::shared_ptr<IClock> clock = s.clock;
+    s = TimeState{};
+    s.clock = clock;
+    s.startTime = clock->Now();
+}
+
+} // namespace Engine

@@ -1,0 +1,17 @@
+// Main of every test program: each program gets a fresh persistent data folder, so no test can
+// touch a real save, and the engine's log echo stays off unless MARIGOLD_TEST_LOG is set.
+#include "TempDir.h"
+#include "engine/Core/Debug.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    TestSupport::TempDir dataDir;
+    setenv("MARIGOLD_DATA_DIR", dataDir.Path().c_str(), 1);
+    if (std::getenv("MARIGOLD_TEST_LOG") == nullptr)
+        Engine::Debug::SetConsoleOutput(false);
+    return RUN_ALL_TESTS();
+}
