@@ -28,6 +28,7 @@ struct TimeState
     float timeScale = 1.0f;
     double timeSinceStart = 0.0;
     double unscaledTimeSinceStart = 0.0;
+    double levelLoadTime = 0.0;
     int64_t frameCount = 0;
     int32_t targetFrameRate = -1;
     float maximumDeltaTime = 1.0f / 3.0f;
@@ -46,6 +47,8 @@ float Time::TimeScale() { return State().timeScale; }
 void Time::SetTimeScale(float scale) { State().timeScale = std::max(0.0f, scale); }
 double Time::TimeSinceStart() { return State().timeSinceStart; }
 double Time::UnscaledTimeSinceStart() { return State().unscaledTimeSinceStart; }
+float Time::TimeSinceLevelLoad() { return static_cast<float>(State().timeSinceStart - State().levelLoadTime); }
+void Time::MarkLevelLoaded() { State().levelLoadTime = State().timeSinceStart; }
 int64_t Time::FrameCount() { return State().frameCount; }
 double Time::RealtimeSinceStartup() { return State().clock->Now() - State().startTime; }
 int32_t Time::TargetFrameRate() { return State().targetFrameRate; }

@@ -40,6 +40,9 @@ public:
     // Scaled and real seconds since the first frame.
     static double TimeSinceStart();
     static double UnscaledTimeSinceStart();
+    // Scaled seconds since the current scene was loaded (restarts at every scene load).
+    static float TimeSinceLevelLoad();
+    static void MarkLevelLoaded();
     // Number of frames begun so far (0 before the first frame).
     static int64_t FrameCount();
     // Real seconds since the clock was installed, read live (not per frame).
