@@ -14,12 +14,6 @@ std::mt19937_64& Generator()
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     return generator;
 }
-
-// 24 random bits as a float in [0, 1).
-float NextFloat01()
-{
-    return static_cast<float>(Generator()() >> 40) * (1.0f / 16777216.0f);
-}
 } // namespace
 
 void Random::InitState(uint64_t seed)
@@ -57,8 +51,9 @@ std::string Random::NewGuid()
     const uint64_t hi = (Generator()() & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;
     const uint64_t lo = (Generator()() & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
     char text[37];
-    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", unsigned(hi >> 32), unsigned((hi >> 16) & 0xFFFF),
-                  unsigned(hi & 0xFFFF), unsigned(lo >> 48), static_cast<unsigned long long>(lo & 0xFFFFFFFFFFFFull));
+    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", unsigned(hi >> 32),
+                  unsigned((hi >> 16) & 0xFFFF), unsigned(hi & 0xFFFF), unsigned(lo >> 48),
+                  static_cast<unsigned long long>(lo & 0xFFFFFFFFFFFFull));
     return text;
 }
 

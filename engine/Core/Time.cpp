@@ -41,20 +41,62 @@ TimeState& State()
 }
 } // namespace
 
-float Time::DeltaTime() { return State().deltaTime; }
-float Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
-float Time::TimeScale() { return State().timeScale; }
-void Time::SetTimeScale(float scale) { State().timeScale = std::max(0.0f, scale); }
-double Time::TimeSinceStart() { return State().timeSinceStart; }
-double Time::UnscaledTimeSinceStart() { return State().unscaledTimeSinceStart; }
-float Time::TimeSinceLevelLoad() { return static_cast<float>(State().timeSinceStart - State().levelLoadTime); }
-void Time::MarkLevelLoaded() { State().levelLoadTime = State().timeSinceStart; }
-int64_t Time::FrameCount() { return State().frameCount; }
-double Time::RealtimeSinceStartup() { return State().clock->Now() - State().startTime; }
-int32_t Time::TargetFrameRate() { return State().targetFrameRate; }
-void Time::SetTargetFrameRate(int32_t fps) { State().targetFrameRate = fps <= 0 ? -1 : fps; }
-float Time::MaximumDeltaTime() { return State().maximumDeltaTime; }
-void Time::SetMaximumDeltaTime(float seconds) { State().maximumDeltaTime = seconds; }
+float Time::DeltaTime()
+{
+    return State().deltaTime;
+}
+float Time::UnscaledDeltaTime()
+{
+    return State().unscaledDeltaTime;
+}
+float Time::TimeScale()
+{
+    return State().timeScale;
+}
+void Time::SetTimeScale(float scale)
+{
+    State().timeScale = std::max(0.0f, scale);
+}
+double Time::TimeSinceStart()
+{
+    return State().timeSinceStart;
+}
+double Time::UnscaledTimeSinceStart()
+{
+    return State().unscaledTimeSinceStart;
+}
+float Time::TimeSinceLevelLoad()
+{
+    return static_cast<float>(State().timeSinceStart - State().levelLoadTime);
+}
+void Time::MarkLevelLoaded()
+{
+    State().levelLoadTime = State().timeSinceStart;
+}
+int64_t Time::FrameCount()
+{
+    return State().frameCount;
+}
+double Time::RealtimeSinceStartup()
+{
+    return State().clock->Now() - State().startTime;
+}
+int32_t Time::TargetFrameRate()
+{
+    return State().targetFrameRate;
+}
+void Time::SetTargetFrameRate(int32_t fps)
+{
+    State().targetFrameRate = fps <= 0 ? -1 : fps;
+}
+float Time::MaximumDeltaTime()
+{
+    return State().maximumDeltaTime;
+}
+void Time::SetMaximumDeltaTime(float seconds)
+{
+    State().maximumDeltaTime = seconds;
+}
 
 void Time::SetClock(std::shared_ptr<IClock> clock)
 {
@@ -64,7 +106,10 @@ void Time::SetClock(std::shared_ptr<IClock> clock)
     s.hasFrame = false;
 }
 
-const IClock& Time::Clock() { return *State().clock; }
+const IClock& Time::Clock()
+{
+    return *State().clock;
+}
 
 void Time::BeginFrame()
 {

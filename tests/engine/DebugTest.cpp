@@ -10,8 +10,8 @@ namespace
 TEST(DebugTest, HooksReceiveEveryLineUntilUnsubscribed)
 {
     std::vector<std::pair<Engine::LogType, std::string>> lines;
-    const int32_t handle = Engine::Debug::Subscribe(
-        [&](Engine::LogType type, std::string_view text) { lines.emplace_back(type, std::string(text)); });
+    const int32_t handle = Engine::Debug::Subscribe([&](Engine::LogType type, std::string_view text)
+                                                    { lines.emplace_back(type, std::string(text)); });
     Engine::Debug::LogWarning("first");
     Engine::Debug::Unsubscribe(handle);
     Engine::Debug::LogError("second");
