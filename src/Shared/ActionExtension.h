@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Core/Debug.h"
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+// Calls a callback so that nothing it raises reaches the caller: an empty callback does nothing, an
+// error is written to the engine's log as an exception and swallowed.
+class ActionExtension
+{
+public:
+    template <typename Callback, typename... Args>
+    static void SafeInvoke(const Callback& callback, Args&&... args)
+    {
+        if constexpr (requires { static_cast<bool>(callback); })
+        {
+            if (!static_cast<bool>(callback))
+                return;
+        }
+        try
+        {
+            std::invoke(callback, std::forward<Args>(args)...);
+        }
+        catch (const std::exception& error)
+        {
+            Engine::Debug::LogException(error.what());
+        }
+        catch (...)
+        {
+            Engine::Debug::LogException("Unknown exception");
+        }
+    }
+};

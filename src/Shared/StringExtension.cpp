@@ -1,0 +1,248 @@
+#include "Shared/StringExtension.h"
+
+#include "Shared/Exceptions.h"
+
+#include <optional>
+
+namespace Ostrel::Shared
+{
+namespace
+{
+
+// Bytes of the UTF-8 character that starts with lead; a stray byte counts as a character of its own.
+size_t CharBytes(unsigned char lead)
+{
+    if (lead >= 0xF0 && lead < 0xF8)
+        return 4;
+    if (lead >= 0xE0 && lead < 0xF0)
+        return 3;
+    if (lead >= 0xC0 && lead < 0xE0)
+        return 2;
+    return 1;
+}
+
+// Walks a UTF-8 text one character at a time, counting UTF-16 code units.
+struct Utf16Cursor
+{
+    std::string_view text;
+    size_t byte = 0;
+    int64_t units = 0;
+
+    bool AtEnd() const { return byte >= text.size(); }
+    size_t NextBytes() const
+    {
+        return std::min(CharBytes(static_cast<unsigned char>(text[byte])), text.size() - byte);
+    }
+    // Characters beyond the basic plane take two UTF-16 code units.
+    int64_t NextUnits() const { return NextBytes() == 4 ? 2 : 1; }
+    void Advance()
+    {
+        units += NextUnits();
+        byte += NextBytes();
+    }
+};
+
+std::string ReplaceAll(std::string_view text, std::string_view token, std::string_view value)
+{
+    std::string result;
+    result.reserve(text.size());
+    size_t from = 0;
+    for (size_t at = text.find(token); at != std::string_view::npos; at = text.find(token, from))
+    {
+        result.append(text, from, at - from).append(value);
+        from = at + token.size();
+    }
+    result.append(text, from);
+    return result;
+}
+
+void AppendUtf8(std::string& out, uint32_t codePoint)
+{
+    if (codePoint < 0x80)
+        out += static_cast<char>(codePoint);
+    else if (codePoint < 0x800)
+    {
+        out += static_cast<char>(0xC0 | (codePoint >> 6));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+    else if (codePoint < 0x10000)
+    {
+        out += static_cast<char>(0xE0 | (codePoint >> 12));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+    else
+    {
+        out += static_cast<char>(0xF0 | (codePoint >> 18));
+        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+}
+
+std::optional<uint32_t> HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return static_cast<uint32_t>(c - '0');
+    if (c >= 'a' && c <= 'f')
+        return static_cast<uint32_t>(c - 'a' + 10);
+    if (c >= 'A' && c <= 'F')
+        return static_cast<uint32_t>(c - 'A' + 10);
+    return std::nullopt;
+}
+
+// The code unit of "\uXXXX" starting at str[at] (the backslash), or none when it is not one.
+std::optional<uint32_t> CodeUnitAt(std::string_view str, size_t at)
+{
+    if (at + 6 > str.size() || str[at] != '\\' || str[at + 1] != 'u')
+        return std::nullopt;
+    uint32_t unit = 0;
+    for (size_t i = at + 2; i < at + 6; ++i)
+    {
+        const auto digit = HexDigit(str[i]);
+        if (!digit)
+            return std::nullopt;
+        unit = unit * 16 + *digit;
+    }
+    return unit;
+}
+
+bool IsHighSurrogate(uint32_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(uint32_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// Appends the character of the "\u" escape at str[at]; returns the bytes of escape text it used
+// (12 for a surrogate pair written as two escapes).
+size_t AppendCodeUnitEscape(std::string& out, std::string_view str, size_t at)
+{
+    const auto unit = CodeUnitAt(str, at);
+    if (!unit)
+        throw FormatException("Unescape: \\u must be followed by four hexadecimal digits");
+    if (IsHighSurrogate(*unit))
+    {
+        const auto low = CodeUnitAt(str, at + 6);
+        if (low && IsLowSurrogate(*low))
+        {
+            AppendUtf8(out, 0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00));
+            return 12;
+        }
+    }
+    AppendUtf8(out, IsHighSurrogate(*unit) || IsLowSurrogate(*unit) ? 0xFFFD : *unit);
+    return 6;
+}
+
+// The character a one-letter escape stands for, or none when the letter is no escape.
+std::optional<char> SimpleEscape(char letter)
+{
+    switch (letter)
+    {
+    case '0':
+        return '\0';
+    case 'a':
+        return '\a';
+    case 'b':
+        return '\b';
+    case 'f':
+        return '\f';
+    case 'n':
+        return '\n';
+    case 'r':
+        return '\r';
+    case 't':
+        return '\t';
+    case 'v':
+        return '\v';
+    case '\\':
+        return '\\';
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+int32_t StringExtension::SafeLength(std::string_view str)
+{
+    Utf16Cursor cursor{str};
+    while (!cursor.AtEnd())
+        cursor.Advance();
+    return static_cast<int32_t>(cursor.units);
+}
+
+std::string StringExtension::FastFormat(std::string_view text, std::string_view arg0)
+{
+    return ReplaceAll(text, "{0}", arg0);
+}
+
+std::string StringExtension::FastFormat(std::string_view text, std::string_view arg0, std::string_view arg1)
+{
+    return ReplaceAll(ReplaceAll(text, "{0}", arg0), "{1}", arg1);
+}
+
+bool StringExtension::FastStartsWith(std::string_view str, std::string_view pattern)
+{
+    return str.starts_with(pattern);
+}
+
+bool StringExtension::FastEndsWith(std::string_view str, std::string_view pattern)
+{
+    return str.ends_with(pattern);
+}
+
+std::string StringExtension::SafeSubString(std::string_view str, int32_t startIndex, int32_t length)
+{
+    if (startIndex < 0 || length < 0)
+        throw ArgumentOutOfRangeException("SafeSubString: startIndex and length must not be negative");
+    Utf16Cursor cursor{str};
+    while (!cursor.AtEnd() && cursor.units < startIndex)
+        cursor.Advance();
+    const size_t first = cursor.byte;
+    const int64_t end = int64_t(startIndex) + length;
+    while (!cursor.AtEnd() && cursor.units + cursor.NextUnits() <= end)
+        cursor.Advance();
+    return std::string(str.substr(first, cursor.byte - first));
+}
+
+std::string StringExtension::Unescape(std::string_view str)
+{
+    std::string out;
+    out.reserve(str.size());
+    for (size_t i = 0; i < str.size();)
+    {
+        if (str[i] != '\\')
+        {
+            out += str[i++];
+            continue;
+        }
+        if (i + 1 == str.size())
+            throw FormatException("Unescape: the text ends with a backslash");
+        if (str[i + 1] == 'u')
+        {
+            i += AppendCodeUnitEscape(out, str, i);
+            continue;
+        }
+        const auto escaped = SimpleEscape(str[i + 1]);
+        out += escaped.value_or('\\');
+        i += escaped ? 2 : 1;
+    }
+    return out;
+}
+
+std::string& StringExtension::StrBuilder()
+{
+    thread_local std::string m_StrBuilder = []
+    {
+        std::string builder;
+        builder.reserve(512);
+        return builder;
+    }();
+    return m_StrBuilder;
+}
+
+} // namespace Ostrel::Shared
