@@ -1,5 +1,22 @@
-// The desktop game. (Placeholder until the frame loop lands.)
-int main()
+// The desktop game: parses the flags, then runs the game.
+#include "GameRunner.h"
+
+#include "engine/Core/LaunchOptions.h"
+
+#include <iostream>
+
+int main(int argc, char** argv)
 {
-    return 0;
+    const Engine::LaunchParseResult parsed = Engine::ParseLaunchOptions({argv + 1, argv + argc});
+    if (!parsed.Ok())
+    {
+        std::cerr << "marigold: " << parsed.error << "\n" << Engine::LaunchUsage("marigold");
+        return 2;
+    }
+    if (parsed.options.help)
+    {
+        std::cout << Engine::LaunchUsage("marigold");
+        return 0;
+    }
+    return App::RunGame(parsed.options);
 }

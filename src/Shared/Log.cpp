@@ -1,46 +1,84 @@
-// Provisional implementation; the formatter-based one replaces it.
 #include "Shared/Log.h"
 
 #include "engine/Core/Debug.h"
 #include "engine/Core/Time.h"
 
 #include <cmath>
-#include <cstdio>
+#include <mutex>
 
 namespace Ostrel::Shared
 {
+namespace
+{
+constexpr std::size_t BuilderCapacity = 1024;
+
+// floor(value) as an int32, saturated (a clock gone wrong must not make the stamp undefined).
+int32_t FloorToInt(float value)
+{
+    const float floored = std::floor(value);
+    if (!(floored > -2147483648.0f))
+        return INT32_MIN;
+    if (floored >= 2147483648.0f)
+        return INT32_MAX;
+    return static_cast<int32_t>(floored);
+}
+
+// The one line builder, reused for every line; the lock lets the stall watchdog's thread write a
+// line while the main thread logs.
+struct LineBuilder
+{
+    std::mutex Lock;
+    std::string Text;
+
+    LineBuilder() { Text.reserve(BuilderCapacity); }
+};
+
+LineBuilder& Builder()
+{
+    static LineBuilder builder;
+    return builder;
+}
+
+void AppendTimeStamp(std::string& out)
+{
+    float t = Engine::Time::TimeSinceLevelLoad();
+    const int32_t hours = FloorToInt(t / 3600.0f);
+    t -= static_cast<float>(hours) * 3600.0f;
+    const int32_t minutes = FloorToInt(t / 60.0f);
+    const float seconds = t - static_cast<float>(minutes) * 60.0f;
+    AppendFormat(out, "[ {0:D2}:{1:D2}:{2:00.000} ]   ", hours, minutes, seconds);
+}
+
+void Write(Engine::LogType type, std::string_view message)
+{
+    Engine::Debug::Log(type, Log::Finalize(message, Log::TimeStamps));
+}
+} // namespace
 
 std::string Log::Finalize(std::string_view message, bool withTimeStamp)
 {
-    std::string line;
+    LineBuilder& builder = Builder();
+    const std::lock_guard<std::mutex> guard(builder.Lock);
+    builder.Text.clear();
     if (withTimeStamp)
-    {
-        float t = Engine::Time::TimeSinceLevelLoad();
-        const int hours = static_cast<int>(std::floor(t / 3600.0f));
-        t -= hours * 3600.0f;
-        const int minutes = static_cast<int>(std::floor(t / 60.0f));
-        const float seconds = t - minutes * 60.0f;
-        char prefix[64];
-        std::snprintf(prefix, sizeof prefix, "[ %02d:%02d:%06.3f ]   ", hours, minutes, double(seconds));
-        line = prefix;
-    }
-    line.append(message);
-    return line;
+        AppendTimeStamp(builder.Text);
+    builder.Text.append(message);
+    return builder.Text;
 }
 
 void Log::InfoAlways(std::string_view message)
 {
-    Engine::Debug::Log(Engine::LogType::Info, Finalize(message, TimeStamps));
+    Write(Engine::LogType::Info, message);
 }
 
 void Log::WarningAlways(std::string_view message)
 {
-    Engine::Debug::Log(Engine::LogType::Warning, Finalize(message, TimeStamps));
+    Write(Engine::LogType::Warning, message);
 }
 
 void Log::ErrorAlways(std::string_view message)
 {
-    Engine::Debug::Log(Engine::LogType::Error, Finalize(message, TimeStamps));
+    Write(Engine::LogType::Error, message);
 }
 
 } // namespace Ostrel::Shared

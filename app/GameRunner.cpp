@@ -1,0 +1,81 @@
+#include "GameRunner.h"
+
+#include "DesktopWindow.h"
+
+#include "engine/Core/Application.h"
+#include "engine/Core/Debug.h"
+#include "engine/Core/Device.h"
+#include "engine/Core/Paths.h"
+#include "engine/Core/SceneManager.h"
+#include "engine/Core/Time.h"
+
+#include <atomic>
+#include <csignal>
+#include <iostream>
+
+namespace App
+{
+
+namespace
+{
+constexpr int32_t kWindowFrameRate = 60;
+
+std::atomic<bool> g_Interrupted{false};
+
+void OnSignal(int)
+{
+    g_Interrupted.store(true);
+}
+
+// Quits as a window close would, once the frame or time limit is reached or on SIGINT/SIGTERM.
+void CheckLimits(const Engine::LaunchOptions& options)
+{
+    const bool framesDone = options.frames && Engine::Time::FrameCount() >= *options.frames;
+    const bool secondsDone = options.seconds && Engine::Time::RealtimeSinceStartup() >= *options.seconds;
+    if (framesDone || secondsDone || g_Interrupted.load())
+        Engine::Application::Quit();
+}
+
+void RegisterScenes()
+{
+    if (!Engine::SceneManager::IsSceneRegistered(MainSceneName))
+        Engine::SceneManager::RegisterScene(MainSceneName, [](Engine::Scene&) {});
+}
+} // namespace
+
+int RunGame(const Engine::LaunchOptions& options)
+{
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    if (!options.dataDir.empty())
+        Engine::Paths::SetDataDirOverride(options.dataDir);
+
+    std::unique_ptr<DesktopWindow> window;
+    if (!options.headless)
+    {
+        std::string error;
+        window = DesktopWindow::Open(error);
+        if (!window)
+        {
+            std::cerr << "marigold: cannot open a window (" << error << "); run with --headless to play without one\n";
+            return 1;
+        }
+        Engine::Application::SetRenderHook([&window] { window->Present(); });
+        if (Engine::Time::TargetFrameRate() <= 0)
+            Engine::Time::SetTargetFrameRate(kWindowFrameRate);
+    }
+
+    Engine::Debug::Log("Marigold starting; device " + Engine::Device::UniqueIdentifier() + ", data folder " +
+                       Engine::Paths::PersistentDataPath().string());
+    RegisterScenes();
+    Engine::SceneManager::LoadScene(MainSceneName, Engine::LoadSceneMode::Single);
+    Engine::Application::Run([&] {
+        if (window)
+            window->PumpEvents();
+        CheckLimits(options);
+    });
+    Engine::Application::SetRenderHook({});
+    return 0;
+}
+
+} // namespace App

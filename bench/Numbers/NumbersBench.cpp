@@ -1,0 +1,170 @@
+// LargeNumber arithmetic beside the same operations on double, and the number formatter. Each
+// benchmark also reports the heap allocations per operation ("allocs"), which must be 0 for every
+// LargeNumber operation.
+#include "Simulation/Numbers/LargeNumber.h"
+#include "UI/GuiGame/GuiStringBuilder.h"
+
+#include <array>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+
+namespace
+{
+std::atomic<int64_t> s_Allocations{0};
+}
+
+// Counting replacements of the global allocation functions (GCC cannot see that new and delete
+// here are a matching pair).
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(size_t size)
+{
+    s_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
+namespace
+{
+
+constexpr size_t Count = 256;
+
+// Operand pairs as the simulation meets them: amounts made from doubles (15-digit mantissas),
+// products of rates and frame times, sums that carried over a step, at nearby exponents.
+struct Operands
+{
+    std::array<LargeNumber, Count> a, b;
+    std::array<double, Count> da, db;
+
+    Operands()
+    {
+        uint64_t state = 0x9E3779B97F4A7C15ull;
+        auto next = [&state]
+        {
+            state = state * 6364136223846793005ull + 1442695040888963407ull;
+            return double(state >> 11) / double(1ull << 53);
+        };
+        for (size_t i = 0; i < Count; ++i)
+        {
+            const int32_t exponent = int32_t(next() * 4);
+            const double x = 1 + next() * 998, y = 1 + next() * 998;
+            a[i] = LargeNumber(x, exponent) * LargeNumber(float(next()));
+            b[i] = LargeNumber(y, exponent + int32_t(next() * 2)) + LargeNumber(next() * 1000);
+            da[i] = a[i].ToDouble();
+            db[i] = b[i].ToDouble();
+        }
+    }
+};
+
+const Operands& Data()
+{
+    static const Operands operands;
+    return operands;
+}
+
+// Runs op over all pairs per iteration and reports allocations per operation.
+template <class Op>
+void Run(benchmark::State& state, Op&& op)
+{
+    const int64_t before = s_Allocations.load();
+    for (auto _ : state)
+    {
+        for (size_t i = 0; i < Count; ++i)
+            op(i);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(Count));
+    const double allocations = double(s_Allocations.load() - before) / double(Count);
+    state.counters["allocs"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
+}
+
+void BM_LargeNumberAdd(benchmark::State& state)
+{
+    const Operands& d = Data();
+    Run(state, [&](size_t i) { benchmark::DoNotOptimize(d.a[i] + d.b[i]); });
+}
+void BM_DoubleAdd(benchmark::State& state)
+{
+    const Operands& d = Data();
+    Run(state, [&](size_t i) { benchmark::DoNotOptimize(d.da[i] + d.db[i]); });
+}
+
+void BM_LargeNumberMultiply(benchmark::State& state)
+{
+    const Operands& d = Data();
+    Run(state, [&](size_t i) { benchmark::DoNotOptimize(d.a[i] * d.b[i]); });
+}
+void BM_DoubleMultiply(benchmark::State& state)
+{
+    const Operands& d = Data();
+    Run(state, [&](size_t i) { benchmark::DoNotOptimize(d.da[i] * d.db[i]); });
+}
+
+void BM_LargeNumberCompare(benchmark::State& state)
+{
+    const Operands& d = Data();
+    Run(state, [&](size_t i) { benchmark::DoNotOptimize(d.a[i] < d.b[i]); });
+}
+void BM_DoubleCompare(benchmark::State& state)
+{
+    const Operands& d = Data();
+    Run(state, [&](size_t i) { benchmark::DoNotOptimize(d.da[i] < d.db[i]); });
+}
+
+// A mantissa one or two steps of 1000 out of range, brought back (the decimal path), beside
+// the double path's own steps on a double.
+void BM_LargeNumberNormalise(benchmark::State& state)
+{
+    const Operands& d = Data();
+    Run(state,
+        [&](size_t i)
+        {
+            const Ostrel::Decimal& m = (i & 1) != 0 ? d.a[i].Mantissa() : d.b[i].Mantissa();
+            benchmark::DoNotOptimize(LargeNumber(m * LargeNumber::MUL_TABLE[1 + (i & 1)], int32_t(i & 3)));
+        });
+}
+void BM_DoubleNormalise(benchmark::State& state)
+{
+    const Operands& d = Data();
+    Run(state,
+        [&](size_t i)
+        {
+            double m = ((i & 1) != 0 ? d.da[i] : d.db[i]) * ((i & 1) != 0 ? 1e6 : 1e3);
+            int32_t e = int32_t(i & 3);
+            const int32_t k = int32_t(std::floor(std::log(std::fabs(m)) / std::log(1000.0)));
+            e += k;
+            m *= std::pow(1000.0, -k);
+            benchmark::DoNotOptimize(m);
+            benchmark::DoNotOptimize(e);
+        });
+}
+
+void BM_LargeNumberFromDouble(benchmark::State& state)
+{
+    const Operands& d = Data();
+    Run(state, [&](size_t i) { benchmark::DoNotOptimize(LargeNumber(d.da[i])); });
+}
+
+void BM_GuiStringBuilderGet(benchmark::State& state)
+{
+    const Operands& d = Data();
+    Run(state, [&](size_t i) { benchmark::DoNotOptimize(Ostrel::Game::GuiStringBuilder::Get(d.a[i], true, false)); });
+}
+
+BENCHMARK(BM_LargeNumberAdd);
+BENCHMARK(BM_DoubleAdd);
+BENCHMARK(BM_LargeNumberMultiply);
+BENCHMARK(BM_DoubleMultiply);
+BENCHMARK(BM_LargeNumberCompare);
+BENCHMARK(BM_DoubleCompare);
+BENCHMARK(BM_LargeNumberNormalise);
+BENCHMARK(BM_DoubleNormalise);
+BENCHMARK(BM_LargeNumberFromDouble);
+BENCHMARK(BM_GuiStringBuilderGet);
+
+} // namespace

@@ -1,0 +1,245 @@
+#include "engine/Core/Application.h"
+
+#include "engine/Core/Component.h"
+#include "engine/Core/Device.h"
+#include "engine/Core/MainThreadQueue.h"
+#include "engine/Core/ObjectWorld.h"
+#include "engine/Core/Paths.h"
+#include "engine/Core/Prefs.h"
+#include "engine/Core/Resources.h"
+#include "engine/Core/RoutineScheduler.h"
+#include "engine/Core/SceneManager.h"
+#include "engine/Core/Screen.h"
+#include "engine/Core/Time.h"
+#include "engine/Input/Input.h"
+
+#include <chrono>
+#include <thread>
+
+namespace Engine
+{
+
+namespace
+{
+struct AppState
+{
+    bool quitRequested = false;
+    bool quitting = false;
+    bool shutDown = false;
+    bool playing = false;
+    bool inFrame = false;
+    bool paused = false;
+    bool focused = true;
+    bool backKeyDown = false;
+    bool backKeyPending = false;
+    Event<> quittingEvent;
+    Event<bool> pauseChanged;
+    Event<bool> focusChanged;
+    Event<> backKeyPressed;
+    std::function<void()> render;
+};
+
+AppState& State()
+{
+    static AppState* state = new AppState();
+    return *state;
+}
+
+// Sleeps until the next frame is due at the target frame rate (a steady schedule; a loop that
+// fell behind by more than a frame starts a new schedule instead of rushing to catch up).
+class FramePacer
+{
+public:
+    void Wait()
+    {
+        using Clock = std::chrono::steady_clock;
+        const int32_t fps = Time::TargetFrameRate();
+        const Clock::time_point now = Clock::now();
+        if (fps <= 0)
+        {
+            m_Next = now;
+            return;
+        }
+        const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        m_Next += period;
+        if (m_Next < now - period || m_Next > now + period)
+            m_Next = now;
+        std::this_thread::sleep_until(m_Next);
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_Next = std::chrono::steady_clock::now();
+};
+} // namespace
+
+int64_t Application::Run(const std::function<void()>& pumpEvents)
+{
+    AppState& state = State();
+    MainThreadQueue::BindToCurrentThread();
+    state.playing = true;
+    FramePacer pacer;
+    int64_t frames = 0;
+    while (!state.quitRequested)
+    {
+        if (pumpEvents)
+            pumpEvents();
+        if (state.quitRequested)
+            break;
+        RunFrame();
+        ++frames;
+        pacer.Wait();
+    }
+    Shutdown();
+    state.playing = false;
+    return frames;
+}
+
+void Application::RunFrame()
+{
+    AppState& state = State();
+    ObjectWorld& world = ObjectWorld::Instance();
+    RoutineScheduler& scheduler = RoutineScheduler::Instance();
+    state.inFrame = true;
+    Time::BeginFrame();
+    if (state.backKeyPending)
+    {
+        state.backKeyPending = false;
+        state.backKeyDown = true;
+        state.backKeyPressed.Invoke();
+    }
+    MainThreadQueue::RunPending();
+    world.RunStarts();
+    world.RunUpdates();
+    scheduler.ResumeFrame();
+    world.RunLateUpdates();
+    if (state.render)
+        state.render();
+    scheduler.ResumeEndOfFrame();
+    world.ProcessDestroys();
+    Input::EndFrame();
+    state.backKeyDown = false;
+    state.inFrame = false;
+}
+
+void Application::Shutdown()
+{
+    AppState& state = State();
+    if (state.shutDown)
+        return;
+    state.shutDown = true;
+    state.quitting = true;
+    ObjectWorld::Instance().Broadcast([](Component& component) { component.OnApplicationQuit(); });
+    state.quittingEvent.Invoke();
+    Prefs::Save();
+    RoutineScheduler::Instance().StopAll();
+    ObjectWorld::Instance().DestroyAll();
+}
+
+void Application::Quit()
+{
+    State().quitRequested = true;
+}
+
+bool Application::QuitRequested()
+{
+    return State().quitRequested;
+}
+
+bool Application::IsQuitting()
+{
+    return State().quitting;
+}
+
+bool Application::IsPlaying()
+{
+    return State().playing;
+}
+
+void Application::SetPaused(bool paused)
+{
+    AppState& state = State();
+    if (state.paused == paused)
+        return;
+    state.paused = paused;
+    ObjectWorld::Instance().Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
+    state.pauseChanged.Invoke(paused);
+}
+
+bool Application::IsPaused()
+{
+    return State().paused;
+}
+
+void Application::SetFocused(bool focused)
+{
+    AppState& state = State();
+    if (state.focused == focused)
+        return;
+    state.focused = focused;
+    ObjectWorld::Instance().Broadcast([focused](Component& component) { component.OnApplicationFocus(focused); });
+    state.focusChanged.Invoke(focused);
+}
+
+bool Application::IsFocused()
+{
+    return State().focused;
+}
+
+void Application::PressBackKey()
+{
+    AppState& state = State();
+    if (!state.inFrame)
+    {
+        state.backKeyPending = true;
+        return;
+    }
+    state.backKeyDown = true;
+    state.backKeyPressed.Invoke();
+}
+
+bool Application::BackKeyDown()
+{
+    return State().backKeyDown;
+}
+
+Event<>& Application::Quitting()
+{
+    return State().quittingEvent;
+}
+
+Event<bool>& Application::PauseChanged()
+{
+    return State().pauseChanged;
+}
+
+Event<bool>& Application::FocusChanged()
+{
+    return State().focusChanged;
+}
+
+Event<>& Application::BackKeyPressed()
+{
+    return State().backKeyPressed;
+}
+
+void Application::SetRenderHook(std::function<void()> render)
+{
+    State().render = std::move(render);
+}
+
+void Application::Reset()
+{
+    SceneManager::Reset();
+    Resources::Reset();
+    RoutineScheduler::Instance().Reset();
+    MainThreadQueue::Reset();
+    Prefs::Reset();
+    Paths::Reset();
+    Device::Reset();
+    Screen::Reset();
+    Input::Reset();
+    Time::Reset();
+    State() = AppState();
+}
+
+} // namespace Engine

@@ -1,0 +1,101 @@
+#include "engine/Core/LaunchOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <set>
+#include <string_view>
+
+namespace Engine
+{
+
+namespace
+{
+// Splits "--flag=value" into flag and value; a flag without '=' gets no inline value.
+std::pair<std::string, std::optional<std::string>> SplitFlag(const std::string& arg)
+{
+    const size_t equals = arg.find('=');
+    if (arg.rfind("--", 0) != 0 || equals == std::string::npos)
+        return {arg, std::nullopt};
+    return {arg.substr(0, equals), arg.substr(equals + 1)};
+}
+
+std::optional<int64_t> PositiveInteger(const std::string& text)
+{
+    int64_t value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value <= 0)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> PositiveNumber(const std::string& text)
+{
+    double value = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value) ||
+        value <= 0.0)
+        return std::nullopt;
+    return value;
+}
+
+// Applies a flag that takes a value; returns an error text or an empty one.
+std::string ApplyValue(const std::string& flag, const std::string& value, LaunchOptions& options)
+{
+    if (flag == "--frames")
+    {
+        options.frames = PositiveInteger(value);
+        return options.frames ? "" : "--frames needs a positive whole number, not '" + value + "'";
+    }
+    if (flag == "--seconds")
+    {
+        options.seconds = PositiveNumber(value);
+        return options.seconds ? "" : "--seconds needs a positive number, not '" + value + "'";
+    }
+    if (value.empty())
+        return "--data-dir needs a folder";
+    options.dataDir = value;
+    return "";
+}
+} // namespace
+
+LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args)
+{
+    static const std::set<std::string, std::less<>> kValueFlags = {"--frames", "--seconds", "--data-dir"};
+    static const std::set<std::string, std::less<>> kSwitches = {"--headless", "--help", "-h"};
+    LaunchParseResult result;
+    std::set<std::string> seen;
+    for (size_t i = 0; i < args.size() && result.Ok(); ++i)
+    {
+        auto [flag, inlineValue] = SplitFlag(args[i]);
+        if (flag == "-h")
+            flag = "--help";
+        if (!kValueFlags.contains(flag) && !kSwitches.contains(flag))
+            result.error = args[i].rfind('-', 0) == 0 ? "unknown flag '" + args[i] + "'" : "unexpected argument '" + args[i] + "'";
+        else if (!seen.insert(flag).second)
+            result.error = flag + " is given more than once";
+        else if (kSwitches.contains(flag))
+        {
+            if (inlineValue)
+                result.error = flag + " takes no value";
+            (flag == "--headless" ? result.options.headless : result.options.help) = true;
+        }
+        else if (!inlineValue && i + 1 >= args.size())
+            result.error = flag + " needs a value";
+        else
+            result.error = ApplyValue(flag, inlineValue ? *inlineValue : args[++i], result.options);
+    }
+    return result;
+}
+
+std::string LaunchUsage(const std::string& program)
+{
+    return "Usage: " + program +
+           " [--headless] [--frames N] [--seconds S] [--data-dir DIR]\n"
+           "  --headless      run without a window\n"
+           "  --frames N      quit after N frames\n"
+           "  --seconds S     quit after S seconds\n"
+           "  --data-dir DIR  keep saves and preferences in DIR\n"
+           "  --help          show this text\n";
+}
+
+} // namespace Engine

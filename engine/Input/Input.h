@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/Core/Vector2.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Engine
+{
+
+enum class TouchPhase : int32_t
+{
+    Began,
+    Moved,
+    Stationary,
+    Ended,
+    Canceled,
+};
+
+// One finger on the screen. Positions are in screen pixels, origin at the bottom left.
+struct Touch
+{
+    int32_t fingerId = 0;
+    Vector2 position;
+    Vector2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// The touches of the current frame. The platform layer reports finger (or mouse) events between
+// frames; the frame loop ends each frame with EndFrame, which drops ended touches and turns the
+// others stationary. The desktop mouse is finger 0. Main thread only.
+class Input
+{
+public:
+    static size_t TouchCount();
+    static Touch GetTouch(size_t index);
+    static std::optional<Touch> FindTouch(int32_t fingerId);
+
+    // Platform layer: a finger went down, moved, or was lifted (or lost, canceled).
+    static void FingerDown(int32_t fingerId, Vector2 position);
+    static void FingerMoved(int32_t fingerId, Vector2 position);
+    static void FingerUp(int32_t fingerId, Vector2 position, bool canceled = false);
+
+    // Frame loop: the end of the frame.
+    static void EndFrame();
+    // No touches (between tests).
+    static void Reset();
+};
+
+} // namespace Engine

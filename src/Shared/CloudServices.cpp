@@ -1,0 +1,43 @@
+#include "Shared/CloudServices.h"
+
+#include "engine/Core/Debug.h"
+#include "engine/Platform/CloudSdk.h"
+
+#include <string>
+
+namespace Quillon::Plugins
+{
+
+void CloudServices::Initialize()
+{
+    if (m_State != EState::NotInitialized)
+        return;
+    m_State = EState::Initializing;
+    Engine::CloudSdk::CheckAndFixDependenciesAsync(
+        [](Engine::DependencyStatus status)
+        {
+            if (status == Engine::DependencyStatus::Available)
+            {
+                m_State = EState::Ready;
+                m_DefaultApp = Engine::CloudSdk::DefaultApp();
+                return;
+            }
+            m_State = EState::Disabled;
+            Engine::Debug::LogError(std::string("Could not resolve all cloud-services dependencies: ") +
+                                    Engine::ToString(status));
+        });
+}
+
+void CloudServices::OnApplicationQuit()
+{
+    if (m_DefaultApp)
+        m_DefaultApp->Dispose();
+}
+
+void CloudServices::Reset()
+{
+    m_State = EState::NotInitialized;
+    m_DefaultApp.reset();
+}
+
+} // namespace Quillon::Plugins

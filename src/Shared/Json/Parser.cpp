@@ -1,0 +1,555 @@
+#include "Shared/Json/Parser.h"
+
+#include "Shared/Json/Exception.h"
+#include "Shared/Json/Utf8.h"
+
+#include <bit>
+#include <cstring>
+
+namespace Ostrel::Shared::Json
+{
+namespace
+{
+
+constexpr uint64_t ONES = 0x0101010101010101ull;
+constexpr uint64_t HIGH_BITS = 0x8080808080808080ull;
+
+// The high bit of every byte of word that equals b (exact for the lowest such byte).
+constexpr uint64_t BytesEqual(uint64_t word, uint8_t b)
+{
+    const uint64_t x = word ^ (ONES * b);
+    return (x - ONES) & ~x & HIGH_BITS;
+}
+
+// The end of the plain characters of a string from p on: the first closing quote, backslash or
+// byte of a non-ASCII character. Eight bytes at a time while they last.
+const char* PlainRunEnd(const char* p, const char* end, char quote)
+{
+    while (end - p >= 8)
+    {
+        uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        const uint64_t stops = BytesEqual(word, static_cast<uint8_t>(quote)) | BytesEqual(word, '\\') | (word & HIGH_BITS);
+        if (stops != 0)
+            return p + std::countr_zero(stops) / 8;
+        p += 8;
+    }
+    while (p < end && *p != quote && *p != '\\' && static_cast<uint8_t>(*p) < 0x80)
+        ++p;
+    return p;
+}
+
+int32_t HexValue(int32_t c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+constexpr const char* TOKEN_NAMES[] = {
+    "None",        "Null",   "True",  "False",      "Number",    "CharSeq", "Char",
+    "Text",        "Object", "ObjectPrime", "Pair", "PairRest",  "Array",   "ArrayPrime",
+    "Value",       "ValueRest", "String", "End",     "Epsilon",
+};
+
+} // namespace
+
+const int32_t Parser::FSM_RETURN_TABLE[28] = {
+    Char, 0, Number, Number, 0, Number, 0, Number, 0, 0, True, 0, 0, 0,
+    False, 0, 0, Null, CharSeq, Char, 0, 0, CharSeq, Char, 0, 0, 0, 0,
+};
+
+const Parser::StateHandler Parser::FSM_HANDLER_TABLE[28] = {
+    State0,  State1,  State2,  State3,  State4,  State5,  State6,  State7,  State8,  State9,
+    State10, State11, State12, State13, State14, State15, State16, State17, State18, State19,
+    State20, State21, State22, State23, State24, State25, State26, State27,
+};
+
+Parser::Parser(std::string_view text) : m_Pos(text.data()), m_End(text.data() + text.size())
+{
+    m_Context.Parser = this;
+    m_StringBuffer.reserve(512);
+}
+
+std::string Parser::TokenName(int32_t token)
+{
+    if (token >= None && token <= Epsilon)
+        return TOKEN_NAMES[token - None];
+    return std::to_string(token);
+}
+
+void Parser::AppendRun(const char* begin, const char* end)
+{
+    if (begin == end)
+        return;
+    if (begin != m_RunEnd)
+    {
+        FlushRun();
+        m_RunBegin = begin;
+    }
+    m_RunEnd = end;
+}
+
+void Parser::FlushRun()
+{
+    if (m_RunBegin != m_RunEnd)
+        m_StringBuffer.append(m_RunBegin, m_RunEnd);
+    m_RunBegin = m_RunEnd = nullptr;
+}
+
+void Parser::AppendDecoded(uint32_t codePoint)
+{
+    FlushRun();
+    Utf8::AppendUtf16Unit(m_StringBuffer, codePoint);
+}
+
+// The current byte starts a non-ASCII character inside a string: a well-formed one stays as it
+// stands, a malformed sequence becomes U+FFFD.
+void Parser::AppendNonAscii()
+{
+    const char* start = m_Pos - 1;
+    const Utf8::Decoded decoded = Utf8::Decode(start, m_End, false);
+    m_Pos = start + decoded.Length;
+    if (decoded.Valid)
+        AppendRun(start, m_Pos);
+    else
+        AppendDecoded(Utf8::REPLACEMENT_CHARACTER);
+}
+
+void Parser::CompleteFromBuffer()
+{
+    FlushRun();
+    m_ValueStorage.swap(m_StringBuffer);
+    m_StringBuffer.clear();
+    m_StringValue = m_ValueStorage;
+}
+
+void Parser::ThrowInvalidCharacter() const
+{
+    if (m_InputChar < 0x80)
+        throw Exception::FromCharacter(m_InputChar);
+    const Utf8::Decoded decoded = Utf8::Decode(m_Pos - 1, m_End, false);
+    throw Exception::FromCharacter(static_cast<int32_t>(decoded.CodePoint));
+}
+
+// ---- shared pieces of the states ----------------------------------------------------------------
+
+// A number ends at white space, or at ',' ']' '}', which are read again as the next token.
+bool Parser::EndsNumber(FsmContext& context)
+{
+    Parser& p = *context.Parser;
+    if (IsWhiteSpace(p.m_InputChar))
+    {
+        context.Return = true;
+        context.NextState = 0;
+        return true;
+    }
+    if (p.m_InputChar == ',' || p.m_InputChar == ']' || p.m_InputChar == '}')
+    {
+        p.UngetChar();
+        context.Return = true;
+        context.NextState = 0;
+        return true;
+    }
+    return false;
+}
+
+// The characters of a string up to its closing quote or an escape.
+bool Parser::StringBody(FsmContext& context, int32_t state, char quote)
+{
+    Parser& p = *context.Parser;
+    while (true)
+    {
+        const char* run = PlainRunEnd(p.m_Pos, p.m_End, quote);
+        p.AppendRun(p.m_Pos, run);
+        p.m_Pos = run;
+        if (!p.GetChar())
+            return true;
+        if (p.m_InputChar == '\\')
+        {
+            context.StateStack = state;
+            context.NextState = 20;
+            return true;
+        }
+        if (p.m_InputChar >= 0x80)
+        {
+            p.AppendNonAscii();
+            continue;
+        }
+        // The closing quote: read again by the next state, which reports it as a token.
+        p.UngetChar();
+        context.Return = true;
+        context.NextState = state + 1;
+        return true;
+    }
+}
+
+// One letter of a literal; the last one completes the token.
+bool Parser::Keyword(FsmContext& context, char expected, int32_t next, bool completes)
+{
+    Parser& p = *context.Parser;
+    p.GetChar();
+    if (p.m_InputChar != expected)
+        return false;
+    context.Return = completes;
+    context.NextState = next;
+    return true;
+}
+
+// ---- the states ---------------------------------------------------------------------------------
+
+// Between tokens.
+bool Parser::State0(FsmContext& context)
+{
+    Parser& p = *context.Parser;
+    while (p.GetChar())
+    {
+        const int32_t c = p.m_InputChar;
+        if (IsWhiteSpace(c))
+            continue;
+        if (c >= '1' && c <= '9')
+        {
+            p.AppendCurrent();
+            context.NextState = 2;
+            return true;
+        }
+        switch (c)
+        {
+        case '"':
+            context.NextState = 18;
+            context.Return = true;
+            return true;
+        case '\'':
+            p.m_InputChar = '"';
+            context.NextState = 22;
+            context.Return = true;
+            return true;
+        case ',':
+        case ':':
+        case '[':
+        case ']':
+        case '{':
+        case '}':
+            context.NextState = 0;
+            context.Return = true;
+            return true;
+        case '-':
+            p.AppendCurrent();
+            context.NextState = 1;
+            return true;
+        case '0':
+            p.AppendCurrent();
+            context.NextState = 3;
+            return true;
+        case 't':
+            context.NextState = 8;
+            return true;
+        case 'f':
+            context.NextState = 11;
+            return true;
+        case 'n':
+            context.NextState = 15;
+            return true;
+        case '/':
+            context.NextState = 24;
+            return true;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+// After a minus sign.
+bool Parser::State1(FsmContext& context)
+{
+    Parser& p = *context.Parser;
+    p.GetChar();
+    if (p.m_InputChar == '0')
+    {
+        p.AppendCurrent();
+        context.NextState = 3;
+        return true;
+    }
+    if (p.m_InputChar >= '1' && p.m_InputChar <= '9')
+    {
+        p.AppendCurrent();
+        context.NextState = 2;
+        return true;
+    }
+    return false;
+}
+
+// Integer digits.
+bool Parser::State2(FsmContext& context)
+{
+    Parser& p = *context.Parser;
+    while (p.GetChar())
+    {
+        if (IsDigit(p.m_InputChar))
+        {
+            p.AppendCurrent();
+            continue;
+        }
+        if (p.m_InputChar == '.')
+        {
+            p.AppendCurrent();
+            context.NextState = 4;
+            return true;
+        }
+        if (p.m_InputChar == 'e' || p.m_InputChar == 'E')
+        {
+            p.AppendCurrent();
+            context.NextState = 6;
+            return true;
+        }
+        return EndsNumber(context);
+    }
+    return true;
+}
+
+// After a leading zero: no further digit may follow.
+bool Parser::State3(FsmContext& context)
+{
+    Parser& p = *context.Parser;
+    p.GetChar();
+    if (p.m_InputChar == '.')
+    {
+        p.AppendCurrent();
+        context.NextState = 4;
+        return true;
+    }
+    if (p.m_InputChar == 'e' || p.m_InputChar == 'E')
+    {
+        p.AppendCurrent();
+        context.NextState = 6;
+        return true;
+    }
+    return EndsNumber(context);
+}
+
+// After the decimal point: a digit must follow.
+bool Parser::State4(FsmContext& context)
+{
+    Parser& p = *context.Parser;
+    p.GetChar();
+    if (!IsDigit(p.m_InputChar))
+        return false;
+    p.AppendCurrent();
+    context.NextState = 5;
+    return true;
+}
+
+// Fraction digits.
+bool Parser::State5(FsmContext& context)
+{
+    Parser& p = *context.Parser;
+    while (p.GetChar())
+    {
+        if (IsDigit(p.m_InputChar))
+        {
+            p.AppendCurrent();
+            continue;
+        }
+        if (p.m_InputChar == 'e' || p.m_InputChar == 'E')
+        {
+            p.AppendCurrent();
+            context.NextState = 6;
+            return true;
+        }
+        return EndsNumber(context);
+    }
+    return true;
+}
+
+// After the exponent mark: a digit or a sign.
+bool Parser::State6(FsmContext& context)
+{
+    Parser& p = *context.Parser;
+    p.GetChar();
+    if (!IsDigit(p.m_InputChar) && p.m_InputChar != '+' && p.m_InputChar != '-')
+        return false;
+    p.AppendCurrent();
+    context.NextState = 7;
+    return true;
+}
+
+// Exponent digits.
+bool Parser::State7(FsmContext& context)
+{
+    Parser& p = *context.Parser;
+    while (p.GetChar())
+    {
+        if (IsDigit(p.m_InputChar))
+        {
+            p.AppendCurrent();
+            continue;
+        }
+        return EndsNumber(context);
+    }
+    return true;
+}
+
+// The literals true, false and null, one letter per state.
+bool Parser::State8(FsmContext& context) { return Keyword(context, 'r', 9, false); }
+bool Parser::State9(FsmContext& context) { return Keyword(context, 'u', 10, false); }
+bool Parser::State10(FsmContext& context) { return Keyword(context, 'e', 0, true); }
+bool Parser::State11(FsmContext& context) { return Keyword(context, 'a', 12, false); }
+bool Parser::State12(FsmContext& context) { return Keyword(context, 'l', 13, false); }
+bool Parser::State13(FsmContext& context) { return Keyword(context, 's', 14, false); }
+bool Parser::State14(FsmContext& context) { return Keyword(context, 'e', 0, true); }
+bool Parser::State15(FsmContext& context) { return Keyword(context, 'u', 16, false); }
+bool Parser::State16(FsmContext& context) { return Keyword(context, 'l', 17, false); }
+bool Parser::State17(FsmContext& context) { return Keyword(context, 'l', 0, true); }
+
+// Inside a double-quoted string.
+bool Parser::State18(FsmContext& context) { return StringBody(context, 18, '"'); }
+
+// The closing double quote.
+bool Parser::State19(FsmContext& context) { return Keyword(context, '"', 0, true); }
+
+// After a backslash.
+bool Parser::State20(FsmContext& context)
+{
+    Parser& p = *context.Parser;
+    p.GetChar();
+    char resolved;
+    switch (p.m_InputChar)
+    {
+    case 'u':
+        context.NextState = 21;
+        return true;
+    case '"':
+    case '\'':
+    case '/':
+    case '\\':
+        resolved = static_cast<char>(p.m_InputChar);
+        break;
+    case 'b':
+        resolved = '\b';
+        break;
+    case 'f':
+        resolved = '\f';
+        break;
+    case 'n':
+        resolved = '\n';
+        break;
+    case 'r':
+        resolved = '\r';
+        break;
+    case 't':
+        resolved = '\t';
+        break;
+    default:
+        return false;
+    }
+    p.AppendDecoded(static_cast<uint8_t>(resolved));
+    context.NextState = context.StateStack;
+    return true;
+}
+
+// The four hex digits of a \u escape.
+bool Parser::State21(FsmContext& context)
+{
+    Parser& p = *context.Parser;
+    int32_t unit = 0;
+    int32_t counter = 0;
+    while (p.GetChar())
+    {
+        const int32_t digit = HexValue(p.m_InputChar);
+        if (digit < 0)
+            return false;
+        unit = unit * 16 + digit;
+        if (++counter == 4)
+        {
+            p.AppendDecoded(static_cast<uint32_t>(unit));
+            context.NextState = context.StateStack;
+            return true;
+        }
+    }
+    return true;
+}
+
+// Inside a single-quoted string.
+bool Parser::State22(FsmContext& context) { return StringBody(context, 22, '\''); }
+
+// The closing single quote, reported as a double quote.
+bool Parser::State23(FsmContext& context)
+{
+    Parser& p = *context.Parser;
+    p.GetChar();
+    if (p.m_InputChar != '\'')
+        return false;
+    p.m_InputChar = '"';
+    context.Return = true;
+    context.NextState = 0;
+    return true;
+}
+
+// After '/': a line or a block comment.
+bool Parser::State24(FsmContext& context)
+{
+    Parser& p = *context.Parser;
+    p.GetChar();
+    if (p.m_InputChar == '*')
+    {
+        context.NextState = 26;
+        return true;
+    }
+    if (p.m_InputChar == '/')
+    {
+        context.NextState = 25;
+        return true;
+    }
+    return false;
+}
+
+// A line comment, up to and including the line feed.
+bool Parser::State25(FsmContext& context)
+{
+    Parser& p = *context.Parser;
+    while (p.GetChar())
+    {
+        if (p.m_InputChar == '\n')
+        {
+            context.NextState = 0;
+            return true;
+        }
+    }
+    return true;
+}
+
+// A block comment, up to and including a '*'.
+bool Parser::State26(FsmContext& context)
+{
+    Parser& p = *context.Parser;
+    while (p.GetChar())
+    {
+        if (p.m_InputChar == '*')
+        {
+            context.NextState = 27;
+            return true;
+        }
+    }
+    return true;
+}
+
+// After '*' in a block comment: '/' ends it, further '*' are skipped.
+bool Parser::State27(FsmContext& context)
+{
+    Parser& p = *context.Parser;
+    while (p.GetChar())
+    {
+        if (p.m_InputChar == '*')
+            continue;
+        context.NextState = p.m_InputChar == '/' ? 0 : 26;
+        return true;
+    }
+    return true;
+}
+
+} // namespace Ostrel::Shared::Json

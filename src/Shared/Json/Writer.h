@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ostrel
+{
+class Decimal;
+}
+
+namespace Ostrel::Shared::Json
+{
+
+// Produces JSON text one token at a time (values, member names, starts and ends of objects and
+// arrays) into a growable buffer. A stack of nesting contexts puts commas, line breaks and
+// indentation where they belong and, while validation is on, refuses a token that cannot stand
+// at the current place. The text is pure ASCII: every other character is a \u escape per UTF-16
+// unit. Not safe for two threads at once.
+class Writer
+{
+public:
+    // The placement checks.
+    enum class Condition : int32_t
+    {
+        InArray = 0,
+        InObject = 1,
+        Property = 2,
+        NotProperty = 3,
+        Value = 4,
+    };
+
+    // One nesting level.
+    struct Context
+    {
+        int32_t Count = 0;           // members or elements begun so far
+        bool InArray = false;
+        bool InObject = false;
+        bool ExpectingValue = false; // a member name has been written, its value is due
+        int32_t Padding = 0;         // the longest member name so far, in UTF-16 units
+    };
+
+    // A new buffer with that initial capacity.
+    explicit Writer(int32_t capacity);
+    // Writes into the caller's buffer, which must outlive the writer; nullptr is refused with
+    // ArgumentNullException "string builder".
+    explicit Writer(std::string* sb);
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    bool Validate() const { return m_Validate; }
+    void SetValidate(bool validate) { m_Validate = validate; }
+    void SetPrettyPrint(bool prettyPrint) { m_PrettyPrint = prettyPrint; }
+
+    // The text written so far.
+    const std::string& ToString() const { return *m_StrBuilder; }
+    // Empties the buffer and the contexts for the next document; the settings stay.
+    void Reset();
+
+    void Write(bool value);
+    void Write(int32_t value);
+    void Write(int64_t value);
+    void Write(uint64_t value);
+    // At most 7 significant digits, ".0" added when the text has neither '.' nor 'E'.
+    void Write(float value);
+    // At most 15 significant digits, with the ".0" rule as for float.
+    void Write(double value);
+    // The decimal's own text, scale kept (1.50 stays 1.50).
+    void Write(const Decimal& value);
+    void Write(std::string_view value);
+    // nullptr, an absent string, writes null.
+    void Write(const char* value);
+    // Inserts ready-made JSON text unchanged, unindented and unchecked; nullptr writes null.
+    void WriteJson(std::string_view json);
+    void WriteJson(const char* json);
+
+    void WriteObjectStart();
+    void WriteObjectEnd();
+    void WriteArrayStart();
+    void WriteArrayEnd();
+    void WritePropertyName(std::string_view name);
+
+private:
+    static const char HEX_DIGITS[16];
+
+    void DoValidation(Condition condition);
+    void PutNewLine(bool addComma);
+    void PutIndent();
+    void Put(std::string_view text);
+    void PutString(std::string_view text);
+    void PutEscape(uint32_t unit);
+    void PutFloating(double value, bool single);
+    void BeginValue();
+    void EndValue() { m_Context.ExpectingValue = false; }
+    void OpenContainer(bool array, char bracket);
+    void CloseContainer(Condition condition, char bracket);
+    void Indent() { m_IndentValue += m_IndentStep; }
+    void Unindent() { m_IndentValue -= m_IndentStep; }
+
+    Context m_Context;
+    std::vector<Context> m_ContextsStack;
+    bool m_Validate = true;
+    std::string m_OwnBuffer;
+    std::string* m_StrBuilder;
+    char m_HexSequence[6] = {'\\', 'u', '0', '0', '0', '0'};
+    int32_t m_LinesCount = 0;
+    bool m_Closed = false;
+    bool m_PrettyPrint = false;
+    int32_t m_IndentValue = 0;
+    int32_t m_IndentStep = 4;
+};
+
+} // namespace Ostrel::Shared::Json

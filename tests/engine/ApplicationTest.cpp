@@ -1,0 +1,168 @@
+#include "EngineFixture.h"
+
+#include "engine/Core/MainThreadQueue.h"
+#include "engine/Core/Prefs.h"
+#include "engine/Core/RoutineScheduler.h"
+#include "engine/Input/Input.h"
+
+#include <atomic>
+#include <thread>
+
+using namespace EngineTests;
+using Engine::Application;
+using Seq = std::vector<std::string>;
+
+namespace
+{
+class ApplicationTest : public EngineFixture
+{
+};
+
+Engine::Routine EveryFrame()
+{
+    for (;;)
+    {
+        EngineFixture::Record("routine");
+        co_yield nullptr;
+    }
+}
+
+Engine::Routine AtEndOfFrame()
+{
+    for (;;)
+    {
+        co_yield Engine::WaitForEndOfFrame{};
+        EngineFixture::Record("endOfFrame");
+    }
+}
+
+TEST_F(ApplicationTest, FrameRunsInTheFixedOrder)
+{
+    Probe* probe = MakeProbe("p");
+    Probe* doomed = MakeProbe("d");
+    Frame();
+    Engine::RoutineScheduler::Instance().Start(EveryFrame());
+    Engine::RoutineScheduler::Instance().Start(AtEndOfFrame());
+    Application::SetRenderHook([] { Record("render"); });
+    Engine::MainThreadQueue::Post([] { Record("task"); });
+    probe->onUpdate = [doomed](Probe&) { Engine::Object::Destroy(&doomed->GetGameObject()); };
+    TakeEvents();
+    Frame();
+    EXPECT_EQ(TakeEvents(), (Seq{"task", "p.Update", "routine", "p.LateUpdate", "render", "endOfFrame",
+                                 "d.OnDisable", "d.OnDestroy"}));
+}
+
+TEST_F(ApplicationTest, TimeAdvancesOncePerFrame)
+{
+    Frame(0.5);
+    EXPECT_EQ(Engine::Time::FrameCount(), 1);
+    Frame(0.25);
+    EXPECT_EQ(Engine::Time::FrameCount(), 2);
+    EXPECT_FLOAT_EQ(Engine::Time::DeltaTime(), 0.25f);
+}
+
+TEST_F(ApplicationTest, QuitSequenceRunsOnceInOrder)
+{
+    MakeProbe("p");
+    TakeEvents();
+    Application::Quitting().Subscribe([] { Record("callback1"); });
+    Application::Quitting().Subscribe([] {
+        Record(Application::IsQuitting() ? "callback2 quitting" : "callback2");
+    });
+    Engine::Prefs::SetInt("QuitTest", 7);
+    Application::Quit();
+    EXPECT_TRUE(Application::QuitRequested());
+    const int64_t frames = Application::Run();
+    EXPECT_EQ(frames, 0) << "a quit asked for before the loop runs no frame";
+    EXPECT_EQ(TakeEvents(), (Seq{"p.Quit", "callback1", "callback2 quitting", "p.OnDisable", "p.OnDestroy"}));
+    Engine::Prefs::Reset();
+    EXPECT_EQ(Engine::Prefs::GetInt("QuitTest"), 7) << "the preferences were saved at quit";
+    Engine::Prefs::DeleteAll();
+    Engine::Prefs::Save();
+    Application::Shutdown();
+    EXPECT_TRUE(TakeEvents().empty()) << "the sequence runs once";
+}
+
+TEST_F(ApplicationTest, RunStopsAfterTheFrameThatAskedToQuit)
+{
+    Probe* probe = MakeProbe("p");
+    probe->onUpdate = [](Probe&) {
+        if (Engine::Time::FrameCount() == 3)
+            Application::Quit();
+    };
+    int32_t pumps = 0;
+    EXPECT_EQ(Application::Run([&] { ++pumps; }), 3);
+    EXPECT_EQ(pumps, 3);
+    EXPECT_FALSE(Application::IsPlaying());
+}
+
+TEST_F(ApplicationTest, BackKeyBetweenFramesIsSeenInTheNextFrame)
+{
+    int32_t pressed = 0;
+    Application::BackKeyPressed().Subscribe([&] { ++pressed; });
+    Seq seen;
+    MakeProbe("p")->onUpdate = [&seen](Probe&) { seen.push_back(Application::BackKeyDown() ? "down" : "up"); };
+    Frame();
+    Application::PressBackKey();
+    EXPECT_EQ(pressed, 0);
+    Frame();
+    EXPECT_EQ(pressed, 1);
+    Frame();
+    EXPECT_EQ(seen, (Seq{"up", "down", "up"}));
+}
+
+TEST_F(ApplicationTest, TasksPostedFromOtherThreadsRunOnTheMainThread)
+{
+    std::atomic<int32_t> ran{0};
+    bool onMain = true;
+    Engine::MainThreadQueue::BindToCurrentThread();
+    std::vector<std::thread> threads;
+    for (int32_t t = 0; t < 4; ++t)
+    {
+        threads.emplace_back([&] {
+            for (int32_t i = 0; i < 100; ++i)
+                Engine::MainThreadQueue::Post([&] {
+                    onMain = onMain && Engine::MainThreadQueue::IsMainThread();
+                    ++ran;
+                });
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(Engine::MainThreadQueue::Pending(), 400u);
+    Frame();
+    EXPECT_EQ(ran.load(), 400);
+    EXPECT_TRUE(onMain);
+}
+
+TEST_F(ApplicationTest, TaskPostedByATaskWaitsAndAThrowingTaskIsContained)
+{
+    Engine::MainThreadQueue::Post([] {
+        Record("first");
+        Engine::MainThreadQueue::Post([] { Record("later"); });
+    });
+    Engine::MainThreadQueue::Post([] { throw std::runtime_error("task failed"); });
+    Engine::MainThreadQueue::Post([] { Record("second"); });
+    Frame();
+    EXPECT_EQ(TakeEvents(), (Seq{"first", "second"}));
+    Frame();
+    EXPECT_EQ(TakeEvents(), (Seq{"later"}));
+}
+
+TEST_F(ApplicationTest, MouseTouchLivesForItsFrames)
+{
+    Engine::Input::FingerDown(0, {10.0f, 20.0f});
+    EXPECT_EQ(Engine::Input::TouchCount(), 1u);
+    EXPECT_EQ(Engine::Input::GetTouch(0).phase, Engine::TouchPhase::Began);
+    Frame();
+    Engine::Input::FingerMoved(0, {15.0f, 20.0f});
+    EXPECT_EQ(Engine::Input::GetTouch(0).phase, Engine::TouchPhase::Moved);
+    EXPECT_EQ(Engine::Input::GetTouch(0).deltaPosition, Engine::Vector2(5.0f, 0.0f));
+    Frame();
+    EXPECT_EQ(Engine::Input::GetTouch(0).phase, Engine::TouchPhase::Stationary);
+    Engine::Input::FingerUp(0, {15.0f, 20.0f});
+    EXPECT_EQ(Engine::Input::GetTouch(0).phase, Engine::TouchPhase::Ended);
+    Frame();
+    EXPECT_EQ(Engine::Input::TouchCount(), 0u);
+}
+} // namespace

@@ -1,0 +1,69 @@
+#include "engine/Core/Device.h"
+#include "engine/Core/Paths.h"
+#include "engine/Core/Prefs.h"
+#include "engine/Core/Screen.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+using Engine::Device;
+using Engine::SystemLanguage;
+
+namespace
+{
+TEST(DeviceTest, LanguageFromLocale)
+{
+    const std::pair<const char*, SystemLanguage> cases[] = {
+        {"de_DE.UTF-8", SystemLanguage::German},      {"pt_BR", SystemLanguage::Portuguese},
+        {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional}, {"zh_CN", SystemLanguage::ChineseSimplified},
+        {"zh", SystemLanguage::Chinese},              {"cs_CZ@euro", SystemLanguage::Czech},
+        {"C", SystemLanguage::English},               {"POSIX", SystemLanguage::English},
+        {"", SystemLanguage::English},                {"RU_ru", SystemLanguage::Russian},
+        {"nb_NO", SystemLanguage::Norwegian},         {"xx_YY", SystemLanguage::Unknown},
+    };
+    for (const auto& [locale, language] : cases)
+        EXPECT_EQ(Device::LanguageFromLocale(locale), language) << locale;
+    EXPECT_STREQ(Engine::ToString(SystemLanguage::ChineseTraditional), "ChineseTraditional");
+    EXPECT_STREQ(Engine::ToString(SystemLanguage::Unknown), "Unknown");
+}
+
+TEST(DeviceTest, UniqueIdentifierIsKeptInThePreferences)
+{
+    TestSupport::TempDir dir;
+    Engine::Paths::SetDataDirOverride(dir.Path());
+    Engine::Prefs::Reset();
+    const std::string id = Device::UniqueIdentifier();
+    EXPECT_EQ(id.size(), 36u);
+    EXPECT_EQ(id[14], '4');
+    Engine::Prefs::Reset(); // a restart
+    EXPECT_EQ(Device::UniqueIdentifier(), id);
+    Engine::Prefs::DeleteAll();
+    EXPECT_NE(Device::UniqueIdentifier(), id);
+    Engine::Prefs::Reset();
+    Engine::Paths::Reset();
+}
+
+TEST(DeviceTest, FactsAreFilled)
+{
+    EXPECT_FALSE(Device::Model().empty());
+    EXPECT_FALSE(Device::OperatingSystem().empty());
+    EXPECT_GE(Device::ProcessorCount(), 1);
+    Device::SetModel("Test Phone");
+    EXPECT_EQ(Device::Model(), "Test Phone");
+    Device::Reset();
+}
+
+TEST(ScreenTest, SizeDecidesOrientationAndDefaultSafeArea)
+{
+    Engine::Screen::Reset();
+    EXPECT_EQ(Engine::Screen::Width(), 540);
+    EXPECT_TRUE(Engine::Screen::IsPortrait());
+    Engine::Screen::SetSize(1280, 720);
+    EXPECT_FALSE(Engine::Screen::IsPortrait());
+    EXPECT_EQ(Engine::Screen::Orientation(), Engine::ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(Engine::Screen::SafeArea(), Engine::Rect(0.0f, 0.0f, 1280.0f, 720.0f));
+    Engine::Screen::SetSafeArea({0.0f, 40.0f, 1280.0f, 640.0f});
+    EXPECT_EQ(Engine::Screen::SafeArea().y, 40.0f);
+    Engine::Screen::Reset();
+}
+} // namespace

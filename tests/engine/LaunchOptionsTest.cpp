@@ -1,0 +1,57 @@
+#include "engine/Core/LaunchOptions.h"
+
+#include <gtest/gtest.h>
+
+using Engine::ParseLaunchOptions;
+
+namespace
+{
+TEST(LaunchOptionsTest, GoodFlags)
+{
+    const auto result = ParseLaunchOptions({"--headless", "--frames", "120", "--seconds=2.5", "--data-dir", "/tmp/x"});
+    ASSERT_TRUE(result.Ok()) << result.error;
+    EXPECT_TRUE(result.options.headless);
+    EXPECT_EQ(result.options.frames, 120);
+    EXPECT_EQ(result.options.seconds, 2.5);
+    EXPECT_EQ(result.options.dataDir, "/tmp/x");
+    EXPECT_FALSE(result.options.help);
+
+    const auto none = ParseLaunchOptions({});
+    ASSERT_TRUE(none.Ok());
+    EXPECT_FALSE(none.options.headless);
+    EXPECT_FALSE(none.options.frames);
+    EXPECT_TRUE(none.options.dataDir.empty());
+    EXPECT_TRUE(ParseLaunchOptions({"-h"}).options.help);
+}
+
+struct BadCase
+{
+    std::vector<std::string> args;
+    const char* errorPart;
+};
+
+class BadLaunchOptionsTest : public ::testing::TestWithParam<BadCase>
+{
+};
+
+TEST_P(BadLaunchOptionsTest, IsRefusedWithAReason)
+{
+    const auto result = ParseLaunchOptions(GetParam().args);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_NE(result.error.find(GetParam().errorPart), std::string::npos) << result.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, BadLaunchOptionsTest,
+                         ::testing::Values(BadCase{{"--bogus"}, "unknown flag"}, BadCase{{"stray"}, "unexpected"},
+                                           BadCase{{"--frames"}, "needs a value"},
+                                           BadCase{{"--frames", "0"}, "positive"},
+                                           BadCase{{"--frames", "-5"}, "positive"},
+                                           BadCase{{"--frames", "12x"}, "positive"},
+                                           BadCase{{"--frames", "99999999999999999999"}, "positive"},
+                                           BadCase{{"--seconds", "nan"}, "positive"},
+                                           BadCase{{"--seconds", "inf"}, "positive"},
+                                           BadCase{{"--seconds=", ""}, "positive"},
+                                           BadCase{{"--data-dir="}, "needs a folder"},
+                                           BadCase{{"--headless=yes"}, "takes no value"},
+                                           BadCase{{"--headless", "--headless"}, "more than once"}));
+} // namespace

@@ -1,0 +1,78 @@
+#include "engine/Core/Paths.h"
+#include "support/TempDir.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <optional>
+
+using Engine::Paths;
+namespace fs = std::filesystem;
+
+namespace
+{
+// Sets environment variables for one test and restores them afterwards.
+class PathsTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        for (const auto& [name, value] : m_Saved)
+        {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+        Paths::Reset();
+    }
+
+    void SetEnv(const std::string& name, const char* value)
+    {
+        const char* old = std::getenv(name.c_str());
+        m_Saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        if (value)
+            setenv(name.c_str(), value, 1);
+        else
+            unsetenv(name.c_str());
+        Paths::Reset();
+    }
+
+    TestSupport::TempDir m_Dir;
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_Saved;
+};
+
+TEST_F(PathsTest, FlagBeatsEnvironmentBeatsXdgBeatsHome)
+{
+    const fs::path root = m_Dir.Path();
+    SetEnv("HOME", (root / "home").c_str());
+    SetEnv("XDG_DATA_HOME", nullptr);
+    SetEnv("XDG_CACHE_HOME", nullptr);
+    SetEnv("MARIGOLD_DATA_DIR", nullptr);
+    EXPECT_EQ(Paths::PersistentDataPath(), root / "home/.local/share/marigold");
+    EXPECT_EQ(Paths::TemporaryCachePath(), root / "home/.cache/marigold");
+    EXPECT_TRUE(fs::is_directory(root / "home/.local/share/marigold")) << "made on first use";
+
+    SetEnv("XDG_DATA_HOME", (root / "xdg").c_str());
+    SetEnv("XDG_CACHE_HOME", (root / "xdgcache").c_str());
+    EXPECT_EQ(Paths::PersistentDataPath(), root / "xdg/marigold");
+    EXPECT_EQ(Paths::TemporaryCachePath(), root / "xdgcache/marigold");
+
+    SetEnv("MARIGOLD_DATA_DIR", (root / "env").c_str());
+    EXPECT_EQ(Paths::PersistentDataPath(), root / "env");
+    EXPECT_EQ(Paths::TemporaryCachePath(), root / "env/Cache");
+
+    Paths::SetDataDirOverride(root / "flag");
+    EXPECT_EQ(Paths::PersistentDataPath(), root / "flag");
+    EXPECT_EQ(Paths::TemporaryCachePath(), root / "flag/Cache");
+    Paths::SetDataDirOverride({});
+    EXPECT_EQ(Paths::PersistentDataPath(), root / "env");
+}
+
+TEST_F(PathsTest, RelativeXdgValueIsIgnored)
+{
+    SetEnv("MARIGOLD_DATA_DIR", nullptr);
+    SetEnv("HOME", m_Dir.Path().c_str());
+    SetEnv("XDG_DATA_HOME", "relative/path");
+    EXPECT_EQ(Paths::PersistentDataPath(), m_Dir.Path() / ".local/share/marigold");
+}
+} // namespace
