@@ -90,15 +90,12 @@ bool Coroutines::Runner::StepStack(uint64_t generation)
 void Coroutines::Runner::Stop()
 {
     ++m_Generation;
-    // A routine of this runner may be running right now (it stopped its own runner): its frame
-    // must outlive its step.
+    // A routine of this runner may be running right now (it stopped its own runner): its frame,
+    // and the stack slot it runs from, must outlive its step.
     std::vector<Engine::Routine> stopped = std::move(Stack);
     Stack.clear();
     if (m_Stepping)
-    {
-        for (Engine::Routine& routine : stopped)
-            m_Stopped.push_back(std::move(routine));
-    }
+        m_Stopped.push_back(std::move(stopped));
     Owner = nullptr;
     Coroutine = {};
     Current = Engine::YieldValue();

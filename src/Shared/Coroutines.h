@@ -54,14 +54,16 @@ public:
 
         uint64_t m_Generation = 0;
         bool m_Stepping = false;
-        // Routines of a runner stopped during its own step; dropped once the step has returned.
-        std::vector<Engine::Routine> m_Stopped;
+        // Stacks of a runner stopped during its own step; dropped once the step has returned.
+        std::vector<std::vector<Engine::Routine>> m_Stopped;
     };
 
     Coroutines() = default;
 
     // Start(routine, nullptr, stopOnLoad).
     static Engine::RoutineHandle Start(Engine::Routine routine, bool stopOnLoad);
+    // An owner without stopOnLoad would silently turn into stopOnLoad = true.
+    static Engine::RoutineHandle Start(Engine::Routine routine, const void* owner) = delete;
     // Runs the routine on the host; its first step runs inside this call. Empty when no host can
     // exist (the application or the host is quitting). kind tags the routine for Stop(owner, kind).
     static Engine::RoutineHandle Start(Engine::Routine routine, const void* owner, bool stopOnLoad,

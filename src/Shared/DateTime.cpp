@@ -1,6 +1,7 @@
 #include "Shared/DateTime.h"
 
 #include "Shared/Exceptions.h"
+#include "Shared/NumberFormatter.h"
 
 #include <algorithm>
 #include <chrono>
@@ -102,21 +103,6 @@ int64_t ClampTicks(int64_t ticks)
     return std::clamp<int64_t>(ticks, 0, DateTime::MaxTicks);
 }
 
-void AppendNumber(std::string& out, int64_t value, int32_t digits)
-{
-    char text[20];
-    int32_t length = 0;
-    do
-    {
-        text[length++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    for (int32_t i = length; i < digits; ++i)
-        out.push_back('0');
-    while (length > 0)
-        out.push_back(text[--length]);
-}
-
 std::size_t RepeatCount(std::string_view format, std::size_t pos)
 {
     std::size_t end = pos;
@@ -148,13 +134,13 @@ void AppendFraction(std::string& out, int64_t ticks, int32_t digits, bool trimZe
         fraction /= 10;
     if (!trimZeros)
     {
-        AppendNumber(out, fraction, digits);
+        AppendDigits(out, fraction, digits);
         return;
     }
     for (; digits > 0 && fraction % 10 == 0; --digits)
         fraction /= 10;
     if (digits > 0)
-        AppendNumber(out, fraction, digits);
+        AppendDigits(out, fraction, digits);
     else if (!out.empty() && out.back() == '.')
         out.pop_back();
 }
@@ -194,25 +180,25 @@ void AppendPattern(std::string& out, int64_t ticks, std::string_view format)
         switch (c)
         {
         case 'y':
-            AppendNumber(out, count <= 2 ? date.Year % 100 : date.Year, static_cast<int32_t>(count));
+            AppendDigits(out, count <= 2 ? date.Year % 100 : date.Year, static_cast<int32_t>(count));
             break;
         case 'M':
         case 'd':
             if (count > 2)
                 throw FormatException("Month and day names are not supported in date formats.");
-            AppendNumber(out, c == 'M' ? date.Month : date.Day, width);
+            AppendDigits(out, c == 'M' ? date.Month : date.Day, width);
             break;
         case 'H':
-            AppendNumber(out, hour, width);
+            AppendDigits(out, hour, width);
             break;
         case 'h':
-            AppendNumber(out, hour % 12 == 0 ? 12 : hour % 12, width);
+            AppendDigits(out, hour % 12 == 0 ? 12 : hour % 12, width);
             break;
         case 'm':
-            AppendNumber(out, ticks / TimeSpan::TicksPerMinute % 60, width);
+            AppendDigits(out, ticks / TimeSpan::TicksPerMinute % 60, width);
             break;
         case 's':
-            AppendNumber(out, ticks / TimeSpan::TicksPerSecond % 60, width);
+            AppendDigits(out, ticks / TimeSpan::TicksPerSecond % 60, width);
             break;
         case 'f':
         case 'F':

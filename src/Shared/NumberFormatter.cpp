@@ -524,14 +524,6 @@ void AppendCustom(std::string& out, NumberBuffer& number, std::string_view forma
 
 // ---- integers ----------------------------------------------------------------------------------
 
-void AppendDecimalDigits(std::string& out, uint64_t magnitude, int32_t minDigits)
-{
-    char digits[20];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, magnitude);
-    AppendZeros(out, minDigits - static_cast<int32_t>(end - digits));
-    out.append(digits, end);
-}
-
 void AppendHex(std::string& out, uint64_t bits, int32_t minDigits, bool upper)
 {
     const char* hex = upper ? "0123456789ABCDEF" : "0123456789abcdef";
@@ -557,7 +549,7 @@ void AppendInteger(std::string& out, bool negative, uint64_t magnitude, uint64_t
     case 'd':
         if (negative)
             out.append(culture.NegativeSign());
-        AppendDecimalDigits(out, magnitude, std::max(spec.Precision, 1));
+        AppendDigits(out, magnitude, std::max(spec.Precision, 1));
         return;
     case 'X':
     case 'x':
@@ -569,7 +561,7 @@ void AppendInteger(std::string& out, bool negative, uint64_t magnitude, uint64_t
         {
             if (negative)
                 out.append(culture.NegativeSign());
-            AppendDecimalDigits(out, magnitude, 1);
+            AppendDigits(out, magnitude, 1);
             return;
         }
         break;
@@ -682,6 +674,14 @@ void AppendFloating(std::string& out, T value, std::string_view format, const Cu
     AppendStandard(out, number, spec, true, culture);
 }
 } // namespace
+
+void AppendDigits(std::string& out, uint64_t value, int32_t minDigits)
+{
+    char digits[20];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    AppendZeros(out, minDigits - static_cast<int32_t>(end - digits));
+    out.append(digits, end);
+}
 
 void AppendFormatted(std::string& out, int32_t value, std::string_view format, const Culture& culture)
 {

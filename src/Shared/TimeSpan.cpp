@@ -1,6 +1,7 @@
 #include "Shared/TimeSpan.h"
 
 #include "Shared/Exceptions.h"
+#include "Shared/NumberFormatter.h"
 
 #include <cmath>
 #include <limits>
@@ -29,21 +30,6 @@ TimeSpan FromUnits(double value, double ticksPerUnit)
     if (ticks == limit)
         return TimeSpan::MaxValue;
     return TimeSpan(static_cast<int64_t>(ticks));
-}
-
-void AppendPadded(std::string& out, uint64_t value, int32_t digits)
-{
-    char text[20];
-    int32_t length = 0;
-    do
-    {
-        text[length++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    for (int32_t i = length; i < digits; ++i)
-        out.push_back('0');
-    while (length > 0)
-        out.push_back(text[--length]);
 }
 
 // The parts of a span without its sign.
@@ -291,33 +277,33 @@ void TimeSpan::AppendFormatted(std::string& out, std::string_view format, const 
     {
         if (parts.Days != 0)
         {
-            AppendPadded(out, parts.Days, 1);
+            AppendDigits(out, parts.Days, 1);
             out.push_back('.');
         }
     }
     else if (parts.Days != 0 || !shortGeneral)
     {
-        AppendPadded(out, parts.Days, 1);
+        AppendDigits(out, parts.Days, 1);
         out.push_back(':');
     }
-    AppendPadded(out, parts.Hours, shortGeneral ? 1 : 2);
+    AppendDigits(out, parts.Hours, shortGeneral ? 1 : 2);
     out.push_back(':');
-    AppendPadded(out, parts.Minutes, 2);
+    AppendDigits(out, parts.Minutes, 2);
     out.push_back(':');
-    AppendPadded(out, parts.Seconds, 2);
+    AppendDigits(out, parts.Seconds, 2);
     if (parts.Fraction == 0 && format != "G")
         return;
     out.append(constant ? std::string_view(".") : std::string_view(culture.DecimalSeparator()));
     if (!shortGeneral)
     {
-        AppendPadded(out, parts.Fraction, FractionDigits);
+        AppendDigits(out, parts.Fraction, FractionDigits);
         return;
     }
     uint64_t fraction = parts.Fraction;
     int32_t digits = FractionDigits;
     for (; fraction % 10 == 0; fraction /= 10)
         --digits;
-    AppendPadded(out, fraction, digits);
+    AppendDigits(out, fraction, digits);
 }
 
 TimeSpan TimeSpan::Parse(std::string_view text)
