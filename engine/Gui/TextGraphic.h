@@ -78,10 +78,11 @@ protected:
     }
 
 private:
+    // Never destroyed: texts owned by other statics may go while the process ends.
     static std::vector<TextGraphic*>& Registry()
     {
-        static std::vector<TextGraphic*> registry;
-        return registry;
+        static auto* registry = new std::vector<TextGraphic*>();
+        return *registry;
     }
 
     std::string m_Text;

@@ -12,7 +12,9 @@ class Toggle : public Component
 {
 public:
     Toggle() = default;
-    Toggle(const Toggle& other) : Component(other), m_IsOn(other.m_IsOn), m_Interactable(other.m_Interactable) {}
+    Toggle(const Toggle& other) : Component(other), m_IsOn(other.m_IsOn), m_Interactable(other.m_Interactable)
+    {
+    }
 
     bool IsOn() const { return m_IsOn; }
     // Raises OnValueChanged when the state changes.

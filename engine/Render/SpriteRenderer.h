@@ -21,7 +21,10 @@ public:
     const std::vector<Material*>& SharedMaterials() const { return m_SharedMaterials; }
     void SetSharedMaterials(std::vector<Material*> materials) { m_SharedMaterials = std::move(materials); }
     // The first slot, or nullptr.
-    Material* SharedMaterial() const { return m_SharedMaterials.empty() ? nullptr : m_SharedMaterials.front(); }
+    Material* SharedMaterial() const
+    {
+        return m_SharedMaterials.empty() ? nullptr : m_SharedMaterials.front();
+    }
 
 private:
     std::vector<Material*> m_SharedMaterials;

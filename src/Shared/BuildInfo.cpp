@@ -91,8 +91,8 @@ std::vector<ReportLine> ScreenLines()
     const int32_t height = Screen::Height();
     const double aspect = height != 0 ? double(width) / height : 0.0;
     return {
-        {"Screen.CurrentResolution", Format(Culture::Invariant(), "{0} x {1}, refresh rate: {2}Hz", width, height,
-                                            Screen::RefreshRate())},
+        {"Screen.CurrentResolution", Format(Culture::Invariant(), "{0} x {1}, refresh rate: {2}Hz", width,
+                                            height, Screen::RefreshRate())},
         {"Screen.Width", std::to_string(width)},
         {"Screen.Height", std::to_string(height)},
         {"Screen.Aspect", Format(Culture::Invariant(), "{0:F4}", aspect)},
@@ -149,8 +149,8 @@ void BuildInfo::Print() const
 
 std::string BuildInfo::Signature() const
 {
-    const std::string version = Format(Culture::Invariant(), "{0}.{1}.{2}", m_Version.Major, m_Version.Minor,
-                                       m_Version.Patch);
+    const std::string version =
+        Format(Culture::Invariant(), "{0}.{1}.{2}", m_Version.Major, m_Version.Minor, m_Version.Patch);
     return Format(Culture::Invariant(), "{0}.{1} {2}", version, m_Revision, ToString(m_Phase));
 }
 

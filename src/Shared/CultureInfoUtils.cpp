@@ -16,14 +16,14 @@ constexpr std::string_view NARROW_NBSP = "\u202F";
 
 // The currencies the stores show prices in, each with the culture that comes first for it.
 constexpr CurrencyCulture CULTURES[] = {
-    {"AUD", "en-AU", ".", ","},      {"BRL", "pt-BR", ",", "."},      {"CAD", "en-CA", ".", ","},
-    {"CHF", "de-CH", ".", "\u2019"}, {"CNY", "zh-CN", ".", ","},      {"CZK", "cs-CZ", ",", NBSP},
-    {"DKK", "da-DK", ",", "."},      {"EUR", "de-DE", ",", "."},      {"GBP", "en-GB", ".", ","},
-    {"HKD", "zh-HK", ".", ","},      {"INR", "hi-IN", ".", ","},      {"JPY", "ja-JP", ".", ","},
-    {"KRW", "ko-KR", ".", ","},      {"MXN", "es-MX", ".", ","},      {"NOK", "nb-NO", ",", NBSP},
-    {"NZD", "en-NZ", ".", ","},      {"PLN", "pl-PL", ",", NBSP},     {"RUB", "ru-RU", ",", NBSP},
-    {"SEK", "sv-SE", ",", NBSP},     {"TRY", "tr-TR", ",", "."},      {"TWD", "zh-TW", ".", ","},
-    {"UAH", "uk-UA", ",", NBSP},     {"USD", "en-US", ".", ","},      {"ZAR", "en-ZA", ",", NARROW_NBSP},
+    {"AUD", "en-AU", ".", ","},      {"BRL", "pt-BR", ",", "."},  {"CAD", "en-CA", ".", ","},
+    {"CHF", "de-CH", ".", "\u2019"}, {"CNY", "zh-CN", ".", ","},  {"CZK", "cs-CZ", ",", NBSP},
+    {"DKK", "da-DK", ",", "."},      {"EUR", "de-DE", ",", "."},  {"GBP", "en-GB", ".", ","},
+    {"HKD", "zh-HK", ".", ","},      {"INR", "hi-IN", ".", ","},  {"JPY", "ja-JP", ".", ","},
+    {"KRW", "ko-KR", ".", ","},      {"MXN", "es-MX", ".", ","},  {"NOK", "nb-NO", ",", NBSP},
+    {"NZD", "en-NZ", ".", ","},      {"PLN", "pl-PL", ",", NBSP}, {"RUB", "ru-RU", ",", NBSP},
+    {"SEK", "sv-SE", ",", NBSP},     {"TRY", "tr-TR", ",", "."},  {"TWD", "zh-TW", ".", ","},
+    {"UAH", "uk-UA", ",", NBSP},     {"USD", "en-US", ".", ","},  {"ZAR", "en-ZA", ",", NARROW_NBSP},
 };
 
 } // namespace

@@ -30,7 +30,8 @@ std::string FillPattern(int32_t textID, Numbers... numbers)
     }
     catch (const FormatException&)
     {
-        Log::ErrorAlways("Duration text " + std::to_string(textID) + " is not a valid pattern: \"" + pattern + "\"");
+        Log::ErrorAlways("Duration text " + std::to_string(textID) + " is not a valid pattern: \"" + pattern +
+                         "\"");
         return {};
     }
 }
@@ -44,7 +45,7 @@ std::string DateTimeLocalization::ToTimeString(double seconds, bool shorter)
     if (std::isnan(seconds))
         return ToTimeString(int32_t{0}, shorter);
     const double whole = std::trunc(seconds);
-    const int32_t clamped = whole <= lowest ? std::numeric_limits<int32_t>::min()
+    const int32_t clamped = whole <= lowest    ? std::numeric_limits<int32_t>::min()
                             : whole >= highest ? std::numeric_limits<int32_t>::max()
                                                : static_cast<int32_t>(whole);
     return ToTimeString(clamped, shorter);

@@ -18,8 +18,8 @@ GlobalResourceCache::GlobalResourceCache(Engine::Transform* root)
 void GlobalResourceCache::Precache(const std::string& resourcePath, int32_t initCount)
 {
     if (!m_Cache.contains(resourcePath))
-        m_Cache.emplace(resourcePath,
-                        std::make_unique<ResourceCache<>>(m_CacheHolder, resourcePath, initCount, GROWTH_STEP));
+        m_Cache.emplace(resourcePath, std::make_unique<ResourceCache<>>(m_CacheHolder, resourcePath,
+                                                                        initCount, GROWTH_STEP));
 }
 
 void GlobalResourceCache::Precache(Engine::GameObject* resource, int32_t initCount)

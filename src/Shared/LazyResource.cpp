@@ -11,7 +11,8 @@ std::string LazyResourcePath::GetResourcePath(std::string_view assetPath)
     const std::string_view rest = assetPath.substr(folder + RESOURCES_FOLDER.size());
     const size_t dot = rest.rfind('.');
     const size_t slash = rest.rfind('/');
-    const bool dotIsExtension = dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
+    const bool dotIsExtension =
+        dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
     return std::string(dotIsExtension ? rest.substr(0, dot) : rest);
 }
 

@@ -72,7 +72,10 @@ public:
             Unload()(cached);
     }
 
-    static std::string GetResourcePath(std::string_view assetPath) { return LazyResourcePath::GetResourcePath(assetPath); }
+    static std::string GetResourcePath(std::string_view assetPath)
+    {
+        return LazyResourcePath::GetResourcePath(assetPath);
+    }
 
     static T* LoadAsset(std::string_view assetPath)
     {

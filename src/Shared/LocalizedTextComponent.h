@@ -49,18 +49,18 @@ public:
             Show(TextDatabase::Localize(m_TextID));
     }
 
-    static const FontType* FontOverride() { return s_FontOverride; }
+    static const FontType* FontOverride() { return m_FontOverride; }
     // Stores the font and sets it on every text component of the base kind in memory, localised or
     // not; nothing when it is the stored one.
     static void OverrideFont(const FontType* font)
     {
-        if (font == s_FontOverride)
+        if (font == m_FontOverride)
             return;
-        s_FontOverride = font;
+        m_FontOverride = font;
         Base::ForEachInMemory([font](auto& text) { text.SetFont(font); });
     }
     // Forgets the override without touching any text (between tests).
-    static void ResetFontOverride() { s_FontOverride = nullptr; }
+    static void ResetFontOverride() { m_FontOverride = nullptr; }
 
 protected:
     explicit LocalizedTextComponent(int32_t textID = 0) : m_TextID(std::max(textID, 0)) {}
@@ -70,8 +70,8 @@ protected:
     void Start() override
     {
         Base::Start();
-        if (s_FontOverride != nullptr)
-            this->SetFont(s_FontOverride);
+        if (m_FontOverride != nullptr)
+            this->SetFont(m_FontOverride);
         OnLanguageChanged();
         if (m_ListenerHandle == 0)
             m_ListenerHandle = TextDatabase::AddLanguageChanged([this] { OnLanguageChanged(); });
@@ -97,7 +97,7 @@ private:
 
     int32_t m_TextID = 0;
     int32_t m_ListenerHandle = 0;
-    static inline const FontType* s_FontOverride = nullptr;
+    static inline const FontType* m_FontOverride = nullptr;
 };
 
 } // namespace Ostrel::Shared

@@ -21,21 +21,23 @@ Engine::Transform* ResourceCacheDetail::MakeSeparator(Engine::Transform* holder)
 }
 
 ResourceCache<>::ResourceCache(Engine::Transform* holder, Engine::GameObject* resource, int32_t initSize,
-                             int32_t sizeIncrement, Callback funcInit, Callback funcDeinit)
-    : ResourceCache(holder, resource, resource != nullptr ? SceneObjectExtension::GetNamePath(resource) : std::string(),
+                               int32_t sizeIncrement, Callback funcInit, Callback funcDeinit)
+    : ResourceCache(holder, resource,
+                    resource != nullptr ? SceneObjectExtension::GetNamePath(resource) : std::string(),
                     initSize, sizeIncrement, std::move(funcInit), std::move(funcDeinit))
 {
 }
 
 ResourceCache<>::ResourceCache(Engine::Transform* holder, std::string resourceName, int32_t initSize,
-                             int32_t sizeIncrement, Callback funcInit, Callback funcDeinit)
+                               int32_t sizeIncrement, Callback funcInit, Callback funcDeinit)
     : ResourceCache(holder, nullptr, std::move(resourceName), initSize, sizeIncrement, std::move(funcInit),
                     std::move(funcDeinit))
 {
 }
 
-ResourceCache<>::ResourceCache(Engine::Transform* holder, Engine::GameObject* resource, std::string resourceName,
-                             int32_t initSize, int32_t sizeIncrement, Callback funcInit, Callback funcDeinit)
+ResourceCache<>::ResourceCache(Engine::Transform* holder, Engine::GameObject* resource,
+                               std::string resourceName, int32_t initSize, int32_t sizeIncrement,
+                               Callback funcInit, Callback funcDeinit)
     : m_Holder(holder), m_Resource(resource), m_ResourceName(std::move(resourceName)),
       m_SizeIncrement(std::max(sizeIncrement, 0)), m_FuncInit(std::move(funcInit)),
       m_FuncDeinit(std::move(funcDeinit))

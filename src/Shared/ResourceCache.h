@@ -36,10 +36,10 @@ class ResourceCache<void>
 public:
     using Callback = std::function<void(Engine::GameObject&)>;
 
-    ResourceCache(Engine::Transform* holder, Engine::GameObject* resource, int32_t initSize, int32_t sizeIncrement,
-                  Callback funcInit = {}, Callback funcDeinit = {});
-    ResourceCache(Engine::Transform* holder, std::string resourceName, int32_t initSize, int32_t sizeIncrement,
-                  Callback funcInit = {}, Callback funcDeinit = {});
+    ResourceCache(Engine::Transform* holder, Engine::GameObject* resource, int32_t initSize,
+                  int32_t sizeIncrement, Callback funcInit = {}, Callback funcDeinit = {});
+    ResourceCache(Engine::Transform* holder, std::string resourceName, int32_t initSize,
+                  int32_t sizeIncrement, Callback funcInit = {}, Callback funcDeinit = {});
     ResourceCache(const ResourceCache&) = delete;
     ResourceCache& operator=(const ResourceCache&) = delete;
 
@@ -60,8 +60,8 @@ public:
     int32_t IdleCount() const { return static_cast<int32_t>(m_FreeList.size()); }
 
 private:
-    ResourceCache(Engine::Transform* holder, Engine::GameObject* resource, std::string resourceName, int32_t initSize,
-                  int32_t sizeIncrement, Callback funcInit, Callback funcDeinit);
+    ResourceCache(Engine::Transform* holder, Engine::GameObject* resource, std::string resourceName,
+                  int32_t initSize, int32_t sizeIncrement, Callback funcInit, Callback funcDeinit);
     bool Allocate(int32_t count);
 
     Engine::Transform* m_Holder = nullptr;
@@ -84,8 +84,8 @@ public:
 
     // nullptr when the template is absent or lacks component T.
     static std::unique_ptr<ResourceCache> Create(Engine::Transform* holder, Engine::GameObject* resource,
-                                                 int32_t initSize, int32_t sizeIncrement, Callback funcInit = {},
-                                                 Callback funcDeinit = {})
+                                                 int32_t initSize, int32_t sizeIncrement,
+                                                 Callback funcInit = {}, Callback funcDeinit = {})
     {
         T* component = resource != nullptr ? resource->GetComponent<T>() : nullptr;
         if (component == nullptr)

@@ -15,7 +15,13 @@ namespace
 
 std::unique_ptr<TextDatabase> g_Instance;
 std::unique_ptr<TextDatabase::DataProvider> g_DefaultProvider;
-Engine::Event<> g_LanguageChanged;
+
+// Never destroyed: text components may leave it while the process ends.
+Engine::Event<>& LanguageChangedEvent()
+{
+    static auto* event = new Engine::Event<>();
+    return *event;
+}
 
 constexpr size_t INITIAL_TEXTS = 1024;
 constexpr size_t INITIAL_RANGES = 5;
@@ -61,12 +67,12 @@ void TextDatabase::SetLanguage(GameLanguage language)
 
 int32_t TextDatabase::AddLanguageChanged(std::function<void()> listener)
 {
-    return g_LanguageChanged.Subscribe(std::move(listener));
+    return LanguageChangedEvent().Subscribe(std::move(listener));
 }
 
 void TextDatabase::RemoveLanguageChanged(int32_t handle)
 {
-    g_LanguageChanged.Unsubscribe(handle);
+    LanguageChangedEvent().Unsubscribe(handle);
 }
 
 std::string TextDatabase::Localize(int32_t textID)
@@ -99,7 +105,7 @@ void TextDatabase::Reset()
 {
     g_Instance.reset();
     g_DefaultProvider.reset();
-    g_LanguageChanged.Clear();
+    LanguageChangedEvent().Clear();
 }
 
 void TextDatabase::ChangeLanguage(GameLanguage language)
@@ -124,7 +130,7 @@ void TextDatabase::Update()
     {
         Log::ErrorAlways("Loading the texts of language \"" + m_LanguageAbbr + "\" failed: " + error.what());
     }
-    g_LanguageChanged.Invoke();
+    LanguageChangedEvent().Invoke();
 }
 
 void TextDatabase::Load(GameLanguage language)

@@ -145,17 +145,17 @@ bool TextDatabaseDataProvider_Local::LoadFile(std::string_view fileName, TextDat
         std::string value;
         const LineResult result = ProcessLine(line, id, value);
         if (result != LineResult::Good)
-            Log::ErrorAlways("Text resource \"" + std::string(fileName) + "\", line " + std::to_string(lineNumber) +
-                             ": " + std::string(Describe(result)) + "; the line is left out");
+            Log::ErrorAlways("Text resource \"" + std::string(fileName) + "\", line " +
+                             std::to_string(lineNumber) + ": " + std::string(Describe(result)) +
+                             "; the line is left out");
         else if (id >= 0)
             texts.insert_or_assign(id, std::move(value));
     }
     return true;
 }
 
-TextDatabaseDataProvider_Local::LineResult TextDatabaseDataProvider_Local::ProcessLine(std::string_view line,
-                                                                                       int32_t& id,
-                                                                                       std::string& text)
+TextDatabaseDataProvider_Local::LineResult
+TextDatabaseDataProvider_Local::ProcessLine(std::string_view line, int32_t& id, std::string& text)
 {
     id = -1;
     text.clear();

@@ -54,7 +54,8 @@ VersionInfo VersionInfo::FromString(std::string_view text)
 
 std::string VersionInfo::ToString() const
 {
-    return "VersionInfo(" + std::to_string(Major) + "." + std::to_string(Minor) + "." + std::to_string(Patch) + ")";
+    return "VersionInfo(" + std::to_string(Major) + "." + std::to_string(Minor) + "." +
+           std::to_string(Patch) + ")";
 }
 
 int32_t VersionInfo::CompareTo(const VersionInfo& other) const

@@ -21,7 +21,8 @@ struct VersionInfo
     static const VersionInfo Zero;
 
     constexpr VersionInfo() = default;
-    constexpr VersionInfo(int32_t major, int32_t minor, int32_t patch) : Major(major), Minor(minor), Patch(patch)
+    constexpr VersionInfo(int32_t major, int32_t minor, int32_t patch)
+        : Major(major), Minor(minor), Patch(patch)
     {
     }
 
