@@ -26,7 +26,7 @@ struct DesktopWindow::Handles
             SDL_DestroyRenderer(renderer);
         if (window)
             SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit();
     }
 };
 
@@ -38,8 +38,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(std::string& error)
         return nullptr;
     }
     auto handles = std::make_unique<Handles>();
-    handles->window = SDL_CreateWindow("Marigold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, DefaultWidth,
-                                       DefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    handles->window =
+        SDL_CreateWindow("Marigold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, DefaultWidth,
+                         DefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (handles->window == nullptr)
     {
         error = SDL_GetError();
@@ -76,7 +77,8 @@ void DesktopWindow::PumpEvents()
     int windowHeight = 1;
     SDL_GetWindowSize(m_Handles->window, &windowWidth, &windowHeight);
     // Mouse positions come in window units; the engine works in pixels with y upwards.
-    const auto toScreen = [&](int x, int y) {
+    const auto toScreen = [&](int x, int y)
+    {
         const float scaleX = static_cast<float>(Engine::Screen::Width()) / static_cast<float>(windowWidth);
         const float scaleY = static_cast<float>(Engine::Screen::Height()) / static_cast<float>(windowHeight);
         return Engine::Vector2(static_cast<float>(x) * scaleX,

@@ -57,7 +57,8 @@ int RunGame(const Engine::LaunchOptions& options)
         window = DesktopWindow::Open(error);
         if (!window)
         {
-            std::cerr << "marigold: cannot open a window (" << error << "); run with --headless to play without one\n";
+            std::cerr << "marigold: cannot open a window (" << error
+                      << "); run with --headless to play without one\n";
             return 1;
         }
         Engine::Application::SetRenderHook([&window] { window->Present(); });
@@ -69,11 +70,13 @@ int RunGame(const Engine::LaunchOptions& options)
                        Engine::Paths::PersistentDataPath().string());
     RegisterScenes();
     Engine::SceneManager::LoadScene(MainSceneName, Engine::LoadSceneMode::Single);
-    Engine::Application::Run([&] {
-        if (window)
-            window->PumpEvents();
-        CheckLimits(options);
-    });
+    Engine::Application::Run(
+        [&]
+        {
+            if (window)
+                window->PumpEvents();
+            CheckLimits(options);
+        });
     Engine::Application::SetRenderHook({});
     return 0;
 }

@@ -14,6 +14,7 @@
 #include <rapidjson/writer.h>
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <variant>
 #include <vector>
@@ -201,7 +202,7 @@ std::string MakeDocument(int32_t towns, int32_t docks)
 const std::string& Document(int64_t size)
 {
     static const std::string SMALL = MakeDocument(1, 1);
-    static const std::string LARGE = MakeDocument(14, 10);
+    static const std::string LARGE = MakeDocument(20, 10);
     return size == 0 ? SMALL : LARGE;
 }
 
@@ -321,21 +322,148 @@ void BM_Write_Ours_Tree(benchmark::State& state)
     {
         writer.Reset();
         tree->ToJson(writer);
-        benchmark::DoNotOptimize(writer.ToString().data());
+        benchmark::DoNotOptimize(writer.Text().data());
     }
     Label(state);
 }
 
-// Our writer driven token by token, as the mapper drives it.
+// The document as a list of tokens, so that a writer can be driven token by token as the mapper
+// drives it, without building anything on the way.
+struct RecordedToken
+{
+    Reader::EToken Token;
+    Reader::TokenValue Value;
+};
+
+struct Recording
+{
+    std::deque<std::string> Strings; // the string values, which a deque never moves
+    std::vector<RecordedToken> Tokens;
+};
+
+const Recording& Record(int64_t size)
+{
+    static Recording recordings[2];
+    Recording& r = recordings[size == 0 ? 0 : 1];
+    if (r.Tokens.empty())
+    {
+        Reader reader{std::string_view(Document(size))};
+        while (reader.Read())
+        {
+            Reader::TokenValue value = reader.Value();
+            if (const auto* text = std::get_if<std::string_view>(&value))
+                value = std::string_view(r.Strings.emplace_back(*text));
+            r.Tokens.push_back({reader.Token(), value});
+        }
+    }
+    return r;
+}
+
+void Replay(const Recording& recording, Writer& writer)
+{
+    for (const RecordedToken& t : recording.Tokens)
+    {
+        switch (t.Token)
+        {
+        case Reader::EToken::ObjectStart:
+            writer.WriteObjectStart();
+            break;
+        case Reader::EToken::ObjectEnd:
+            writer.WriteObjectEnd();
+            break;
+        case Reader::EToken::ArrayStart:
+            writer.WriteArrayStart();
+            break;
+        case Reader::EToken::ArrayEnd:
+            writer.WriteArrayEnd();
+            break;
+        case Reader::EToken::PropertyName:
+            writer.WritePropertyName(std::get<std::string_view>(t.Value));
+            break;
+        case Reader::EToken::String:
+            writer.Write(std::get<std::string_view>(t.Value));
+            break;
+        case Reader::EToken::Int:
+            writer.Write(std::get<int32_t>(t.Value));
+            break;
+        case Reader::EToken::Double:
+            writer.Write(std::get<double>(t.Value));
+            break;
+        case Reader::EToken::Bool:
+            writer.Write(std::get<bool>(t.Value));
+            break;
+        default:
+            writer.Write(static_cast<const char*>(nullptr));
+            break;
+        }
+    }
+}
+
 void BM_Write_Ours_Tokens(benchmark::State& state)
 {
+    const Recording& recording = Record(state.range(0));
     Writer writer(1024);
-    SaveBuilder(writer).World(1, 1); // warm the buffer
     for (auto _ : state)
     {
         writer.Reset();
-        SaveBuilder(writer).World(state.range(0) == 0 ? 1 : 14, state.range(0) == 0 ? 1 : 10);
-        benchmark::DoNotOptimize(writer.ToString().data());
+        Replay(recording, writer);
+        benchmark::DoNotOptimize(writer.Text().data());
+    }
+    Label(state);
+}
+
+// RapidJSON's writer driven by the same tokens.
+void BM_Write_RapidJson_Tokens(benchmark::State& state)
+{
+    const Recording& recording = Record(state.range(0));
+    rapidjson::StringBuffer buffer;
+    for (auto _ : state)
+    {
+        buffer.Clear();
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        for (const RecordedToken& t : recording.Tokens)
+        {
+            switch (t.Token)
+            {
+            case Reader::EToken::ObjectStart:
+                writer.StartObject();
+                break;
+            case Reader::EToken::ObjectEnd:
+                writer.EndObject();
+                break;
+            case Reader::EToken::ArrayStart:
+                writer.StartArray();
+                break;
+            case Reader::EToken::ArrayEnd:
+                writer.EndArray();
+                break;
+            case Reader::EToken::PropertyName:
+            {
+                const auto name = std::get<std::string_view>(t.Value);
+                writer.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
+                break;
+            }
+            case Reader::EToken::String:
+            {
+                const auto text = std::get<std::string_view>(t.Value);
+                writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+                break;
+            }
+            case Reader::EToken::Int:
+                writer.Int(std::get<int32_t>(t.Value));
+                break;
+            case Reader::EToken::Double:
+                writer.Double(std::get<double>(t.Value));
+                break;
+            case Reader::EToken::Bool:
+                writer.Bool(std::get<bool>(t.Value));
+                break;
+            default:
+                writer.Null();
+                break;
+            }
+        }
+        benchmark::DoNotOptimize(buffer.GetString());
     }
     Label(state);
 }
@@ -374,3 +502,4 @@ BENCHMARK(BM_Write_Ours_Tree)->Arg(0)->Arg(1);
 BENCHMARK(BM_Write_Ours_Tokens)->Arg(0)->Arg(1);
 BENCHMARK(BM_Write_Nlohmann_Dump)->Arg(0)->Arg(1);
 BENCHMARK(BM_Write_RapidJson_Document)->Arg(0)->Arg(1);
+BENCHMARK(BM_Write_RapidJson_Tokens)->Arg(0)->Arg(1);

@@ -27,19 +27,26 @@ void* operator new(size_t size)
         return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace
 {
 
 constexpr size_t Count = 256;
 
-// Operand pairs as the simulation meets them: amounts made from doubles (15-digit mantissas),
-// products of rates and frame times, sums that carried over a step, at nearby exponents.
+// Operand pairs as the simulation meets them, at nearby exponents: full-precision mantissas
+// (products of amounts and frame times, 28 to 29 digits, whose results must be rounded) in a and
+// b; amounts made straight from doubles (15 digits, mostly exact results) in sa and sb.
 struct Operands
 {
-    std::array<LargeNumber, Count> a, b;
+    std::array<LargeNumber, Count> a, b, sa, sb;
     std::array<double, Count> da, db;
 
     Operands()
@@ -54,6 +61,8 @@ struct Operands
         {
             const int32_t exponent = int32_t(next() * 4);
             const double x = 1 + next() * 998, y = 1 + next() * 998;
+            sa[i] = LargeNumber(x, exponent);
+            sb[i] = LargeNumber(y, exponent + int32_t(next() * 2));
             a[i] = LargeNumber(x, exponent) * LargeNumber(float(next()));
             b[i] = LargeNumber(y, exponent + int32_t(next() * 2)) + LargeNumber(next() * 1000);
             da[i] = a[i].ToDouble();
@@ -94,10 +103,21 @@ void BM_DoubleAdd(benchmark::State& state)
     Run(state, [&](size_t i) { benchmark::DoNotOptimize(d.da[i] + d.db[i]); });
 }
 
+void BM_LargeNumberAdd15Digits(benchmark::State& state)
+{
+    const Operands& d = Data();
+    Run(state, [&](size_t i) { benchmark::DoNotOptimize(d.sa[i] + d.sb[i]); });
+}
+
 void BM_LargeNumberMultiply(benchmark::State& state)
 {
     const Operands& d = Data();
     Run(state, [&](size_t i) { benchmark::DoNotOptimize(d.a[i] * d.b[i]); });
+}
+void BM_LargeNumberMultiply15Digits(benchmark::State& state)
+{
+    const Operands& d = Data();
+    Run(state, [&](size_t i) { benchmark::DoNotOptimize(d.sa[i] * d.sb[i]); });
 }
 void BM_DoubleMultiply(benchmark::State& state)
 {
@@ -153,12 +173,15 @@ void BM_LargeNumberFromDouble(benchmark::State& state)
 void BM_GuiStringBuilderGet(benchmark::State& state)
 {
     const Operands& d = Data();
-    Run(state, [&](size_t i) { benchmark::DoNotOptimize(Ostrel::Game::GuiStringBuilder::Get(d.a[i], true, false)); });
+    Run(state, [&](size_t i)
+        { benchmark::DoNotOptimize(Ostrel::Game::GuiStringBuilder::Get(d.a[i], true, false)); });
 }
 
 BENCHMARK(BM_LargeNumberAdd);
+BENCHMARK(BM_LargeNumberAdd15Digits);
 BENCHMARK(BM_DoubleAdd);
 BENCHMARK(BM_LargeNumberMultiply);
+BENCHMARK(BM_LargeNumberMultiply15Digits);
 BENCHMARK(BM_DoubleMultiply);
 BENCHMARK(BM_LargeNumberCompare);
 BENCHMARK(BM_DoubleCompare);

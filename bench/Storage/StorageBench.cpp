@@ -25,10 +25,12 @@ constexpr const char* NAME = "User.World.json";
 // A JSON document shaped like a world save: towns with docks, levels, big numbers and dates.
 const std::string& SaveLikeText()
 {
-    static const std::string text = [] {
+    static const std::string text = []
+    {
         std::string json = "{\"Towns\":[";
         uint32_t seed = 12345;
-        const auto next = [&seed] {
+        const auto next = [&seed]
+        {
             seed = seed * 1103515245u + 12345u;
             return seed >> 8;
         };
@@ -37,12 +39,12 @@ const std::string& SaveLikeText()
             json += "{\"ID\":" + std::to_string(4096 * (town + 1)) + ",\"Docks\":[";
             for (int32_t dock = 0; dock < 12; ++dock)
                 json += "{\"Level\":" + std::to_string(next() % 400) + ",\"Cargo\":\"" +
-                        std::to_string(next() % 1000) + "." + std::to_string(next() % 100) + "M\",\"Status\":" +
-                        std::to_string(next() % 6) + ",\"RebuildTimeEnd\":\"2024-0" +
+                        std::to_string(next() % 1000) + "." + std::to_string(next() % 100) +
+                        "M\",\"Status\":" + std::to_string(next() % 6) + ",\"RebuildTimeEnd\":\"2024-0" +
                         std::to_string(1 + next() % 9) + "-1" + std::to_string(next() % 10) + "T0" +
                         std::to_string(next() % 10) + ":4" + std::to_string(next() % 10) +
-                        ":00Z\",\"Ship\":{\"UID\":" + std::to_string(next()) + ",\"NameID\":" +
-                        std::to_string(80000000 + next() % 999999) + "}},";
+                        ":00Z\",\"Ship\":{\"UID\":" + std::to_string(next()) +
+                        ",\"NameID\":" + std::to_string(80000000 + next() % 999999) + "}},";
             json.back() = ']';
             json += "},";
         }
@@ -207,8 +209,8 @@ void Base64_Write_EvpEncodeBlock(benchmark::State& state)
     for (auto _ : state)
     {
         std::string out((text.size() + 2) / 3 * 4 + 1, '\0');
-        const int length =
-            EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), text.data(), static_cast<int>(text.size()));
+        const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), text.data(),
+                                           static_cast<int>(text.size()));
         out.resize(static_cast<size_t>(length));
         benchmark::DoNotOptimize(out.data());
     }
@@ -246,7 +248,8 @@ void Base64_Read_EvpDecodeBlock(benchmark::State& state)
     for (auto _ : state)
     {
         Bytes out(encoded.size() / 4 * 3);
-        benchmark::DoNotOptimize(EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(encoded.data()),
+        benchmark::DoNotOptimize(EVP_DecodeBlock(out.data(),
+                                                 reinterpret_cast<const unsigned char*>(encoded.data()),
                                                  static_cast<int>(encoded.size())));
         benchmark::DoNotOptimize(out.data());
     }

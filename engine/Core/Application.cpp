@@ -60,7 +60,8 @@ public:
             m_Next = now;
             return;
         }
-        const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        const auto period =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
         m_Next += period;
         if (m_Next < now - period || m_Next > now + period)
             m_Next = now;
@@ -161,7 +162,8 @@ void Application::SetPaused(bool paused)
     if (state.paused == paused)
         return;
     state.paused = paused;
-    ObjectWorld::Instance().Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
+    ObjectWorld::Instance().Broadcast([paused](Component& component)
+                                      { component.OnApplicationPause(paused); });
     state.pauseChanged.Invoke(paused);
 }
 
@@ -176,7 +178,8 @@ void Application::SetFocused(bool focused)
     if (state.focused == focused)
         return;
     state.focused = focused;
-    ObjectWorld::Instance().Broadcast([focused](Component& component) { component.OnApplicationFocus(focused); });
+    ObjectWorld::Instance().Broadcast([focused](Component& component)
+                                      { component.OnApplicationFocus(focused); });
     state.focusChanged.Invoke(focused);
 }
 

@@ -45,7 +45,7 @@ public:
     static bool IsPlaying();
 
     // The app went to the background (true) or came back (false). Sends OnApplicationPause and
-    // raises PauseChanged when the state changes.
+    // raises PauseChanged when the state changes; going to the background saves the preferences.
     static void SetPaused(bool paused);
     static bool IsPaused();
     // The window gained or lost input focus. Sends OnApplicationFocus and raises FocusChanged

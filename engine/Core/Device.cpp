@@ -93,32 +93,75 @@ struct LanguageCode
 };
 
 constexpr LanguageCode kLanguages[] = {
-    {"af", SystemLanguage::Afrikaans}, {"ar", SystemLanguage::Arabic},      {"eu", SystemLanguage::Basque},
-    {"be", SystemLanguage::Belarusian}, {"bg", SystemLanguage::Bulgarian},  {"ca", SystemLanguage::Catalan},
-    {"cs", SystemLanguage::Czech},      {"da", SystemLanguage::Danish},     {"nl", SystemLanguage::Dutch},
-    {"en", SystemLanguage::English},    {"et", SystemLanguage::Estonian},   {"fo", SystemLanguage::Faroese},
-    {"fi", SystemLanguage::Finnish},    {"fr", SystemLanguage::French},     {"de", SystemLanguage::German},
-    {"el", SystemLanguage::Greek},      {"he", SystemLanguage::Hebrew},     {"iw", SystemLanguage::Hebrew},
-    {"hu", SystemLanguage::Hungarian},  {"is", SystemLanguage::Icelandic},  {"id", SystemLanguage::Indonesian},
-    {"it", SystemLanguage::Italian},    {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},
-    {"lv", SystemLanguage::Latvian},    {"lt", SystemLanguage::Lithuanian}, {"nb", SystemLanguage::Norwegian},
-    {"nn", SystemLanguage::Norwegian},  {"no", SystemLanguage::Norwegian},  {"pl", SystemLanguage::Polish},
-    {"pt", SystemLanguage::Portuguese}, {"ro", SystemLanguage::Romanian},   {"ru", SystemLanguage::Russian},
-    {"sh", SystemLanguage::SerboCroatian}, {"sr", SystemLanguage::SerboCroatian},
-    {"hr", SystemLanguage::SerboCroatian}, {"bs", SystemLanguage::SerboCroatian},
-    {"sk", SystemLanguage::Slovak},     {"sl", SystemLanguage::Slovenian},  {"es", SystemLanguage::Spanish},
-    {"sv", SystemLanguage::Swedish},    {"th", SystemLanguage::Thai},       {"tr", SystemLanguage::Turkish},
-    {"uk", SystemLanguage::Ukrainian},  {"vi", SystemLanguage::Vietnamese},
+    {"af", SystemLanguage::Afrikaans},     {"ar", SystemLanguage::Arabic},
+    {"eu", SystemLanguage::Basque},        {"be", SystemLanguage::Belarusian},
+    {"bg", SystemLanguage::Bulgarian},     {"ca", SystemLanguage::Catalan},
+    {"cs", SystemLanguage::Czech},         {"da", SystemLanguage::Danish},
+    {"nl", SystemLanguage::Dutch},         {"en", SystemLanguage::English},
+    {"et", SystemLanguage::Estonian},      {"fo", SystemLanguage::Faroese},
+    {"fi", SystemLanguage::Finnish},       {"fr", SystemLanguage::French},
+    {"de", SystemLanguage::German},        {"el", SystemLanguage::Greek},
+    {"he", SystemLanguage::Hebrew},        {"iw", SystemLanguage::Hebrew},
+    {"hu", SystemLanguage::Hungarian},     {"is", SystemLanguage::Icelandic},
+    {"id", SystemLanguage::Indonesian},    {"it", SystemLanguage::Italian},
+    {"ja", SystemLanguage::Japanese},      {"ko", SystemLanguage::Korean},
+    {"lv", SystemLanguage::Latvian},       {"lt", SystemLanguage::Lithuanian},
+    {"nb", SystemLanguage::Norwegian},     {"nn", SystemLanguage::Norwegian},
+    {"no", SystemLanguage::Norwegian},     {"pl", SystemLanguage::Polish},
+    {"pt", SystemLanguage::Portuguese},    {"ro", SystemLanguage::Romanian},
+    {"ru", SystemLanguage::Russian},       {"sh", SystemLanguage::SerboCroatian},
+    {"sr", SystemLanguage::SerboCroatian}, {"hr", SystemLanguage::SerboCroatian},
+    {"bs", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
+    {"sl", SystemLanguage::Slovenian},     {"es", SystemLanguage::Spanish},
+    {"sv", SystemLanguage::Swedish},       {"th", SystemLanguage::Thai},
+    {"tr", SystemLanguage::Turkish},       {"uk", SystemLanguage::Ukrainian},
+    {"vi", SystemLanguage::Vietnamese},
 };
 
 constexpr const char* kLanguageNames[] = {
-    "Afrikaans", "Arabic",   "Basque",     "Belarusian", "Bulgarian",  "Catalan",       "Chinese",
-    "Czech",     "Danish",   "Dutch",      "English",    "Estonian",   "Faroese",       "Finnish",
-    "French",    "German",   "Greek",      "Hebrew",     "Hungarian",  "Icelandic",     "Indonesian",
-    "Italian",   "Japanese", "Korean",     "Latvian",    "Lithuanian", "Norwegian",     "Polish",
-    "Portuguese", "Romanian", "Russian",   "SerboCroatian", "Slovak",  "Slovenian",     "Spanish",
-    "Swedish",   "Thai",     "Turkish",    "Ukrainian",  "Vietnamese", "ChineseSimplified",
-    "ChineseTraditional", "Unknown",
+    "Afrikaans",
+    "Arabic",
+    "Basque",
+    "Belarusian",
+    "Bulgarian",
+    "Catalan",
+    "Chinese",
+    "Czech",
+    "Danish",
+    "Dutch",
+    "English",
+    "Estonian",
+    "Faroese",
+    "Finnish",
+    "French",
+    "German",
+    "Greek",
+    "Hebrew",
+    "Hungarian",
+    "Icelandic",
+    "Indonesian",
+    "Italian",
+    "Japanese",
+    "Korean",
+    "Latvian",
+    "Lithuanian",
+    "Norwegian",
+    "Polish",
+    "Portuguese",
+    "Romanian",
+    "Russian",
+    "SerboCroatian",
+    "Slovak",
+    "Slovenian",
+    "Spanish",
+    "Swedish",
+    "Thai",
+    "Turkish",
+    "Ukrainian",
+    "Vietnamese",
+    "ChineseSimplified",
+    "ChineseTraditional",
+    "Unknown",
 };
 
 std::string Env(const char* name)
@@ -144,7 +187,8 @@ SystemLanguage Device::LanguageFromLocale(std::string_view locale)
     std::string code(locale.substr(0, separator));
     for (char& c : code)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const std::string_view region = separator == std::string_view::npos ? std::string_view() : locale.substr(separator + 1);
+    const std::string_view region =
+        separator == std::string_view::npos ? std::string_view() : locale.substr(separator + 1);
     if (code == "zh")
     {
         if (region == "TW" || region == "HK" || region == "MO" || region == "Hant")
@@ -178,7 +222,8 @@ std::string Device::Model()
     DeviceState& state = State();
     if (!state.model)
     {
-        const std::optional<std::string> product = AtomicFile::ReadAll("/sys/devices/virtual/dmi/id/product_name");
+        const std::optional<std::string> product =
+            AtomicFile::ReadAll("/sys/devices/virtual/dmi/id/product_name");
         const std::string model = product ? Trim(*product) : std::string();
         state.model = model.empty() ? "Desktop" : model;
     }

@@ -91,8 +91,8 @@ std::unique_ptr<GameObject> GameObject::CopyHierarchy(CloneMap& map) const
         std::unique_ptr<Component> clone = source.m_Cloner ? source.m_Cloner(source) : nullptr;
         if (!clone)
         {
-            Debug::LogError("Instantiate: a component " + std::string(typeid(source).name()) + " of '" + Name() +
-                            "' cannot be copied and is left out");
+            Debug::LogError("Instantiate: a component " + std::string(typeid(source).name()) + " of '" +
+                            Name() + "' cannot be copied and is left out");
             continue;
         }
         map.Add(&source, clone.get());
@@ -125,10 +125,12 @@ GameObject* GameObject::InstantiateMapped(const GameObject& original, Transform*
         copy->m_Scene = &scene;
         scene.AddRoot(std::move(copy), scene.RootCount());
     }
-    placed->VisitComponentsInChildren(true, [&map](Component& component) {
-        component.OnCloned(map);
-        return true;
-    });
+    placed->VisitComponentsInChildren(true,
+                                      [&map](Component& component)
+                                      {
+                                          component.OnCloned(map);
+                                          return true;
+                                      });
     world.EndBatch({placed});
     return placed;
 }
@@ -227,26 +229,36 @@ Scene* GameObject::GetScene() const
     return Root()->m_Scene;
 }
 
-void GameObject::RefreshComponents()
+void GameObject::CallOnComponents(void (Component::*call)())
 {
     for (const WeakRef<Component>& component : WeakRefs(m_Components))
     {
         if (Component* live = component.Get())
-            live->Refresh();
+            (live->*call)();
     }
 }
 
-void GameObject::RefreshHierarchy()
+void GameObject::CallInHierarchy(void (Component::*call)())
 {
     const std::weak_ptr<const void> alive = LifeToken();
-    RefreshComponents();
+    CallOnComponents(call);
     if (alive.expired())
         return;
     for (const WeakRef<GameObject>& child : WeakRefs(m_Children))
     {
         if (GameObject* live = child.Get())
-            live->RefreshHierarchy();
+            live->CallInHierarchy(call);
     }
+}
+
+void GameObject::RefreshComponents()
+{
+    CallOnComponents(&Component::Refresh);
+}
+
+void GameObject::RefreshHierarchy()
+{
+    CallInHierarchy(&Component::Refresh);
 }
 
 void GameObject::VisitComponentsInChildren(bool includeInactive,
@@ -298,36 +310,20 @@ void GameObject::MarkDestroying()
         child->MarkDestroying();
 }
 
-void GameObject::CallOnDestroy()
-{
-    const std::weak_ptr<const void> alive = LifeToken();
-    for (const WeakRef<Component>& component : WeakRefs(m_Components))
-    {
-        if (Component* live = component.Get())
-            live->CallOnDestroy();
-    }
-    if (alive.expired())
-        return;
-    for (const WeakRef<GameObject>& child : WeakRefs(m_Children))
-    {
-        if (GameObject* live = child.Get())
-            live->CallOnDestroy();
-    }
-}
-
 void GameObject::DestroyNow()
 {
     const std::weak_ptr<const void> alive = LifeToken();
     MarkDestroying();
     RefreshHierarchy(); // OnDisable where enabled
     if (!alive.expired())
-        CallOnDestroy();
+        CallInHierarchy(&Component::CallOnDestroy);
     if (alive.expired())
         return;
     std::vector<std::unique_ptr<GameObject>>* siblings = Siblings();
     if (siblings == nullptr)
         return;
-    const auto it = std::find_if(siblings->begin(), siblings->end(), [this](const auto& o) { return o.get() == this; });
+    const auto it =
+        std::find_if(siblings->begin(), siblings->end(), [this](const auto& o) { return o.get() == this; });
     if (it == siblings->end())
         return;
     std::unique_ptr<GameObject> self = std::move(*it);
@@ -344,8 +340,8 @@ std::vector<std::unique_ptr<GameObject>>* GameObject::Siblings() const
 
 std::unique_ptr<GameObject> GameObject::TakeChild(const GameObject& child)
 {
-    const auto it =
-        std::find_if(m_Children.begin(), m_Children.end(), [&child](const auto& o) { return o.get() == &child; });
+    const auto it = std::find_if(m_Children.begin(), m_Children.end(),
+                                 [&child](const auto& o) { return o.get() == &child; });
     if (it == m_Children.end())
         return nullptr;
     std::unique_ptr<GameObject> taken = std::move(*it);

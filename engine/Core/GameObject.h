@@ -43,7 +43,7 @@ public:
     static GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
     // The same, answering the copy's counterpart of the given component.
     template <class T>
-        requires std::is_base_of_v<Component, T>
+    requires std::is_base_of_v<Component, T>
     static T* Instantiate(const T& original, Transform* parent = nullptr);
     // The first active object of that name in the loaded scenes (roots first, then depth first).
     static GameObject* Find(std::string_view name);
@@ -55,8 +55,7 @@ public:
     Transform& GetTransform() const { return *m_Transform; }
 
     template <class T, class... Args>
-        requires std::is_base_of_v<Component, T>
-    T* AddComponent(Args&&... args);
+    requires std::is_base_of_v<Component, T> T* AddComponent(Args&&... args);
 
     template <class T>
     T* GetComponent() const;
@@ -114,7 +113,10 @@ private:
     // scene (which frees it).
     void DestroyNow();
     void MarkDestroying();
-    void CallOnDestroy();
+    // Calls call on the live components of this object / of its whole hierarchy (this object
+    // first, then its children depth first), skipping what is destroyed meanwhile.
+    void CallOnComponents(void (Component::*call)());
+    void CallInHierarchy(void (Component::*call)());
     std::unique_ptr<GameObject> TakeChild(const GameObject& child);
     void RemoveComponent(const Component& component);
     // The vector owning this object (the parent's children or the scene's roots).
@@ -144,8 +146,7 @@ std::unique_ptr<Component> GameObject::CloneAs(const Component& source)
 }
 
 template <class T, class... Args>
-    requires std::is_base_of_v<Component, T>
-T* GameObject::AddComponent(Args&&... args)
+requires std::is_base_of_v<Component, T> T* GameObject::AddComponent(Args&&... args)
 {
     static_assert(!std::is_same_v<T, Transform>, "every GameObject already has its Transform");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
@@ -181,10 +182,12 @@ template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const
 {
     T* found = nullptr;
-    VisitComponentsInChildren(includeInactive, [&found](Component& component) {
-        found = dynamic_cast<T*>(&component);
-        return found == nullptr;
-    });
+    VisitComponentsInChildren(includeInactive,
+                              [&found](Component& component)
+                              {
+                                  found = dynamic_cast<T*>(&component);
+                                  return found == nullptr;
+                              });
     return found;
 }
 
@@ -192,11 +195,13 @@ template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
 {
     std::vector<T*> found;
-    VisitComponentsInChildren(includeInactive, [&found](Component& component) {
-        if (auto* match = dynamic_cast<T*>(&component))
-            found.push_back(match);
-        return true;
-    });
+    VisitComponentsInChildren(includeInactive,
+                              [&found](Component& component)
+                              {
+                                  if (auto* match = dynamic_cast<T*>(&component))
+                                      found.push_back(match);
+                                  return true;
+                              });
     return found;
 }
 
@@ -212,8 +217,7 @@ T* GameObject::GetComponentInParent() const
 }
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* GameObject::Instantiate(const T& original, Transform* parent)
+requires std::is_base_of_v<Component, T> T* GameObject::Instantiate(const T& original, Transform* parent)
 {
     CloneMap map;
     InstantiateMapped(original.GetGameObject(), parent, map);

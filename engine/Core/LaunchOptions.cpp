@@ -70,7 +70,8 @@ LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args)
         if (flag == "-h")
             flag = "--help";
         if (!kValueFlags.contains(flag) && !kSwitches.contains(flag))
-            result.error = args[i].rfind('-', 0) == 0 ? "unknown flag '" + args[i] + "'" : "unexpected argument '" + args[i] + "'";
+            result.error = args[i].rfind('-', 0) == 0 ? "unknown flag '" + args[i] + "'"
+                                                      : "unexpected argument '" + args[i] + "'";
         else if (!seen.insert(flag).second)
             result.error = flag + " is given more than once";
         else if (kSwitches.contains(flag))

@@ -12,11 +12,11 @@ namespace Engine
 // The game's command-line flags.
 struct LaunchOptions
 {
-    bool headless = false;               // --headless: no window
-    std::optional<int64_t> frames;       // --frames N: quit after N frames
-    std::optional<double> seconds;       // --seconds S: quit after S seconds of real time
-    std::filesystem::path dataDir;       // --data-dir DIR: the persistent data folder
-    bool help = false;                   // --help
+    bool headless = false;         // --headless: no window
+    std::optional<int64_t> frames; // --frames N: quit after N frames
+    std::optional<double> seconds; // --seconds S: quit after S seconds of real time
+    std::filesystem::path dataDir; // --data-dir DIR: the persistent data folder
+    bool help = false;             // --help
 };
 
 // The result of parsing: the options, or the first error (a text for the user).

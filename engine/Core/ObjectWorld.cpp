@@ -221,7 +221,8 @@ void ObjectWorld::DestroySceneObjects(Scene& scene, bool immediate)
 
 bool ObjectWorld::UnloadScene(Scene* scene)
 {
-    const auto it = std::find_if(loaded.begin(), loaded.end(), [scene](const auto& s) { return s.get() == scene; });
+    const auto it =
+        std::find_if(loaded.begin(), loaded.end(), [scene](const auto& s) { return s.get() == scene; });
     if (it == loaded.end())
         return false;
     // The objects go at the end of the frame, so that code of the unloaded scene that asked for

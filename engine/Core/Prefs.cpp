@@ -225,9 +225,8 @@ struct Store
     }
 
     template <class T>
-    T Get(std::string_view key, T defaultValue)
+    T Get(std::string_view key, T defaultValue) const
     {
-        EnsureLoaded();
         const auto it = values.find(key);
         if (it == values.end())
             return defaultValue;
@@ -237,7 +236,6 @@ struct Store
 
     void Set(std::string_view key, Value value)
     {
-        EnsureLoaded();
         const auto it = values.find(key);
         if (it != values.end() && it->second == value)
             return;
@@ -251,94 +249,92 @@ Store& TheStore()
     static Store store;
     return store;
 }
+
+// Runs action on the loaded store under its lock.
+template <class Action>
+auto Locked(Action action)
+{
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    store.EnsureLoaded();
+    return action(store);
+}
 } // namespace
 
 void Prefs::SetInt(std::string_view key, int32_t value)
 {
-    Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
-    store.Set(key, value);
+    Locked([&](Store& store) { store.Set(key, value); });
 }
 
 int32_t Prefs::GetInt(std::string_view key, int32_t defaultValue)
 {
-    Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
-    return store.Get<int32_t>(key, defaultValue);
+    return Locked([&](Store& store) { return store.Get<int32_t>(key, defaultValue); });
 }
 
 void Prefs::SetFloat(std::string_view key, float value)
 {
-    Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
-    store.Set(key, value);
+    Locked([&](Store& store) { store.Set(key, value); });
 }
 
 float Prefs::GetFloat(std::string_view key, float defaultValue)
 {
-    Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
-    return store.Get<float>(key, defaultValue);
+    return Locked([&](Store& store) { return store.Get<float>(key, defaultValue); });
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value)
 {
-    Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
-    store.Set(key, std::string(value));
+    Locked([&](Store& store) { store.Set(key, std::string(value)); });
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue)
 {
-    Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
-    return store.Get<std::string>(key, std::string(defaultValue));
+    return Locked([&](Store& store) { return store.Get<std::string>(key, std::string(defaultValue)); });
 }
 
 bool Prefs::HasKey(std::string_view key)
 {
-    Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
-    store.EnsureLoaded();
-    return store.values.find(key) != store.values.end();
+    return Locked([&](Store& store) { return store.values.find(key) != store.values.end(); });
 }
 
 void Prefs::DeleteKey(std::string_view key)
 {
-    Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
-    store.EnsureLoaded();
-    const auto it = store.values.find(key);
-    if (it == store.values.end())
-        return;
-    store.values.erase(it);
-    store.dirty = true;
+    Locked(
+        [&](Store& store)
+        {
+            const auto it = store.values.find(key);
+            if (it == store.values.end())
+                return;
+            store.values.erase(it);
+            store.dirty = true;
+        });
 }
 
 void Prefs::DeleteAll()
 {
-    Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
-    store.EnsureLoaded();
-    store.dirty = store.dirty || !store.values.empty();
-    store.values.clear();
+    Locked(
+        [](Store& store)
+        {
+            store.dirty = store.dirty || !store.values.empty();
+            store.values.clear();
+        });
 }
 
 bool Prefs::Save()
 {
-    Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
-    store.EnsureLoaded();
-    if (!store.dirty)
-        return true;
-    const std::string error = AtomicFile::Write(store.file, Serialise(store.values));
-    if (!error.empty())
-    {
-        Debug::LogError("Prefs: cannot save " + store.file.string() + ": " + error);
-        return false;
-    }
-    store.dirty = false;
-    return true;
+    return Locked(
+        [](Store& store)
+        {
+            if (!store.dirty)
+                return true;
+            const std::string error = AtomicFile::Write(store.file, Serialise(store.values));
+            if (!error.empty())
+            {
+                Debug::LogError("Prefs: cannot save " + store.file.string() + ": " + error);
+                return false;
+            }
+            store.dirty = false;
+            return true;
+        });
 }
 
 fs::path Prefs::FilePath()

@@ -14,7 +14,9 @@ struct Rect
     float height = 0.0f;
 
     constexpr Rect() = default;
-    constexpr Rect(float xValue, float yValue, float w, float h) : x(xValue), y(yValue), width(w), height(h) {}
+    constexpr Rect(float xValue, float yValue, float w, float h) : x(xValue), y(yValue), width(w), height(h)
+    {
+    }
 
     constexpr float XMax() const { return x + width; }
     constexpr float YMax() const { return y + height; }

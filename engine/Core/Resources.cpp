@@ -165,7 +165,8 @@ GameObject* Resources::LoadTemplate(std::string_view resourcePath)
     if (!entry.built)
     {
         const size_t slash = resourcePath.rfind('/');
-        const std::string name(slash == std::string_view::npos ? resourcePath : resourcePath.substr(slash + 1));
+        const std::string name(slash == std::string_view::npos ? resourcePath
+                                                               : resourcePath.substr(slash + 1));
         entry.built = GameObject::CreateTemplate(name);
         entry.builder(*entry.built);
     }

@@ -152,24 +152,26 @@ public:
     YieldValue(const WaitForEndOfFrame&) : m_Kind(Kind::EndOfFrame) {}
     YieldValue(const WaitForEndOfFrame* wait) : m_Kind(wait ? Kind::EndOfFrame : Kind::NextFrame) {}
     // A custom wait owned elsewhere; it must outlive the wait. nullptr means the next frame.
-    YieldValue(CustomYieldInstruction* wait) : m_Kind(wait ? Kind::Custom : Kind::NextFrame), m_Custom(wait) {}
+    YieldValue(CustomYieldInstruction* wait) : m_Kind(wait ? Kind::Custom : Kind::NextFrame), m_Custom(wait)
+    {
+    }
     // A custom wait shared with (or handed to) the routine; nullptr means the next frame.
     template <class T>
-        requires std::is_base_of_v<CustomYieldInstruction, T>
-    YieldValue(std::shared_ptr<T> wait) : YieldValue(wait.get())
+    requires std::is_base_of_v<CustomYieldInstruction, T> YieldValue(std::shared_ptr<T> wait)
+        : YieldValue(wait.get())
     {
         m_Owned = std::move(wait);
     }
     template <class T>
-        requires std::is_base_of_v<CustomYieldInstruction, T>
-    YieldValue(std::unique_ptr<T> wait) : YieldValue(std::shared_ptr<T>(std::move(wait)))
+    requires std::is_base_of_v<CustomYieldInstruction, T> YieldValue(std::unique_ptr<T> wait)
+        : YieldValue(std::shared_ptr<T>(std::move(wait)))
     {
     }
     // A custom wait by value (WaitUntil, WaitWhile, or any other kind).
     template <class T>
-        requires std::is_base_of_v<CustomYieldInstruction, std::remove_cvref_t<T>> &&
-                 (!std::is_lvalue_reference_v<T>)
-    YieldValue(T&& wait) : YieldValue(std::make_shared<std::remove_cvref_t<T>>(std::forward<T>(wait)))
+    requires std::is_base_of_v<CustomYieldInstruction, std::remove_cvref_t<T>> &&
+        (!std::is_lvalue_reference_v<T>)YieldValue(T&& wait)
+        : YieldValue(std::make_shared<std::remove_cvref_t<T>>(std::forward<T>(wait)))
     {
     }
     YieldValue(Routine&& nested);

@@ -23,12 +23,14 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const
 void Scene::AddRoot(std::unique_ptr<GameObject> root, size_t index)
 {
     root->m_Scene = this;
-    m_Roots.insert(m_Roots.begin() + static_cast<std::ptrdiff_t>(std::min(index, m_Roots.size())), std::move(root));
+    m_Roots.insert(m_Roots.begin() + static_cast<std::ptrdiff_t>(std::min(index, m_Roots.size())),
+                   std::move(root));
 }
 
 std::unique_ptr<GameObject> Scene::TakeRoot(const GameObject& root)
 {
-    const auto it = std::find_if(m_Roots.begin(), m_Roots.end(), [&root](const auto& r) { return r.get() == &root; });
+    const auto it =
+        std::find_if(m_Roots.begin(), m_Roots.end(), [&root](const auto& r) { return r.get() == &root; });
     if (it == m_Roots.end())
         return nullptr;
     std::unique_ptr<GameObject> taken = std::move(*it);

@@ -68,7 +68,7 @@ Scene* SceneManager::GetSceneAt(int32_t index)
 {
     const auto& loaded = ObjectWorld::Instance().loaded;
     return index >= 0 && static_cast<size_t>(index) < loaded.size() ? loaded[static_cast<size_t>(index)].get()
-                                                                     : nullptr;
+                                                                    : nullptr;
 }
 
 Event<Scene&, LoadSceneMode>& SceneManager::SceneLoaded()

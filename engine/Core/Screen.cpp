@@ -60,7 +60,8 @@ void Screen::SetSize(int32_t width, int32_t height)
     ScreenState& state = State();
     state.width = width > 0 ? width : 1;
     state.height = height > 0 ? height : 1;
-    state.orientation = state.height >= state.width ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
+    state.orientation =
+        state.height >= state.width ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
 }
 
 ScreenOrientation Screen::Orientation()
@@ -76,8 +77,9 @@ void Screen::SetOrientation(ScreenOrientation orientation)
 Rect Screen::SafeArea()
 {
     const ScreenState& state = State();
-    return state.safeAreaSet ? state.safeArea
-                             : Rect(0.0f, 0.0f, static_cast<float>(state.width), static_cast<float>(state.height));
+    return state.safeAreaSet
+               ? state.safeArea
+               : Rect(0.0f, 0.0f, static_cast<float>(state.width), static_cast<float>(state.height));
 }
 
 void Screen::SetSafeArea(Rect area)

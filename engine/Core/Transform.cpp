@@ -84,7 +84,8 @@ int32_t Transform::GetSiblingIndex() const
     if (siblings == nullptr)
         return 0;
     const GameObject* self = &GetGameObject();
-    const auto it = std::find_if(siblings->begin(), siblings->end(), [self](const auto& o) { return o.get() == self; });
+    const auto it =
+        std::find_if(siblings->begin(), siblings->end(), [self](const auto& o) { return o.get() == self; });
     return static_cast<int32_t>(it - siblings->begin());
 }
 
@@ -94,7 +95,8 @@ void Transform::SetSiblingIndex(int32_t index)
     if (siblings == nullptr || siblings->empty())
         return;
     const auto from = static_cast<size_t>(GetSiblingIndex());
-    const auto to = static_cast<size_t>(std::clamp<int32_t>(index, 0, static_cast<int32_t>(siblings->size()) - 1));
+    const auto to =
+        static_cast<size_t>(std::clamp<int32_t>(index, 0, static_cast<int32_t>(siblings->size()) - 1));
     std::unique_ptr<GameObject> moved = std::move((*siblings)[from]);
     siblings->erase(siblings->begin() + static_cast<std::ptrdiff_t>(from));
     siblings->insert(siblings->begin() + static_cast<std::ptrdiff_t>(to), std::move(moved));

@@ -7,82 +7,102 @@ namespace Engine
 
 namespace
 {
-std::vector<Touch>& Touches()
+struct Slot
 {
-    static std::vector<Touch> touches;
-    return touches;
+    Touch touch;
+    // A finger lifted before any frame saw it go down ends in the next frame, so that every
+    // touch shows its Began phase for one frame.
+    std::optional<TouchPhase> pendingEnd;
+};
+
+std::vector<Slot>& Slots()
+{
+    static std::vector<Slot> slots;
+    return slots;
 }
 
-Touch* Find(int32_t fingerId)
+Slot* Find(int32_t fingerId)
 {
-    auto& touches = Touches();
-    const auto it = std::find_if(touches.begin(), touches.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
-    return it == touches.end() ? nullptr : &*it;
+    auto& slots = Slots();
+    const auto it = std::find_if(slots.begin(), slots.end(),
+                                 [fingerId](const Slot& s) { return s.touch.fingerId == fingerId; });
+    return it == slots.end() ? nullptr : &*it;
+}
+
+bool HasEnded(const Touch& touch)
+{
+    return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
 }
 } // namespace
 
 size_t Input::TouchCount()
 {
-    return Touches().size();
+    return Slots().size();
 }
 
 Touch Input::GetTouch(size_t index)
 {
-    const auto& touches = Touches();
-    return index < touches.size() ? touches[index] : Touch{};
+    const auto& slots = Slots();
+    return index < slots.size() ? slots[index].touch : Touch{};
 }
 
 std::optional<Touch> Input::FindTouch(int32_t fingerId)
 {
-    const Touch* touch = Find(fingerId);
-    return touch ? std::optional<Touch>(*touch) : std::nullopt;
+    const Slot* slot = Find(fingerId);
+    return slot ? std::optional<Touch>(slot->touch) : std::nullopt;
 }
 
 void Input::FingerDown(int32_t fingerId, Vector2 position)
 {
-    if (Touch* touch = Find(fingerId))
-    {
-        *touch = Touch{fingerId, position, {}, TouchPhase::Began};
-        return;
-    }
-    Touches().push_back(Touch{fingerId, position, {}, TouchPhase::Began});
+    const Slot fresh{Touch{fingerId, position, {}, TouchPhase::Began}, std::nullopt};
+    if (Slot* slot = Find(fingerId))
+        *slot = fresh;
+    else
+        Slots().push_back(fresh);
 }
 
 void Input::FingerMoved(int32_t fingerId, Vector2 position)
 {
-    Touch* touch = Find(fingerId);
-    if (touch == nullptr || touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled)
+    Slot* slot = Find(fingerId);
+    if (slot == nullptr || HasEnded(slot->touch) || slot->pendingEnd)
         return;
-    touch->deltaPosition += position - touch->position;
-    touch->position = position;
-    if (touch->phase != TouchPhase::Began)
-        touch->phase = TouchPhase::Moved;
+    Touch& touch = slot->touch;
+    touch.deltaPosition += position - touch.position;
+    touch.position = position;
+    if (touch.phase != TouchPhase::Began)
+        touch.phase = TouchPhase::Moved;
 }
 
 void Input::FingerUp(int32_t fingerId, Vector2 position, bool canceled)
 {
-    Touch* touch = Find(fingerId);
-    if (touch == nullptr)
+    Slot* slot = Find(fingerId);
+    if (slot == nullptr || HasEnded(slot->touch) || slot->pendingEnd)
         return;
-    touch->deltaPosition += position - touch->position;
-    touch->position = position;
-    touch->phase = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+    Touch& touch = slot->touch;
+    touch.deltaPosition += position - touch.position;
+    touch.position = position;
+    const TouchPhase end = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+    if (touch.phase == TouchPhase::Began)
+        slot->pendingEnd = end;
+    else
+        touch.phase = end;
 }
 
 void Input::EndFrame()
 {
-    auto& touches = Touches();
-    std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
-    for (Touch& touch : touches)
+    auto& slots = Slots();
+    std::erase_if(slots, [](const Slot& slot) { return HasEnded(slot.touch); });
+    for (Slot& slot : slots)
     {
-        touch.phase = TouchPhase::Stationary;
-        touch.deltaPosition = {};
+        slot.touch.phase = slot.pendingEnd.value_or(TouchPhase::Stationary);
+        slot.touch.deltaPosition = {};
+        slot.pendingEnd.reset();
     }
 }
 
 void Input::Reset()
 {
-    Touches().clear();
+    Slots().clear();
 }
 
 } // namespace Engine

@@ -153,7 +153,7 @@ inline uint64_t Divide2By1(uint64_t u1, uint64_t u0, const Reciprocal& r, uint64
         --q1;
         rr += r.divisor;
     }
-    if (rr >= r.divisor)
+    if (rr >= r.divisor) [[unlikely]]
     {
         ++q1;
         rr -= r.divisor;
@@ -230,10 +230,22 @@ Quotient<T> DivideByPow10(T x, int32_t k)
     return result;
 }
 
-inline bool IsOdd(u128 x) { return (x & 1) != 0; }
-inline bool IsOdd(const U192& x) { return (x.w[0] & 1) != 0; }
-inline u128 PlusOne(u128 x) { return x + 1; }
-inline U192 PlusOne(const U192& x) { return AddWide(x, U192::From(1)); }
+inline bool IsOdd(u128 x)
+{
+    return (x & 1) != 0;
+}
+inline bool IsOdd(const U192& x)
+{
+    return (x.w[0] & 1) != 0;
+}
+inline u128 PlusOne(u128 x)
+{
+    return x + 1;
+}
+inline U192 PlusOne(const U192& x)
+{
+    return AddWide(x, U192::From(1));
+}
 
 // Rounds a quotient to nearest, ties to even.
 template <class T>
@@ -278,19 +290,53 @@ int32_t DigitCount(const U192& x)
     return CompareWide(x, Pow10Wide[size_t(estimate)]) < 0 ? estimate : estimate + 1;
 }
 
-bool FitsCoefficient(const U192& x) { return x.FitsU128() && x.Low128() <= Max96; }
-bool FitsCoefficient(u128 x) { return x <= Max96; }
+// As for 128 bits, within one: 29 digits may still be too many, 28 always fit.
+int32_t DigitsToDrop(const U192& x, int32_t minDrop)
+{
+    return std::max(minDrop, DigitCount(x) - 29);
+}
+
+bool FitsCoefficient(const U192& x)
+{
+    return x.FitsU128() && x.Low128() <= Max96;
+}
+bool FitsCoefficient(u128 x)
+{
+    return x <= Max96;
+}
 
 // floor(log10(c)) for c > 0: the bit length gives it up to one.
-int32_t FloorLog10Of(u128 c)
+int32_t BitLength(u128 c)
 {
     const uint64_t hi = uint64_t(c >> 64);
-    const int32_t bits = hi != 0 ? 128 - std::countl_zero(hi) : 64 - std::countl_zero(uint64_t(c));
-    const int32_t estimate = (bits * 1233) >> 12;
+    return hi != 0 ? 128 - std::countl_zero(hi) : 64 - std::countl_zero(uint64_t(c));
+}
+
+int32_t FloorLog10Of(u128 c)
+{
+    const int32_t estimate = (BitLength(c) * 1233) >> 12;
     return c < Pow10[size_t(estimate)] ? estimate - 1 : estimate;
 }
 
-int32_t DigitCount(u128 x) { return x == 0 ? 0 : FloorLog10Of(x) + 1; }
+constexpr std::array<u128, 10> MakeRoundingLimits()
+{
+    std::array<u128, 10> limits{};
+    for (size_t d = 1; d < limits.size(); ++d)
+        limits[d] = Max96 * Pow10[d] + Pow10[d] / 2;
+    return limits;
+}
+// x / 10^d rounds to a 96-bit coefficient exactly when x < RoundingLimit[d]; from 10 digits on,
+// any 128-bit x does.
+constexpr std::array<u128, 10> RoundingLimit = MakeRoundingLimits();
+
+// How many digits to drop from x, at least minDrop (>= 1), so that the rounded rest fits.
+int32_t DigitsToDrop(u128 x, int32_t minDrop)
+{
+    int32_t drop = minDrop;
+    while (drop < int32_t(RoundingLimit.size()) && x >= RoundingLimit[size_t(drop)])
+        ++drop;
+    return drop;
+}
 
 } // namespace
 
@@ -315,8 +361,7 @@ struct DecimalAccess
     {
         if (scale <= Decimal::MaxScale && FitsCoefficient(x))
             return Make(Low128(x), scale, negative);
-        // 29 digits may still be too many; 28 always fit.
-        const int32_t drop = std::max({scale - Decimal::MaxScale, DigitCount(x) - 29, 1});
+        const int32_t drop = DigitsToDrop(x, std::max(scale - Decimal::MaxScale, 1));
         if (drop > scale)
             throw Shared::OverflowException(OverflowText);
         Quotient<T> d = DivideByPow10(x, drop);
@@ -373,8 +418,14 @@ int32_t CompareMagnitudes(const Decimal& a, const Decimal& b)
 
 } // namespace
 
-Decimal Decimal::MaxValue() noexcept { return A::Make(Max96, 0, false); }
-Decimal Decimal::MinValue() noexcept { return A::Make(Max96, 0, true); }
+Decimal Decimal::MaxValue() noexcept
+{
+    return A::Make(Max96, 0, false);
+}
+Decimal Decimal::MinValue() noexcept
+{
+    return A::Make(Max96, 0, true);
+}
 
 std::array<int32_t, 4> Decimal::GetBits() const noexcept
 {
@@ -398,8 +449,8 @@ Decimal Decimal::FromBits(std::span<const int32_t> bits)
 {
     Decimal result;
     if (!TryFromBits(bits, result))
-        throw Shared::ArgumentException(
-            "Decimal byte array constructor requires an array of length four containing valid decimal bytes.");
+        throw Shared::ArgumentException("Decimal byte array constructor requires an array of length four "
+                                        "containing valid decimal bytes.");
     return result;
 }
 
@@ -409,11 +460,13 @@ Decimal Decimal::Add(const Decimal& a, const Decimal& b, bool subtract)
     const bool negB = b.SignBit() != subtract;
     const int32_t sa = a.Scale(), sb = b.Scale();
     const int32_t scale = sa > sb ? sa : sb;
-    if (scale - std::min(sa, sb) <= 9)
+    const int32_t diff = scale - std::min(sa, sb);
+    const u128 scaled = sa < sb ? A::Coefficient(a) : A::Coefficient(b);
+    if (diff <= 19 && BitLength(scaled) + BitLength(Pow10[diff]) <= 126)
     {
-        // Scaled by at most 10^9, both stay below 2^126 and so does their sum.
-        const u128 xa = A::Coefficient(a) * Pow10[scale - sa];
-        const u128 xb = A::Coefficient(b) * Pow10[scale - sb];
+        // Both at the common scale stay below 2^126, and so does their sum.
+        const u128 xa = A::Coefficient(a) * uint64_t(Pow10[scale - sa]);
+        const u128 xb = A::Coefficient(b) * uint64_t(Pow10[scale - sb]);
         if (negA == negB)
             return A::Fit(xa + xb, scale, negA);
         if (xa == xb)
@@ -421,8 +474,10 @@ Decimal Decimal::Add(const Decimal& a, const Decimal& b, bool subtract)
         return xa > xb ? A::Fit(xa - xb, scale, negA) : A::Fit(xb - xa, scale, negB);
     }
     // Both coefficients at the common scale, exactly.
-    const U192 xa = sa == scale ? U192::From(A::Coefficient(a)) : Multiply(A::Coefficient(a), Pow10[scale - sa]);
-    const U192 xb = sb == scale ? U192::From(A::Coefficient(b)) : Multiply(A::Coefficient(b), Pow10[scale - sb]);
+    const U192 xa =
+        sa == scale ? U192::From(A::Coefficient(a)) : Multiply(A::Coefficient(a), Pow10[scale - sa]);
+    const U192 xb =
+        sb == scale ? U192::From(A::Coefficient(b)) : Multiply(A::Coefficient(b), Pow10[scale - sb]);
     if (negA == negB)
         return A::Fit(AddWide(xa, xb), scale, negA);
     const int order = CompareWide(xa, xb);
@@ -436,8 +491,9 @@ Decimal operator*(const Decimal& a, const Decimal& b)
     const bool negative = a.SignBit() != b.SignBit();
     const u128 ca = A::Coefficient(a), cb = A::Coefficient(b);
     const int32_t scale = a.Scale() + b.Scale();
-    const Decimal result = (ca >> 64) == 0 && (cb >> 64) == 0 ? A::Fit(ca * cb, scale, negative)
-                                                              : A::Fit(Multiply(ca, cb), scale, negative);
+    // Products that fit into 128 bits (the common case: one factor is small) skip the wide path.
+    const Decimal result = BitLength(ca) + BitLength(cb) <= 128 ? A::Fit(ca * cb, scale, negative)
+                                                                : A::Fit(Multiply(ca, cb), scale, negative);
     // A product too small for the finest scale is plain zero.
     return result.IsZero() && ca != 0 && cb != 0 ? Decimal() : result;
 }
@@ -511,7 +567,10 @@ int32_t Decimal::GetHashCode() const noexcept
 namespace
 {
 // The magnitude truncated to an integer.
-u128 TruncatedMagnitude(const Decimal& d) { return A::Coefficient(d) / Pow10[d.Scale()]; }
+u128 TruncatedMagnitude(const Decimal& d)
+{
+    return A::Coefficient(d) / Pow10[d.Scale()];
+}
 } // namespace
 
 int32_t Decimal::ToInt32() const
@@ -619,9 +678,18 @@ std::string Decimal::ToString() const
 namespace
 {
 
-bool Has(Decimal::Styles styles, Decimal::Styles flag) { return (uint32_t(styles) & uint32_t(flag)) != 0; }
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool Has(Decimal::Styles styles, Decimal::Styles flag)
+{
+    return (uint32_t(styles) & uint32_t(flag)) != 0;
+}
+bool IsWhite(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The parts of a number text: its significant digits (leading zeros left out, trailing zeros
 // kept), the position of the decimal point relative to the first of them, and the sign.

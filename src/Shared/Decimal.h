@@ -64,7 +64,8 @@ public:
 
     constexpr Decimal() noexcept = default;
     constexpr Decimal(int32_t value) noexcept
-        : m_Flags(value < 0 ? SignMask : 0u), m_Lo(value < 0 ? 0ull - uint64_t(int64_t(value)) : uint64_t(value))
+        : m_Flags(value < 0 ? SignMask : 0u),
+          m_Lo(value < 0 ? 0ull - uint64_t(int64_t(value)) : uint64_t(value))
     {
     }
     constexpr Decimal(uint32_t value) noexcept : m_Lo(value) {}
@@ -81,7 +82,8 @@ public:
           m_Lo(uint64_t(lo) | (uint64_t(mid) << 32))
     {
         if (scale < 0 || scale > MaxScale)
-            throw Shared::ArgumentOutOfRangeException("Decimal's scale value must be between 0 and 28, inclusive.");
+            throw Shared::ArgumentOutOfRangeException(
+                "Decimal's scale value must be between 0 and 28, inclusive.");
     }
 
     // 10^exponent for exponent -28 ... 28: 10^n as an integer (scale 0), 10^-n as 1 at scale n.

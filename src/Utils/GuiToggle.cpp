@@ -10,7 +10,7 @@ GuiToggle::SoundPlayer& GuiToggle::SoundPlayerSlot()
 
 bool GuiToggle::IsLockedOut() const
 {
-    return s_EnabledTransform != nullptr && s_EnabledTransform != &GetTransform();
+    return m_EnabledTransform != nullptr && m_EnabledTransform != &GetTransform();
 }
 
 void GuiToggle::Awake()

@@ -30,8 +30,8 @@ public:
     }
     GuiToggle(const GuiToggle&) = default;
 
-    static Engine::Transform* EnabledTransform() { return s_EnabledTransform; }
-    static void SetEnabledTransform(Engine::Transform* transform) { s_EnabledTransform = transform; }
+    static Engine::Transform* EnabledTransform() { return m_EnabledTransform; }
+    static void SetEnabledTransform(Engine::Transform* transform) { m_EnabledTransform = transform; }
     static void SetSoundPlayer(SoundPlayer player) { SoundPlayerSlot() = std::move(player); }
 
     const std::string& ClickSound() const { return m_ClickSound; }
@@ -55,5 +55,5 @@ private:
     std::string m_ClickSound;
     float m_PressScale;
     Engine::Vector3 m_InitScale = Engine::Vector3::One();
-    static inline Engine::Transform* s_EnabledTransform = nullptr;
+    static inline Engine::Transform* m_EnabledTransform = nullptr;
 };

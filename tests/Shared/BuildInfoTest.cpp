@@ -36,9 +36,9 @@ protected:
             [this, version, revision]
             {
                 ++m_Loads;
-                return std::make_unique<BuildInfo>(BuildInfo::DateInfo{2024, 5, 17, 8, 30, 5}, version, revision,
-                                                   BuildInfo::Phase::Release, BuildInfo::TextureTarget::ASTC,
-                                                   "MARIGOLD_DESKTOP");
+                return std::make_unique<BuildInfo>(BuildInfo::DateInfo{2024, 5, 17, 8, 30, 5}, version,
+                                                   revision, BuildInfo::Phase::Release,
+                                                   BuildInfo::TextureTarget::ASTC, "MARIGOLD_DESKTOP");
             });
     }
 

@@ -11,7 +11,10 @@ namespace
 using Ostrel::Decimal;
 using Styles = Decimal::Styles;
 
-Decimal D(const char* text) { return Decimal::Parse(text, Styles::Float); }
+Decimal D(const char* text)
+{
+    return Decimal::Parse(text, Styles::Float);
+}
 
 TEST(DecimalTest, TextKeepsTheScale)
 {
@@ -59,7 +62,8 @@ TEST(DecimalTest, ArithmeticFollowsTheScaleRules)
         {"-7", '/', "2", "-3.5"},
         // Results that do not fit are rounded to nearest, ties to even.
         {"79228162514264337593543950335", '+', "0.4", "79228162514264337593543950335"},
-        {"1.0000000000000000000000000001", '*', "1.0000000000000000000000000001", "1.0000000000000000000000000002"},
+        {"1.0000000000000000000000000001", '*', "1.0000000000000000000000000001",
+         "1.0000000000000000000000000002"},
         {"0.0000000000000000000000000001", '*', "0.5", "0"},
         {"0.0000000000000000000000000003", '*', "0.5", "0.0000000000000000000000000002"},
         {"0.0000000000000000000000000001", '*', "1.5", "0.0000000000000000000000000002"},
@@ -124,8 +128,10 @@ TEST(DecimalTest, FromDoubleKeepsFifteenSignificantDigits)
     for (const auto& c : cases)
         EXPECT_EQ(Decimal::FromDouble(c.in).ToString(), c.out) << c.in;
     EXPECT_THROW(Decimal::FromDouble(8e28), Ostrel::Shared::OverflowException);
-    EXPECT_THROW(Decimal::FromDouble(std::numeric_limits<double>::quiet_NaN()), Ostrel::Shared::OverflowException);
-    EXPECT_THROW(Decimal::FromDouble(-std::numeric_limits<double>::infinity()), Ostrel::Shared::OverflowException);
+    EXPECT_THROW(Decimal::FromDouble(std::numeric_limits<double>::quiet_NaN()),
+                 Ostrel::Shared::OverflowException);
+    EXPECT_THROW(Decimal::FromDouble(-std::numeric_limits<double>::infinity()),
+                 Ostrel::Shared::OverflowException);
 }
 
 TEST(DecimalTest, ConversionsTruncateTowardZero)

@@ -1,5 +1,5 @@
-#include "Shared/LocalizedMeshText.h"
 #include "Shared/LocalizedText.h"
+#include "Shared/LocalizedMeshText.h"
 
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"

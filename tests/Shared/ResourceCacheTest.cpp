@@ -1,9 +1,9 @@
+#include "Shared/ResourceCache.h"
 #include "Shared/GlobalResourceCache.h"
 #include "Shared/LazyResource.h"
-#include "Shared/ResourceCache.h"
 
-#include "engine/EngineFixture.h"
 #include "engine/Core/Resources.h"
+#include "engine/EngineFixture.h"
 
 #include <string>
 #include <vector>
@@ -34,8 +34,8 @@ protected:
         m_Holder = &Engine::GameObject::Create("Holder")->GetTransform();
         m_Template = Engine::GameObject::CreateTemplate("Crate");
         m_Template->AddComponent<Hull>();
-        Engine::Resources::RegisterTemplate("Props/Barrel", [](Engine::GameObject& barrel)
-                                            { barrel.AddComponent<Hull>(); });
+        Engine::Resources::RegisterTemplate("Props/Barrel",
+                                            [](Engine::GameObject& barrel) { barrel.AddComponent<Hull>(); });
     }
     void TearDown() override
     {
@@ -119,7 +119,8 @@ TEST_F(ResourceCacheTest, TypedPoolSwapsReturnedItemsIntoTheIdleRange)
 {
     EXPECT_EQ(ResourceCache<Hull>::Create(m_Holder, nullptr, 1, 1), nullptr);
     std::unique_ptr<Engine::GameObject> bare = Engine::GameObject::CreateTemplate("Bare");
-    EXPECT_EQ(ResourceCache<Hull>::Create(m_Holder, bare.get(), 1, 1), nullptr) << "template without the component";
+    EXPECT_EQ(ResourceCache<Hull>::Create(m_Holder, bare.get(), 1, 1), nullptr)
+        << "template without the component";
 
     auto pool = ResourceCache<Hull>::Create(m_Holder, m_Template.get(), 3, 0);
     ASSERT_NE(pool, nullptr);
@@ -207,14 +208,14 @@ TEST(LazyResourcePathTest, ResourcePathOfAnAuthoredPath)
 TEST_F(ResourceCacheTest, LazyResourceLoadsOnceAndAgainAfterUnload)
 {
     int32_t builds = 0;
-    Engine::Resources::RegisterTemplate("Ships/Brig",
-                                        [&](Engine::GameObject& brig)
-                                        {
-                                            ++builds;
-                                            brig.AddComponent<Hull>();
-                                            Engine::GameObject::Create("Sails", &brig.GetTransform())
-                                                ->AddComponent<Hull>();
-                                        });
+    Engine::Resources::RegisterTemplate(
+        "Ships/Brig",
+        [&](Engine::GameObject& brig)
+        {
+            ++builds;
+            brig.AddComponent<Hull>();
+            Engine::GameObject::Create("Sails", &brig.GetTransform())->AddComponent<Hull>();
+        });
     LazyResource<Hull> model("Assets/Resources/Ships/Brig.prefab", "Ships/Brig");
     EXPECT_EQ(model.ResourcePath(), "Ships/Brig");
     Hull* hull = model.GetAsset();
@@ -259,7 +260,8 @@ TEST(LazyResourceTest, PlainAssetsLoadThroughTheirLoader)
     LazyResource<Font> other("Assets/Resources/Fonts/Other.ttf", "Fonts/Other");
     EXPECT_EQ(other.GetAsset(), nullptr);
     EXPECT_EQ(other.GetAsset(), nullptr);
-    EXPECT_EQ(requests, (std::vector<std::string>{"Fonts/Main", "Fonts/Other", "Fonts/Other"})) << "failures retry";
+    EXPECT_EQ(requests, (std::vector<std::string>{"Fonts/Main", "Fonts/Other", "Fonts/Other"}))
+        << "failures retry";
     LazyResource<Font>::SetLoader({});
 }
 

@@ -41,8 +41,9 @@ protected:
     {
         Engine::Resources::SetDataDir({});
         TextDatabase::Reset();
-        m_Hook = Engine::Debug::Subscribe([this](Engine::LogType type, std::string_view line)
-                                          { m_Problems += type != Engine::LogType::Info ? std::string(line) + "\n" : ""; });
+        m_Hook = Engine::Debug::Subscribe(
+            [this](Engine::LogType type, std::string_view line)
+            { m_Problems += type != Engine::LogType::Info ? std::string(line) + "\n" : ""; });
     }
     void TearDown() override
     {

@@ -28,8 +28,10 @@ protected:
         std::filesystem::create_directories(m_Data.Path() / "Texts");
         Engine::Resources::SetDataDir(m_Data.Path());
         TextDatabase::Reset();
-        m_Hook = Engine::Debug::Subscribe([this](Engine::LogType type, std::string_view line)
-                                          { m_Log.push_back({type, std::string(line)}); });
+        m_Hook = Engine::Debug::Subscribe(
+            [this](Engine::LogType type, std::string_view line) {
+                m_Log.push_back({type, std::string(line)});
+            });
     }
     void TearDown() override
     {
@@ -90,10 +92,10 @@ TEST_F(TextDatabaseTest, LanguageWithoutResourcesShowsEnglish)
 TEST_F(TextDatabaseTest, TableBeatsRangesAndTheLastRangeWins)
 {
     Write("Main.eng", "100 From the table\n");
-    TextDatabase::RegisterRuntimeTextRange(0, 1000, [](int32_t id, std::string& text)
-                                           { return text = "wide " + std::to_string(id), true; });
-    TextDatabase::RegisterRuntimeTextRange(500, 600, [](int32_t, std::string& text)
-                                           { return text = "ignored", false; });
+    TextDatabase::RegisterRuntimeTextRange(
+        0, 1000, [](int32_t id, std::string& text) { return text = "wide " + std::to_string(id), true; });
+    TextDatabase::RegisterRuntimeTextRange(
+        500, 600, [](int32_t, std::string& text) { return text = "ignored", false; });
     EXPECT_EQ(TextDatabase::Localize(100), "From the table");
     EXPECT_EQ(TextDatabase::Localize(200), "wide 200");
     EXPECT_EQ(TextDatabase::Localize(550), "") << "the last range decides alone, even when it has no text";
@@ -105,8 +107,12 @@ TEST_F(TextDatabaseTest, TableBeatsRangesAndTheLastRangeWins)
 TEST_F(TextDatabaseTest, ThrowingRangeCountsAsNotFound)
 {
     Write("Main.eng", "1 One\n");
-    TextDatabase::RegisterRuntimeTextRange(10, 20, [](int32_t, std::string& text) -> bool
-                                           { text = "partial"; throw std::runtime_error("broken"); });
+    TextDatabase::RegisterRuntimeTextRange(10, 20,
+                                           [](int32_t, std::string& text) -> bool
+                                           {
+                                               text = "partial";
+                                               throw std::runtime_error("broken");
+                                           });
     EXPECT_EQ(TextDatabase::Localize(15), "");
 }
 
@@ -118,7 +124,8 @@ TEST_F(TextDatabaseTest, SameLanguageDoesNotReloadAndChangesNotifyOnce)
     TextDatabase::AddLanguageChanged([&] { seen.push_back("a:" + TextDatabase::Localize(1)); });
     TextDatabase::AddLanguageChanged([&] { seen.push_back("b:" + TextDatabase::Localize(1)); });
     TextDatabase::SetLanguage(GameLanguage::German);
-    EXPECT_EQ(seen, (std::vector<std::string>{"a:Eins", "b:Eins"})) << "after the table is complete, in order";
+    EXPECT_EQ(seen, (std::vector<std::string>{"a:Eins", "b:Eins"}))
+        << "after the table is complete, in order";
 
     Write("Main.ger", "1 Neu\n");
     TextDatabase::SetLanguage(GameLanguage::German);
@@ -298,6 +305,28 @@ TEST_F(TextDatabaseTest, FailingProviderFallsBackToTheLocalResources)
     TextDatabase::SetLanguage(GameLanguage::English);
     EXPECT_EQ(TextDatabase::Localize(1), "One");
     EXPECT_EQ(TextDatabase::Localize(50), "from the failing provider");
+}
+
+// A provider whose loading throws: the database logs it and still tells its listeners.
+class ThrowingProvider final : public TextDatabase::DataProvider
+{
+public:
+    bool GetTexts(GameLanguage, bool, TextDatabase::TextMap& texts) override
+    {
+        texts[60] = "read before the failure";
+        throw std::runtime_error("disk gone");
+    }
+};
+
+TEST_F(TextDatabaseTest, ListenersAreToldEvenWhenLoadingThrows)
+{
+    TextDatabase::SetProvider(std::make_unique<ThrowingProvider>());
+    int32_t notified = 0;
+    TextDatabase::AddLanguageChanged([&] { ++notified; });
+    TextDatabase::SetLanguage(GameLanguage::German);
+    EXPECT_EQ(notified, 1);
+    EXPECT_EQ(TextDatabase::Localize(60), "read before the failure");
+    EXPECT_EQ(Count(Engine::LogType::Error, "disk gone"), 1u);
 }
 
 TEST(GameLanguageTest, AbbreviationsAndSystemLanguages)

@@ -137,8 +137,13 @@ TEST_F(GuiStringBuilderTest, SeparatorsComeFromTheCulture)
     EXPECT_EQ(GuiStringBuilder::DEC_SEPARATOR(), ",");
     const Culture wide("xx", "\xC2\xB7", "\xE2\x80\xAF", "\xE2\x88\x92");
     GuiStringBuilder::SetupLocalization(&wide);
-    EXPECT_EQ(GuiStringBuilder::Get(-1234567, true), "\xE2\x88\x92" "1\xE2\x80\xAF" "234\xE2\x80\xAF" "567");
-    EXPECT_EQ(GuiStringBuilder::Get(LargeNumber(-1234), true, false), "\xE2\x88\x92" "1\xC2\xB7" "23 K");
+    EXPECT_EQ(GuiStringBuilder::Get(-1234567, true), "\xE2\x88\x92"
+                                                     "1\xE2\x80\xAF"
+                                                     "234\xE2\x80\xAF"
+                                                     "567");
+    EXPECT_EQ(GuiStringBuilder::Get(LargeNumber(-1234), true, false), "\xE2\x88\x92"
+                                                                      "1\xC2\xB7"
+                                                                      "23 K");
 }
 
 } // namespace

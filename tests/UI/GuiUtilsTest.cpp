@@ -14,9 +14,9 @@ TEST(GuiUtilsTest, CountdownsRedrawByTheirRemainingTime)
         int32_t current, previous;
         bool redraw;
     } cases[] = {
-        {7200, 7260, true},   {7200, 7230, false}, {90000, 92000, false}, {90000, 93600, true},
-        {50, 51, true},       {50, 50, false},     {3599, 3600, true},    {3600, 3659, false},
-        {7200, 7100, false},  {86400, 89999, false}, {86400, 90000, true},
+        {7200, 7260, true},  {7200, 7230, false},   {90000, 92000, false}, {90000, 93600, true},
+        {50, 51, true},      {50, 50, false},       {3599, 3600, true},    {3600, 3659, false},
+        {7200, 7100, false}, {86400, 89999, false}, {86400, 90000, true},
     };
     for (const auto& c : cases)
     {

@@ -67,7 +67,8 @@ protected:
         Engine::Application::Reset();
         DynamicMaterial::SetColorPalette(&m_Source, Color::Blue(), Color::Green(), Color::White());
         Engine::GameObject* model = Engine::GameObject::Create("Model");
-        m_Hull = model->AddComponent<Engine::SpriteRenderer>(std::vector<Engine::Material*>{&m_Source, &m_Other});
+        m_Hull =
+            model->AddComponent<Engine::SpriteRenderer>(std::vector<Engine::Material*>{&m_Source, &m_Other});
         Engine::GameObject* sail = Engine::GameObject::Create("Sail", &model->GetTransform());
         sail->SetActive(false);
         m_Sail = sail->AddComponent<Engine::SpriteRenderer>(std::vector<Engine::Material*>{&m_Source});

@@ -70,7 +70,8 @@ TEST(AppFlagsTest, SecondsLimitAndEnvironmentDataFolder)
 
 TEST(AppFlagsTest, BadFlagsPrintUsageAndExit2)
 {
-    for (const std::string args : {"--bogus", "--frames", "--frames zero", "--headless extra", "--seconds -1"})
+    for (const std::string args :
+         {"--bogus", "--frames", "--frames zero", "--headless extra", "--seconds -1"})
     {
         const RunResult run = RunGame(args);
         EXPECT_EQ(run.exitCode, 2) << args;

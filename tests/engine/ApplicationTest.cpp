@@ -66,9 +66,8 @@ TEST_F(ApplicationTest, QuitSequenceRunsOnceInOrder)
     MakeProbe("p");
     TakeEvents();
     Application::Quitting().Subscribe([] { Record("callback1"); });
-    Application::Quitting().Subscribe([] {
-        Record(Application::IsQuitting() ? "callback2 quitting" : "callback2");
-    });
+    Application::Quitting().Subscribe(
+        [] { Record(Application::IsQuitting() ? "callback2 quitting" : "callback2"); });
     Engine::Prefs::SetInt("QuitTest", 7);
     Application::Quit();
     EXPECT_TRUE(Application::QuitRequested());
@@ -86,7 +85,8 @@ TEST_F(ApplicationTest, QuitSequenceRunsOnceInOrder)
 TEST_F(ApplicationTest, RunStopsAfterTheFrameThatAskedToQuit)
 {
     Probe* probe = MakeProbe("p");
-    probe->onUpdate = [](Probe&) {
+    probe->onUpdate = [](Probe&)
+    {
         if (Engine::Time::FrameCount() == 3)
             Application::Quit();
     };
@@ -101,7 +101,8 @@ TEST_F(ApplicationTest, BackKeyBetweenFramesIsSeenInTheNextFrame)
     int32_t pressed = 0;
     Application::BackKeyPressed().Subscribe([&] { ++pressed; });
     Seq seen;
-    MakeProbe("p")->onUpdate = [&seen](Probe&) { seen.push_back(Application::BackKeyDown() ? "down" : "up"); };
+    MakeProbe("p")->onUpdate = [&seen](Probe&)
+    { seen.push_back(Application::BackKeyDown() ? "down" : "up"); };
     Frame();
     Application::PressBackKey();
     EXPECT_EQ(pressed, 0);
@@ -119,13 +120,17 @@ TEST_F(ApplicationTest, TasksPostedFromOtherThreadsRunOnTheMainThread)
     std::vector<std::thread> threads;
     for (int32_t t = 0; t < 4; ++t)
     {
-        threads.emplace_back([&] {
-            for (int32_t i = 0; i < 100; ++i)
-                Engine::MainThreadQueue::Post([&] {
-                    onMain = onMain && Engine::MainThreadQueue::IsMainThread();
-                    ++ran;
-                });
-        });
+        threads.emplace_back(
+            [&]
+            {
+                for (int32_t i = 0; i < 100; ++i)
+                    Engine::MainThreadQueue::Post(
+                        [&]
+                        {
+                            onMain = onMain && Engine::MainThreadQueue::IsMainThread();
+                            ++ran;
+                        });
+            });
     }
     for (std::thread& thread : threads)
         thread.join();
@@ -137,10 +142,12 @@ TEST_F(ApplicationTest, TasksPostedFromOtherThreadsRunOnTheMainThread)
 
 TEST_F(ApplicationTest, TaskPostedByATaskWaitsAndAThrowingTaskIsContained)
 {
-    Engine::MainThreadQueue::Post([] {
-        Record("first");
-        Engine::MainThreadQueue::Post([] { Record("later"); });
-    });
+    Engine::MainThreadQueue::Post(
+        []
+        {
+            Record("first");
+            Engine::MainThreadQueue::Post([] { Record("later"); });
+        });
     Engine::MainThreadQueue::Post([] { throw std::runtime_error("task failed"); });
     Engine::MainThreadQueue::Post([] { Record("second"); });
     Frame();
@@ -161,6 +168,17 @@ TEST_F(ApplicationTest, MouseTouchLivesForItsFrames)
     Frame();
     EXPECT_EQ(Engine::Input::GetTouch(0).phase, Engine::TouchPhase::Stationary);
     Engine::Input::FingerUp(0, {15.0f, 20.0f});
+    EXPECT_EQ(Engine::Input::GetTouch(0).phase, Engine::TouchPhase::Ended);
+    Frame();
+    EXPECT_EQ(Engine::Input::TouchCount(), 0u);
+}
+
+TEST_F(ApplicationTest, TapBetweenTwoFramesShowsBeganThenEnded)
+{
+    Engine::Input::FingerDown(0, {1.0f, 1.0f});
+    Engine::Input::FingerUp(0, {1.0f, 1.0f});
+    EXPECT_EQ(Engine::Input::GetTouch(0).phase, Engine::TouchPhase::Began);
+    Frame();
     EXPECT_EQ(Engine::Input::GetTouch(0).phase, Engine::TouchPhase::Ended);
     Frame();
     EXPECT_EQ(Engine::Input::TouchCount(), 0u);

@@ -14,12 +14,18 @@ namespace
 TEST(DeviceTest, LanguageFromLocale)
 {
     const std::pair<const char*, SystemLanguage> cases[] = {
-        {"de_DE.UTF-8", SystemLanguage::German},      {"pt_BR", SystemLanguage::Portuguese},
-        {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional}, {"zh_CN", SystemLanguage::ChineseSimplified},
-        {"zh", SystemLanguage::Chinese},              {"cs_CZ@euro", SystemLanguage::Czech},
-        {"C", SystemLanguage::English},               {"POSIX", SystemLanguage::English},
-        {"", SystemLanguage::English},                {"RU_ru", SystemLanguage::Russian},
-        {"nb_NO", SystemLanguage::Norwegian},         {"xx_YY", SystemLanguage::Unknown},
+        {"de_DE.UTF-8", SystemLanguage::German},
+        {"pt_BR", SystemLanguage::Portuguese},
+        {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+        {"zh_CN", SystemLanguage::ChineseSimplified},
+        {"zh", SystemLanguage::Chinese},
+        {"cs_CZ@euro", SystemLanguage::Czech},
+        {"C", SystemLanguage::English},
+        {"POSIX", SystemLanguage::English},
+        {"", SystemLanguage::English},
+        {"RU_ru", SystemLanguage::Russian},
+        {"nb_NO", SystemLanguage::Norwegian},
+        {"xx_YY", SystemLanguage::Unknown},
     };
     for (const auto& [locale, language] : cases)
         EXPECT_EQ(Device::LanguageFromLocale(locale), language) << locale;

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Application.h"
 #include "engine/Core/Component.h"
+#include "engine/Core/Debug.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 
@@ -13,6 +14,30 @@
 
 namespace EngineTests
 {
+
+// Collects the engine log lines of one kind while it lives.
+class LogCapture
+{
+public:
+    explicit LogCapture(Engine::LogType type)
+        : m_Handle(Engine::Debug::Subscribe(
+              [this, type](Engine::LogType lineType, std::string_view line)
+              {
+                  if (lineType == type)
+                      m_Lines.emplace_back(line);
+              }))
+    {
+    }
+    ~LogCapture() { Engine::Debug::Unsubscribe(m_Handle); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<std::string>& Lines() const { return m_Lines; }
+
+private:
+    std::vector<std::string> m_Lines;
+    int32_t m_Handle;
+};
 
 // A fresh engine per test, driven frame by frame with a manual clock.
 class EngineFixture : public ::testing::Test

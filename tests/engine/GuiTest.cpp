@@ -69,8 +69,9 @@ TEST(RenderTest, PropertyIdsAreStableAndDistinct)
     constexpr int32_t fade = Engine::Shader::PropertyToID("_MaskChannel_Fade_1");
     EXPECT_EQ(fade, Engine::Shader::PropertyToID(std::string("_MaskChannel_Fade_1")));
     std::set<int32_t> ids;
-    for (const char* name : {"_MaskChannel_Fade_1", "_MaskChannel_Fade_2", "_ColorHSV_Hue_1", "_ColorHSV_Hue_2",
-                             "_ColorHSV_Saturation_1", "_ColorHSV_Brightness_1", "_Color", "_MainTex"})
+    for (const char* name :
+         {"_MaskChannel_Fade_1", "_MaskChannel_Fade_2", "_ColorHSV_Hue_1", "_ColorHSV_Hue_2",
+          "_ColorHSV_Saturation_1", "_ColorHSV_Brightness_1", "_Color", "_MainTex"})
         ids.insert(Engine::Shader::PropertyToID(name));
     EXPECT_EQ(ids.size(), 8u);
     Engine::Material material;

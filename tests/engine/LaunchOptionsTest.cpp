@@ -8,7 +8,8 @@ namespace
 {
 TEST(LaunchOptionsTest, GoodFlags)
 {
-    const auto result = ParseLaunchOptions({"--headless", "--frames", "120", "--seconds=2.5", "--data-dir", "/tmp/x"});
+    const auto result =
+        ParseLaunchOptions({"--headless", "--frames", "120", "--seconds=2.5", "--data-dir", "/tmp/x"});
     ASSERT_TRUE(result.Ok()) << result.error;
     EXPECT_TRUE(result.options.headless);
     EXPECT_EQ(result.options.frames, 120);
@@ -41,17 +42,14 @@ TEST_P(BadLaunchOptionsTest, IsRefusedWithAReason)
     EXPECT_NE(result.error.find(GetParam().errorPart), std::string::npos) << result.error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, BadLaunchOptionsTest,
-                         ::testing::Values(BadCase{{"--bogus"}, "unknown flag"}, BadCase{{"stray"}, "unexpected"},
-                                           BadCase{{"--frames"}, "needs a value"},
-                                           BadCase{{"--frames", "0"}, "positive"},
-                                           BadCase{{"--frames", "-5"}, "positive"},
-                                           BadCase{{"--frames", "12x"}, "positive"},
-                                           BadCase{{"--frames", "99999999999999999999"}, "positive"},
-                                           BadCase{{"--seconds", "nan"}, "positive"},
-                                           BadCase{{"--seconds", "inf"}, "positive"},
-                                           BadCase{{"--seconds=", ""}, "positive"},
-                                           BadCase{{"--data-dir="}, "needs a folder"},
-                                           BadCase{{"--headless=yes"}, "takes no value"},
-                                           BadCase{{"--headless", "--headless"}, "more than once"}));
+INSTANTIATE_TEST_SUITE_P(
+    Flags, BadLaunchOptionsTest,
+    ::testing::Values(BadCase{{"--bogus"}, "unknown flag"}, BadCase{{"stray"}, "unexpected"},
+                      BadCase{{"--frames"}, "needs a value"}, BadCase{{"--frames", "0"}, "positive"},
+                      BadCase{{"--frames", "-5"}, "positive"}, BadCase{{"--frames", "12x"}, "positive"},
+                      BadCase{{"--frames", "99999999999999999999"}, "positive"},
+                      BadCase{{"--seconds", "nan"}, "positive"}, BadCase{{"--seconds", "inf"}, "positive"},
+                      BadCase{{"--seconds=", ""}, "positive"}, BadCase{{"--data-dir="}, "needs a folder"},
+                      BadCase{{"--headless=yes"}, "takes no value"},
+                      BadCase{{"--headless", "--headless"}, "more than once"}));
 } // namespace

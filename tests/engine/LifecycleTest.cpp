@@ -78,7 +78,8 @@ TEST_F(LifecycleTest, ParentDeactivationReachesChildren)
 TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame)
 {
     Probe* spawner = MakeProbe("s");
-    spawner->onUpdate = [](Probe& self) {
+    spawner->onUpdate = [](Probe& self)
+    {
         if (GameObject::Find("n") == nullptr)
             MakeProbe("n");
         self.onUpdate = nullptr;
@@ -109,7 +110,8 @@ TEST_F(LifecycleTest, DestroyImmediateDuringUpdateIsSafe)
     Frame();
     TakeEvents();
     Engine::WeakRef<Probe> watch(victim);
-    killer->onUpdate = [victim](Probe& self) {
+    killer->onUpdate = [victim](Probe& self)
+    {
         Object::DestroyImmediate(&victim->GetGameObject());
         self.onUpdate = nullptr;
     };
@@ -123,7 +125,8 @@ TEST_F(LifecycleTest, ObjectDestroyingItselfInUpdate)
     Probe* probe = MakeProbe("a");
     probe->onUpdate = [](Probe& self) { Object::DestroyImmediate(&self.GetGameObject()); };
     Frame();
-    EXPECT_EQ(TakeEvents(), (Seq{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(TakeEvents(),
+              (Seq{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.OnDisable", "a.OnDestroy"}));
     Frame();
 }
 
@@ -162,21 +165,26 @@ TEST_F(LifecycleTest, NeverAwokenComponentGetsNoDestroyCall)
 
 TEST_F(LifecycleTest, SceneObjectsAreAwokenAfterTheWholeSceneIsBuilt)
 {
-    Engine::SceneManager::RegisterScene("Port", [](Engine::Scene&) {
-        Probe* first = MakeProbe("first");
-        first->onAwake = [](Probe&) { Record(GameObject::Find("second") ? "found" : "missing"); };
-        MakeProbe("second");
-    });
+    Engine::SceneManager::RegisterScene("Port",
+                                        [](Engine::Scene&)
+                                        {
+                                            Probe* first = MakeProbe("first");
+                                            first->onAwake = [](Probe&)
+                                            { Record(GameObject::Find("second") ? "found" : "missing"); };
+                                            MakeProbe("second");
+                                        });
     Engine::Scene* loadedScene = nullptr;
-    Engine::SceneManager::SceneLoaded().Subscribe([&](Engine::Scene& scene, Engine::LoadSceneMode) {
-        loadedScene = &scene;
-        Record("loaded");
-    });
+    Engine::SceneManager::SceneLoaded().Subscribe(
+        [&](Engine::Scene& scene, Engine::LoadSceneMode)
+        {
+            loadedScene = &scene;
+            Record("loaded");
+        });
     Engine::Scene* scene = Engine::SceneManager::LoadScene("Port");
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(loadedScene, scene);
-    EXPECT_EQ(TakeEvents(), (Seq{"first.Awake", "found", "first.OnEnable", "second.Awake", "second.OnEnable",
-                                    "loaded"}));
+    EXPECT_EQ(TakeEvents(),
+              (Seq{"first.Awake", "found", "first.OnEnable", "second.Awake", "second.OnEnable", "loaded"}));
     EXPECT_EQ(scene->RootCount(), 2u);
     EXPECT_EQ(Engine::SceneManager::GetActiveScene(), scene);
 }
@@ -193,7 +201,7 @@ TEST_F(LifecycleTest, SingleLoadReplacesScenesButKeepsDontDestroyOnLoad)
     EXPECT_EQ(TakeEvents(), (Seq{"b.Awake", "b.OnEnable"}));
     Frame();
     EXPECT_EQ(TakeEvents(), (Seq{"keep.Start", "b.Start", "keep.Update", "b.Update", "keep.LateUpdate",
-                                    "b.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+                                 "b.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
     EXPECT_EQ(Engine::SceneManager::SceneCount(), 1);
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->Name(), "B");
     EXPECT_EQ(keeper->GetGameObject().GetScene()->Name(), "DontDestroyOnLoad");
@@ -245,7 +253,8 @@ TEST_F(LifecycleTest, ComponentsInChildrenInHierarchyOrder)
     b1->SetEnabled(false);
     a->GetGameObject().SetActive(false);
 
-    auto tags = [](const std::vector<Probe*>& probes) {
+    auto tags = [](const std::vector<Probe*>& probes)
+    {
         std::vector<std::string> result;
         for (const Probe* probe : probes)
             result.push_back(probe->Tag());
@@ -280,7 +289,8 @@ TEST_F(LifecycleTest, InstantiateCopiesTheHierarchyAndAwakesItWhole)
     std::unique_ptr<GameObject> templ = GameObject::CreateTemplate("Ship");
     auto* probe = templ->AddComponent<Probe>("ship");
     probe->onAwake = [](Probe& self) {
-        Record(self.GetTransform().Find("Sail") && self.GetComponentInChildren<Linked>() ? "whole" : "partial");
+        Record(self.GetTransform().Find("Sail") && self.GetComponentInChildren<Linked>() ? "whole"
+                                                                                         : "partial");
     };
     GameObject* sail = GameObject::Create("Sail", &templ->GetTransform());
     sail->GetTransform().SetLocalPosition({1.0f, 2.0f, 0.0f});

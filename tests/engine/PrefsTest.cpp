@@ -1,7 +1,9 @@
+#include "engine/Core/Prefs.h"
+#include "EngineFixture.h"
+
 #include "engine/Core/AtomicFile.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/Paths.h"
-#include "engine/Core/Prefs.h"
 #include "support/TempDir.h"
 
 #include <cmath>
@@ -21,15 +23,10 @@ protected:
     {
         Engine::Paths::SetDataDirOverride(m_Dir.Path());
         Prefs::Reset();
-        m_Hook = Engine::Debug::Subscribe([this](Engine::LogType type, std::string_view message) {
-            if (type == Engine::LogType::Error)
-                m_Errors.emplace_back(message);
-        });
     }
 
     void TearDown() override
     {
-        Engine::Debug::Unsubscribe(m_Hook);
         Prefs::Reset();
         Engine::Paths::Reset();
     }
@@ -46,9 +43,10 @@ protected:
         std::ofstream(file, std::ios::binary) << content;
     }
 
+    const std::vector<std::string>& Errors() const { return m_Errors.Lines(); }
+
     TestSupport::TempDir m_Dir;
-    std::vector<std::string> m_Errors;
-    int32_t m_Hook = 0;
+    EngineTests::LogCapture m_Errors{Engine::LogType::Error};
 };
 
 TEST_F(PrefsTest, ValuesSurviveARestart)
@@ -72,7 +70,7 @@ TEST_F(PrefsTest, ValuesSurviveARestart)
     EXPECT_EQ(Prefs::GetString(awkward), "key with specials");
     EXPECT_TRUE(Prefs::HasKey("Empty"));
     EXPECT_EQ(Prefs::GetString("Empty", "default"), "");
-    EXPECT_TRUE(m_Errors.empty());
+    EXPECT_TRUE(Errors().empty());
     EXPECT_FALSE(fs::exists(Prefs::FilePath().string() + ".temp")) << "the temporary file was renamed";
 }
 
@@ -135,7 +133,7 @@ TEST_F(PrefsTest, SaveFailureIsReportedAndKeepsTheValues)
     Prefs::Reset();
     Prefs::SetInt("A", 1);
     EXPECT_FALSE(Prefs::Save());
-    EXPECT_FALSE(m_Errors.empty());
+    EXPECT_FALSE(Errors().empty());
     EXPECT_EQ(Prefs::GetInt("A"), 1);
 }
 
@@ -163,8 +161,8 @@ TEST_P(DamagedPrefsTest, StartsEmptyAndKeepsACopy)
 
     EXPECT_FALSE(Prefs::HasKey("Coins"));
     EXPECT_FALSE(Prefs::HasKey("Name"));
-    ASSERT_EQ(m_Errors.size(), 1u);
-    EXPECT_NE(m_Errors[0].find("damaged"), std::string::npos);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("damaged"), std::string::npos);
     const fs::path copy = Prefs::FilePath().string() + ".damaged";
     ASSERT_TRUE(fs::exists(copy));
     EXPECT_EQ(*Engine::AtomicFile::ReadAll(copy), damaged);
@@ -172,12 +170,13 @@ TEST_P(DamagedPrefsTest, StartsEmptyAndKeepsACopy)
     Prefs::SetInt("Coins", 5);
     Restart();
     EXPECT_EQ(Prefs::GetInt("Coins"), 5);
-    EXPECT_EQ(m_Errors.size(), 1u);
+    EXPECT_EQ(Errors().size(), 1u);
 
     WriteFile(Prefs::FilePath(), damaged);
     Prefs::Reset();
     EXPECT_FALSE(Prefs::HasKey("Coins"));
-    EXPECT_TRUE(fs::exists(Prefs::FilePath().string() + ".damaged-2")) << "an earlier copy is not overwritten";
+    EXPECT_TRUE(fs::exists(Prefs::FilePath().string() + ".damaged-2"))
+        << "an earlier copy is not overwritten";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,13 +186,14 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"Garbage", [](const std::string&) { return std::string("\x01\x02 not prefs at all"); }},
         Damage{"Truncated", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
         Damage{"FlippedByte",
-               [](const std::string& good) {
+               [](const std::string& good)
+               {
                    std::string bad = good;
                    bad[bad.find("100")] = '9';
                    return bad;
                }},
-        Damage{"ChecksumOnly",
-               [](const std::string& good) { return good.substr(good.rfind("checksum")); }},
-        Damage{"MissingChecksum", [](const std::string& good) { return good.substr(0, good.rfind("checksum")); }}),
+        Damage{"ChecksumOnly", [](const std::string& good) { return good.substr(good.rfind("checksum")); }},
+        Damage{"MissingChecksum",
+               [](const std::string& good) { return good.substr(0, good.rfind("checksum")); }}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 } // namespace

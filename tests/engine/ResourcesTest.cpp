@@ -38,7 +38,8 @@ TEST_F(ResourcesTest, FindsTheExtension)
     EXPECT_EQ(Resources::LoadText("Settings/Settings_Generic"), "{\"a\":1}");
     EXPECT_EQ(Resources::LoadText("Texts/English.eng"), "1 Hello");
     EXPECT_EQ(Resources::FindFile("BuildInfo"), m_Dir.Path() / "BuildInfo.json");
-    EXPECT_FALSE(Resources::LoadText("Settings/Settings_Generic.json")) << "callers do not write the extension";
+    EXPECT_FALSE(Resources::LoadText("Settings/Settings_Generic.json"))
+        << "callers do not write the extension";
     EXPECT_FALSE(Resources::LoadText("Settings/Missing"));
     EXPECT_FALSE(Resources::LoadText("Nowhere/Settings_Generic"));
 }
@@ -65,12 +66,14 @@ TEST_F(ResourcesTest, BytesAreExact)
 TEST_F(ResourcesTest, UnsafePathsFindNothing)
 {
     Write("inside/Secret.json", "x");
-    const fs::path outside = m_Dir.Path().parent_path() / (m_Dir.Path().filename().string() + "-outside.json");
+    const fs::path outside =
+        m_Dir.Path().parent_path() / (m_Dir.Path().filename().string() + "-outside.json");
     std::ofstream(outside) << "outside";
     const std::string escape = "../" + m_Dir.Path().filename().string() + "-outside";
-    for (const std::string& path : {escape, std::string("/etc/passwd"), std::string("inside/../inside/Secret"),
-                                    std::string("./inside/Secret"), std::string("inside//Secret"),
-                                    std::string("inside\\Secret"), std::string(""), std::string("inside/")})
+    for (const std::string& path :
+         {escape, std::string("/etc/passwd"), std::string("inside/../inside/Secret"),
+          std::string("./inside/Secret"), std::string("inside//Secret"), std::string("inside\\Secret"),
+          std::string(""), std::string("inside/")})
         EXPECT_FALSE(Resources::FindFile(path)) << path;
     fs::remove(outside);
 }
@@ -88,10 +91,12 @@ TEST_F(ResourcesTest, ListsAFolder)
 TEST_F(ResourcesTest, TemplatesAreBuiltOnceAndNeverActive)
 {
     int32_t builds = 0;
-    Resources::RegisterTemplate("Ships/Brig", [&builds](Engine::GameObject& root) {
-        ++builds;
-        root.AddComponent<Probe>("brig");
-    });
+    Resources::RegisterTemplate("Ships/Brig",
+                                [&builds](Engine::GameObject& root)
+                                {
+                                    ++builds;
+                                    root.AddComponent<Probe>("brig");
+                                });
     EXPECT_EQ(Resources::LoadTemplate("Ships/Unknown"), nullptr);
     Engine::GameObject* brig = Resources::LoadTemplate("Ships/Brig");
     ASSERT_NE(brig, nullptr);

@@ -88,12 +88,12 @@ TEST_P(ScaledSecondsTest, ResumesOnceTheScaledClockAdvancedEnough)
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, ScaledSecondsTest,
-                         ::testing::Values(SecondsCase{1.0f, 0.0f, 2},  // no wait: next frame
-                                           SecondsCase{1.0f, -1.0f, 2}, // negative: next frame
-                                           SecondsCase{1.0f, 0.25f, 4}, // 0.3 s elapsed at frame 4
-                                           SecondsCase{1.0f, 0.3f, 5},  // 0.3 may fall just short
-                                           SecondsCase{2.0f, 0.5f, 4},  // twice as fast
-                                           SecondsCase{0.5f, 0.2f, 5},  // half as fast
+                         ::testing::Values(SecondsCase{1.0f, 0.0f, 2},    // no wait: next frame
+                                           SecondsCase{1.0f, -1.0f, 2},   // negative: next frame
+                                           SecondsCase{1.0f, 0.25f, 4},   // 0.3 s elapsed at frame 4
+                                           SecondsCase{1.0f, 0.3f, 5},    // 0.3 may fall just short
+                                           SecondsCase{2.0f, 0.5f, 4},    // twice as fast
+                                           SecondsCase{0.5f, 0.2f, 5},    // half as fast
                                            SecondsCase{0.0f, 0.1f, -1})); // a stopped clock never resumes
 
 Routine SharedWait(const Engine::WaitForSeconds* wait)
@@ -126,7 +126,8 @@ Routine EndOfFrameTwice()
 TEST_F(RoutineSchedulerTest, EndOfFrameResumesAfterLateUpdate)
 {
     Probe* probe = MakeProbe("p");
-    probe->onUpdate = [](Probe& self) {
+    probe->onUpdate = [](Probe& self)
+    {
         if (Engine::Time::FrameCount() == 1)
             self.StartCoroutine(EndOfFrameTwice());
     };
@@ -149,10 +150,12 @@ TEST_F(RoutineSchedulerTest, CustomWaitIsTestedOncePerFrameFromTheNextFrame)
 {
     int32_t tests = 0;
     bool open = false;
-    Scheduler().Start(WaitFor(Engine::WaitUntil([&] {
-        ++tests;
-        return open;
-    })));
+    Scheduler().Start(WaitFor(Engine::WaitUntil(
+        [&]
+        {
+            ++tests;
+            return open;
+        })));
     TakeEvents();
     EXPECT_EQ(tests, 0);
     Frames(3);
@@ -297,19 +300,13 @@ Routine Throws()
 
 TEST_F(RoutineSchedulerTest, ExceptionIsLoggedAndEndsOnlyThatRoutine)
 {
-    std::vector<std::string> exceptions;
-    Engine::Debug::Subscribe([&](Engine::LogType type, std::string_view message) {
-        if (type == Engine::LogType::Exception)
-            exceptions.emplace_back(message);
-    });
+    LogCapture exceptions(Engine::LogType::Exception);
     Scheduler().Start(Throws());
     Scheduler().Start(Forever("other"));
     TakeEvents();
     Frame();
-    Engine::Debug::Reset();
-    Engine::Debug::SetConsoleOutput(false);
-    ASSERT_EQ(exceptions.size(), 1u);
-    EXPECT_NE(exceptions[0].find("broken"), std::string::npos);
+    ASSERT_EQ(exceptions.Lines().size(), 1u);
+    EXPECT_NE(exceptions.Lines()[0].find("broken"), std::string::npos);
     EXPECT_EQ(TakeEvents(), (Seq{"other0@1"}));
     EXPECT_EQ(Scheduler().Count(), 1u);
 }
@@ -336,17 +333,11 @@ TEST_F(RoutineSchedulerTest, ComponentRoutinesStopWithTheirObject)
 
 TEST_F(RoutineSchedulerTest, StartOnInactiveObjectIsRefused)
 {
-    std::vector<std::string> errors;
-    Engine::Debug::Subscribe([&](Engine::LogType type, std::string_view message) {
-        if (type == Engine::LogType::Error)
-            errors.emplace_back(message);
-    });
+    LogCapture errors(Engine::LogType::Error);
     Probe* probe = MakeProbe("p");
     probe->GetGameObject().SetActive(false);
     EXPECT_FALSE(probe->StartCoroutine(Forever("r")).Valid());
-    Engine::Debug::Reset();
-    Engine::Debug::SetConsoleOutput(false);
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.Lines().size(), 1u);
     EXPECT_EQ(Scheduler().Count(), 0u);
 }
 

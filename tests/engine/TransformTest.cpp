@@ -99,6 +99,6 @@ TEST_P(EulerRoundTripTest, EulerAnglesGiveTheSameRotation)
 
 INSTANTIATE_TEST_SUITE_P(Angles, EulerRoundTripTest,
                          ::testing::Values(EulerCase{{0.0f, 0.0f, 0.0f}}, EulerCase{{30.0f, 45.0f, 60.0f}},
-                                           EulerCase{{-20.0f, 170.0f, 10.0f}}, EulerCase{{90.0f, 30.0f, 0.0f}},
-                                           EulerCase{{0.0f, 0.0f, 180.0f}}));
+                                           EulerCase{{-20.0f, 170.0f, 10.0f}},
+                                           EulerCase{{90.0f, 30.0f, 0.0f}}, EulerCase{{0.0f, 0.0f, 180.0f}}));
 } // namespace

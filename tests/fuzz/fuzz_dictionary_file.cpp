@@ -20,7 +20,8 @@ std::vector<std::pair<std::string, std::string>> EntriesOfType(const KeyValueSto
             continue;
         std::string bits;
         std::visit(
-            [&bits](const auto& v) {
+            [&bits](const auto& v)
+            {
                 if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
                     bits = v;
                 else

@@ -1,38 +1,26 @@
 #include "Shared/Json/Parser.h"
 
+#include "Shared/Json/ByteScan.h"
 #include "Shared/Json/Exception.h"
 #include "Shared/Json/Utf8.h"
 
-#include <bit>
-#include <cstring>
 
 namespace Ostrel::Shared::Json
 {
 namespace
 {
 
-constexpr uint64_t ONES = 0x0101010101010101ull;
-constexpr uint64_t HIGH_BITS = 0x8080808080808080ull;
-
-// The high bit of every byte of word that equals b (exact for the lowest such byte).
-constexpr uint64_t BytesEqual(uint64_t word, uint8_t b)
-{
-    const uint64_t x = word ^ (ONES * b);
-    return (x - ONES) & ~x & HIGH_BITS;
-}
-
 // The end of the plain characters of a string from p on: the first closing quote, backslash or
 // byte of a non-ASCII character. Eight bytes at a time while they last.
 const char* PlainRunEnd(const char* p, const char* end, char quote)
 {
-    while (end - p >= 8)
+    using namespace ByteScan;
+    for (; end - p >= 8; p += 8)
     {
-        uint64_t word;
-        std::memcpy(&word, p, sizeof word);
-        const uint64_t stops = BytesEqual(word, static_cast<uint8_t>(quote)) | BytesEqual(word, '\\') | (word & HIGH_BITS);
+        const uint64_t word = Load(p);
+        const uint64_t stops = Equal(word, static_cast<uint8_t>(quote)) | Equal(word, '\\') | NonAscii(word);
         if (stops != 0)
-            return p + std::countr_zero(stops) / 8;
-        p += 8;
+            return p + First(stops);
     }
     while (p < end && *p != quote && *p != '\\' && static_cast<uint8_t>(*p) < 0x80)
         ++p;

@@ -2,6 +2,7 @@
 
 #include "Shared/Json/Exception.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -379,7 +380,7 @@ inline void Reader::ProcessSymbol(uint8_t symbol)
 void Reader::ReadNumber()
 {
     const std::string_view text = m_Parser.StringValue();
-    if (text.find_first_of(".eE") != std::string_view::npos)
+    if (std::any_of(text.begin(), text.end(), [](char c) { return c == '.' || c == 'e' || c == 'E'; }))
     {
         double value;
         if (ParseDouble(text, value))

@@ -2,6 +2,7 @@
 
 #include "Shared/Decimal.h"
 #include "Shared/Exceptions.h"
+#include "Shared/Json/ByteScan.h"
 #include "Shared/Json/Exception.h"
 #include "Shared/Json/Utf8.h"
 #include "Shared/Log.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace Ostrel::Shared::Json
@@ -42,33 +44,70 @@ constexpr std::array<uint8_t, 256> MakeEscapes()
 
 constexpr std::array<uint8_t, 256> ESCAPES = MakeEscapes();
 
+// The most characters one byte of a string can become: a malformed byte or a control character
+// is a six-character escape.
+constexpr size_t MAX_ESCAPED_PER_BYTE = 6;
+
+// The bytes of a string that are written as they are (printable ASCII other than the quotation
+// mark and the backslash) go out eight at a time: copies the run from p and returns where it
+// stops. The cursor has room for eight characters per remaining byte of at least eight.
+const char* CopyPlainRun(const char* p, const char* end, char*& cursor)
+{
+    using namespace ByteScan;
+    for (; end - p >= 8; p += 8, cursor += 8)
+    {
+        const uint64_t word = Load(p);
+        std::memcpy(cursor, &word, sizeof word);
+        const uint64_t stops =
+            Below(word, 0x20) | Equal(word, '"') | Equal(word, '\\') | Equal(word, 0x7F) | NonAscii(word);
+        if (stops != 0)
+        {
+            cursor += First(stops);
+            return p + First(stops);
+        }
+    }
+    for (; p < end && ESCAPES[static_cast<uint8_t>(*p)] == 0; ++p)
+        *cursor++ = *p;
+    return p;
+}
+
+char* Copy(char* cursor, std::string_view text)
+{
+    if (!text.empty())
+        std::memcpy(cursor, text.data(), text.size());
+    return cursor + text.size();
+}
+
+char* Blanks(char* cursor, int32_t count)
+{
+    if (count <= 0)
+        return cursor;
+    std::memset(cursor, ' ', static_cast<size_t>(count));
+    return cursor + count;
+}
+
 // The largest double whose 15-digit text reads back as a finite double: the 15-digit rounding of
 // the largest double itself (1.79769313486232E+308) is beyond the double range.
 constexpr double LARGEST_WRITABLE_DOUBLE = 1.79769313486231e308;
 
 // A value the reader can read back: NaN becomes 0 and an infinity the largest finite value of
-// its sign, each with a logged error.
+// its type and sign, each with a logged error; a double too large for its 15-digit text becomes
+// the largest writable one.
 double Writable(double value, bool single)
 {
+    const double largest = single ? double(std::numeric_limits<float>::max()) : LARGEST_WRITABLE_DOUBLE;
     if (std::isnan(value))
     {
         Log::ErrorAlways("Json Writer: NaN can not be written as a number, 0.0 written instead");
         return 0.0;
     }
-    const double largest = single ? double(std::numeric_limits<float>::max()) : LARGEST_WRITABLE_DOUBLE;
     if (std::isinf(value))
+    {
         Log::ErrorAlways("Json Writer: Infinity can not be written as a number, the largest finite value written "
                          "instead");
-    else if (single || std::fabs(value) <= largest)
-        return value;
-    return std::copysign(largest, value);
-}
-
-template <typename T>
-std::string_view IntegerText(T value, char (&buffer)[24])
-{
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string_view(buffer, static_cast<size_t>(result.ptr - buffer));
+        return std::copysign(largest, value);
+    }
+    return std::fabs(value) > largest ? std::copysign(largest, value) : value;
 }
 
 } // namespace
@@ -80,10 +119,10 @@ Writer::Writer(int32_t capacity) : m_StrBuilder(&m_OwnBuffer)
 {
     if (capacity < 0)
         throw ArgumentOutOfRangeException("capacity");
-    m_OwnBuffer.reserve(static_cast<size_t>(capacity));
+    m_OwnBuffer.Reserve(static_cast<size_t>(capacity));
 }
 
-Writer::Writer(std::string* sb) : m_StrBuilder(sb)
+Writer::Writer(TextBuffer* sb) : m_StrBuilder(sb)
 {
     if (sb == nullptr)
         throw ArgumentNullException("string builder");
@@ -91,7 +130,7 @@ Writer::Writer(std::string* sb) : m_StrBuilder(sb)
 
 void Writer::Reset()
 {
-    m_StrBuilder->clear();
+    m_StrBuilder->Clear();
     m_Context = Context();
     m_ContextsStack.clear();
     m_Closed = false;
@@ -101,153 +140,98 @@ void Writer::Reset()
 
 // ---- placement ----------------------------------------------------------------------------------
 
-void Writer::DoValidation(Condition condition)
-{
-    if (!m_Context.ExpectingValue)
-        ++m_Context.Count;
-    if (!m_Validate)
-        return;
-    if (m_Closed)
-        throw Exception(Messages::StringAlreadyClosed);
-    const bool memberDue = m_Context.InObject && !m_Context.ExpectingValue;
-    switch (condition)
-    {
-    case Condition::InArray:
-        if (!m_Context.InArray)
-            throw Exception(Messages::NotInArray);
-        break;
-    case Condition::InObject:
-        if (!memberDue)
-            throw Exception(Messages::NotInObjectOrValue);
-        break;
-    case Condition::Property:
-        if (!memberDue)
-            throw Exception(Messages::NotInProperty);
-        break;
-    case Condition::NotProperty:
-        if (memberDue)
-            throw Exception(Messages::PropertyExpected);
-        break;
-    case Condition::Value:
-        if (!m_Context.InArray && !m_Context.ExpectingValue)
-            throw Exception(Messages::ValueNotAllowed);
-        break;
-    }
-}
+void Writer::Refuse(std::string_view message) { throw Exception(message); }
 
 // The separator before a token: nothing before the first token of the text or before a member's
 // value; else a comma between members or elements, and a line feed when pretty printing.
-void Writer::PutNewLine(bool addComma)
+char* Writer::PutNewLine(char* cursor, bool addComma)
 {
     if (m_LinesCount < std::numeric_limits<int32_t>::max())
         ++m_LinesCount;
     if (m_LinesCount == 1 || m_Context.ExpectingValue)
-        return;
+        return cursor;
     if (addComma && m_Context.Count > 1)
-        m_StrBuilder->push_back(',');
+        *cursor++ = ',';
     if (m_PrettyPrint)
-        m_StrBuilder->push_back('\n');
+        *cursor++ = '\n';
+    return cursor;
 }
 
-void Writer::PutIndent()
+char* Writer::PutIndent(char* cursor) const
 {
-    if (m_PrettyPrint && !m_Context.ExpectingValue && m_IndentValue > 0)
-        m_StrBuilder->append(static_cast<size_t>(m_IndentValue), ' ');
+    return m_PrettyPrint && !m_Context.ExpectingValue ? Blanks(cursor, m_IndentValue) : cursor;
 }
 
-void Writer::Put(std::string_view text)
-{
-    PutIndent();
-    m_StrBuilder->append(text);
-}
+char* Writer::Put(char* cursor, std::string_view text) const { return Copy(PutIndent(cursor), text); }
 
-void Writer::PutString(std::string_view text)
+char* Writer::PutString(char* cursor, std::string_view text)
 {
-    PutIndent();
-    std::string& out = *m_StrBuilder;
-    out.push_back('"');
+    cursor = PutIndent(cursor);
+    *cursor++ = '"';
     const char* p = text.data();
     const char* end = p + text.size();
-    const char* run = p;
-    while (p < end)
+    while ((p = CopyPlainRun(p, end, cursor)) != end)
     {
         const uint8_t escape = ESCAPES[static_cast<uint8_t>(*p)];
-        if (escape == 0)
-        {
-            ++p;
-            continue;
-        }
-        out.append(run, p);
         if (escape == NON_ASCII)
         {
             const Utf8::Decoded decoded = Utf8::Decode(p, end, true);
             p += decoded.Length;
             if (decoded.CodePoint > 0xFFFF)
             {
-                PutEscape(0xD800 + ((decoded.CodePoint - 0x10000) >> 10));
-                PutEscape(0xDC00 + ((decoded.CodePoint - 0x10000) & 0x3FF));
+                cursor = PutEscape(cursor, 0xD800 + ((decoded.CodePoint - 0x10000) >> 10));
+                cursor = PutEscape(cursor, 0xDC00 + ((decoded.CodePoint - 0x10000) & 0x3FF));
             }
             else
-                PutEscape(decoded.CodePoint);
+                cursor = PutEscape(cursor, decoded.CodePoint);
         }
         else if (escape == 'u')
-            PutEscape(static_cast<uint8_t>(*p++));
+            cursor = PutEscape(cursor, static_cast<uint8_t>(*p++));
         else
         {
-            const char pair[2] = {'\\', static_cast<char>(escape)};
-            out.append(pair, 2);
+            *cursor++ = '\\';
+            *cursor++ = static_cast<char>(escape);
             ++p;
         }
-        run = p;
     }
-    out.append(run, end);
-    out.push_back('"');
+    *cursor++ = '"';
+    return cursor;
 }
 
-void Writer::PutEscape(uint32_t unit)
+char* Writer::PutEscape(char* cursor, uint32_t unit)
 {
     for (int32_t i = 0; i < 4; ++i)
         m_HexSequence[5 - i] = HEX_DIGITS[(unit >> (4 * i)) & 0xF];
-    m_StrBuilder->append(m_HexSequence, sizeof m_HexSequence);
+    return Copy(cursor, std::string_view(m_HexSequence, sizeof m_HexSequence));
 }
 
 // ---- values -------------------------------------------------------------------------------------
 
-void Writer::BeginValue()
+// A plain value token: the text, indented.
+void Writer::PutValue(std::string_view text)
 {
     DoValidation(Condition::Value);
-    PutNewLine(true);
+    char* cursor = PutNewLine(Reserve(text.size()), true);
+    Commit(Put(cursor, text));
+    m_Context.ExpectingValue = false;
 }
 
-void Writer::Write(bool value)
-{
-    BeginValue();
-    Put(value ? "true" : "false");
-    EndValue();
-}
+void Writer::Write(bool value) { PutValue(value ? "true" : "false"); }
 
-void Writer::Write(int32_t value)
-{
-    char buffer[24];
-    BeginValue();
-    Put(IntegerText(value, buffer));
-    EndValue();
-}
+void Writer::Write(int32_t value) { Write(static_cast<int64_t>(value)); }
 
 void Writer::Write(int64_t value)
 {
-    char buffer[24];
-    BeginValue();
-    Put(IntegerText(value, buffer));
-    EndValue();
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    PutValue(std::string_view(digits, static_cast<size_t>(result.ptr - digits)));
 }
 
 void Writer::Write(uint64_t value)
 {
-    char buffer[24];
-    BeginValue();
-    Put(IntegerText(value, buffer));
-    EndValue();
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    PutValue(std::string_view(digits, static_cast<size_t>(result.ptr - digits)));
 }
 
 void Writer::Write(float value) { PutFloating(value, true); }
@@ -256,51 +240,41 @@ void Writer::Write(double value) { PutFloating(value, false); }
 
 void Writer::PutFloating(double value, bool single)
 {
-    BeginValue();
-    PutIndent();
-    std::string& out = *m_StrBuilder;
-    const size_t start = out.size();
+    m_NumberText.clear();
     const double writable = Writable(value, single);
     if (single)
-        AppendFormatted(out, static_cast<float>(writable), "G7");
+        AppendFormatted(m_NumberText, static_cast<float>(writable), "G7");
     else
-        AppendFormatted(out, writable, "G15");
-    if (std::string_view(out).substr(start).find_first_of(".E") == std::string_view::npos)
-        out.append(".0");
-    EndValue();
+        AppendFormatted(m_NumberText, writable, "G15");
+    if (m_NumberText.find_first_of(".E") == std::string::npos)
+        m_NumberText.append(".0");
+    PutValue(m_NumberText);
 }
 
-void Writer::Write(const Decimal& value)
-{
-    BeginValue();
-    Put(value.ToString());
-    EndValue();
-}
+void Writer::Write(const Decimal& value) { PutValue(m_NumberText = value.ToString()); }
 
 void Writer::Write(std::string_view value)
 {
-    BeginValue();
-    PutString(value);
-    EndValue();
+    DoValidation(Condition::Value);
+    char* cursor = PutNewLine(Reserve(2 + MAX_ESCAPED_PER_BYTE * value.size()), true);
+    Commit(PutString(cursor, value));
+    m_Context.ExpectingValue = false;
 }
 
 void Writer::Write(const char* value)
 {
     if (value != nullptr)
-    {
         Write(std::string_view(value));
-        return;
-    }
-    BeginValue();
-    Put("null");
-    EndValue();
+    else
+        PutValue("null");
 }
 
 void Writer::WriteJson(std::string_view json)
 {
-    BeginValue();
-    m_StrBuilder->append(json);
-    EndValue();
+    DoValidation(Condition::Value);
+    char* cursor = PutNewLine(Reserve(json.size()), true);
+    Commit(Copy(cursor, json));
+    m_Context.ExpectingValue = false;
 }
 
 void Writer::WriteJson(const char* json)
@@ -308,7 +282,7 @@ void Writer::WriteJson(const char* json)
     if (json != nullptr)
         WriteJson(std::string_view(json));
     else
-        Write(json);
+        PutValue("null");
 }
 
 // ---- structure ----------------------------------------------------------------------------------
@@ -316,8 +290,8 @@ void Writer::WriteJson(const char* json)
 void Writer::OpenContainer(bool array, char bracket)
 {
     DoValidation(Condition::NotProperty);
-    PutNewLine(true);
-    Put(std::string_view(&bracket, 1));
+    char* cursor = PutNewLine(Reserve(1), true);
+    Commit(Put(cursor, std::string_view(&bracket, 1)));
     m_ContextsStack.push_back(m_Context);
     Indent();
     m_Context = Context();
@@ -331,9 +305,9 @@ void Writer::CloseContainer(Condition condition, char bracket)
     // Only reachable with validation off: there is no container to close.
     if (m_ContextsStack.empty())
         throw InvalidOperationException("Stack empty.");
-    PutNewLine(false);
+    char* cursor = PutNewLine(Reserve(1), false);
     Unindent();
-    Put(std::string_view(&bracket, 1));
+    Commit(Put(cursor, std::string_view(&bracket, 1)));
     m_Context = m_ContextsStack.back();
     m_ContextsStack.pop_back();
     if (m_ContextsStack.empty())
@@ -353,17 +327,15 @@ void Writer::WriteArrayEnd() { CloseContainer(Condition::InArray, ']'); }
 void Writer::WritePropertyName(std::string_view name)
 {
     DoValidation(Condition::Property);
-    PutNewLine(true);
-    PutString(name);
+    const int32_t length = m_PrettyPrint ? Utf8::Utf16Length(name) : 0;
+    m_Context.Padding = std::max(m_Context.Padding, length);
+    char* cursor = Reserve(2 + MAX_ESCAPED_PER_BYTE * name.size() + static_cast<size_t>(m_Context.Padding) + 3);
+    cursor = PutString(PutNewLine(cursor, true), name);
     if (m_PrettyPrint)
-    {
-        const int32_t length = Utf8::Utf16Length(name);
-        m_Context.Padding = std::max(m_Context.Padding, length);
-        m_StrBuilder->append(static_cast<size_t>(m_Context.Padding - length + 1), ' ');
-        m_StrBuilder->append(": ");
-    }
+        cursor = Copy(Blanks(cursor, m_Context.Padding - length + 1), ": ");
     else
-        m_StrBuilder->push_back(':');
+        *cursor++ = ':';
+    Commit(cursor);
     m_Context.ExpectingValue = true;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Shared/Json/Exception.h"
+#include "Shared/Json/TextBuffer.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -45,7 +48,7 @@ public:
     explicit Writer(int32_t capacity);
     // Writes into the caller's buffer, which must outlive the writer; nullptr is refused with
     // ArgumentNullException "string builder".
-    explicit Writer(std::string* sb);
+    explicit Writer(TextBuffer* sb);
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
 
@@ -53,8 +56,10 @@ public:
     void SetValidate(bool validate) { m_Validate = validate; }
     void SetPrettyPrint(bool prettyPrint) { m_PrettyPrint = prettyPrint; }
 
-    // The text written so far.
-    const std::string& ToString() const { return *m_StrBuilder; }
+    // The text written so far, copied out; Text() gives it without a copy, valid until the next
+    // write.
+    std::string ToString() const { return m_StrBuilder->ToString(); }
+    std::string_view Text() const { return m_StrBuilder->View(); }
     // Empties the buffer and the contexts for the next document; the settings stay.
     void Reset();
 
@@ -84,15 +89,53 @@ public:
 private:
     static const char HEX_DIGITS[16];
 
-    void DoValidation(Condition condition);
-    void PutNewLine(bool addComma);
-    void PutIndent();
-    void Put(std::string_view text);
-    void PutString(std::string_view text);
-    void PutEscape(uint32_t unit);
+    // Every step below writes through a cursor that the token reserved room for and hands on
+    // the cursor after what it wrote.
+    // The first step of every token; inline so that each token's condition folds away.
+    void DoValidation(Condition condition)
+    {
+        if (!m_Context.ExpectingValue)
+            ++m_Context.Count;
+        if (!m_Validate)
+            return;
+        if (m_Closed)
+            Refuse(Messages::StringAlreadyClosed);
+        const bool memberDue = m_Context.InObject && !m_Context.ExpectingValue;
+        switch (condition)
+        {
+        case Condition::InArray:
+            if (!m_Context.InArray)
+                Refuse(Messages::NotInArray);
+            break;
+        case Condition::InObject:
+            if (!memberDue)
+                Refuse(Messages::NotInObjectOrValue);
+            break;
+        case Condition::Property:
+            if (!memberDue)
+                Refuse(Messages::NotInProperty);
+            break;
+        case Condition::NotProperty:
+            if (memberDue)
+                Refuse(Messages::PropertyExpected);
+            break;
+        case Condition::Value:
+            if (!m_Context.InArray && !m_Context.ExpectingValue)
+                Refuse(Messages::ValueNotAllowed);
+            break;
+        }
+    }
+    [[noreturn]] static void Refuse(std::string_view message);
+    char* PutNewLine(char* cursor, bool addComma);
+    char* PutIndent(char* cursor) const;
+    char* Put(char* cursor, std::string_view text) const;
+    char* PutString(char* cursor, std::string_view text);
+    char* PutEscape(char* cursor, uint32_t unit);
+    // Room for a token of at most length characters: its separator and indentation included.
+    char* Reserve(size_t length) const { return m_StrBuilder->Reserve(length + 2 + static_cast<size_t>(m_IndentValue)); }
+    void Commit(const char* cursor) const { m_StrBuilder->Commit(cursor); }
+    void PutValue(std::string_view text);
     void PutFloating(double value, bool single);
-    void BeginValue();
-    void EndValue() { m_Context.ExpectingValue = false; }
     void OpenContainer(bool array, char bracket);
     void CloseContainer(Condition condition, char bracket);
     void Indent() { m_IndentValue += m_IndentStep; }
@@ -101,14 +144,15 @@ private:
     Context m_Context;
     std::vector<Context> m_ContextsStack;
     bool m_Validate = true;
-    std::string m_OwnBuffer;
-    std::string* m_StrBuilder;
+    TextBuffer m_OwnBuffer;
+    TextBuffer* m_StrBuilder;
     char m_HexSequence[6] = {'\\', 'u', '0', '0', '0', '0'};
     int32_t m_LinesCount = 0;
     bool m_Closed = false;
     bool m_PrettyPrint = false;
     int32_t m_IndentValue = 0;
     int32_t m_IndentStep = 4;
+    std::string m_NumberText; // reused for the text of a float, double or decimal
 };
 
 } // namespace Ostrel::Shared::Json

@@ -4,6 +4,7 @@
 #include "Shared/Storage/Utf8Text.h"
 
 #include <array>
+#include <cstring>
 
 namespace Ostrel::Shared
 {
@@ -28,6 +29,33 @@ constexpr std::array<uint8_t, 256> MakeDecodeTable()
 
 constexpr std::array<uint8_t, 256> DECODE = MakeDecodeTable();
 
+// Set in the decoded bits of a quad that holds a character outside the alphabet.
+constexpr uint32_t BAD_QUAD = 0xFF000000;
+
+// DECODE shifted to the place of the character in its quad (0 = first), BAD_QUAD for the rest,
+// so a quad decodes with four lookups and no branch.
+constexpr std::array<uint32_t, 256> MakeShiftedTable(int32_t place)
+{
+    std::array<uint32_t, 256> table{};
+    for (size_t c = 0; c < table.size(); ++c)
+        table[c] = DECODE[c] < 64 ? uint32_t{DECODE[c]} << (18 - 6 * place) : BAD_QUAD;
+    return table;
+}
+
+constexpr std::array<std::array<uint32_t, 256>, 4> SHIFTED = {MakeShiftedTable(0), MakeShiftedTable(1),
+                                                              MakeShiftedTable(2), MakeShiftedTable(3)};
+
+// The two characters of every 12-bit group, so a quad encodes with two lookups.
+constexpr std::array<std::array<char, 2>, 4096> MakePairTable()
+{
+    std::array<std::array<char, 2>, 4096> table{};
+    for (size_t i = 0; i < table.size(); ++i)
+        table[i] = {ALPHABET[i >> 6], ALPHABET[i & 63]};
+    return table;
+}
+
+constexpr std::array<std::array<char, 2>, 4096> PAIRS = MakePairTable();
+
 [[noreturn]] void ThrowInvalid()
 {
     throw FormatException("The input is not a valid Base-64 string as it contains a non-base 64 character, "
@@ -35,14 +63,14 @@ constexpr std::array<uint8_t, 256> DECODE = MakeDecodeTable();
                           "characters.");
 }
 
-// The 24 bits of one quad of alphabet characters; false when one is outside the alphabet.
-bool DecodeQuad(const char* chars, size_t count, uint32_t& bits)
+// The 24 bits of count (at most 4) characters of one quad, BAD_QUAD set when one is outside
+// the alphabet.
+uint32_t DecodeQuad(const char* chars, size_t count)
 {
-    uint32_t values[4] = {0, 0, 0, 0};
+    uint32_t bits = 0;
     for (size_t i = 0; i < count; ++i)
-        values[i] = DECODE[static_cast<uint8_t>(chars[i])];
-    bits = values[0] << 18 | values[1] << 12 | values[2] << 6 | values[3];
-    return (values[0] | values[1] | values[2] | values[3]) < 64;
+        bits |= SHIFTED[i][static_cast<uint8_t>(chars[i])];
+    return bits;
 }
 
 // Decodes significant characters (no blanks) into bytes: whole quads, the last possibly filled.
@@ -58,11 +86,12 @@ bool DecodeQuads(std::string_view text, Buffer& bytes)
     bytes.resize(text.size() / 4 * 3 - fill);
     const size_t wholeQuads = (text.size() - fill) / 4;
     auto* out = reinterpret_cast<uint8_t*>(bytes.data());
-    uint32_t bits = 0;
-    for (size_t q = 0; q < wholeQuads; ++q, out += 3)
+    const auto* in = reinterpret_cast<const uint8_t*>(text.data());
+    uint32_t seen = 0; // every quad's bits, to find a bad one after the loop
+    for (size_t q = 0; q < wholeQuads; ++q, in += 4, out += 3)
     {
-        if (!DecodeQuad(text.data() + 4 * q, 4, bits))
-            return false;
+        const uint32_t bits = SHIFTED[0][in[0]] | SHIFTED[1][in[1]] | SHIFTED[2][in[2]] | SHIFTED[3][in[3]];
+        seen |= bits;
         out[0] = static_cast<uint8_t>(bits >> 16);
         out[1] = static_cast<uint8_t>(bits >> 8);
         out[2] = static_cast<uint8_t>(bits);
@@ -70,13 +99,13 @@ bool DecodeQuads(std::string_view text, Buffer& bytes)
     // The filled quad: 2 or 3 characters holding 1 or 2 bytes.
     if (fill > 0)
     {
-        if (!DecodeQuad(text.data() + 4 * wholeQuads, 4 - fill, bits))
-            return false;
+        const uint32_t bits = DecodeQuad(text.data() + 4 * wholeQuads, 4 - fill);
+        seen |= bits;
         out[0] = static_cast<uint8_t>(bits >> 16);
         if (fill == 1)
             out[1] = static_cast<uint8_t>(bits >> 8);
     }
-    return true;
+    return (seen & BAD_QUAD) == 0;
 }
 
 // Base64 text without blanks decodes directly; otherwise the blanks are dropped first.
@@ -139,13 +168,11 @@ std::string Base64Storage::ToBase64(std::span<const uint8_t> bytes)
     std::string text((bytes.size() + 2) / 3 * 4, FILL);
     size_t out = 0;
     size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3)
+    for (; i + 3 <= bytes.size(); i += 3, out += 4)
     {
         const uint32_t bits = uint32_t{bytes[i]} << 16 | uint32_t{bytes[i + 1]} << 8 | bytes[i + 2];
-        text[out++] = ALPHABET[bits >> 18];
-        text[out++] = ALPHABET[bits >> 12 & 63];
-        text[out++] = ALPHABET[bits >> 6 & 63];
-        text[out++] = ALPHABET[bits & 63];
+        std::memcpy(&text[out], PAIRS[bits >> 12].data(), 2);
+        std::memcpy(&text[out + 2], PAIRS[bits & 0xFFF].data(), 2);
     }
     const size_t rest = bytes.size() - i;
     if (rest > 0)

@@ -43,7 +43,8 @@ std::string HashedFileName(std::string_view filename, std::string_view salt)
     for (;;)
     {
         const size_t end = filename.find(SEPARATOR, start);
-        const std::string_view part = filename.substr(start, end == std::string_view::npos ? end : end - start);
+        const std::string_view part =
+            filename.substr(start, end == std::string_view::npos ? end : end - start);
         hashed.append(HashedNamePart(part.empty() ? EMPTY_PART : part, salt));
         if (end == std::string_view::npos)
             return hashed;

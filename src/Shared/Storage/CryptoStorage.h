@@ -22,7 +22,7 @@ std::string HashedFileName(std::string_view filename, std::string_view salt);
 // vector, so equal contents give equal files) and hides every name part behind a salted hash.
 // The save system only reads it, to migrate it to the current format.
 template <typename T>
-    requires std::derived_from<T, IStorage>
+requires std::derived_from<T, IStorage>
 class CryptoStorage : public IStorage
 {
 public:
@@ -47,7 +47,10 @@ public:
     }
     void Delete(std::string_view name) override { m_Storage->Delete(GetHashedFileName(name)); }
 
-    std::string GetHashedFileName(std::string_view filename) const { return HashedFileName(filename, m_Salt); }
+    std::string GetHashedFileName(std::string_view filename) const
+    {
+        return HashedFileName(filename, m_Salt);
+    }
     static std::string SHA1_Hash(std::string_view value, std::string_view salt)
     {
         return HashedNamePart(value, salt);

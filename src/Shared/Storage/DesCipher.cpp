@@ -15,7 +15,8 @@ namespace
 // The DES-CBC cipher of the legacy provider, fetched on first use and kept for the process.
 const EVP_CIPHER* DesCbc()
 {
-    static const EVP_CIPHER* const cipher = [] {
+    static const EVP_CIPHER* const cipher = []
+    {
         OSSL_LIB_CTX* context = OSSL_LIB_CTX_new();
         if (context == nullptr || OSSL_PROVIDER_load(context, "legacy") == nullptr)
             return static_cast<EVP_CIPHER*>(nullptr);

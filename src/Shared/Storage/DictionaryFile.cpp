@@ -1,9 +1,9 @@
 #include "Shared/Storage/DictionaryFile.h"
 
 #include "Shared/Log.h"
-#include "Shared/Storage/StorageFile.h"
 #include "Shared/Storage/FileStorage.h"
 #include "Shared/Storage/SaveCryptoSettings.h"
+#include "Shared/Storage/StorageFile.h"
 #include "Shared/Storage/Utf8Text.h"
 #include "engine/Core/Paths.h"
 
@@ -192,7 +192,8 @@ std::unique_ptr<DictionaryFile> DictionaryFile::Load(std::string_view filename, 
     }
     catch (const std::exception& error)
     {
-        const std::string line = "DictionaryFile: cannot load '" + std::string(filename) + "': " + error.what();
+        const std::string line =
+            "DictionaryFile: cannot load '" + std::string(filename) + "': " + error.what();
         Log::WarningAlways(std::string_view(line));
     }
     return dictFile;

@@ -98,7 +98,8 @@ std::vector<uint8_t> EvpCipher::Decrypt(const EVP_CIPHER* cipher, std::span<cons
 }
 
 EvpCipher::Recovered EvpCipher::DecryptAvailable(const EVP_CIPHER* cipher, std::span<const uint8_t> key,
-                                                 std::span<const uint8_t> iv, std::span<const uint8_t> crypted)
+                                                 std::span<const uint8_t> iv,
+                                                 std::span<const uint8_t> crypted)
 {
     return Run(cipher, key, iv, crypted, Direction::Decrypt);
 }

@@ -169,10 +169,12 @@ void FileStorage::Delete(std::string_view name)
 
 NameSequence FileStorage::Iterate(bool recursive) const
 {
-    return NameSequence([root = m_Root, recursive]() -> NameSequence::Next {
-        auto walk = std::make_shared<FolderWalk>(root, recursive);
-        return [walk] { return walk->Next(); };
-    });
+    return NameSequence(
+        [root = m_Root, recursive]() -> NameSequence::Next
+        {
+            auto walk = std::make_shared<FolderWalk>(root, recursive);
+            return [walk] { return walk->Next(); };
+        });
 }
 
 } // namespace Ostrel::Shared

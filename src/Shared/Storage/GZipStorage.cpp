@@ -67,8 +67,10 @@ size_t SizeHint(std::span<const uint8_t> bytes, size_t maxSize)
     if (bytes.size() < 4)
         return 0;
     const uint8_t* tail = bytes.data() + bytes.size() - 4;
-    const size_t announced = size_t{tail[0]} | size_t{tail[1]} << 8 | size_t{tail[2]} << 16 | size_t{tail[3]} << 24;
-    const size_t reachable = bytes.size() > SIZE_MAX / MAX_DEFLATE_RATIO ? SIZE_MAX : bytes.size() * MAX_DEFLATE_RATIO;
+    const size_t announced =
+        size_t{tail[0]} | size_t{tail[1]} << 8 | size_t{tail[2]} << 16 | size_t{tail[3]} << 24;
+    const size_t reachable =
+        bytes.size() > SIZE_MAX / MAX_DEFLATE_RATIO ? SIZE_MAX : bytes.size() * MAX_DEFLATE_RATIO;
     return std::min({announced, reachable, maxSize, size_t{UINT_MAX}});
 }
 

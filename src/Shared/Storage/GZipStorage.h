@@ -15,7 +15,8 @@ class GZipStorage : public IStorage
 public:
     static constexpr size_t DEFAULT_MAX_UNZIPPED_SIZE = size_t{64} * 1024 * 1024;
 
-    explicit GZipStorage(std::shared_ptr<IStorage> storage, size_t maxUnzippedSize = DEFAULT_MAX_UNZIPPED_SIZE);
+    explicit GZipStorage(std::shared_ptr<IStorage> storage,
+                         size_t maxUnzippedSize = DEFAULT_MAX_UNZIPPED_SIZE);
 
     bool Exists(std::string_view name) const override;
     void Write(std::string_view name, std::string_view data) override;
@@ -28,7 +29,8 @@ public:
     static std::vector<uint8_t> Zip(std::span<const uint8_t> bytes);
     // The whole content of a gzip stream (one member or several in a row). FormatException when
     // the bytes are not a whole gzip stream or inflate to more than maxSize bytes.
-    static std::vector<uint8_t> Unzip(std::span<const uint8_t> bytes, size_t maxSize = DEFAULT_MAX_UNZIPPED_SIZE);
+    static std::vector<uint8_t> Unzip(std::span<const uint8_t> bytes,
+                                      size_t maxSize = DEFAULT_MAX_UNZIPPED_SIZE);
     // The same content as UTF-8 text, inflated and decoded in one buffer.
     static std::string UnzipText(std::span<const uint8_t> bytes, size_t maxSize = DEFAULT_MAX_UNZIPPED_SIZE);
 

@@ -28,8 +28,8 @@ int32_t KeyValueStorage::GetInt(std::string_view key, int32_t defVal) const
     const Value& value = m_Dictionary[found->second].second;
     if (const int32_t* number = std::get_if<int32_t>(&value))
         return *number;
-    const std::string line =
-        "KeyValueStorage: the value of '" + std::string(key) + "' is not a 32-bit integer; the default is used";
+    const std::string line = "KeyValueStorage: the value of '" + std::string(key) +
+                             "' is not a 32-bit integer; the default is used";
     Log::ErrorAlways(std::string_view(line));
     return defVal;
 }

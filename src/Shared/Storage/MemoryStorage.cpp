@@ -82,7 +82,8 @@ const MemoryStorage::Content& MemoryStorage::Find(std::string_view name) const
 {
     const auto found = std::find_if(m_Data.begin(), m_Data.end(), NameIs(name));
     if (found == m_Data.end())
-        throw KeyNotFoundException("The given key '" + std::string(name) + "' was not present in the dictionary.");
+        throw KeyNotFoundException("The given key '" + std::string(name) +
+                                   "' was not present in the dictionary.");
     return found->second;
 }
 

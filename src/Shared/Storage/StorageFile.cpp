@@ -47,14 +47,14 @@ private:
 
 bool IsFile(const std::string& path)
 {
-    struct stat info{};
+    struct stat info = {};
     return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
 template <typename Buffer>
 Buffer ReadOpenFile(int fd, const std::string& path)
 {
-    struct stat info{};
+    struct stat info = {};
     if (::fstat(fd, &info) != 0)
         ThrowIo("Cannot read", path, errno);
     if (S_ISDIR(info.st_mode))

@@ -11,8 +11,8 @@ constexpr std::string_view REPLACEMENT_CHARACTER = "\xEF\xBF\xBD";
 
 struct LeadByte
 {
-    size_t Length = 0;           // length of the whole sequence; 0 for a byte that cannot lead
-    uint8_t SecondMin = 0x80;    // the second byte's range excludes overlong forms and surrogates
+    size_t Length = 0;        // length of the whole sequence; 0 for a byte that cannot lead
+    uint8_t SecondMin = 0x80; // the second byte's range excludes overlong forms and surrogates
     uint8_t SecondMax = 0xBF;
 };
 

@@ -58,7 +58,10 @@ int32_t Currency::CompareTo(const Currency& other) const
     return m_Amount.CompareTo(other.m_Amount);
 }
 
-int32_t Currency::GetHashCode() const { return int32_t(uint32_t(m_Currency) + uint32_t(m_Amount.GetHashCode())); }
+int32_t Currency::GetHashCode() const
+{
+    return int32_t(uint32_t(m_Currency) + uint32_t(m_Amount.GetHashCode()));
+}
 
 std::string Currency::ToString() const
 {

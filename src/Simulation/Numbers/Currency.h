@@ -41,7 +41,10 @@ public:
     // By kind value first (Soft, Hard, Invalid, Coal), then by amount: -1, 0 or 1.
     int32_t CompareTo(const Currency& other) const;
     // Same kind and equal amounts.
-    bool Equals(const Currency& other) const { return m_Currency == other.m_Currency && m_Amount == other.m_Amount; }
+    bool Equals(const Currency& other) const
+    {
+        return m_Currency == other.m_Currency && m_Amount == other.m_Amount;
+    }
     friend bool operator==(const Currency& a, const Currency& b) { return a.Equals(b); }
     int32_t GetHashCode() const;
     // The amount's display text, a blank and the kind's name ("1.5 K Soft").

@@ -193,7 +193,10 @@ int32_t LargeNumber::GetHashCode() const
     return int32_t((uint32_t(m_Mantissa.GetHashCode()) * 397u) ^ uint32_t(m_Exponent));
 }
 
-double LargeNumber::ToDouble() const { return m_Mantissa.ToDouble() * std::pow(1000.0, double(m_Exponent)); }
+double LargeNumber::ToDouble() const
+{
+    return m_Mantissa.ToDouble() * std::pow(1000.0, double(m_Exponent));
+}
 
 int32_t LargeNumber::ToInteger() const
 {
@@ -206,7 +209,10 @@ int32_t LargeNumber::ToInteger() const
     return (m_Mantissa * MUL_TABLE[size_t(m_Exponent)]).ToInt32();
 }
 
-std::string LargeNumber::ToString() const { return LargeNumberDisplay::Text(*this); }
+std::string LargeNumber::ToString() const
+{
+    return LargeNumberDisplay::Text(*this);
+}
 
 std::string LargeNumber::ToString(bool asInteger) const
 {

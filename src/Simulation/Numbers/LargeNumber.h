@@ -97,7 +97,10 @@ public:
     }
     bool Equals(const LargeNumber& other) const { return *this == other; }
     // -1, 0 or 1.
-    int32_t CompareTo(const LargeNumber& other) const { return *this < other ? -1 : (*this == other ? 0 : 1); }
+    int32_t CompareTo(const LargeNumber& other) const
+    {
+        return *this < other ? -1 : (*this == other ? 0 : 1);
+    }
     // Equal values hash alike.
     int32_t GetHashCode() const;
 

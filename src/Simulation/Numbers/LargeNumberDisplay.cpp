@@ -13,7 +13,10 @@ std::string PlainNumber(const LargeNumber& value)
     return text;
 }
 
-std::string PlainInteger(int64_t value) { return std::to_string(value); }
+std::string PlainInteger(int64_t value)
+{
+    return std::to_string(value);
+}
 
 constinit LargeNumberDisplay::NumberText s_Number = &PlainNumber;
 constinit LargeNumberDisplay::IntegerText s_Integer = &PlainInteger;
@@ -26,8 +29,17 @@ void LargeNumberDisplay::Install(NumberText number, IntegerText integer)
     s_Integer = integer != nullptr ? integer : &PlainInteger;
 }
 
-void LargeNumberDisplay::Reset() { Install(nullptr, nullptr); }
+void LargeNumberDisplay::Reset()
+{
+    Install(nullptr, nullptr);
+}
 
-std::string LargeNumberDisplay::Text(const LargeNumber& value) { return s_Number(value); }
+std::string LargeNumberDisplay::Text(const LargeNumber& value)
+{
+    return s_Number(value);
+}
 
-std::string LargeNumberDisplay::Text(int64_t value) { return s_Integer(value); }
+std::string LargeNumberDisplay::Text(int64_t value)
+{
+    return s_Integer(value);
+}

@@ -26,7 +26,8 @@ LargeNumber Malformed(std::string_view text)
 {
     constexpr size_t Shown = 64;
     std::string message = "LargeNumber: malformed text form '";
-    message.append(text.substr(0, Shown)).append(text.size() > Shown ? "...' read as zero!" : "' read as zero!");
+    message.append(text.substr(0, Shown))
+        .append(text.size() > Shown ? "...' read as zero!" : "' read as zero!");
     Ostrel::Shared::Log::ErrorAlways(message);
     return LargeNumber::ZERO;
 }
@@ -89,7 +90,10 @@ bool LargeNumberExtensions::IsLess(const LargeNumber& x, const LargeNumber& y, f
     return x < y && !IsEqual(x, y, tolerance);
 }
 
-LargeNumber LargeNumberExtensions::Abs(const LargeNumber& x) { return x.IsNeg() ? -x : x; }
+LargeNumber LargeNumberExtensions::Abs(const LargeNumber& x)
+{
+    return x.IsNeg() ? -x : x;
+}
 
 double LargeNumberExtensions::Log10(const LargeNumber& x)
 {

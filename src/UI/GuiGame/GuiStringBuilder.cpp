@@ -156,12 +156,21 @@ std::string Build(PrintFunction&& print)
     return text;
 }
 
-std::string_view Separator(bool separator) { return separator ? SharedState().GRP_SEPARATOR : std::string_view(); }
+std::string_view Separator(bool separator)
+{
+    return separator ? SharedState().GRP_SEPARATOR : std::string_view();
+}
 
 constexpr size_t PlaceholderLength = 3;
 
-std::string DisplayText(const LargeNumber& value) { return GuiStringBuilder::Get(value, true, false); }
-std::string DisplayInteger(int64_t value) { return GuiStringBuilder::Get(value, true); }
+std::string DisplayText(const LargeNumber& value)
+{
+    return GuiStringBuilder::Get(value, true, false);
+}
+std::string DisplayInteger(int64_t value)
+{
+    return GuiStringBuilder::Get(value, true);
+}
 
 // LargeNumber's display text is this formatter's from program start on.
 const bool s_DisplayInstalled = (LargeNumberDisplay::Install(&DisplayText, &DisplayInteger), true);
@@ -178,9 +187,18 @@ void GuiStringBuilder::SetupLocalization(const Shared::Culture* culture)
     state.GRP_SEPARATOR = culture->GroupSeparator();
 }
 
-const std::string& GuiStringBuilder::SGN() { return SharedState().SGN; }
-const std::string& GuiStringBuilder::DEC_SEPARATOR() { return SharedState().DEC_SEPARATOR; }
-const std::string& GuiStringBuilder::GRP_SEPARATOR() { return SharedState().GRP_SEPARATOR; }
+const std::string& GuiStringBuilder::SGN()
+{
+    return SharedState().SGN;
+}
+const std::string& GuiStringBuilder::DEC_SEPARATOR()
+{
+    return SharedState().DEC_SEPARATOR;
+}
+const std::string& GuiStringBuilder::GRP_SEPARATOR()
+{
+    return SharedState().GRP_SEPARATOR;
+}
 
 std::string GuiStringBuilder::Get(int64_t x, bool separator)
 {
@@ -190,7 +208,8 @@ std::string GuiStringBuilder::Get(int64_t x, bool separator)
 std::string GuiStringBuilder::Get(const Currency& x)
 {
     const LargeNumber& amount = x.Amount();
-    if (x.Type() == E_Currency::Hard && amount >= LargeNumber::INT_MIN_VALUE && amount <= LargeNumber::INT_MAX_VALUE)
+    if (x.Type() == E_Currency::Hard && amount >= LargeNumber::INT_MIN_VALUE &&
+        amount <= LargeNumber::INT_MAX_VALUE)
         return Get(int64_t(amount.ToInteger()), false);
     return Get(amount, true, false);
 }
@@ -221,15 +240,15 @@ std::string WithPlaceholder(std::string_view format, PrintNumber&& printNumber)
 
 std::string GuiStringBuilder::Get(std::string_view format, int32_t x, bool separator)
 {
-    return WithPlaceholder(format,
-                           [&](Writer& w, int32_t idx) { return w.Print(idx, int64_t(x), Separator(separator)); });
+    return WithPlaceholder(format, [&](Writer& w, int32_t idx)
+                           { return w.Print(idx, int64_t(x), Separator(separator)); });
 }
 
 std::string GuiStringBuilder::Get(std::string_view format, const LargeNumber& x, bool decimalDigits,
                                   bool trailingZeroes)
 {
-    return WithPlaceholder(format,
-                           [&](Writer& w, int32_t idx) { return w.Print(idx, x, decimalDigits, trailingZeroes); });
+    return WithPlaceholder(format, [&](Writer& w, int32_t idx)
+                           { return w.Print(idx, x, decimalDigits, trailingZeroes); });
 }
 
 std::string GuiStringBuilder::Get(std::string_view format, int32_t x, int32_t y, bool separator)

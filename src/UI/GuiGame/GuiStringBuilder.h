@@ -42,7 +42,8 @@ public:
     static std::string Get(const LargeNumber& x, bool decimalDigits, bool trailingZeroes);
     // format with its first "{0}" replaced by x; "" when format holds no "{0}".
     static std::string Get(std::string_view format, int32_t x, bool separator);
-    static std::string Get(std::string_view format, const LargeNumber& x, bool decimalDigits, bool trailingZeroes);
+    static std::string Get(std::string_view format, const LargeNumber& x, bool decimalDigits,
+                           bool trailingZeroes);
     // format with its first "{0}" replaced by x and its first "{1}" by y, in whichever order they
     // stand; "" unless both are present.
     static std::string Get(std::string_view format, int32_t x, int32_t y, bool separator);

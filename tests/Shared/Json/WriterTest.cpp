@@ -348,19 +348,21 @@ TEST(WriterTest, ResetAfterAFailedDocumentStartsAfresh)
 
 TEST(WriterTest, WritesIntoTheCallersBuffer)
 {
-    std::string buffer = "kept:";
+    Ostrel::Shared::Json::TextBuffer buffer;
+    buffer.Append("kept:");
     Writer writer(&buffer);
     writer.WriteArrayStart();
+    writer.Write(std::string(100, 'x'));
     writer.WriteArrayEnd();
-    EXPECT_EQ(buffer, "kept:[]");
-    EXPECT_EQ(&writer.ToString(), &buffer);
+    EXPECT_EQ(buffer.View(), "kept:[\"" + std::string(100, 'x') + "\"]");
+    EXPECT_EQ(writer.Text().data(), buffer.View().data());
 }
 
 TEST(WriterTest, RefusesBadConstructionArguments)
 {
     try
     {
-        Writer writer(static_cast<std::string*>(nullptr));
+        Writer writer(static_cast<Ostrel::Shared::Json::TextBuffer*>(nullptr));
         FAIL() << "no error";
     }
     catch (const Ostrel::Shared::ArgumentNullException& error)

@@ -61,10 +61,8 @@ TEST(AesCryptoUtilsTest, ArgumentChecksComeDataFirst)
         Bytes Key;
         const char* Message;
     } cases[] = {
-        {&empty, KEY, "data cannot be empty"},
-        {&empty, Bytes(3), "data cannot be empty"},
-        {&one, Bytes(15), "key must be length of 16"},
-        {&one, Bytes(32), "key must be length of 16"},
+        {&empty, KEY, "data cannot be empty"},         {&empty, Bytes(3), "data cannot be empty"},
+        {&one, Bytes(15), "key must be length of 16"}, {&one, Bytes(32), "key must be length of 16"},
         {&one, Bytes(), "key must be length of 16"},
     };
     for (const auto& c : cases)

@@ -101,7 +101,8 @@ TEST_F(CryptoStorageTest, ErrorsReachTheCaller)
     EXPECT_THROW(m_Storage.ReadBytes("Missing"), KeyNotFoundException);
     m_Inner->WriteBytes(m_Storage.GetHashedFileName("Odd"), Bytes(13, 1));
     EXPECT_THROW(m_Storage.ReadBytes("Odd"), CryptographicException);
-    for (const auto& [key, iv] : {std::pair{"short", IV}, std::pair{KEY, "waytoolong"}, std::pair{"k\xC3\xA9yabcd", IV}})
+    for (const auto& [key, iv] :
+         {std::pair{"short", IV}, std::pair{KEY, "waytoolong"}, std::pair{"k\xC3\xA9yabcd", IV}})
         EXPECT_THROW(CryptoStorage<MemoryStorage>(m_Inner, SALT, key, iv), ArgumentException);
 }
 

@@ -59,8 +59,8 @@ TEST(GZipStorageTest, OverAFileStoreWritesOneGzipMemberAndReadsItBack)
         ASSERT_GE(onDisk.size(), 18u);
         EXPECT_EQ(onDisk[0], 0x1F);
         EXPECT_EQ(onDisk[1], 0x8B);
-        EXPECT_EQ(onDisk[2], 8);                  // deflate
-        EXPECT_EQ(onDisk[8], 0);                  // the compressor's default level
+        EXPECT_EQ(onDisk[2], 8); // deflate
+        EXPECT_EQ(onDisk[8], 0); // the compressor's default level
         EXPECT_EQ(onDisk[onDisk.size() - 4], static_cast<uint8_t>(content.size())); // length trailer
         EXPECT_EQ(storage.ReadBytes("User.World.json"), content);
         EXPECT_EQ(GZipStorage::Unzip(onDisk), content);
@@ -150,8 +150,14 @@ TEST(Base64StorageTest, StandardAlphabetWithFillAndNoLineBreaks)
     {
         const char* Plain;
         const char* Text;
-    } cases[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-                 {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xFB\xFF", "+/8="}};
+    } cases[] = {{"", ""},
+                 {"f", "Zg=="},
+                 {"fo", "Zm8="},
+                 {"foo", "Zm9v"},
+                 {"foob", "Zm9vYg=="},
+                 {"fooba", "Zm9vYmE="},
+                 {"foobar", "Zm9vYmFy"},
+                 {"\xFB\xFF", "+/8="}};
     for (const auto& c : cases)
     {
         EXPECT_EQ(Base64Storage::ToBase64(ToBytes(c.Plain)), c.Text);
@@ -165,7 +171,8 @@ TEST(Base64StorageTest, DecodingSkipsBlanksAndRefusesEverythingElse)
 {
     EXPECT_EQ(Base64Storage::FromBase64(" Zm9v\r\nYmFy\t"), ToBytes("foobar"));
     EXPECT_EQ(Base64Storage::FromBase64("Zm 8 ="), ToBytes("fo"));
-    for (const char* bad : {"Zm9", "Zm9vY", "Zg=", "Z===", "====", "Zm=v", "=Zm9", "Zm9v*A==", "Zm9v\x80YQ==", "Zg==Zg=="})
+    for (const char* bad :
+         {"Zm9", "Zm9vY", "Zg=", "Z===", "====", "Zm=v", "=Zm9", "Zm9v*A==", "Zm9v\x80YQ==", "Zg==Zg=="})
         EXPECT_THROW(Base64Storage::FromBase64(bad), FormatException) << bad;
 }
 

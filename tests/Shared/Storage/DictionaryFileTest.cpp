@@ -56,7 +56,8 @@ std::string Describe(const KeyValueStorage& store)
     {
         text += key + "=";
         std::visit(
-            [&text](const auto& v) {
+            [&text](const auto& v)
+            {
                 if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
                     text += "'" + v + "'";
                 else if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>)
@@ -140,7 +141,8 @@ TEST_F(DictionaryFileTest, EmptyStoreSavesTo24Bytes)
     auto store = DictionaryFile::Load(NAME, true, true);
     ASSERT_TRUE(store->Save());
     // DES-CBC of four zero counts and a whole block of filling.
-    EXPECT_EQ(StorageTests::ReadFile(CachePath()), FromHex("7b1c9a6ed04e8d226dd6c56edf6182824e11efebc11432d9"));
+    EXPECT_EQ(StorageTests::ReadFile(CachePath()),
+              FromHex("7b1c9a6ed04e8d226dd6c56edf6182824e11efebc11432d9"));
     EXPECT_FALSE(fs::exists(CachePath() + ".temp"));
     EXPECT_FALSE(fs::exists(CachePath() + ".temp.part"));
     EXPECT_TRUE(DictionaryFile::Load(NAME, true, false)->Entries().empty());
@@ -193,10 +195,20 @@ TEST_F(DictionaryFileTest, ValuesOfOtherTypesSurviveAndReadAsTheDefault)
 {
     const float quarter = 0.25f;
     WriteEncrypted(Plain()
-                       .Int32(1).Text("Version").Int32(1)
-                       .Int32(1).Text("Big").Int64(1LL << 40)
-                       .Int32(1).Text("Ratio").Float(quarter)
-                       .Int32(2).Text("Name").Text("Kai").Text("Version").Text("shadow")
+                       .Int32(1)
+                       .Text("Version")
+                       .Int32(1)
+                       .Int32(1)
+                       .Text("Big")
+                       .Int64(1LL << 40)
+                       .Int32(1)
+                       .Text("Ratio")
+                       .Float(quarter)
+                       .Int32(2)
+                       .Text("Name")
+                       .Text("Kai")
+                       .Text("Version")
+                       .Text("shadow")
                        .Get());
     auto store = DictionaryFile::Load(NAME, true, false);
     ASSERT_NE(store, nullptr);
@@ -222,9 +234,20 @@ TEST_F(DictionaryFileTest, ValuesOfOtherTypesSurviveAndReadAsTheDefault)
 TEST_F(DictionaryFileTest, CutOrDamagedFilesKeepTheEntriesBeforeTheDamage)
 {
     const Bytes plain = Plain()
-                            .Int32(2).Text("Version").Int32(1).Text("Language").Int32(3)
-                            .Int32(3).Text("A").Int64(10).Text("B").Int64(20).Text("C").Int64(30)
-                            .Int32(0).Int32(0)
+                            .Int32(2)
+                            .Text("Version")
+                            .Int32(1)
+                            .Text("Language")
+                            .Int32(3)
+                            .Int32(3)
+                            .Text("A")
+                            .Int64(10)
+                            .Text("B")
+                            .Int64(20)
+                            .Text("C")
+                            .Int64(30)
+                            .Int32(0)
+                            .Int32(0)
                             .Get();
     const Bytes crypted = DictionaryFile::Crypto().Encrypt(plain);
     const struct
@@ -270,7 +293,8 @@ TEST_F(DictionaryFileTest, LengthsAndCountsAreNeverTrusted)
         {"six length groups", Plain().Int32(1).Raw({0x81, 0x80, 0x80, 0x80, 0x80, 0x00}).Get(), ""},
         {"length of 2^31", Plain().Int32(1).Raw({0x80, 0x80, 0x80, 0x80, 0x08}).Get(), ""},
         {"missing value", Plain().Int32(2).Text("A").Int32(1).Text("B").Raw({1, 2}).Get(), "A=1;"},
-        {"invalid text bytes", Plain().Int32(0).Int32(0).Int32(0).Int32(1).Text("K").Text("\xFF").Get(), "K='\xEF\xBF\xBD';"},
+        {"invalid text bytes", Plain().Int32(0).Int32(0).Int32(0).Int32(1).Text("K").Text("\xFF").Get(),
+         "K='\xEF\xBF\xBD';"},
     };
     for (const auto& c : cases)
     {
@@ -327,7 +351,8 @@ TEST_F(DictionaryFileTest, OtherKeysCannotReadTheFile)
 
 TEST(SaveCryptoSettingsTest, OnlyValuesOfTheirFormsAreTaken)
 {
-    const auto with = [](auto change) {
+    const auto with = [](auto change)
+    {
         SaveCryptoSettings settings;
         change(settings);
         return settings;

@@ -80,13 +80,14 @@ TEST(FileStorageCrashTest, AKilledWriterLeavesTheOldOrTheNewContent)
     const auto start = std::chrono::steady_clock::now();
     for (uint32_t generation = 0; generation < 5; ++generation)
         storage.Write(NAME, Content(generation));
-    const auto perWrite = std::chrono::duration_cast<std::chrono::microseconds>(
-                              std::chrono::steady_clock::now() - start)
-                              .count() /
-                          5;
+    const auto perWrite =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+            .count() /
+        5;
     uint32_t onDisk = 4;
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<int64_t> delayMicroseconds(0, std::clamp<int64_t>(3 * perWrite, 500, 20000));
+    std::uniform_int_distribution<int64_t> delayMicroseconds(0,
+                                                             std::clamp<int64_t>(3 * perWrite, 500, 20000));
     int32_t leftTemporaryFiles = 0;
 
     for (int32_t kill = 0; kill < KILLS; ++kill)

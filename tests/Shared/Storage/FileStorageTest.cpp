@@ -176,8 +176,8 @@ TEST_F(FileStorageTest, ATemporaryFileStandsInOnlyWhenTheNameIsMissing)
         bool Part;
         const char* Content; // nullptr: the name does not exist
     } cases[] = {
-        {true, false, false, "name"},  {true, true, false, "name"}, {true, true, true, "name"},
-        {false, true, false, "temp"},  {false, true, true, "temp"}, {false, false, true, nullptr},
+        {true, false, false, "name"},   {true, true, false, "name"}, {true, true, true, "name"},
+        {false, true, false, "temp"},   {false, true, true, "temp"}, {false, false, true, nullptr},
         {false, false, false, nullptr},
     };
     for (const auto& c : cases)

@@ -46,9 +46,10 @@ class LogCapture
 {
 public:
     LogCapture()
-        : m_Handle(Engine::Debug::Subscribe([this](Engine::LogType type, std::string_view line) {
-              m_Lines.push_back({type, std::string(line)});
-          }))
+        : m_Handle(Engine::Debug::Subscribe(
+              [this](Engine::LogType type, std::string_view line) {
+                  m_Lines.push_back({type, std::string(line)});
+              }))
     {
     }
     ~LogCapture() { Engine::Debug::Unsubscribe(m_Handle); }

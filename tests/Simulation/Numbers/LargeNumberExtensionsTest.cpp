@@ -93,8 +93,8 @@ TEST_F(LargeNumberExtensionsTest, MalformedTextReadsAsZeroWithAnError)
     }
     const std::string longText(200, 'z');
     X::FromJson(longText);
-    EXPECT_EQ(m_Errors.Take(), Strings{"LargeNumber: malformed text form '" + longText.substr(0, 64) +
-                                       "...' read as zero!"});
+    EXPECT_EQ(m_Errors.Take(),
+              Strings{"LargeNumber: malformed text form '" + longText.substr(0, 64) + "...' read as zero!"});
 }
 
 TEST_F(LargeNumberExtensionsTest, OlderFormGoesThroughTheDoubleChecks)
@@ -106,12 +106,9 @@ TEST_F(LargeNumberExtensionsTest, OlderFormGoesThroughTheDoubleChecks)
 TEST_F(LargeNumberExtensionsTest, WritingAndReadingBackGivesTheSameValue)
 {
     const LargeNumber values[] = {
-        LargeNumber(1) / LargeNumber(3),
-        LargeNumber(-123.456, 7),
-        N("0.0000000000000000000000000001"),
-        LargeNumber(999) + LargeNumber(1),
-        LargeNumber(0.1f) * LargeNumber(1.0, 300),
-        N("-999.9999999999999999999999999"),
+        LargeNumber(1) / LargeNumber(3),           LargeNumber(-123.456, 7),
+        N("0.0000000000000000000000000001"),       LargeNumber(999) + LargeNumber(1),
+        LargeNumber(0.1f) * LargeNumber(1.0, 300), N("-999.9999999999999999999999999"),
     };
     for (const LargeNumber& value : values)
     {

@@ -188,7 +188,7 @@ TEST_F(LargeNumberTest, UnitSuffixes)
         int32_t exponent;
         const char* units;
     } cases[] = {
-        {0, ""},    {1, "K"},   {2, "M"},   {3, "B"},    {4, "T"},    {5, "AA"},  {30, "AZ"},
+        {0, ""},    {1, "K"},   {2, "M"},   {3, "B"},    {4, "T"},    {5, "AA"}, {30, "AZ"},
         {31, "BA"}, {56, "BZ"}, {57, "CA"}, {680, "ZZ"}, {681, "[A"}, {-1, ""},
     };
     for (const auto& c : cases)
@@ -236,7 +236,8 @@ TEST_F(LargeNumberTest, StoredWordsKeepTheStoredValue)
     // Kept as stored, outside the normal form.
     const int32_t half[] = {5, 0, 0, 1 << 16};
     ExpectForm(LargeNumber::FromStoredWords(half, 2), "0.5", 2, "0.5 at exponent 2");
-    ExpectForm(LargeNumber::FromStoredWords(half, 2) + LargeNumber::ZERO, "500.000000", 1, "renormalised by +");
+    ExpectForm(LargeNumber::FromStoredWords(half, 2) + LargeNumber::ZERO, "500.000000", 1,
+               "renormalised by +");
     // What arithmetic could not handle is normalised.
     const int32_t big[] = {1500, 0, 0, 0};
     ExpectForm(LargeNumber::FromStoredWords(big, 0), "1.500", 1, "1500 at exponent 0");
@@ -252,8 +253,14 @@ TEST_F(LargeNumberTest, StoredWordsKeepTheStoredValue)
     EXPECT_EQ(m_Errors.Take(), Strings{"LargeNumber: invalid stored mantissa words, reading zero!"});
 }
 
-std::string Bracketed(const LargeNumber& value) { return "[" + value.Mantissa().ToString() + "]"; }
-std::string Hashed(int64_t value) { return "#" + std::to_string(value); }
+std::string Bracketed(const LargeNumber& value)
+{
+    return "[" + value.Mantissa().ToString() + "]";
+}
+std::string Hashed(int64_t value)
+{
+    return "#" + std::to_string(value);
+}
 
 TEST_F(LargeNumberTest, DisplayTextGoesThroughTheInstalledFormatter)
 {
