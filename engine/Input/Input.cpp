@@ -33,6 +33,17 @@ bool HasEnded(const Touch& touch)
 {
     return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
 }
+
+// The finger's touch moved to position; nullptr when the finger is not down.
+Slot* MoveTo(int32_t fingerId, Vector2 position)
+{
+    Slot* slot = Find(fingerId);
+    if (slot == nullptr || HasEnded(slot->touch) || slot->pendingEnd)
+        return nullptr;
+    slot->touch.deltaPosition += position - slot->touch.position;
+    slot->touch.position = position;
+    return slot;
+}
 } // namespace
 
 size_t Input::TouchCount()
@@ -63,29 +74,21 @@ void Input::FingerDown(int32_t fingerId, Vector2 position)
 
 void Input::FingerMoved(int32_t fingerId, Vector2 position)
 {
-    Slot* slot = Find(fingerId);
-    if (slot == nullptr || HasEnded(slot->touch) || slot->pendingEnd)
-        return;
-    Touch& touch = slot->touch;
-    touch.deltaPosition += position - touch.position;
-    touch.position = position;
-    if (touch.phase != TouchPhase::Began)
-        touch.phase = TouchPhase::Moved;
+    Slot* slot = MoveTo(fingerId, position);
+    if (slot != nullptr && slot->touch.phase != TouchPhase::Began)
+        slot->touch.phase = TouchPhase::Moved;
 }
 
 void Input::FingerUp(int32_t fingerId, Vector2 position, bool canceled)
 {
-    Slot* slot = Find(fingerId);
-    if (slot == nullptr || HasEnded(slot->touch) || slot->pendingEnd)
+    Slot* slot = MoveTo(fingerId, position);
+    if (slot == nullptr)
         return;
-    Touch& touch = slot->touch;
-    touch.deltaPosition += position - touch.position;
-    touch.position = position;
     const TouchPhase end = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
-    if (touch.phase == TouchPhase::Began)
+    if (slot->touch.phase == TouchPhase::Began)
         slot->pendingEnd = end;
     else
-        touch.phase = end;
+        slot->touch.phase = end;
 }
 
 void Input::EndFrame()
