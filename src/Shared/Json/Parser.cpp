@@ -76,7 +76,8 @@ void Parser::AppendRun(const char* begin, const char* end)
         return;
     if (begin != m_RunEnd)
     {
-        FlushRun();
+        if (m_RunBegin != m_RunEnd)
+            FlushRun();
         m_RunBegin = begin;
     }
     m_RunEnd = end;
@@ -85,7 +86,7 @@ void Parser::AppendRun(const char* begin, const char* end)
 void Parser::FlushRun()
 {
     if (m_RunBegin != m_RunEnd)
-        m_StringBuffer.append(m_RunBegin, m_RunEnd);
+        m_StringBuffer.append(m_RunBegin, static_cast<size_t>(m_RunEnd - m_RunBegin));
     m_RunBegin = m_RunEnd = nullptr;
 }
 

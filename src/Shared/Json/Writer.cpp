@@ -110,6 +110,63 @@ double Writable(double value, bool single)
     return std::fabs(value) > largest ? std::copysign(largest, value) : value;
 }
 
+// The "G7" (float) or "G15" (double) text of a finite value as the number formatter gives it, made
+// from the shortest digits that read back. When there are few enough of them (at most 6 for a
+// float, 15 for a double) they are the rounded digits too, since no other decimal of that many
+// digits lies as close to the value; otherwise false, and the value needs the full rounding.
+bool AppendShortGeneral(std::string& out, double value, bool single)
+{
+    char text[32];
+    const std::to_chars_result shortest =
+        single ? std::to_chars(text, text + sizeof text, static_cast<float>(value), std::chars_format::scientific)
+               : std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    const char* p = text;
+    const bool negative = *p == '-';
+    p += negative ? 1 : 0;
+    char digits[24];
+    int32_t count = 0;
+    for (; *p != 'e'; ++p)
+    {
+        if (*p != '.')
+            digits[count++] = *p;
+    }
+    const int32_t precision = single ? 7 : 15;
+    const int32_t maxShortDigits = single ? 6 : 15;
+    if (count > maxShortDigits)
+        return false;
+    const bool negativeExponent = p[1] == '-';
+    int32_t exponent = 0;
+    std::from_chars(p + 2, shortest.ptr, exponent);
+    exponent = negativeExponent ? -exponent : exponent;
+    if (negative)
+        out.push_back('-');
+    if (exponent < -4 || exponent >= precision)
+    {
+        // Scientific: the first digit, the others after a point, 'E', a sign and two digits.
+        out.push_back(digits[0]);
+        if (count > 1)
+            out.append(".").append(digits + 1, static_cast<size_t>(count - 1));
+        out.append(negativeExponent ? "E-" : "E+");
+        if (std::abs(exponent) < 10)
+            out.push_back('0');
+        char exponentDigits[8];
+        const auto written = std::to_chars(exponentDigits, exponentDigits + sizeof exponentDigits, std::abs(exponent));
+        out.append(exponentDigits, written.ptr);
+    }
+    else if (exponent < 0)
+        out.append("0.").append(static_cast<size_t>(-exponent - 1), '0').append(digits, static_cast<size_t>(count));
+    else
+    {
+        const int32_t integerDigits = exponent + 1;
+        out.append(digits, static_cast<size_t>(std::min(count, integerDigits)));
+        if (count > integerDigits)
+            out.append(".").append(digits + integerDigits, static_cast<size_t>(count - integerDigits));
+        else
+            out.append(static_cast<size_t>(integerDigits - count), '0');
+    }
+    return true;
+}
+
 } // namespace
 
 const char Writer::HEX_DIGITS[16] = {'0', '1', '2', '3', '4', '5', '6', '7',
@@ -242,10 +299,13 @@ void Writer::PutFloating(double value, bool single)
 {
     m_NumberText.clear();
     const double writable = Writable(value, single);
-    if (single)
-        AppendFormatted(m_NumberText, static_cast<float>(writable), "G7");
-    else
-        AppendFormatted(m_NumberText, writable, "G15");
+    if (!AppendShortGeneral(m_NumberText, writable, single))
+    {
+        if (single)
+            AppendFormatted(m_NumberText, static_cast<float>(writable), "G7");
+        else
+            AppendFormatted(m_NumberText, writable, "G15");
+    }
     if (m_NumberText.find_first_of(".E") == std::string::npos)
         m_NumberText.append(".0");
     PutValue(m_NumberText);

@@ -3,11 +3,14 @@
 #include "Shared/Exceptions.h"
 #include "Shared/Json/Exception.h"
 #include "Shared/Json/Writer.h"
+#include "Shared/NumberFormatter.h"
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace
@@ -301,6 +304,47 @@ TEST(WriterTest, FloatingPointFormats)
         const std::string text = c.Single ? InArray(static_cast<float>(c.Value)) : InArray(c.Value);
         EXPECT_EQ(text, c.Written) << c.Value << (c.Single ? " as float" : " as double");
     }
+}
+
+// The writer's floating-point texts are the number formatter's general format with the ".0" rule,
+// over random values of every magnitude, whichever way the writer gets them.
+TEST(WriterTest, FloatingPointTextsMatchTheGeneralFormat)
+{
+    std::mt19937_64 random(7);
+    auto expected = [](auto value, const char* format)
+    {
+        std::string text;
+        Ostrel::Shared::AppendFormatted(text, value, format);
+        return text.find_first_of(".E") == std::string::npos ? text + ".0" : text;
+    };
+    for (int32_t i = 0; i < 20000; ++i)
+    {
+        const uint64_t bits = random();
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        float f;
+        const auto low = static_cast<uint32_t>(bits);
+        std::memcpy(&f, &low, sizeof f);
+        // Short decimals too, whose shortest digits are few.
+        const double shortDecimal = static_cast<double>(static_cast<int64_t>(bits % 2000001) - 1000000) *
+                                    std::pow(10.0, static_cast<int32_t>(bits >> 58) - 40);
+        for (double value : {d, shortDecimal})
+        {
+            if (std::isfinite(value) && std::fabs(value) <= 1.79769313486231e308)
+            {
+                ASSERT_EQ(InArray(value), expected(value, "G15")) << value;
+            }
+        }
+        for (float value : {f, static_cast<float>(shortDecimal)})
+        {
+            if (std::isfinite(value))
+            {
+                ASSERT_EQ(InArray(value), expected(value, "G7")) << value;
+            }
+        }
+    }
+    EXPECT_EQ(InArray(-0.0), expected(-0.0, "G15"));
+    EXPECT_EQ(InArray(-0.0f), expected(-0.0f, "G7"));
 }
 
 // A non-finite number would make the whole document unreadable: it is written as a finite one,
