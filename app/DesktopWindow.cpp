@@ -149,4 +149,9 @@ void DesktopWindow::Present()
     SDL_RenderPresent(m_Handles->renderer);
 }
 
+void DesktopWindow::Minimise()
+{
+    SDL_MinimizeWindow(m_Handles->window);
+}
+
 } // namespace App

@@ -26,6 +26,8 @@ public:
     void PumpEvents();
     // Clears and presents the frame.
     void Present();
+    // Minimises the window (the desktop's "move to background"); the game keeps running.
+    void Minimise();
 
 private:
     struct Handles;

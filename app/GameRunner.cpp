@@ -8,10 +8,12 @@
 #include "engine/Core/Paths.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Core/Time.h"
+#include "engine/Platform/AndroidBridge.h"
 
 #include <atomic>
 #include <csignal>
 #include <iostream>
+#include <optional>
 
 namespace App
 {
@@ -36,6 +38,25 @@ void CheckLimits(const Engine::LaunchOptions& options)
         Engine::Application::Quit();
 }
 
+// Connects the engine to the window while both live: frames are presented in it, and moving the
+// app to the background minimises it.
+class WindowHooks
+{
+public:
+    explicit WindowHooks(DesktopWindow& window)
+    {
+        Engine::Application::SetRenderHook([&window] { window.Present(); });
+        Engine::AndroidBridge::SetMoveToBackHook([&window] { window.Minimise(); });
+    }
+    ~WindowHooks()
+    {
+        Engine::Application::SetRenderHook({});
+        Engine::AndroidBridge::SetMoveToBackHook({});
+    }
+    WindowHooks(const WindowHooks&) = delete;
+    WindowHooks& operator=(const WindowHooks&) = delete;
+};
+
 void RegisterScenes()
 {
     if (!Engine::SceneManager::IsSceneRegistered(MainSceneName))
@@ -51,6 +72,7 @@ int RunGame(const Engine::LaunchOptions& options)
         Engine::Paths::SetDataDirOverride(options.dataDir);
 
     std::unique_ptr<DesktopWindow> window;
+    std::optional<WindowHooks> hooks; // dropped before the window closes
     if (!options.headless)
     {
         std::string error;
@@ -61,7 +83,7 @@ int RunGame(const Engine::LaunchOptions& options)
                       << "); run with --headless to play without one\n";
             return 1;
         }
-        Engine::Application::SetRenderHook([&window] { window->Present(); });
+        hooks.emplace(*window);
         if (Engine::Time::TargetFrameRate() <= 0)
             Engine::Time::SetTargetFrameRate(kWindowFrameRate);
     }
@@ -77,7 +99,6 @@ int RunGame(const Engine::LaunchOptions& options)
                 window->PumpEvents();
             CheckLimits(options);
         });
-    Engine::Application::SetRenderHook({});
     return 0;
 }
 

@@ -17,11 +17,13 @@ namespace
 {
 constexpr int32_t kMaxDamagedCopies = 1000;
 
-std::string LastError(const std::string& what)
+// "Cannot <what> '<path>': <reason>", reason an errno value.
+std::string Failure(const std::string& what, const fs::path& path, int reason)
 {
-    return what + ": " + std::strerror(errno);
+    return "Cannot " + what + " '" + path.string() + "': " + std::strerror(reason);
 }
 
+// Writes all of content; false, with errno set, on failure.
 bool WriteAll(int fd, std::string_view content)
 {
     size_t written = 0;
@@ -30,21 +32,32 @@ bool WriteAll(int fd, std::string_view content)
         const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n < 0)
             return false;
+        if (n == 0)
+        {
+            errno = EIO; // no progress: report it rather than retry for ever
+            return false;
+        }
         written += static_cast<size_t>(n);
     }
     return true;
 }
 
-// Flushes a folder's entries (the rename) to disk; failure is harmless for correctness.
-void SyncFolder(const fs::path& folder)
+// Creates or truncates file, writes all of content, flushes it to disk and closes it.
+std::string WriteFlushed(const fs::path& file, std::string_view content)
 {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+        return Failure("create", file, errno);
+    std::string error;
+    if (!WriteAll(fd, content))
+        error = Failure("write", file, errno);
+    else if (::fsync(fd) != 0)
+        error = Failure("flush", file, errno);
+    if (::close(fd) != 0 && error.empty())
+        error = Failure("close", file, errno);
+    return error;
 }
 } // namespace
 
@@ -61,26 +74,43 @@ std::optional<std::string> AtomicFile::ReadAll(const fs::path& file)
 
 std::string AtomicFile::Write(const fs::path& file, std::string_view content)
 {
-    const fs::path temp = fs::path(file.string() + ".temp");
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const std::string error = WriteStaged(fs::path(file.string() + ".temp"), file, content);
+    // Once the new content is in place, a folder that cannot be flushed only risks the rename's
+    // durability, not the file's wholeness: it is no failure of the write.
+    if (error.empty())
+        FlushFolder(file.parent_path());
+    return error;
+}
+
+std::string AtomicFile::WriteStaged(const fs::path& staging, const fs::path& target, std::string_view content)
+{
+    std::string error = WriteFlushed(staging, content);
+    if (error.empty())
+        error = Rename(staging, target);
+    if (!error.empty())
+        ::unlink(staging.c_str());
+    return error;
+}
+
+std::string AtomicFile::Rename(const fs::path& from, const fs::path& to)
+{
+    if (::rename(from.c_str(), to.c_str()) == 0)
+        return {};
+    const int reason = errno;
+    return Failure("move '" + from.string() + "' to", to, reason);
+}
+
+std::string AtomicFile::FlushFolder(const fs::path& folder)
+{
+    const fs::path target = folder.empty() ? fs::path(".") : folder;
+    const int fd = ::open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return LastError("cannot create " + temp.string());
-    const bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
-    const std::string error = ok ? std::string() : LastError("cannot write " + temp.string());
+        return Failure("open folder", target, errno);
+    std::string error;
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)
+        error = Failure("flush folder", target, errno);
     ::close(fd);
-    if (!ok)
-    {
-        ::unlink(temp.c_str());
-        return error;
-    }
-    if (::rename(temp.c_str(), file.c_str()) != 0)
-    {
-        const std::string renameError = LastError("cannot rename " + temp.string());
-        ::unlink(temp.c_str());
-        return renameError;
-    }
-    SyncFolder(file.parent_path());
-    return {};
+    return error;
 }
 
 std::optional<fs::path> AtomicFile::KeepDamagedCopy(const fs::path& file)

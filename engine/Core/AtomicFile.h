@@ -8,7 +8,11 @@
 namespace Engine
 {
 
-// Whole-file reads and crash-safe replacement of small files.
+// Whole-file reads and crash-safe replacement of small files, and the steps such a replacement is
+// made of, for stores that follow a file protocol of their own.
+//
+// The steps answer an empty text on success, else what failed, as
+// "Cannot <step> '<path>': <reason>".
 class AtomicFile
 {
 public:
@@ -21,6 +25,17 @@ public:
     // Copies a damaged file to the first free name of file + ".damaged", ".damaged-2", ... and
     // returns that name, or nullopt when the copy failed.
     static std::optional<std::filesystem::path> KeepDamagedCopy(const std::filesystem::path& file);
+
+    // Writes all of content to a staging file (created or truncated), flushes it to disk, closes
+    // it and renames it to target, so that target, when it appears, is whole. On failure the
+    // staging file is removed and target is untouched.
+    static std::string WriteStaged(const std::filesystem::path& staging, const std::filesystem::path& target,
+                                   std::string_view content);
+    // Renames from to to, replacing to in one step (the old file is never deleted first).
+    static std::string Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Flushes a folder's entries (the renames made in it) to disk; an empty path is the current
+    // folder. File systems that cannot flush a folder count as success.
+    static std::string FlushFolder(const std::filesystem::path& folder);
 };
 
 } // namespace Engine

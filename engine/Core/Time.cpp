@@ -1,6 +1,7 @@
 #include "engine/Core/Time.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 
 namespace Engine
@@ -39,6 +40,20 @@ TimeState& State()
     static TimeState state;
     return state;
 }
+
+// The time since the level load as the frame loop last left it, for readers on any thread (the
+// log's time stamps are also written by watchdog threads). Only the main thread stores it.
+std::atomic<float>& PublishedTimeSinceLevelLoad()
+{
+    static std::atomic<float> published{0.0f};
+    return published;
+}
+
+void PublishTimeSinceLevelLoad(const TimeState& s)
+{
+    PublishedTimeSinceLevelLoad().store(static_cast<float>(s.timeSinceStart - s.levelLoadTime),
+                                        std::memory_order_relaxed);
+}
 } // namespace
 
 float Time::DeltaTime()
@@ -67,11 +82,12 @@ double Time::UnscaledTimeSinceStart()
 }
 float Time::TimeSinceLevelLoad()
 {
-    return static_cast<float>(State().timeSinceStart - State().levelLoadTime);
+    return PublishedTimeSinceLevelLoad().load(std::memory_order_relaxed);
 }
 void Time::MarkLevelLoaded()
 {
     State().levelLoadTime = State().timeSinceStart;
+    PublishTimeSinceLevelLoad(State());
 }
 int64_t Time::FrameCount()
 {
@@ -123,6 +139,7 @@ void Time::BeginFrame()
     s.unscaledTimeSinceStart += s.unscaledDeltaTime;
     s.timeSinceStart += s.deltaTime;
     ++s.frameCount;
+    PublishTimeSinceLevelLoad(s);
 }
 
 void Time::Reset()
@@ -132,6 +149,7 @@ void Time::Reset()
     s = TimeState{};
     s.clock = clock;
     s.startTime = clock->Now();
+    PublishTimeSinceLevelLoad(s);
 }
 
 } // namespace Engine

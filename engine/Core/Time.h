@@ -27,7 +27,8 @@ private:
     double m_Now = 0.0;
 };
 
-// Frame timing, read by game code, advanced once per frame by the frame loop.
+// Frame timing, read by game code, advanced once per frame by the frame loop. Everything but
+// TimeSinceLevelLoad belongs to the main thread.
 class Time
 {
 public:
@@ -40,7 +41,8 @@ public:
     // Scaled and real seconds since the first frame.
     static double TimeSinceStart();
     static double UnscaledTimeSinceStart();
-    // Scaled seconds since the current scene was loaded (restarts at every scene load).
+    // Scaled seconds since the current scene was loaded (restarts at every scene load). Safe to
+    // read from any thread: it is the value the last frame or scene load left.
     static float TimeSinceLevelLoad();
     static void MarkLevelLoaded();
     // Number of frames begun so far (0 before the first frame).

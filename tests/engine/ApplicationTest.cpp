@@ -61,6 +61,30 @@ TEST_F(ApplicationTest, TimeAdvancesOncePerFrame)
     EXPECT_FLOAT_EQ(Engine::Time::DeltaTime(), 0.25f);
 }
 
+// A watchdog thread stamps its log lines with the time since the level load while the main loop
+// advances the time (the thread sanitizer build checks the reads).
+TEST_F(ApplicationTest, TimeSinceLevelLoadCanBeReadFromAnotherThread)
+{
+    std::atomic<bool> done{false};
+    bool neverBack = true;
+    std::thread reader(
+        [&]
+        {
+            float previous = 0.0f;
+            while (!done.load())
+            {
+                const float now = Engine::Time::TimeSinceLevelLoad();
+                neverBack = neverBack && now >= previous;
+                previous = now;
+            }
+        });
+    Frames(200, 0.01); // the first frame has no elapsed time
+    done.store(true);
+    reader.join();
+    EXPECT_TRUE(neverBack);
+    EXPECT_NEAR(Engine::Time::TimeSinceLevelLoad(), 1.99f, 1e-4f);
+}
+
 TEST_F(ApplicationTest, QuitSequenceRunsOnceInOrder)
 {
     MakeProbe("p");

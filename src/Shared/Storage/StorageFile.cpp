@@ -2,10 +2,13 @@
 
 #include "Shared/Exceptions.h"
 #include "Shared/Storage/Utf8Text.h"
+#include "engine/Core/AtomicFile.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,13 +36,6 @@ public:
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
     int Get() const { return m_Fd; }
-    // Closes now, reporting whether the close succeeded.
-    bool Close()
-    {
-        const int fd = m_Fd;
-        m_Fd = -1;
-        return ::close(fd) == 0;
-    }
 
 private:
     int m_Fd;
@@ -78,50 +74,11 @@ Buffer ReadOpenFile(int fd, const std::string& path)
     return data;
 }
 
-void WriteAll(int fd, std::span<const uint8_t> data, const std::string& path)
+// Throws what a file step reported, if it failed.
+void Check(const std::string& error)
 {
-    size_t written = 0;
-    while (written < data.size())
-    {
-        const ssize_t put = ::write(fd, data.data() + written, data.size() - written);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put < 0)
-            ThrowIo("Cannot write", path, errno);
-        written += static_cast<size_t>(put);
-    }
-}
-
-// Writes and flushes the whole content to a fresh file at path.
-void WriteFlushed(const std::string& path, std::span<const uint8_t> data)
-{
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (file.Get() < 0)
-        ThrowIo("Cannot create", path, errno);
-    WriteAll(file.Get(), data, path);
-    if (::fsync(file.Get()) != 0)
-        ThrowIo("Cannot flush", path, errno);
-    if (!file.Close())
-        ThrowIo("Cannot close", path, errno);
-}
-
-void Rename(const std::string& from, const std::string& to)
-{
-    if (::rename(from.c_str(), to.c_str()) != 0)
-        ThrowIo("Cannot move '" + from + "' to", to, errno);
-}
-
-// Makes the renames in the folder of path durable. Folders that cannot be flushed (some file
-// systems refuse) are left as they are.
-void FlushFolder(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Get() < 0)
-        ThrowIo("Cannot open folder", folder, errno);
-    if (::fsync(dir.Get()) != 0 && errno != EINVAL && errno != ENOTSUP)
-        ThrowIo("Cannot flush folder", folder, errno);
+    if (!error.empty())
+        throw IOException(error);
 }
 
 void Unlink(const std::string& path)
@@ -166,18 +123,10 @@ void StorageFile::Write(const std::string& path, std::span<const uint8_t> data)
 {
     const std::string part = path + PART_SUFFIX;
     const std::string temp = path + TEMP_SUFFIX;
-    try
-    {
-        WriteFlushed(part, data);
-        Rename(part, temp);
-    }
-    catch (...)
-    {
-        ::unlink(part.c_str());
-        throw;
-    }
-    Rename(temp, path);
-    FlushFolder(path);
+    Check(Engine::AtomicFile::WriteStaged(
+        part, temp, std::string_view(reinterpret_cast<const char*>(data.data()), data.size())));
+    Check(Engine::AtomicFile::Rename(temp, path));
+    Check(Engine::AtomicFile::FlushFolder(std::filesystem::path(path).parent_path()));
 }
 
 void StorageFile::Delete(const std::string& path)
