@@ -14,7 +14,6 @@
 #include <rapidjson/writer.h>
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <variant>
 #include <vector>
@@ -102,7 +101,8 @@ private:
         {
             w.WriteObjectStart();
             Name("BoosterId", "Booster_Income_x" + std::to_string(2 + Small(3)));
-            Name("Expiration", "02/0" + std::to_string(1 + Small(9)) + "/2024 1" + std::to_string(Small(10)) + ":30:00");
+            Name("Expiration",
+                 "02/0" + std::to_string(1 + Small(9)) + "/2024 1" + std::to_string(Small(10)) + ":30:00");
             Name("UnitID", unitId);
             w.WriteObjectEnd();
         }
@@ -172,10 +172,11 @@ private:
     void Statistics()
     {
         static const char* const COUNTERS[] = {
-            "MoneyEarnd",   "MoneySpent",     "ShipsSent",      "CargoDelivered", "UpgradesBought", "DocksBuilt",
-            "AdsWatched",   "BoostersUsed",   "ChestsOpened",   "CaptainsHired",  "ArtifactsFound", "QuestsDone",
-            "TapsCount",    "OfflineEarned",  "PremiumEarned",  "PremiumSpent",   "ShipsRepainted", "DebrisCleared",
-            "WaggonsSent",  "ProductionMade", "StarsReached",   "StagesReached",  "DaysPlayed",     "SessionsCount",
+            "MoneyEarnd",     "MoneySpent",     "ShipsSent",     "CargoDelivered", "UpgradesBought",
+            "DocksBuilt",     "AdsWatched",     "BoostersUsed",  "ChestsOpened",   "CaptainsHired",
+            "ArtifactsFound", "QuestsDone",     "TapsCount",     "OfflineEarned",  "PremiumEarned",
+            "PremiumSpent",   "ShipsRepainted", "DebrisCleared", "WaggonsSent",    "ProductionMade",
+            "StarsReached",   "StagesReached",  "DaysPlayed",    "SessionsCount",
         };
         w.WriteObjectStart();
         for (const char* counter : COUNTERS)
@@ -215,6 +216,18 @@ void Label(benchmark::State& state)
 
 // ---- reading ------------------------------------------------------------------------------------
 
+// Takes a token's value as a handler of the event parsers below does: a string's length, one for
+// anything else.
+struct ValueTaker
+{
+    size_t operator()(std::string_view text) const { return text.size(); }
+    template <typename T>
+    size_t operator()(const T&) const
+    {
+        return 1;
+    }
+};
+
 // Our pull reader, every value taken (what the mapper does).
 void BM_Read_Ours_Tokens(benchmark::State& state)
 {
@@ -224,7 +237,7 @@ void BM_Read_Ours_Tokens(benchmark::State& state)
         Reader reader{std::string_view(json)};
         size_t sum = 0;
         while (reader.Read())
-            sum += reader.Value().index();
+            sum += std::visit(ValueTaker(), reader.Value());
         benchmark::DoNotOptimize(sum);
     }
     Label(state);
@@ -262,7 +275,10 @@ struct NlohmannTaker : nlohmann::json_sax<nlohmann::json>
     bool end_object() override { return true; }
     bool start_array(std::size_t) override { return true; }
     bool end_array() override { return true; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override
+    {
+        return false;
+    }
 };
 
 void BM_Read_Nlohmann_Sax(benchmark::State& state)
@@ -327,19 +343,47 @@ void BM_Write_Ours_Tree(benchmark::State& state)
     Label(state);
 }
 
-// The document as a list of tokens, so that a writer can be driven token by token as the mapper
-// drives it, without building anything on the way.
+// The document as a compact list of tokens, so that a writer can be driven token by token as
+// the mapper drives it, without building anything on the way.
 struct RecordedToken
 {
     Reader::EToken Token;
-    Reader::TokenValue Value;
+    uint32_t Length; // of a string value
+    union
+    {
+        const char* Text;
+        double Double;
+        int32_t Int;
+        bool Bool;
+    };
+
+    std::string_view String() const { return std::string_view(Text, Length); }
 };
 
 struct Recording
 {
-    std::deque<std::string> Strings; // the string values, which a deque never moves
+    std::string Strings; // the string values one after another; never grows once recorded
     std::vector<RecordedToken> Tokens;
 };
+
+RecordedToken Recorded(const Reader& reader, std::string& strings)
+{
+    RecordedToken t{reader.Token(), 0, {nullptr}};
+    const Reader::TokenValue& value = reader.Value();
+    if (const auto* text = std::get_if<std::string_view>(&value))
+    {
+        strings.append(*text);
+        t.Text = strings.data() + strings.size() - text->size();
+        t.Length = static_cast<uint32_t>(text->size());
+    }
+    else if (const auto* number = std::get_if<double>(&value))
+        t.Double = *number;
+    else if (const auto* whole = std::get_if<int32_t>(&value))
+        t.Int = *whole;
+    else if (const auto* flag = std::get_if<bool>(&value))
+        t.Bool = *flag;
+    return t;
+}
 
 const Recording& Record(int64_t size)
 {
@@ -347,66 +391,99 @@ const Recording& Record(int64_t size)
     Recording& r = recordings[size == 0 ? 0 : 1];
     if (r.Tokens.empty())
     {
+        // The values are no longer than the text, so the strings' room is reserved once.
+        r.Strings.reserve(Document(size).size());
         Reader reader{std::string_view(Document(size))};
         while (reader.Read())
-        {
-            Reader::TokenValue value = reader.Value();
-            if (const auto* text = std::get_if<std::string_view>(&value))
-                value = std::string_view(r.Strings.emplace_back(*text));
-            r.Tokens.push_back({reader.Token(), value});
-        }
+            r.Tokens.push_back(Recorded(reader, r.Strings));
     }
     return r;
 }
 
-void Replay(const Recording& recording, Writer& writer)
+// Drives a writer through a recording: sink has one call per kind of token.
+template <typename Sink>
+void Replay(const Recording& recording, Sink& sink)
 {
     for (const RecordedToken& t : recording.Tokens)
     {
         switch (t.Token)
         {
         case Reader::EToken::ObjectStart:
-            writer.WriteObjectStart();
+            sink.ObjectStart();
             break;
         case Reader::EToken::ObjectEnd:
-            writer.WriteObjectEnd();
+            sink.ObjectEnd();
             break;
         case Reader::EToken::ArrayStart:
-            writer.WriteArrayStart();
+            sink.ArrayStart();
             break;
         case Reader::EToken::ArrayEnd:
-            writer.WriteArrayEnd();
+            sink.ArrayEnd();
             break;
         case Reader::EToken::PropertyName:
-            writer.WritePropertyName(std::get<std::string_view>(t.Value));
+            sink.Name(t.String());
             break;
         case Reader::EToken::String:
-            writer.Write(std::get<std::string_view>(t.Value));
+            sink.String(t.String());
             break;
         case Reader::EToken::Int:
-            writer.Write(std::get<int32_t>(t.Value));
+            sink.Int(t.Int);
             break;
         case Reader::EToken::Double:
-            writer.Write(std::get<double>(t.Value));
+            sink.Double(t.Double);
             break;
         case Reader::EToken::Bool:
-            writer.Write(std::get<bool>(t.Value));
+            sink.Bool(t.Bool);
             break;
         default:
-            writer.Write(static_cast<const char*>(nullptr));
+            sink.Null();
             break;
         }
     }
 }
 
+struct OurSink
+{
+    Writer& W;
+    void ObjectStart() { W.WriteObjectStart(); }
+    void ObjectEnd() { W.WriteObjectEnd(); }
+    void ArrayStart() { W.WriteArrayStart(); }
+    void ArrayEnd() { W.WriteArrayEnd(); }
+    void Name(std::string_view name) { W.WritePropertyName(name); }
+    void String(std::string_view text) { W.Write(text); }
+    void Int(int32_t value) { W.Write(value); }
+    void Double(double value) { W.Write(value); }
+    void Bool(bool value) { W.Write(value); }
+    void Null() { W.Write(static_cast<const char*>(nullptr)); }
+};
+
+struct RapidSink
+{
+    rapidjson::Writer<rapidjson::StringBuffer>& W;
+    void ObjectStart() { W.StartObject(); }
+    void ObjectEnd() { W.EndObject(); }
+    void ArrayStart() { W.StartArray(); }
+    void ArrayEnd() { W.EndArray(); }
+    void Name(std::string_view name) { W.Key(name.data(), static_cast<rapidjson::SizeType>(name.size())); }
+    void String(std::string_view text)
+    {
+        W.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+    }
+    void Int(int32_t value) { W.Int(value); }
+    void Double(double value) { W.Double(value); }
+    void Bool(bool value) { W.Bool(value); }
+    void Null() { W.Null(); }
+};
+
 void BM_Write_Ours_Tokens(benchmark::State& state)
 {
     const Recording& recording = Record(state.range(0));
     Writer writer(1024);
+    OurSink sink{writer};
     for (auto _ : state)
     {
         writer.Reset();
-        Replay(recording, writer);
+        Replay(recording, sink);
         benchmark::DoNotOptimize(writer.Text().data());
     }
     Label(state);
@@ -421,48 +498,8 @@ void BM_Write_RapidJson_Tokens(benchmark::State& state)
     {
         buffer.Clear();
         rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-        for (const RecordedToken& t : recording.Tokens)
-        {
-            switch (t.Token)
-            {
-            case Reader::EToken::ObjectStart:
-                writer.StartObject();
-                break;
-            case Reader::EToken::ObjectEnd:
-                writer.EndObject();
-                break;
-            case Reader::EToken::ArrayStart:
-                writer.StartArray();
-                break;
-            case Reader::EToken::ArrayEnd:
-                writer.EndArray();
-                break;
-            case Reader::EToken::PropertyName:
-            {
-                const auto name = std::get<std::string_view>(t.Value);
-                writer.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
-                break;
-            }
-            case Reader::EToken::String:
-            {
-                const auto text = std::get<std::string_view>(t.Value);
-                writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
-                break;
-            }
-            case Reader::EToken::Int:
-                writer.Int(std::get<int32_t>(t.Value));
-                break;
-            case Reader::EToken::Double:
-                writer.Double(std::get<double>(t.Value));
-                break;
-            case Reader::EToken::Bool:
-                writer.Bool(std::get<bool>(t.Value));
-                break;
-            default:
-                writer.Null();
-                break;
-            }
-        }
+        RapidSink sink{writer};
+        Replay(recording, sink);
         benchmark::DoNotOptimize(buffer.GetString());
     }
     Label(state);

@@ -13,19 +13,12 @@ namespace
 {
 
 using u128 = unsigned __int128;
-
-constexpr u128 Max96 = (u128(1) << 96) - 1;
-
-constexpr std::array<u128, 39> MakePowers()
-{
-    std::array<u128, 39> powers{};
-    powers[0] = 1;
-    for (size_t i = 1; i < powers.size(); ++i)
-        powers[i] = powers[i - 1] * 10;
-    return powers;
-}
-// 10^0 ... 10^38, all that fit into 128 bits.
-constexpr std::array<u128, 39> Pow10 = MakePowers();
+using DecimalInternal::BitLength;
+using DecimalInternal::DivideRoundedSmall;
+using DecimalInternal::ReciprocalOf;
+using DecimalInternal::FloorLog10Of;
+using DecimalInternal::Max96;
+using DecimalInternal::Pow10;
 
 constexpr std::array<u128, 29> MakeMax96Quotients()
 {
@@ -50,10 +43,9 @@ struct U192
 {
     uint64_t w[3] = {0, 0, 0};
 
-    static U192 From(u128 x) { return U192{{uint64_t(x), uint64_t(x >> 64), 0}}; }
-    bool FitsU128() const { return w[2] == 0; }
-    u128 Low128() const { return (u128(w[1]) << 64) | w[0]; }
-    bool IsZero() const { return (w[0] | w[1] | w[2]) == 0; }
+    static constexpr U192 From(u128 x) { return U192{{uint64_t(x), uint64_t(x >> 64), 0}}; }
+    constexpr u128 Low128() const { return (u128(w[1]) << 64) | w[0]; }
+    constexpr bool IsZero() const { return (w[0] | w[1] | w[2]) == 0; }
 };
 
 // a * b for a, b below 2^128 where the product fits in 192 bits (both below 2^96 in practice).
@@ -73,7 +65,7 @@ U192 Multiply(u128 a, u128 b)
     return r;
 }
 
-U192 AddWide(const U192& a, const U192& b)
+constexpr U192 AddWide(const U192& a, const U192& b)
 {
     U192 r;
     u128 carry = 0;
@@ -101,7 +93,7 @@ U192 SubtractWide(const U192& a, const U192& b)
     return r;
 }
 
-int CompareWide(const U192& a, const U192& b)
+constexpr int CompareWide(const U192& a, const U192& b)
 {
     for (int i = 2; i >= 0; --i)
     {
@@ -111,287 +103,182 @@ int CompareWide(const U192& a, const U192& b)
     return 0;
 }
 
-// Division by a 64-bit constant through its reciprocal (Moeller and Granlund, "Improved division
-// by invariant integers"): two multiplications instead of a hardware division.
-struct Reciprocal
+// x / 10^d for 1 <= d <= 29 by multiplication: inverse = floor(2^(128 + shift) / 10^d) with
+// shift = floor(log2(10^d)), so that the inverse has its top bit set. For quotients below 2^127
+// floor(x * inverse / 2^(128 + shift)) is the quotient or one less (Granlund and Montgomery,
+// "Division by invariant integers using multiplication"); one correction step makes it exact.
+struct PowerOfTenReciprocal
 {
-    uint64_t divisor = 0; // shifted left until its top bit is set
-    uint64_t inverse = 0; // floor((2^128 - 1) / divisor) - 2^64
+    u128 divisor = 0;
+    u128 inverse = 0;
     int32_t shift = 0;
-    uint64_t half = 0; // the unshifted divisor / 2 (the divisors used are even)
 };
 
-constexpr Reciprocal MakeReciprocal(uint64_t d)
-{
-    Reciprocal r;
-    r.shift = std::countl_zero(d);
-    r.divisor = d << r.shift;
-    r.inverse = uint64_t(~u128(0) / r.divisor);
-    r.half = d / 2;
-    return r;
-}
+// The most digits any rounding drops: a 192-bit value needs at most 29 (a product of two
+// coefficients at scale 28 each needs 28 for the scale alone).
+constexpr int32_t MaxDrop = 29;
 
-constexpr std::array<Reciprocal, 20> MakeReciprocals()
+constexpr std::array<PowerOfTenReciprocal, MaxDrop + 1> MakeReciprocals()
 {
-    std::array<Reciprocal, 20> table{};
-    for (size_t i = 1; i < table.size(); ++i)
-        table[i] = MakeReciprocal(uint64_t(Pow10[i]));
+    std::array<PowerOfTenReciprocal, MaxDrop + 1> table{};
+    for (size_t d = 1; d < table.size(); ++d)
+    {
+        table[d].divisor = Pow10[d];
+        table[d].shift = BitLength(Pow10[d]) - 1;
+        table[d].inverse = ReciprocalOf(Pow10[d], table[d].shift);
+    }
     return table;
 }
-// For 10^1 ... 10^19.
-constexpr std::array<Reciprocal, 20> Pow10Reciprocal = MakeReciprocals();
+constexpr std::array<PowerOfTenReciprocal, MaxDrop + 1> Pow10Reciprocal = MakeReciprocals();
 
-// (u1:u0) / divisor for u1 < divisor (normalised divisor); the remainder goes to rem.
-inline uint64_t Divide2By1(uint64_t u1, uint64_t u0, const Reciprocal& r, uint64_t& rem)
+// floor(x * m / 2^128) for x = (x2:x1:x0) and a 128-bit m.
+inline U192 MultiplyHigh(uint64_t x0, uint64_t x1, uint64_t x2, u128 m)
 {
-    const u128 q = u128(r.inverse) * u1 + ((u128(u1) << 64) | u0);
-    uint64_t q1 = uint64_t(q >> 64) + 1;
-    const uint64_t q0 = uint64_t(q);
-    uint64_t rr = u0 - q1 * r.divisor;
-    if (rr > q0)
-    {
-        --q1;
-        rr += r.divisor;
-    }
-    if (rr >= r.divisor) [[unlikely]]
-    {
-        ++q1;
-        rr -= r.divisor;
-    }
-    rem = rr;
-    return q1;
+    const uint64_t m0 = uint64_t(m), m1 = uint64_t(m >> 64);
+    const u128 p00 = u128(x0) * m0, p01 = u128(x0) * m1, p10 = u128(x1) * m0;
+    const u128 p11 = u128(x1) * m1, p20 = u128(x2) * m0, p21 = u128(x2) * m1;
+    u128 t = (p00 >> 64) + uint64_t(p01) + uint64_t(p10);
+    t = (t >> 64) + (p01 >> 64) + (p10 >> 64) + uint64_t(p11) + uint64_t(p20);
+    U192 r;
+    r.w[0] = uint64_t(t);
+    t = (t >> 64) + (p11 >> 64) + (p20 >> 64) + uint64_t(p21);
+    r.w[1] = uint64_t(t);
+    r.w[2] = uint64_t((t >> 64) + (p21 >> 64));
+    return r;
+}
+inline U192 MultiplyHigh(u128 x, u128 m)
+{
+    return MultiplyHigh(uint64_t(x), uint64_t(x >> 64), 0, m);
+}
+inline U192 MultiplyHigh(const U192& x, u128 m)
+{
+    return MultiplyHigh(x.w[0], x.w[1], x.w[2], m);
 }
 
-// Divides x in place by 10^k (1 <= k <= 19) and returns the remainder.
-uint64_t DivideInPlace(U192& x, int32_t k)
+inline u128 Low128(u128 x)
 {
-    const Reciprocal& r = Pow10Reciprocal[size_t(k)];
-    const int32_t s = r.shift;
-    // The dividend shifted like the divisor; its top limb is below the divisor.
-    uint64_t n[4];
-    n[0] = x.w[0] << s;
-    n[1] = s == 0 ? x.w[1] : (x.w[1] << s) | (x.w[0] >> (64 - s));
-    n[2] = s == 0 ? x.w[2] : (x.w[2] << s) | (x.w[1] >> (64 - s));
-    n[3] = s == 0 ? 0 : x.w[2] >> (64 - s);
-    int32_t top = 3;
-    while (top > 0 && n[top] == 0 && n[top - 1] < r.divisor)
-    {
-        x.w[top - 1] = 0;
-        --top;
-    }
-    uint64_t rem = n[top];
-    for (int32_t i = top - 1; i >= 0; --i)
-        x.w[i] = Divide2By1(rem, n[i], r, rem);
-    return rem >> s;
+    return x;
+}
+inline u128 Low128(const U192& x)
+{
+    return x.Low128();
+}
+inline bool IsZero(u128 x)
+{
+    return x == 0;
+}
+inline bool IsZero(const U192& x)
+{
+    return x.IsZero();
 }
 
-// x / 10^k (1 <= k <= 19) and the remainder, for x below 2^128.
-inline u128 DivideByPow10(u128 x, int32_t k, uint64_t& rem)
-{
-    const Reciprocal& r = Pow10Reciprocal[size_t(k)];
-    const int32_t s = r.shift;
-    const uint64_t top = s == 0 ? 0 : uint64_t(x >> (128 - s));
-    const u128 n = x << s;
-    uint64_t r1 = 0;
-    const uint64_t q1 = Divide2By1(top, uint64_t(n >> 64), r, r1);
-    const uint64_t q0 = Divide2By1(r1, uint64_t(n), r, rem);
-    rem >>= s;
-    return (u128(q1) << 64) | q0;
-}
-
-inline uint64_t DivideInPlace(u128& x, int32_t k)
-{
-    uint64_t rem = 0;
-    x = DivideByPow10(x, k, rem);
-    return rem;
-}
-
-// x / 10^k truncated, with the rounding information of the dropped part: whether it is above,
-// exactly at or below half of 10^k.
+// x / 10^d (1 <= d <= MaxDrop) rounded to nearest, ties to even, for quotients below 2^127.
 template <class T>
-struct Quotient
+u128 DivideRounded(const T& x, int32_t d)
 {
-    T q;
-    int32_t vsHalf = 0; // -1 below half, 0 half, 1 above half
-    bool zeroRemainder = true;
-};
-
-template <class T>
-Quotient<T> DivideByPow10(T x, int32_t k)
-{
-    bool sticky = false;
-    for (; k > 19; k -= 19)
-        sticky |= DivideInPlace(x, 19) != 0;
-    const uint64_t rem = DivideInPlace(x, k);
-    const uint64_t half = Pow10Reciprocal[size_t(k)].half;
-    Quotient<T> result{x};
-    result.vsHalf = rem > half ? 1 : (rem < half ? -1 : (sticky ? 1 : 0));
-    result.zeroRemainder = rem == 0 && !sticky;
-    return result;
+    const PowerOfTenReciprocal& r = Pow10Reciprocal[size_t(d)];
+    const U192 t = MultiplyHigh(x, r.inverse);
+    const u128 high = (u128(t.w[2]) << 64) | t.w[1];
+    u128 q = r.shift >= 64 ? high >> (r.shift - 64) : (high << (64 - r.shift)) | (t.w[0] >> r.shift);
+    // The remainder is below twice the divisor, so its low 128 bits are all of it.
+    u128 rem = Low128(x) - q * r.divisor;
+    if (rem >= r.divisor)
+    {
+        ++q;
+        rem -= r.divisor;
+    }
+    const u128 half = r.divisor >> 1;
+    return rem > half || (rem == half && (q & 1) != 0) ? q + 1 : q;
 }
 
-inline bool IsOdd(u128 x)
-{
-    return (x & 1) != 0;
-}
-inline bool IsOdd(const U192& x)
-{
-    return (x.w[0] & 1) != 0;
-}
-inline u128 PlusOne(u128 x)
-{
-    return x + 1;
-}
-inline U192 PlusOne(const U192& x)
-{
-    return AddWide(x, U192::From(1));
-}
+// The wide counterpart of DecimalInternal::RoundingLimit: from 29 digits on any 192-bit value fits.
+constexpr int32_t AlwaysFitsDrop = 29;
 
-// Rounds a quotient to nearest, ties to even.
-template <class T>
-T Rounded(const Quotient<T>& d)
+constexpr U192 RoundingLimitOf(int32_t d)
 {
-    const bool up = d.vsHalf > 0 || (d.vsHalf == 0 && IsOdd(d.q));
-    return up ? PlusOne(d.q) : d.q;
-}
-
-constexpr std::array<U192, 58> MakeWidePowers()
-{
-    std::array<U192, 58> powers{};
-    powers[0].w[0] = 1;
-    for (size_t i = 1; i < powers.size(); ++i)
+    U192 limit = U192::From(Max96);
+    for (int32_t i = 0; i < d; ++i)
     {
         u128 carry = 0;
         for (int j = 0; j < 3; ++j)
         {
-            const u128 t = u128(powers[i - 1].w[j]) * 10 + carry;
-            powers[i].w[j] = uint64_t(t);
+            const u128 t = u128(limit.w[j]) * 10 + carry;
+            limit.w[j] = uint64_t(t);
             carry = t >> 64;
         }
     }
-    return powers;
-}
-// 10^0 ... 10^57, all that fit into 192 bits.
-constexpr std::array<U192, 58> Pow10Wide = MakeWidePowers();
-
-// The number of decimal digits of x (0 for zero): the bit length gives it up to one.
-int32_t DigitCount(const U192& x)
-{
-    int32_t bits = 0;
-    for (int i = 2; i >= 0; --i)
-    {
-        if (x.w[i] != 0)
-        {
-            bits = 64 * i + 64 - std::countl_zero(x.w[i]);
-            break;
-        }
-    }
-    const int32_t estimate = (bits * 1233) >> 12;
-    return CompareWide(x, Pow10Wide[size_t(estimate)]) < 0 ? estimate : estimate + 1;
+    return d == 0 ? U192::From(Max96 + 1) : AddWide(limit, U192::From(Pow10[size_t(d)] / 2));
 }
 
-// As for 128 bits, within one: 29 digits may still be too many, 28 always fit.
-int32_t DigitsToDrop(const U192& x, int32_t minDrop)
+constexpr std::array<U192, AlwaysFitsDrop> MakeWideRoundingLimits()
 {
-    return std::max(minDrop, DigitCount(x) - 29);
-}
-
-bool FitsCoefficient(const U192& x)
-{
-    return x.FitsU128() && x.Low128() <= Max96;
-}
-bool FitsCoefficient(u128 x)
-{
-    return x <= Max96;
-}
-
-// floor(log10(c)) for c > 0: the bit length gives it up to one.
-int32_t BitLength(u128 c)
-{
-    const uint64_t hi = uint64_t(c >> 64);
-    return hi != 0 ? 128 - std::countl_zero(hi) : 64 - std::countl_zero(uint64_t(c));
-}
-
-int32_t FloorLog10Of(u128 c)
-{
-    const int32_t estimate = (BitLength(c) * 1233) >> 12;
-    return c < Pow10[size_t(estimate)] ? estimate - 1 : estimate;
-}
-
-constexpr std::array<u128, 10> MakeRoundingLimits()
-{
-    std::array<u128, 10> limits{};
-    for (size_t d = 1; d < limits.size(); ++d)
-        limits[d] = Max96 * Pow10[d] + Pow10[d] / 2;
+    std::array<U192, AlwaysFitsDrop> limits{};
+    for (int32_t d = 0; d < AlwaysFitsDrop; ++d)
+        limits[size_t(d)] = RoundingLimitOf(d);
     return limits;
 }
-// x / 10^d rounds to a 96-bit coefficient exactly when x < RoundingLimit[d]; from 10 digits on,
-// any 128-bit x does.
-constexpr std::array<u128, 10> RoundingLimit = MakeRoundingLimits();
+constexpr std::array<U192, AlwaysFitsDrop> WideRoundingLimit = MakeWideRoundingLimits();
 
-// How many digits to drop from x, at least minDrop (>= 1), so that the rounded rest fits.
-int32_t DigitsToDrop(u128 x, int32_t minDrop)
+// As DecimalInternal::FirstDrop, by bit lengths up to 192.
+constexpr std::array<int8_t, 193> MakeWideFirstDrops()
 {
-    int32_t drop = minDrop;
-    while (drop < int32_t(RoundingLimit.size()) && x >= RoundingLimit[size_t(drop)])
-        ++drop;
-    return drop;
+    std::array<int8_t, 193> drops{};
+    for (int32_t bits = 1; bits <= 192; ++bits)
+    {
+        U192 low;
+        low.w[(bits - 1) / 64] = uint64_t(1) << ((bits - 1) % 64);
+        int32_t d = 0;
+        while (d < AlwaysFitsDrop && CompareWide(low, WideRoundingLimit[size_t(d)]) >= 0)
+            ++d;
+        drops[size_t(bits)] = int8_t(d);
+    }
+    return drops;
+}
+constexpr std::array<int8_t, 193> WideFirstDrop = MakeWideFirstDrops();
+
+int32_t BitLength(const U192& x)
+{
+    return x.w[2] != 0 ? 128 + 64 - std::countl_zero(x.w[2]) : BitLength(x.Low128());
 }
 
-} // namespace
-
-// Access to the private representation for the helpers of this file.
-struct DecimalAccess
+int32_t DigitsToDrop(u128 x)
 {
-    static u128 Coefficient(const Decimal& d) { return (u128(d.m_Hi) << 64) | d.m_Lo; }
+    return DecimalInternal::DigitsToFit(x);
+}
 
-    static Decimal Make(u128 coefficient, int32_t scale, bool negative)
-    {
-        Decimal d;
-        d.m_Lo = uint64_t(coefficient);
-        d.m_Hi = uint32_t(coefficient >> 64);
-        d.m_Flags = (uint32_t(scale) << Decimal::ScaleShift) | (negative ? Decimal::SignMask : 0u);
-        return d;
-    }
-
-    // The exact value +-x * 10^-scale brought into range: digits are dropped (rounding to
-    // nearest, ties to even) until the coefficient fits into 96 bits and the scale is at most 28.
-    template <class T>
-    static Decimal Fit(const T& x, int32_t scale, bool negative)
-    {
-        if (scale <= Decimal::MaxScale && FitsCoefficient(x))
-            return Make(Low128(x), scale, negative);
-        const int32_t drop = DigitsToDrop(x, std::max(scale - Decimal::MaxScale, 1));
-        if (drop > scale)
-            throw Shared::OverflowException(OverflowText);
-        Quotient<T> d = DivideByPow10(x, drop);
-        int32_t newScale = scale - drop;
-        if (!FitsCoefficient(d.q))
-        {
-            if (newScale == 0)
-                throw Shared::OverflowException(OverflowText);
-            // One digit more: the dropped digit and the part below it give the rounding.
-            const uint64_t digit = DivideInPlace(d.q, 1);
-            d.vsHalf = digit > 5 ? 1 : (digit < 5 ? -1 : (d.zeroRemainder ? 0 : 1));
-            --newScale;
-        }
-        const T q = Rounded(d);
-        if (!FitsCoefficient(q))
-        {
-            // Rounding carried into the 97th bit: the value rounds to 2^96 / 10, up.
-            if (newScale == 0)
-                throw Shared::OverflowException(OverflowText);
-            return Make(Max96 / 10 + 1, newScale - 1, negative);
-        }
-        return Make(Low128(q), newScale, negative);
-    }
-
-    static u128 Low128(u128 x) { return x; }
-    static u128 Low128(const U192& x) { return x.Low128(); }
-};
-
-namespace
+int32_t DigitsToDrop(const U192& x)
 {
+    const int32_t d = WideFirstDrop[size_t(BitLength(x))];
+    return d < AlwaysFitsDrop && CompareWide(x, WideRoundingLimit[size_t(d)]) >= 0 ? d + 1 : d;
+}
+
+// x / 10^d rounded (ties to even): the small divisors without a wide product.
+u128 DivideRoundedBy(u128 x, int32_t d)
+{
+    return d < int32_t(DecimalInternal::SmallPowersOfTen.size()) ? DivideRoundedSmall(x, d) : DivideRounded(x, d);
+}
+u128 DivideRoundedBy(const U192& x, int32_t d)
+{
+    return DivideRounded(x, d);
+}
+
+// The exact value +-x * 10^-scale brought into range: the fewest digits are dropped (rounding to
+// nearest, ties to even) that leave a 96-bit coefficient at a scale of at most 28. A non-zero value
+// below the finest scale's resolution gives a plain zero (scale 0, no sign).
+template <class T>
+Decimal RoundToFit(const T& x, int32_t scale, bool negative)
+{
+    const int32_t drop = std::max(scale - Decimal::MaxScale, DigitsToDrop(x));
+    if (drop == 0)
+        return DecimalAccess::Make(Low128(x), scale, negative);
+    if (drop > scale)
+        throw Shared::OverflowException(OverflowText);
+    const u128 q = DivideRoundedBy(x, drop);
+    if (q == 0 && !IsZero(x))
+        return Decimal();
+    return DecimalAccess::Make(q, scale - drop, negative);
+}
+
 using A = DecimalAccess;
 
 // The magnitudes of a and b compared by value.
@@ -454,48 +341,35 @@ Decimal Decimal::FromBits(std::span<const int32_t> bits)
     return result;
 }
 
-Decimal Decimal::Add(const Decimal& a, const Decimal& b, bool subtract)
+Decimal Decimal::Round(u128 x, int32_t scale, bool negative)
+{
+    return RoundToFit(x, scale, negative);
+}
+
+Decimal Decimal::AddGeneral(const Decimal& a, const Decimal& b, bool subtract)
 {
     const bool negA = a.SignBit();
     const bool negB = b.SignBit() != subtract;
     const int32_t sa = a.Scale(), sb = b.Scale();
     const int32_t scale = sa > sb ? sa : sb;
-    const int32_t diff = scale - std::min(sa, sb);
-    const u128 scaled = sa < sb ? A::Coefficient(a) : A::Coefficient(b);
-    if (diff <= 19 && BitLength(scaled) + BitLength(Pow10[diff]) <= 126)
-    {
-        // Both at the common scale stay below 2^126, and so does their sum.
-        const u128 xa = A::Coefficient(a) * uint64_t(Pow10[scale - sa]);
-        const u128 xb = A::Coefficient(b) * uint64_t(Pow10[scale - sb]);
-        if (negA == negB)
-            return A::Fit(xa + xb, scale, negA);
-        if (xa == xb)
-            return A::Make(0, scale, false);
-        return xa > xb ? A::Fit(xa - xb, scale, negA) : A::Fit(xb - xa, scale, negB);
-    }
     // Both coefficients at the common scale, exactly.
     const U192 xa =
         sa == scale ? U192::From(A::Coefficient(a)) : Multiply(A::Coefficient(a), Pow10[scale - sa]);
     const U192 xb =
         sb == scale ? U192::From(A::Coefficient(b)) : Multiply(A::Coefficient(b), Pow10[scale - sb]);
     if (negA == negB)
-        return A::Fit(AddWide(xa, xb), scale, negA);
+        return RoundToFit(AddWide(xa, xb), scale, negA);
     const int order = CompareWide(xa, xb);
     if (order == 0)
         return A::Make(0, scale, false);
-    return order > 0 ? A::Fit(SubtractWide(xa, xb), scale, negA) : A::Fit(SubtractWide(xb, xa), scale, negB);
+    return order > 0 ? RoundToFit(SubtractWide(xa, xb), scale, negA)
+                     : RoundToFit(SubtractWide(xb, xa), scale, negB);
 }
 
-Decimal operator*(const Decimal& a, const Decimal& b)
+Decimal Decimal::MultiplyWide(const Decimal& a, const Decimal& b)
 {
-    const bool negative = a.SignBit() != b.SignBit();
-    const u128 ca = A::Coefficient(a), cb = A::Coefficient(b);
-    const int32_t scale = a.Scale() + b.Scale();
-    // Products that fit into 128 bits (the common case: one factor is small) skip the wide path.
-    const Decimal result = BitLength(ca) + BitLength(cb) <= 128 ? A::Fit(ca * cb, scale, negative)
-                                                                : A::Fit(Multiply(ca, cb), scale, negative);
-    // A product too small for the finest scale is plain zero.
-    return result.IsZero() && ca != 0 && cb != 0 ? Decimal() : result;
+    return RoundToFit(Multiply(A::Coefficient(a), A::Coefficient(b)), a.Scale() + b.Scale(),
+                  a.SignBit() != b.SignBit());
 }
 
 Decimal operator/(const Decimal& a, const Decimal& b)
@@ -543,11 +417,6 @@ int32_t Decimal::Compare(const Decimal& a, const Decimal& b) noexcept
         return 0;
     const int32_t magnitude = CompareMagnitudes(a, b);
     return signA < 0 ? -magnitude : magnitude;
-}
-
-int32_t Decimal::FloorLog10() const noexcept
-{
-    return IsZero() ? 0 : FloorLog10Of(A::Coefficient(*this)) - Scale();
 }
 
 int32_t Decimal::GetHashCode() const noexcept
@@ -646,7 +515,7 @@ Decimal Decimal::FromDouble(double value)
         return Decimal();
     if (scale >= 0)
         return A::Make(digits, scale, negative);
-    return A::Fit(Multiply(digits, Pow10[-scale]), 0, negative);
+    return RoundToFit(Multiply(digits, Pow10[-scale]), 0, negative);
 }
 
 std::string Decimal::ToString() const

@@ -3,6 +3,7 @@
 #include "Shared/Exceptions.h"
 
 #include <array>
+#include <bit>
 #include <compare>
 #include <cstdint>
 #include <span>
@@ -11,6 +12,188 @@
 
 namespace Ostrel
 {
+
+// The integer arithmetic behind Decimal, shared by its inline fast paths and its out-of-line code.
+namespace DecimalInternal
+{
+using UInt128 = unsigned __int128;
+
+// The largest coefficient: 2^96 - 1.
+inline constexpr UInt128 Max96 = (UInt128(1) << 96) - 1;
+
+constexpr std::array<UInt128, 39> MakePowersOfTen()
+{
+    std::array<UInt128, 39> powers{};
+    powers[0] = 1;
+    for (size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}
+// 10^0 ... 10^38, all that fit into 128 bits.
+inline constexpr std::array<UInt128, 39> Pow10 = MakePowersOfTen();
+
+constexpr std::array<UInt128, 20> MakeBelow2To126Quotients()
+{
+    std::array<UInt128, 20> quotients{};
+    for (size_t i = 0; i < quotients.size(); ++i)
+        quotients[i] = ((UInt128(1) << 126) - 1) / Pow10[i];
+    return quotients;
+}
+// The largest coefficient that stays below 2^126 when multiplied by 10^i (i <= 19, so that
+// 10^i fits into 64 bits).
+inline constexpr std::array<UInt128, 20> Below2To126Over = MakeBelow2To126Quotients();
+
+// The number of significant bits of c (0 for zero).
+constexpr int32_t BitLength(UInt128 c)
+{
+    const uint64_t hi = uint64_t(c >> 64);
+    return hi != 0 ? 128 - std::countl_zero(hi) : 64 - std::countl_zero(uint64_t(c));
+}
+
+// floor(log10(c)) for c > 0: the bit length gives it up to one.
+constexpr int32_t FloorLog10Of(UInt128 c)
+{
+    const int32_t estimate = (BitLength(c) * 1233) >> 12;
+    return c < Pow10[size_t(estimate)] ? estimate - 1 : estimate;
+}
+
+// floor(2^(128 + shift) / divisor) by binary long division (compile time only).
+constexpr UInt128 ReciprocalOf(UInt128 divisor, int32_t shift)
+{
+    UInt128 remainder = 0, quotient = 0;
+    for (int32_t bit = 128 + shift; bit >= 0; --bit)
+    {
+        remainder = remainder * 2 + (bit == 128 + shift ? 1 : 0);
+        if (remainder >= divisor)
+        {
+            remainder -= divisor;
+            quotient |= UInt128(1) << bit;
+        }
+    }
+    return quotient;
+}
+
+// 10^k (k = 0 ... 18) with inverse = floor(2^(128 + shift) / 10^k), shift = floor(log2(10^k)), and
+// for k = 0 inverse = 2^128 - 1, shift = 0. For every x below 2^128, floor(x * inverse /
+// 2^(128 + shift)) is then x / 10^k or one less (Granlund and Montgomery, "Division by invariant
+// integers using multiplication"), and twice the remainder stays below 2^64.
+struct SmallPowerOfTen
+{
+    uint64_t divisor = 1;
+    int32_t shift = 0;
+    UInt128 inverse = ~UInt128(0);
+};
+
+constexpr std::array<SmallPowerOfTen, 19> MakeSmallPowersOfTen()
+{
+    std::array<SmallPowerOfTen, 19> table{};
+    for (size_t k = 1; k < table.size(); ++k)
+    {
+        table[k].divisor = uint64_t(Pow10[k]);
+        table[k].shift = BitLength(Pow10[k]) - 1;
+        table[k].inverse = ReciprocalOf(Pow10[k], table[k].shift);
+    }
+    return table;
+}
+inline constexpr std::array<SmallPowerOfTen, 19> SmallPowersOfTen = MakeSmallPowersOfTen();
+
+// x / 10^k rounded to nearest, ties to even, for 0 <= k <= 18: two multiplications instead of a
+// division, one correction step, no branches.
+inline UInt128 DivideRoundedSmall(UInt128 x, int32_t k)
+{
+    const SmallPowerOfTen& p = SmallPowersOfTen[size_t(k)];
+    const uint64_t x0 = uint64_t(x), x1 = uint64_t(x >> 64);
+    const uint64_t m0 = uint64_t(p.inverse), m1 = uint64_t(p.inverse >> 64);
+    const UInt128 p01 = UInt128(x0) * m1, p10 = UInt128(x1) * m0;
+    const UInt128 middle = ((UInt128(x0) * m0) >> 64) + uint64_t(p01) + uint64_t(p10);
+    const UInt128 high = UInt128(x1) * m1 + (p01 >> 64) + (p10 >> 64) + (middle >> 64);
+    UInt128 q = high >> p.shift;
+    // The remainder is below twice the divisor: its low 64 bits are all of it.
+    uint64_t remainder = x0 - uint64_t(q) * p.divisor;
+    const bool under = remainder >= p.divisor;
+    q += under;
+    remainder -= under ? p.divisor : 0;
+    const uint64_t twice = remainder * 2;
+    return q + ((twice > p.divisor) | ((twice == p.divisor) & (uint64_t(q) & 1)));
+}
+
+// The digits x must lose so that it rounds to a 96-bit coefficient are the first d with
+// x < RoundingLimit[d]: 2^96 for d = 0, (2^96 - 1) * 10^d + 10^d / 2 above; from 10 digits on
+// every 128-bit value fits.
+constexpr std::array<UInt128, 10> MakeRoundingLimits()
+{
+    std::array<UInt128, 10> limits{};
+    limits[0] = Max96 + 1;
+    for (size_t d = 1; d < limits.size(); ++d)
+        limits[d] = Max96 * Pow10[d] + Pow10[d] / 2;
+    return limits;
+}
+inline constexpr std::array<UInt128, 10> RoundingLimit = MakeRoundingLimits();
+
+// By bit length L: the first d whose limit lies above 2^(L-1). A value of L bits needs d or d + 1
+// digits dropped (the limits grow tenfold per digit, values of one bit length only twofold).
+constexpr std::array<int8_t, 129> MakeFirstDrops()
+{
+    std::array<int8_t, 129> drops{};
+    for (size_t bits = 1; bits < drops.size(); ++bits)
+    {
+        size_t d = 0;
+        while (d < RoundingLimit.size() && (UInt128(1) << (bits - 1)) >= RoundingLimit[d])
+            ++d;
+        drops[bits] = int8_t(d);
+    }
+    return drops;
+}
+inline constexpr std::array<int8_t, 129> FirstDrop = MakeFirstDrops();
+
+// The number of digits x must lose to round to a 96-bit coefficient (0 ... 10).
+inline int32_t DigitsToFit(UInt128 x)
+{
+    const int32_t d = FirstDrop[size_t(BitLength(x))];
+    return d < int32_t(RoundingLimit.size()) && x >= RoundingLimit[size_t(d)] ? d + 1 : d;
+}
+
+// A decimal taken apart: value = (-1 if negative) * coefficient * 10^-scale.
+struct Parts
+{
+    UInt128 coefficient = 0;
+    int32_t scale = 0;
+    bool negative = false;
+};
+
+// a + b, exact, at the larger of the two scales, where the coefficient brought to that scale stays
+// below 2^126 (so that the sum stays below 2^127); false otherwise. A zero difference has no sign.
+inline bool TrySum(const Parts& a, const Parts& b, Parts& sum)
+{
+    UInt128 xa = a.coefficient, xb = b.coefficient;
+    if (a.scale < b.scale)
+    {
+        const int32_t diff = b.scale - a.scale;
+        if (diff >= int32_t(Below2To126Over.size()) || xa > Below2To126Over[size_t(diff)])
+            return false;
+        xa *= uint64_t(Pow10[size_t(diff)]);
+    }
+    else if (b.scale < a.scale)
+    {
+        const int32_t diff = a.scale - b.scale;
+        if (diff >= int32_t(Below2To126Over.size()) || xb > Below2To126Over[size_t(diff)])
+            return false;
+        xb *= uint64_t(Pow10[size_t(diff)]);
+    }
+    sum.scale = a.scale > b.scale ? a.scale : b.scale;
+    if (a.negative == b.negative)
+    {
+        sum.coefficient = xa + xb;
+        sum.negative = a.negative;
+    }
+    else
+    {
+        sum.coefficient = xa > xb ? xa - xb : xb - xa;
+        sum.negative = xa > xb ? a.negative : (xa < xb && b.negative);
+    }
+    return true;
+}
+} // namespace DecimalInternal
 
 namespace Shared
 {
@@ -142,7 +325,10 @@ public:
     int32_t Sign() const noexcept { return IsZero() ? 0 : (SignBit() ? -1 : 1); }
     // floor(log10(|value|)): the power of ten of the leading digit (0 for 1 ... 9.99, -1 for
     // 0.1 ... 0.999, 3 for 1000 ...); 0 for zero.
-    int32_t FloorLog10() const noexcept;
+    int32_t FloorLog10() const noexcept
+    {
+        return IsZero() ? 0 : DecimalInternal::FloorLog10Of(Coefficient()) - Scale();
+    }
     // A hash in which equal values (of any scale) hash alike.
     int32_t GetHashCode() const noexcept;
 
@@ -160,7 +346,14 @@ public:
     }
     friend Decimal operator+(const Decimal& a, const Decimal& b) { return Add(a, b, false); }
     friend Decimal operator-(const Decimal& a, const Decimal& b) { return Add(a, b, true); }
-    friend Decimal operator*(const Decimal& a, const Decimal& b);
+    friend Decimal operator*(const Decimal& a, const Decimal& b)
+    {
+        const UInt128 ca = a.Coefficient(), cb = b.Coefficient();
+        // Products that fit into 128 bits (the common case: one factor is small) skip the wide path.
+        if (DecimalInternal::BitLength(ca) + DecimalInternal::BitLength(cb) <= 128)
+            return Fit(ca * cb, a.Scale() + b.Scale(), a.SignBit() != b.SignBit());
+        return MultiplyWide(a, b);
+    }
     friend Decimal operator/(const Decimal& a, const Decimal& b);
     Decimal& operator+=(const Decimal& other) { return *this = *this + other; }
     Decimal& operator-=(const Decimal& other) { return *this = *this - other; }
@@ -179,7 +372,43 @@ private:
     static constexpr uint32_t SignMask = 0x80000000u;
     static constexpr uint32_t ScaleShift = 16;
 
-    static Decimal Add(const Decimal& a, const Decimal& b, bool subtract);
+    using UInt128 = DecimalInternal::UInt128;
+    using Parts = DecimalInternal::Parts;
+
+    UInt128 Coefficient() const noexcept { return (UInt128(m_Hi) << 64) | m_Lo; }
+    Parts GetParts() const noexcept { return Parts{Coefficient(), Scale(), SignBit()}; }
+    static Decimal Make(UInt128 coefficient, int32_t scale, bool negative) noexcept
+    {
+        Decimal d;
+        d.m_Lo = uint64_t(coefficient);
+        d.m_Hi = uint32_t(coefficient >> 64);
+        d.m_Flags = (uint32_t(scale) << ScaleShift) | (negative ? SignMask : 0u);
+        return d;
+    }
+
+    // The exact value +-x * 10^-scale brought into range: digits are dropped (rounding to
+    // nearest, ties to even) until the coefficient fits into 96 bits and the scale is at most 28.
+    static Decimal Fit(UInt128 x, int32_t scale, bool negative)
+    {
+        if (x <= DecimalInternal::Max96 && scale <= MaxScale) [[likely]]
+            return Make(x, scale, negative);
+        return Round(x, scale, negative);
+    }
+    // Fit for the values that need digits dropped; a non-zero value below the finest scale's
+    // resolution gives a plain zero (scale 0, no sign).
+    static Decimal Round(UInt128 x, int32_t scale, bool negative);
+
+    static Decimal Add(const Decimal& a, const Decimal& b, bool subtract)
+    {
+        Parts sum;
+        if (!DecimalInternal::TrySum(a.GetParts(), Parts{b.Coefficient(), b.Scale(), b.SignBit() != subtract}, sum))
+            return AddGeneral(a, b, subtract);
+        return Fit(sum.coefficient, sum.scale, sum.negative);
+    }
+    // The general sum of a and b (or difference a - b), for scales far apart or huge coefficients.
+    static Decimal AddGeneral(const Decimal& a, const Decimal& b, bool subtract);
+    // The general product, for coefficients whose product needs more than 128 bits.
+    static Decimal MultiplyWide(const Decimal& a, const Decimal& b);
 
     friend struct DecimalAccess;
 
@@ -187,6 +416,23 @@ private:
     uint32_t m_Flags = 0;
     uint32_t m_Hi = 0;
     uint64_t m_Lo = 0;
+};
+
+// Raw access to a decimal's parts, for arithmetic built directly on them (the fused operations of
+// the large numbers, the helpers of Decimal.cpp).
+struct DecimalAccess
+{
+    using UInt128 = DecimalInternal::UInt128;
+
+    static UInt128 Coefficient(const Decimal& d) noexcept { return d.Coefficient(); }
+    static DecimalInternal::Parts GetParts(const Decimal& d) noexcept { return d.GetParts(); }
+    // The decimal of a coefficient of at most 96 bits at a scale of 0 to 28 (not checked).
+    static Decimal Make(UInt128 coefficient, int32_t scale, bool negative) noexcept
+    {
+        return Decimal::Make(coefficient, scale, negative);
+    }
+    // The decimal of +-x * 10^-scale, rounded where it does not fit (see Decimal::Fit).
+    static Decimal Fit(UInt128 x, int32_t scale, bool negative) { return Decimal::Fit(x, scale, negative); }
 };
 
 // Reads a double from a number text of the same culture-independent format and styles as

@@ -20,6 +20,40 @@ inline uint64_t Load(const char* p)
     return word;
 }
 
+// The count (below 8) bytes at p in the low bytes of a word, the others zero, reading nothing
+// beyond them: two overlapping loads of the largest size that fits.
+inline uint64_t LoadPartial(const char* p, size_t count)
+{
+    if (count >= 4)
+    {
+        uint32_t low, high;
+        std::memcpy(&low, p, sizeof low);
+        std::memcpy(&high, p + count - 4, sizeof high);
+        return low | (uint64_t(high) << (8 * (count - 4)));
+    }
+    if (count >= 2)
+    {
+        uint16_t low, high;
+        std::memcpy(&low, p, sizeof low);
+        std::memcpy(&high, p + count - 2, sizeof high);
+        return low | (uint64_t(high) << (8 * (count - 2)));
+    }
+    return count == 1 ? uint8_t(*p) : 0;
+}
+
+// The last count (below 8) bytes before end in the low bytes of a word, when at least eight
+// bytes of the text end there.
+inline uint64_t LoadTail(const char* end, size_t count)
+{
+    return Load(end - 8) >> (8 * (8 - count));
+}
+
+// The flags of the low count bytes only.
+constexpr uint64_t LowBytes(uint64_t flags, size_t count)
+{
+    return count >= 8 ? flags : flags & ((uint64_t(1) << (8 * count)) - 1);
+}
+
 // Bytes equal to b.
 constexpr uint64_t Equal(uint64_t word, uint8_t b)
 {
@@ -28,12 +62,21 @@ constexpr uint64_t Equal(uint64_t word, uint8_t b)
 }
 
 // Bytes below b (b at most 0x80).
-constexpr uint64_t Below(uint64_t word, uint8_t b) { return (word - ONES * b) & ~word & HIGH_BITS; }
+constexpr uint64_t Below(uint64_t word, uint8_t b)
+{
+    return (word - ONES * b) & ~word & HIGH_BITS;
+}
 
 // Bytes of non-ASCII characters.
-constexpr uint64_t NonAscii(uint64_t word) { return word & HIGH_BITS; }
+constexpr uint64_t NonAscii(uint64_t word)
+{
+    return word & HIGH_BITS;
+}
 
 // Index of the first byte flagged in a non-zero result.
-inline int32_t First(uint64_t flags) { return std::countr_zero(flags) / 8; }
+inline int32_t First(uint64_t flags)
+{
+    return std::countr_zero(flags) / 8;
+}
 
 } // namespace Ostrel::Shared::Json::ByteScan

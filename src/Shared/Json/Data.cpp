@@ -15,7 +15,10 @@ namespace
 class ValidationOff
 {
 public:
-    explicit ValidationOff(Writer& writer) : m_Writer(writer), m_Saved(writer.Validate()) { writer.SetValidate(false); }
+    explicit ValidationOff(Writer& writer) : m_Writer(writer), m_Saved(writer.Validate())
+    {
+        writer.SetValidate(false);
+    }
     ~ValidationOff() { m_Writer.SetValidate(m_Saved); }
     ValidationOff(const ValidationOff&) = delete;
     ValidationOff& operator=(const ValidationOff&) = delete;
@@ -46,6 +49,11 @@ Data::Data(int64_t value) : m_JsonType(EType::Long), m_Long(value) {}
 Data::Data(uint64_t value) : m_JsonType(EType::ULong), m_ULong(value) {}
 Data::Data(double value) : m_JsonType(EType::Double), m_Double(value) {}
 Data::Data(std::string value) : m_JsonType(EType::String), m_String(std::move(value)) {}
+Data::Data(const char* value)
+{
+    if (value != nullptr)
+        *this = Data(std::string(value));
+}
 
 // ---- containers ---------------------------------------------------------------------------------
 
@@ -58,7 +66,10 @@ Data::Members& Data::EnsureMembers()
     return m_Ordered;
 }
 
-const Data::Members& Data::EnsureObject() { return EnsureMembers(); }
+const Data::Members& Data::EnsureObject()
+{
+    return EnsureMembers();
+}
 
 Data::Elements& Data::EnsureArray()
 {
@@ -69,24 +80,44 @@ Data::Elements& Data::EnsureArray()
     return m_Array;
 }
 
+size_t Data::MemberPosition(std::string_view key) const
+{
+    if (m_Object)
+    {
+        const auto found = m_Object->find(key);
+        return found == m_Object->end() ? m_Ordered.size() : found->second;
+    }
+    size_t position = 0;
+    while (position < m_Ordered.size() && m_Ordered[position].Key != key)
+        ++position;
+    return position;
+}
+
 Data& Data::Set(std::string key, std::unique_ptr<Data> value)
 {
     Members& members = EnsureMembers();
-    const auto found = m_Object.find(std::string_view(key));
-    if (found != m_Object.end())
+    const size_t position = MemberPosition(key);
+    if (position < members.size())
     {
-        members[found->second].Value = std::move(value);
+        members[position].Value = std::move(value);
         return *this;
     }
-    m_Object.emplace(key, members.size());
+    if (m_Object)
+        m_Object->emplace(key, position);
     members.push_back(Pair{std::move(key), std::move(value)});
+    if (!m_Object && members.size() > INDEX_THRESHOLD)
+    {
+        m_Object = std::make_unique<Index>();
+        for (size_t i = 0; i < members.size(); ++i)
+            m_Object->emplace(members[i].Key, i);
+    }
     return *this;
 }
 
 const Data* Data::Find(std::string_view key) const
 {
-    const auto found = m_Object.find(key);
-    return found == m_Object.end() ? nullptr : m_Ordered[found->second].Value.get();
+    const size_t position = MemberPosition(key);
+    return position < m_Ordered.size() ? m_Ordered[position].Value.get() : nullptr;
 }
 
 // ---- equality -----------------------------------------------------------------------------------
@@ -127,8 +158,9 @@ bool Data::Equals(const Data* x) const
             return false;
         for (const Pair& member : m_Ordered)
         {
-            const auto found = x->m_Object.find(std::string_view(member.Key));
-            if (found == x->m_Object.end() || !SameValue(member.Value.get(), x->m_Ordered[found->second].Value.get()))
+            const size_t position = x->MemberPosition(member.Key);
+            if (position == x->m_Ordered.size() ||
+                !SameValue(member.Value.get(), x->m_Ordered[position].Value.get()))
                 return false;
         }
         return true;
@@ -155,12 +187,15 @@ const std::string& Data::ToJson(bool prettyPrint, bool regenerate) const
     writer.SetPrettyPrint(prettyPrint);
     writer.SetValidate(false);
     WriteJson(this, writer);
-    m_Json = writer.ToString();
+    m_Json = std::make_unique<std::string>(writer.ToString());
     m_JsonPretty = prettyPrint;
     return *m_Json;
 }
 
-std::string Data::ToJson() const { return ToJson(false, false); }
+std::string Data::ToJson() const
+{
+    return ToJson(false, false);
+}
 
 void Data::ToJson(Writer& writer) const
 {
@@ -217,7 +252,10 @@ void Data::WriteJson(const Data* obj, Writer& writer)
     throw Exception(Messages::UnrecognizedType);
 }
 
-std::string Data::ToString() const { return "Ostrel.Shared.Json.Data"; }
+std::string Data::ToString() const
+{
+    return "Ostrel.Shared.Json.Data";
+}
 
 // ---- reading ------------------------------------------------------------------------------------
 

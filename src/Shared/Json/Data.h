@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -45,7 +44,8 @@ public:
     explicit Data(uint64_t value);
     explicit Data(double value);
     explicit Data(std::string value);
-    explicit Data(const char* value) : Data(std::string(value)) {}
+    // A string; nullptr, an absent string, gives a None value.
+    explicit Data(const char* value);
     Data(Data&&) = default;
     Data& operator=(Data&&) = default;
 
@@ -104,12 +104,19 @@ private:
         size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
     };
 
+    // Objects look members up through a hash index once they have more members than this, and
+    // by a scan below.
+    static constexpr size_t INDEX_THRESHOLD = 8;
+    using Index = std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>>;
+
     Members& EnsureMembers();
+    // The position of a member in m_Ordered; m_Ordered.size() when the name is missing.
+    size_t MemberPosition(std::string_view key) const;
     static bool SameValue(const Data* a, const Data* b);
     static std::unique_ptr<Data> ReadObject(Reader& reader);
     static std::unique_ptr<Data> ReadArray(Reader& reader);
 
-    mutable std::optional<std::string> m_Json;
+    mutable std::unique_ptr<std::string> m_Json;
     EType m_JsonType = EType::None;
     mutable bool m_JsonPretty = false;
     Elements m_Array;
@@ -118,8 +125,8 @@ private:
     int32_t m_Int = 0;
     int64_t m_Long = 0;
     uint64_t m_ULong = 0;
-    // Member name -> position in m_Ordered.
-    std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> m_Object;
+    // Member name -> position in m_Ordered, made once the object is large.
+    std::unique_ptr<Index> m_Object;
     Members m_Ordered;
     std::string m_String;
 };

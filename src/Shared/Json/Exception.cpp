@@ -24,7 +24,9 @@ std::string FormatMessage(std::string_view pattern, std::string_view arg0, std::
     return text;
 }
 
-Exception::Exception(std::string_view message) : std::runtime_error(std::string(message)), m_Message(message) {}
+Exception::Exception(std::string_view message) : std::runtime_error(std::string(message)), m_Message(message)
+{
+}
 
 Exception Exception::FromToken(int32_t token)
 {

@@ -4,6 +4,7 @@
 #include "Shared/Json/Exception.h"
 #include "Shared/Json/Utf8.h"
 
+#include <array>
 
 namespace Ostrel::Shared::Json
 {
@@ -27,6 +28,43 @@ const char* PlainRunEnd(const char* p, const char* end, char quote)
     return p;
 }
 
+// What state 0 does with each character: white space is skipped; '"' and "'" (reported as '"')
+// are returned and open a string; a structural character is returned; '-' and digits begin a
+// number, 't', 'f' and 'n' a literal, '/' a comment; anything else is not acceptable.
+struct TokenStart
+{
+    bool Acceptable = false;
+    bool Skip = false;
+    bool Return = false;
+    bool Append = false;
+    bool AsDoubleQuote = false;
+    int32_t NextState = 0;
+};
+
+constexpr std::array<TokenStart, 256> MakeTokenStarts()
+{
+    std::array<TokenStart, 256> starts{};
+    auto set = [&](char c, bool returns, bool append, int32_t next)
+    { starts[static_cast<uint8_t>(c)] = {true, false, returns, append, false, next}; };
+    for (char c : {'\t', '\n', '\v', '\f', '\r', ' '})
+        starts[static_cast<uint8_t>(c)] = {true, true, false, false, false, 0};
+    set('"', true, false, 18);
+    starts['\''] = {true, false, true, false, true, 22};
+    for (char c : {',', ':', '[', ']', '{', '}'})
+        set(c, true, false, 0);
+    set('-', false, true, 1);
+    set('0', false, true, 3);
+    for (char c = '1'; c <= '9'; ++c)
+        set(c, false, true, 2);
+    set('t', false, false, 8);
+    set('f', false, false, 11);
+    set('n', false, false, 15);
+    set('/', false, false, 24);
+    return starts;
+}
+
+constexpr std::array<TokenStart, 256> TOKEN_STARTS = MakeTokenStarts();
+
 int32_t HexValue(int32_t c)
 {
     if (c >= '0' && c <= '9')
@@ -39,22 +77,91 @@ int32_t HexValue(int32_t c)
 }
 
 constexpr const char* TOKEN_NAMES[] = {
-    "None",        "Null",   "True",  "False",      "Number",    "CharSeq", "Char",
-    "Text",        "Object", "ObjectPrime", "Pair", "PairRest",  "Array",   "ArrayPrime",
-    "Value",       "ValueRest", "String", "End",     "Epsilon",
+    "None",  "Null",      "True",        "False", "Number",   "CharSeq", "Char",
+    "Text",  "Object",    "ObjectPrime", "Pair",  "PairRest", "Array",   "ArrayPrime",
+    "Value", "ValueRest", "String",      "End",   "Epsilon",
 };
 
 } // namespace
 
 const int32_t Parser::FSM_RETURN_TABLE[28] = {
-    Char, 0, Number, Number, 0, Number, 0, Number, 0, 0, True, 0, 0, 0,
-    False, 0, 0, Null, CharSeq, Char, 0, 0, CharSeq, Char, 0, 0, 0, 0,
+    Char,  0, Number, Number, 0,       Number, 0, Number, 0,       0,    True, 0, 0, 0,
+    False, 0, 0,      Null,   CharSeq, Char,   0, 0,      CharSeq, Char, 0,    0, 0, 0,
 };
 
+// The literals true, false and null take one state per letter; so does the closing double quote.
+template <char Expected, int32_t Next, bool Completes>
+bool Parser::Letter(FsmContext& context)
+{
+    Parser& p = *context.Parser;
+    p.GetChar();
+    if (p.m_InputChar != Expected)
+        return false;
+    context.Return = Completes;
+    context.NextState = Next;
+    return true;
+}
+
+// The characters of a string up to its closing quote or an escape (states 18 and 22).
+template <int32_t State, char Quote>
+bool Parser::StringBody(FsmContext& context)
+{
+    Parser& p = *context.Parser;
+    while (true)
+    {
+        const char* run = PlainRunEnd(p.m_Pos, p.m_End, Quote);
+        p.AppendRun(p.m_Pos, run);
+        p.m_Pos = run;
+        if (!p.GetChar())
+            return true;
+        if (p.m_InputChar == '\\')
+        {
+            context.StateStack = State;
+            context.NextState = 20;
+            return true;
+        }
+        if (p.m_InputChar >= 0x80)
+        {
+            p.AppendNonAscii();
+            continue;
+        }
+        // The closing quote: read again by the next state, which reports it as a token.
+        p.UngetChar();
+        context.Return = true;
+        context.NextState = State + 1;
+        return true;
+    }
+}
+
 const Parser::StateHandler Parser::FSM_HANDLER_TABLE[28] = {
-    State0,  State1,  State2,  State3,  State4,  State5,  State6,  State7,  State8,  State9,
-    State10, State11, State12, State13, State14, State15, State16, State17, State18, State19,
-    State20, State21, State22, State23, State24, State25, State26, State27,
+    State0,
+    State1,
+    State2,
+    State3,
+    State4,
+    State5,
+    State6,
+    State7,
+    Letter<'r', 9, false>, // true
+    Letter<'u', 10, false>,
+    Letter<'e', 0, true>,
+    Letter<'a', 12, false>, // false
+    Letter<'l', 13, false>,
+    Letter<'s', 14, false>,
+    Letter<'e', 0, true>,
+    Letter<'u', 16, false>, // null
+    Letter<'l', 17, false>,
+    Letter<'l', 0, true>,
+    StringBody<18, '"'>,
+    Letter<'"', 0, true>,
+    State20,
+    State21,
+    StringBody<22, '\''>,
+    State23,
+    State24,
+    State25,
+    State26,
+    State27,
 };
 
 Parser::Parser(std::string_view text) : m_Pos(text.data()), m_End(text.data() + text.size())
@@ -147,48 +254,6 @@ bool Parser::EndsNumber(FsmContext& context)
     return false;
 }
 
-// The characters of a string up to its closing quote or an escape.
-bool Parser::StringBody(FsmContext& context, int32_t state, char quote)
-{
-    Parser& p = *context.Parser;
-    while (true)
-    {
-        const char* run = PlainRunEnd(p.m_Pos, p.m_End, quote);
-        p.AppendRun(p.m_Pos, run);
-        p.m_Pos = run;
-        if (!p.GetChar())
-            return true;
-        if (p.m_InputChar == '\\')
-        {
-            context.StateStack = state;
-            context.NextState = 20;
-            return true;
-        }
-        if (p.m_InputChar >= 0x80)
-        {
-            p.AppendNonAscii();
-            continue;
-        }
-        // The closing quote: read again by the next state, which reports it as a token.
-        p.UngetChar();
-        context.Return = true;
-        context.NextState = state + 1;
-        return true;
-    }
-}
-
-// One letter of a literal; the last one completes the token.
-bool Parser::Keyword(FsmContext& context, char expected, int32_t next, bool completes)
-{
-    Parser& p = *context.Parser;
-    p.GetChar();
-    if (p.m_InputChar != expected)
-        return false;
-    context.Return = completes;
-    context.NextState = next;
-    return true;
-}
-
 // ---- the states ---------------------------------------------------------------------------------
 
 // Between tokens.
@@ -197,58 +262,18 @@ bool Parser::State0(FsmContext& context)
     Parser& p = *context.Parser;
     while (p.GetChar())
     {
-        const int32_t c = p.m_InputChar;
-        if (IsWhiteSpace(c))
+        const TokenStart& start = TOKEN_STARTS[static_cast<size_t>(p.m_InputChar)];
+        if (start.Skip)
             continue;
-        if (c >= '1' && c <= '9')
-        {
-            p.AppendCurrent();
-            context.NextState = 2;
-            return true;
-        }
-        switch (c)
-        {
-        case '"':
-            context.NextState = 18;
-            context.Return = true;
-            return true;
-        case '\'':
-            p.m_InputChar = '"';
-            context.NextState = 22;
-            context.Return = true;
-            return true;
-        case ',':
-        case ':':
-        case '[':
-        case ']':
-        case '{':
-        case '}':
-            context.NextState = 0;
-            context.Return = true;
-            return true;
-        case '-':
-            p.AppendCurrent();
-            context.NextState = 1;
-            return true;
-        case '0':
-            p.AppendCurrent();
-            context.NextState = 3;
-            return true;
-        case 't':
-            context.NextState = 8;
-            return true;
-        case 'f':
-            context.NextState = 11;
-            return true;
-        case 'n':
-            context.NextState = 15;
-            return true;
-        case '/':
-            context.NextState = 24;
-            return true;
-        default:
+        if (!start.Acceptable)
             return false;
-        }
+        if (start.Append)
+            p.AppendCurrent();
+        if (start.AsDoubleQuote)
+            p.m_InputChar = '"';
+        context.Return = start.Return;
+        context.NextState = start.NextState;
+        return true;
     }
     return true;
 }
@@ -383,24 +408,6 @@ bool Parser::State7(FsmContext& context)
     return true;
 }
 
-// The literals true, false and null, one letter per state.
-bool Parser::State8(FsmContext& context) { return Keyword(context, 'r', 9, false); }
-bool Parser::State9(FsmContext& context) { return Keyword(context, 'u', 10, false); }
-bool Parser::State10(FsmContext& context) { return Keyword(context, 'e', 0, true); }
-bool Parser::State11(FsmContext& context) { return Keyword(context, 'a', 12, false); }
-bool Parser::State12(FsmContext& context) { return Keyword(context, 'l', 13, false); }
-bool Parser::State13(FsmContext& context) { return Keyword(context, 's', 14, false); }
-bool Parser::State14(FsmContext& context) { return Keyword(context, 'e', 0, true); }
-bool Parser::State15(FsmContext& context) { return Keyword(context, 'u', 16, false); }
-bool Parser::State16(FsmContext& context) { return Keyword(context, 'l', 17, false); }
-bool Parser::State17(FsmContext& context) { return Keyword(context, 'l', 0, true); }
-
-// Inside a double-quoted string.
-bool Parser::State18(FsmContext& context) { return StringBody(context, 18, '"'); }
-
-// The closing double quote.
-bool Parser::State19(FsmContext& context) { return Keyword(context, '"', 0, true); }
-
 // After a backslash.
 bool Parser::State20(FsmContext& context)
 {
@@ -462,9 +469,6 @@ bool Parser::State21(FsmContext& context)
     }
     return true;
 }
-
-// Inside a single-quoted string.
-bool Parser::State22(FsmContext& context) { return StringBody(context, 22, '\''); }
 
 // The closing single quote, reported as a double quote.
 bool Parser::State23(FsmContext& context)

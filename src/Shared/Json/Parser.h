@@ -47,8 +47,8 @@ public:
     struct FsmContext
     {
         Json::Parser* Parser = nullptr;
-        bool Return = false;   // the handler completed a token
-        int32_t NextState = 0; // the state to go to
+        bool Return = false;    // the handler completed a token
+        int32_t NextState = 0;  // the state to go to
         int32_t StateStack = 0; // the string state to return to after an escape sequence
     };
 
@@ -131,8 +131,10 @@ private:
     static bool IsWhiteSpace(int32_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
     static bool IsDigit(int32_t c) { return c >= '0' && c <= '9'; }
     static bool EndsNumber(FsmContext& context);
-    static bool StringBody(FsmContext& context, int32_t state, char quote);
-    static bool Keyword(FsmContext& context, char expected, int32_t next, bool completes);
+    template <int32_t State, char Quote>
+    static bool StringBody(FsmContext& context);
+    template <char Expected, int32_t Next, bool Completes>
+    static bool Letter(FsmContext& context);
 
     static bool State0(FsmContext& context);
     static bool State1(FsmContext& context);
@@ -142,21 +144,8 @@ private:
     static bool State5(FsmContext& context);
     static bool State6(FsmContext& context);
     static bool State7(FsmContext& context);
-    static bool State8(FsmContext& context);
-    static bool State9(FsmContext& context);
-    static bool State10(FsmContext& context);
-    static bool State11(FsmContext& context);
-    static bool State12(FsmContext& context);
-    static bool State13(FsmContext& context);
-    static bool State14(FsmContext& context);
-    static bool State15(FsmContext& context);
-    static bool State16(FsmContext& context);
-    static bool State17(FsmContext& context);
-    static bool State18(FsmContext& context);
-    static bool State19(FsmContext& context);
     static bool State20(FsmContext& context);
     static bool State21(FsmContext& context);
-    static bool State22(FsmContext& context);
     static bool State23(FsmContext& context);
     static bool State24(FsmContext& context);
     static bool State25(FsmContext& context);
@@ -164,8 +153,8 @@ private:
     static bool State27(FsmContext& context);
 
     FsmContext m_Context;
-    const char* m_Pos;       // next character of the text
-    const char* m_End;       // end of the text
+    const char* m_Pos; // next character of the text
+    const char* m_End; // end of the text
     int32_t m_State = 0;
     int32_t m_Token = None;
     bool m_EndOfInput = false;

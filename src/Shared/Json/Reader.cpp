@@ -1,5 +1,6 @@
 #include "Shared/Json/Reader.h"
 
+#include "Shared/Exceptions.h"
 #include "Shared/Json/Exception.h"
 
 #include <algorithm>
@@ -125,8 +126,8 @@ constexpr ParsingTable MakeParsingTable()
     Add(t, Parser::PairRest, ',', {',', Parser::Pair, Parser::PairRest});
     Add(t, Parser::PairRest, '}', {Parser::Epsilon});
     Add(t, Parser::Array, '[', {'[', Parser::ArrayPrime});
-    for (int32_t input : {int32_t('"'), int32_t('['), int32_t('{'), int32_t(Parser::Number), int32_t(Parser::True),
-                          int32_t(Parser::False), int32_t(Parser::Null)})
+    for (int32_t input : {int32_t('"'), int32_t('['), int32_t('{'), int32_t(Parser::Number),
+                          int32_t(Parser::True), int32_t(Parser::False), int32_t(Parser::Null)})
         Add(t, Parser::ArrayPrime, input, {Parser::Value, Parser::ValueRest, ']'});
     Add(t, Parser::ArrayPrime, ']', {']'});
     Add(t, Parser::Value, '"', {Parser::String});
@@ -156,7 +157,10 @@ struct Expansion
 
 using ExpansionTable = std::array<std::array<Expansion, NOT_A_SYMBOL + 1>, NOT_A_SYMBOL + 1>;
 
-constexpr bool IsNonTerminal(uint8_t symbol) { return symbol >= TEXT && symbol <= STRING; }
+constexpr bool IsNonTerminal(uint8_t symbol)
+{
+    return symbol >= TEXT && symbol <= STRING;
+}
 
 constexpr Expansion Expand(uint8_t symbol, uint8_t input)
 {
@@ -271,9 +275,20 @@ bool ParseDouble(std::string_view text, double& value)
 
 } // namespace
 
-Reader::Reader(std::string_view json) : m_Parser(json) { ResetStack(); }
+Reader::Reader(std::string_view json) : m_Parser(json)
+{
+    ResetStack();
+}
 
-Reader::Reader(std::string&& json) : m_Owned(std::move(json)), m_Parser(m_Owned) { ResetStack(); }
+Reader::Reader(const char* json)
+    : Reader(json != nullptr ? std::string_view(json) : throw ArgumentNullException("m_Reader"))
+{
+}
+
+Reader::Reader(std::string&& json) : m_Owned(std::move(json)), m_Parser(m_Owned)
+{
+    ResetStack();
+}
 
 void Reader::ResetStack()
 {
@@ -449,7 +464,7 @@ bool Reader::ReadNext()
     size_t size = m_StackSize;
     while (!m_ParserReturn)
     {
-        const uint8_t symbol = stack[--size];
+        uint8_t symbol = stack[--size];
         if (IsNonTerminal(symbol))
         {
             // Replaced by its table cell for the current input, first symbol on top; a missing
@@ -463,8 +478,11 @@ bool Reader::ReadNext()
             if (size + expansion.Reversed.size() > STACK_CAPACITY)
                 throw Exception(Messages::MaxNestingDepth);
             std::memcpy(stack + size, expansion.Reversed.data(), expansion.Reversed.size());
-            size += expansion.Count;
-            continue;
+            if (expansion.Count == 0)
+                continue;
+            // The terminal now on top is taken at once.
+            size += expansion.Count - 1;
+            symbol = expansion.Reversed[expansion.Count - 1];
         }
         ProcessSymbol(symbol);
         // A terminal (or the bottom of the stack) has no row in the table.

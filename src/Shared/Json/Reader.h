@@ -37,7 +37,8 @@ public:
     };
 
     // The value of the current token; strings are views, valid until the next Read.
-    using TokenValue = std::variant<std::monostate, bool, int32_t, int64_t, uint64_t, double, std::string_view>;
+    using TokenValue =
+        std::variant<std::monostate, bool, int32_t, int64_t, uint64_t, double, std::string_view>;
 
     // A container may stand at most this deep, the top-level one at depth 0; a deeper one fails
     // with "Passed max nesting depth limit!".
@@ -45,7 +46,8 @@ public:
 
     // Reads the text, which must outlive the reader.
     explicit Reader(std::string_view json);
-    explicit Reader(const char* json) : Reader(std::string_view(json)) {}
+    // As above; nullptr (no text) is refused with ArgumentNullException "m_Reader".
+    explicit Reader(const char* json);
     // Reads a text that the reader keeps.
     explicit Reader(std::string&& json);
     Reader(const Reader&) = delete;
@@ -82,7 +84,7 @@ private:
     size_t m_StackSize = 0;
     int32_t m_CurrInput = Parser::None; // the current lexer token
     uint8_t m_InputCode = 0;            // its code
-    int32_t m_Depth = 0; // containers open
+    int32_t m_Depth = 0;                // containers open
     bool m_EndOfJson = false;
     bool m_EndOfInput = false;
     bool m_ReadStarted = false;

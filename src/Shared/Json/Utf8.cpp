@@ -94,8 +94,8 @@ void AppendUtf16Unit(std::string& out, uint32_t unit)
     if (isLow && size >= 3 && static_cast<uint8_t>(out[size - 3]) == 0xED &&
         (static_cast<uint8_t>(out[size - 2]) & 0xF0) == 0xA0)
     {
-        const uint32_t high =
-            0xD000 | ((static_cast<uint8_t>(out[size - 2]) & 0x3F) << 6) | (static_cast<uint8_t>(out[size - 1]) & 0x3F);
+        const uint32_t high = 0xD000 | ((static_cast<uint8_t>(out[size - 2]) & 0x3F) << 6) |
+                              (static_cast<uint8_t>(out[size - 1]) & 0x3F);
         out.resize(size - 3);
         Append(out, 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00));
         return;

@@ -48,26 +48,45 @@ constexpr std::array<uint8_t, 256> ESCAPES = MakeEscapes();
 // is a six-character escape.
 constexpr size_t MAX_ESCAPED_PER_BYTE = 6;
 
-// The bytes of a string that are written as they are (printable ASCII other than the quotation
-// mark and the backslash) go out eight at a time: copies the run from p and returns where it
-// stops. The cursor has room for eight characters per remaining byte of at least eight.
-const char* CopyPlainRun(const char* p, const char* end, char*& cursor)
+// Room for a quoted string: the quotes, the escapes and the eight characters a copy of a run may
+// put beyond it.
+constexpr size_t QuotedRoom(size_t length)
+{
+    return 2 + MAX_ESCAPED_PER_BYTE * length + 8;
+}
+
+// Flags the bytes of a word that are not written as they are: controls, '"', '\\', 0x7F and
+// every byte of a non-ASCII character. Flipping bit 1 maps the controls and '"' (0x22) onto the
+// bytes below 0x21; adding one to each byte sets the high bit of 0x7F too.
+uint64_t EscapeStops(uint64_t word)
 {
     using namespace ByteScan;
-    for (; end - p >= 8; p += 8, cursor += 8)
+    return Below(word ^ (ONES * 0x02), 0x21) | Equal(word, '\\') | NonAscii((word + ONES) | word);
+}
+
+// The bytes of a string (begin to end) that are written as they are go out eight at a time:
+// copies the run from p and returns where it stops. The last bytes of a string of eight or more
+// are read as the last eight. The cursor has room for eight characters more than the rest of the
+// string needs.
+const char* CopyPlainRun(const char* begin, const char* p, const char* end, char*& cursor)
+{
+    using namespace ByteScan;
+    while (p < end)
     {
-        const uint64_t word = Load(p);
+        const size_t count = std::min<size_t>(static_cast<size_t>(end - p), 8);
+        const uint64_t word = count == 8         ? Load(p)
+                              : end - begin >= 8 ? LoadTail(end, count)
+                                                 : LoadPartial(p, count);
         std::memcpy(cursor, &word, sizeof word);
-        const uint64_t stops =
-            Below(word, 0x20) | Equal(word, '"') | Equal(word, '\\') | Equal(word, 0x7F) | NonAscii(word);
+        const uint64_t stops = LowBytes(EscapeStops(word), count);
         if (stops != 0)
         {
             cursor += First(stops);
             return p + First(stops);
         }
+        p += count;
+        cursor += count;
     }
-    for (; p < end && ESCAPES[static_cast<uint8_t>(*p)] == 0; ++p)
-        *cursor++ = *p;
     return p;
 }
 
@@ -76,14 +95,6 @@ char* Copy(char* cursor, std::string_view text)
     if (!text.empty())
         std::memcpy(cursor, text.data(), text.size());
     return cursor + text.size();
-}
-
-char* Blanks(char* cursor, int32_t count)
-{
-    if (count <= 0)
-        return cursor;
-    std::memset(cursor, ' ', static_cast<size_t>(count));
-    return cursor + count;
 }
 
 // The largest double whose 15-digit text reads back as a finite double: the 15-digit rounding of
@@ -103,68 +114,163 @@ double Writable(double value, bool single)
     }
     if (std::isinf(value))
     {
-        Log::ErrorAlways("Json Writer: Infinity can not be written as a number, the largest finite value written "
-                         "instead");
+        Log::ErrorAlways(
+            "Json Writer: Infinity can not be written as a number, the largest finite value written "
+            "instead");
         return std::copysign(largest, value);
     }
     return std::fabs(value) > largest ? std::copysign(largest, value) : value;
 }
 
-// The "G7" (float) or "G15" (double) text of a finite value as the number formatter gives it, made
-// from the shortest digits that read back. When there are few enough of them (at most 6 for a
-// float, 15 for a double) they are the rounded digits too, since no other decimal of that many
-// digits lies as close to the value; otherwise false, and the value needs the full rounding.
-bool AppendShortGeneral(std::string& out, double value, bool single)
+// Powers of ten from 1e-60 to 1e40, close enough to tell them from a power of two.
+constexpr std::array<double, 101> MakePowersOfTen()
+{
+    std::array<double, 101> powers{};
+    powers[60] = 1.0;
+    for (size_t i = 61; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10.0;
+    for (size_t i = 60; i > 0; --i)
+        powers[i - 1] = powers[i] / 10.0;
+    return powers;
+}
+
+constexpr std::array<double, 101> POWERS_OF_TEN = MakePowersOfTen();
+
+// The shortest digits that read back as a finite float or double, and their decimal exponent.
+struct ShortestDigits
+{
+    char Digits[24];
+    int32_t Count = 0;
+    int32_t Exponent = 0;
+    bool Negative = false;
+};
+
+ShortestDigits Shortest(double value, bool single)
 {
     char text[32];
-    const std::to_chars_result shortest =
-        single ? std::to_chars(text, text + sizeof text, static_cast<float>(value), std::chars_format::scientific)
+    const std::to_chars_result result =
+        single ? std::to_chars(text, text + sizeof text, static_cast<float>(value),
+                               std::chars_format::scientific)
                : std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    ShortestDigits shortest;
     const char* p = text;
-    const bool negative = *p == '-';
-    p += negative ? 1 : 0;
-    char digits[24];
-    int32_t count = 0;
+    shortest.Negative = *p == '-';
+    p += shortest.Negative ? 1 : 0;
     for (; *p != 'e'; ++p)
     {
         if (*p != '.')
-            digits[count++] = *p;
+            shortest.Digits[shortest.Count++] = *p;
     }
-    const int32_t precision = single ? 7 : 15;
-    const int32_t maxShortDigits = single ? 6 : 15;
-    if (count > maxShortDigits)
+    std::from_chars(p + 2, result.ptr, shortest.Exponent);
+    shortest.Exponent = p[1] == '-' ? -shortest.Exponent : shortest.Exponent;
+    return shortest;
+}
+
+// Whether the shortest digits are also the digits rounded to the format's precision: no other
+// decimal of that precision lies as close to the value. That holds when they are no more than
+// the precision and the decimals of that precision lie no closer together than the value's
+// neighbours (always for a normal double at 15 digits; for a float at 7 digits not in every
+// range, so it is checked). Zero qualifies; subnormal values do not.
+bool ShortestIsRounded(const ShortestDigits& shortest, double value, bool single, int32_t precision)
+{
+    if (value == 0.0)
+        return true;
+    const bool normal = single ? std::isnormal(static_cast<float>(value)) : std::isnormal(value);
+    if (shortest.Count > precision || !normal)
         return false;
-    const bool negativeExponent = p[1] == '-';
-    int32_t exponent = 0;
-    std::from_chars(p + 2, shortest.ptr, exponent);
-    exponent = negativeExponent ? -exponent : exponent;
-    if (negative)
-        out.push_back('-');
+    if (!single)
+        return true;
+    // A shortest "1" may stand for a value just below that power of ten.
+    const int32_t decade = shortest.Exponent - (shortest.Count == 1 && shortest.Digits[0] == '1' ? 1 : 0);
+    const double neighbourDistance = std::ldexp(1.0, std::ilogb(value) - 23);
+    const int32_t spacingExponent = decade - (precision - 1);
+    return spacingExponent >= -60 && spacingExponent <= 40 &&
+           neighbourDistance <= POWERS_OF_TEN[static_cast<size_t>(spacingExponent + 60)];
+}
+
+// The 7 significant digits of a float from 1E-06 up to 1E+07, rounded half to even: scaled by a
+// power of ten up to 1E+12 into [1E+06, 1E+07), the float is exact in a double, so rounding
+// that double to a whole number rounds the float's own value. False outside that range.
+bool RoundedFloatDigits(float value, ShortestDigits& digits)
+{
+    const double magnitude = std::fabs(static_cast<double>(value));
+    if (!(magnitude >= 1e-6 && magnitude < 1e7))
+        return false;
+    // The logarithm may be off by one next to a power of ten; the scaled value is exact.
+    int32_t exponent = static_cast<int32_t>(std::floor(std::log10(magnitude)));
+    auto scale = [&] { return magnitude * POWERS_OF_TEN[static_cast<size_t>(6 - exponent + 60)]; };
+    double scaled = scale();
+    exponent += scaled >= 1e7 ? 1 : scaled < 1e6 ? -1 : 0;
+    if (exponent < -6 || exponent > 6)
+        return false;
+    scaled = scale();
+    auto whole = static_cast<int64_t>(std::nearbyint(scaled));
+    if (whole == 10'000'000)
+    {
+        whole = 1'000'000;
+        ++exponent;
+    }
+    while (whole % 10 == 0)
+        whole /= 10;
+    const std::to_chars_result written =
+        std::to_chars(digits.Digits, digits.Digits + sizeof digits.Digits, whole);
+    digits.Count = static_cast<int32_t>(written.ptr - digits.Digits);
+    digits.Exponent = exponent;
+    digits.Negative = std::signbit(value);
+    return true;
+}
+
+// The general format of those digits, as the number formatter writes it: fixed-point notation
+// while the exponent lies from -4 to precision - 1, else scientific with 'E', a sign and at
+// least two exponent digits. Returns the end of the text.
+char* GeneralText(char* out, const ShortestDigits& shortest, int32_t precision)
+{
+    const int32_t count = shortest.Count;
+    const int32_t exponent = shortest.Exponent;
+    if (shortest.Negative)
+        *out++ = '-';
     if (exponent < -4 || exponent >= precision)
     {
-        // Scientific: the first digit, the others after a point, 'E', a sign and two digits.
-        out.push_back(digits[0]);
+        *out++ = shortest.Digits[0];
         if (count > 1)
-            out.append(".").append(digits + 1, static_cast<size_t>(count - 1));
-        out.append(negativeExponent ? "E-" : "E+");
+        {
+            *out++ = '.';
+            out = std::copy(shortest.Digits + 1, shortest.Digits + count, out);
+        }
+        *out++ = 'E';
+        *out++ = exponent < 0 ? '-' : '+';
         if (std::abs(exponent) < 10)
-            out.push_back('0');
-        char exponentDigits[8];
-        const auto written = std::to_chars(exponentDigits, exponentDigits + sizeof exponentDigits, std::abs(exponent));
-        out.append(exponentDigits, written.ptr);
+            *out++ = '0';
+        return std::to_chars(out, out + 8, std::abs(exponent)).ptr;
     }
-    else if (exponent < 0)
-        out.append("0.").append(static_cast<size_t>(-exponent - 1), '0').append(digits, static_cast<size_t>(count));
-    else
+    if (exponent < 0)
     {
-        const int32_t integerDigits = exponent + 1;
-        out.append(digits, static_cast<size_t>(std::min(count, integerDigits)));
-        if (count > integerDigits)
-            out.append(".").append(digits + integerDigits, static_cast<size_t>(count - integerDigits));
-        else
-            out.append(static_cast<size_t>(integerDigits - count), '0');
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, -exponent - 1, '0');
+        return std::copy(shortest.Digits, shortest.Digits + count, out);
     }
-    return true;
+    const int32_t integerDigits = exponent + 1;
+    out = std::copy(shortest.Digits, shortest.Digits + std::min(count, integerDigits), out);
+    if (count <= integerDigits)
+        return std::fill_n(out, integerDigits - count, '0');
+    *out++ = '.';
+    return std::copy(shortest.Digits + integerDigits, shortest.Digits + count, out);
+}
+
+// The longest texts of a whole number and of a floating-point number in the general format.
+constexpr size_t MAX_INTEGER_LENGTH = 24;
+constexpr size_t MAX_FLOATING_LENGTH = 48;
+
+// A floating-point text gets ".0" when it has neither a point nor an exponent, so that it reads
+// back as a floating-point number. The cursor has room for it.
+char* WithPointZero(char* begin, char* end)
+{
+    if (std::any_of(begin, end, [](char c) { return c == '.' || c == 'E'; }))
+        return end;
+    *end++ = '.';
+    *end++ = '0';
+    return end;
 }
 
 } // namespace
@@ -197,29 +303,15 @@ void Writer::Reset()
 
 // ---- placement ----------------------------------------------------------------------------------
 
-void Writer::Refuse(std::string_view message) { throw Exception(message); }
-
-// The separator before a token: nothing before the first token of the text or before a member's
-// value; else a comma between members or elements, and a line feed when pretty printing.
-char* Writer::PutNewLine(char* cursor, bool addComma)
+void Writer::Refuse(std::string_view message)
 {
-    if (m_LinesCount < std::numeric_limits<int32_t>::max())
-        ++m_LinesCount;
-    if (m_LinesCount == 1 || m_Context.ExpectingValue)
-        return cursor;
-    if (addComma && m_Context.Count > 1)
-        *cursor++ = ',';
-    if (m_PrettyPrint)
-        *cursor++ = '\n';
-    return cursor;
+    throw Exception(message);
 }
 
-char* Writer::PutIndent(char* cursor) const
+char* Writer::Put(char* cursor, std::string_view text) const
 {
-    return m_PrettyPrint && !m_Context.ExpectingValue ? Blanks(cursor, m_IndentValue) : cursor;
+    return Copy(PutIndent(cursor), text);
 }
-
-char* Writer::Put(char* cursor, std::string_view text) const { return Copy(PutIndent(cursor), text); }
 
 char* Writer::PutString(char* cursor, std::string_view text)
 {
@@ -227,7 +319,7 @@ char* Writer::PutString(char* cursor, std::string_view text)
     *cursor++ = '"';
     const char* p = text.data();
     const char* end = p + text.size();
-    while ((p = CopyPlainRun(p, end, cursor)) != end)
+    while ((p = CopyPlainRun(text.data(), p, end, cursor)) != end)
     {
         const uint8_t escape = ESCAPES[static_cast<uint8_t>(*p)];
         if (escape == NON_ASCII)
@@ -267,56 +359,82 @@ char* Writer::PutEscape(char* cursor, uint32_t unit)
 // A plain value token: the text, indented.
 void Writer::PutValue(std::string_view text)
 {
+    PutFormatted(text.size(), [text](char* cursor) { return Copy(cursor, text); });
+}
+
+// A plain value token whose text (at most maxLength characters) format writes at a cursor,
+// returning its end.
+template <typename Format>
+void Writer::PutFormatted(size_t maxLength, const Format& format)
+{
     DoValidation(Condition::Value);
-    char* cursor = PutNewLine(Reserve(text.size()), true);
-    Commit(Put(cursor, text));
+    char* cursor = PutIndent(PutNewLine(Reserve(maxLength), true));
+    Commit(format(cursor));
     m_Context.ExpectingValue = false;
 }
 
-void Writer::Write(bool value) { PutValue(value ? "true" : "false"); }
+void Writer::Write(bool value)
+{
+    PutValue(value ? "true" : "false");
+}
 
-void Writer::Write(int32_t value) { Write(static_cast<int64_t>(value)); }
+void Writer::Write(int32_t value)
+{
+    Write(static_cast<int64_t>(value));
+}
 
 void Writer::Write(int64_t value)
 {
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    PutValue(std::string_view(digits, static_cast<size_t>(result.ptr - digits)));
+    PutFormatted(MAX_INTEGER_LENGTH, [value](char* cursor)
+                 { return std::to_chars(cursor, cursor + MAX_INTEGER_LENGTH, value).ptr; });
 }
 
 void Writer::Write(uint64_t value)
 {
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    PutValue(std::string_view(digits, static_cast<size_t>(result.ptr - digits)));
+    PutFormatted(MAX_INTEGER_LENGTH, [value](char* cursor)
+                 { return std::to_chars(cursor, cursor + MAX_INTEGER_LENGTH, value).ptr; });
 }
 
-void Writer::Write(float value) { PutFloating(value, true); }
+void Writer::Write(float value)
+{
+    PutFloating(value, true);
+}
 
-void Writer::Write(double value) { PutFloating(value, false); }
+void Writer::Write(double value)
+{
+    PutFloating(value, false);
+}
 
 void Writer::PutFloating(double value, bool single)
 {
-    m_NumberText.clear();
     const double writable = Writable(value, single);
-    if (!AppendShortGeneral(m_NumberText, writable, single))
+    const int32_t precision = single ? 7 : 15;
+    ShortestDigits digits;
+    if ((single && RoundedFloatDigits(static_cast<float>(writable), digits)) ||
+        ShortestIsRounded(digits = Shortest(writable, single), writable, single, precision))
     {
-        if (single)
-            AppendFormatted(m_NumberText, static_cast<float>(writable), "G7");
-        else
-            AppendFormatted(m_NumberText, writable, "G15");
+        PutFormatted(MAX_FLOATING_LENGTH, [&](char* cursor)
+                     { return WithPointZero(cursor, GeneralText(cursor, digits, precision)); });
+        return;
     }
-    if (m_NumberText.find_first_of(".E") == std::string::npos)
-        m_NumberText.append(".0");
-    PutValue(m_NumberText);
+    m_NumberText.clear();
+    if (single)
+        AppendFormatted(m_NumberText, static_cast<float>(writable), "G7");
+    else
+        AppendFormatted(m_NumberText, writable, "G15");
+    PutFormatted(m_NumberText.size() + 2,
+                 [this](char* cursor) { return WithPointZero(cursor, Copy(cursor, m_NumberText)); });
 }
 
-void Writer::Write(const Decimal& value) { PutValue(m_NumberText = value.ToString()); }
+void Writer::Write(const Decimal& value)
+{
+    PutValue(m_NumberText = value.ToString());
+}
 
 void Writer::Write(std::string_view value)
 {
     DoValidation(Condition::Value);
-    char* cursor = PutNewLine(Reserve(2 + MAX_ESCAPED_PER_BYTE * value.size()), true);
+    char* cursor = PutNewLine(Reserve(QuotedRoom(value.size())), true);
     Commit(PutString(cursor, value));
     m_Context.ExpectingValue = false;
 }
@@ -376,20 +494,32 @@ void Writer::CloseContainer(Condition condition, char bracket)
         m_Context.ExpectingValue = false;
 }
 
-void Writer::WriteObjectStart() { OpenContainer(false, '{'); }
+void Writer::WriteObjectStart()
+{
+    OpenContainer(false, '{');
+}
 
-void Writer::WriteObjectEnd() { CloseContainer(Condition::InObject, '}'); }
+void Writer::WriteObjectEnd()
+{
+    CloseContainer(Condition::InObject, '}');
+}
 
-void Writer::WriteArrayStart() { OpenContainer(true, '['); }
+void Writer::WriteArrayStart()
+{
+    OpenContainer(true, '[');
+}
 
-void Writer::WriteArrayEnd() { CloseContainer(Condition::InArray, ']'); }
+void Writer::WriteArrayEnd()
+{
+    CloseContainer(Condition::InArray, ']');
+}
 
 void Writer::WritePropertyName(std::string_view name)
 {
     DoValidation(Condition::Property);
     const int32_t length = m_PrettyPrint ? Utf8::Utf16Length(name) : 0;
     m_Context.Padding = std::max(m_Context.Padding, length);
-    char* cursor = Reserve(2 + MAX_ESCAPED_PER_BYTE * name.size() + static_cast<size_t>(m_Context.Padding) + 3);
+    char* cursor = Reserve(QuotedRoom(name.size()) + static_cast<size_t>(m_Context.Padding) + 3);
     cursor = PutString(PutNewLine(cursor, true), name);
     if (m_PrettyPrint)
         cursor = Copy(Blanks(cursor, m_Context.Padding - length + 1), ": ");

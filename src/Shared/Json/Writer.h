@@ -4,6 +4,7 @@
 #include "Shared/Json/TextBuffer.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +38,7 @@ public:
     // One nesting level.
     struct Context
     {
-        int32_t Count = 0;           // members or elements begun so far
+        int32_t Count = 0; // members or elements begun so far
         bool InArray = false;
         bool InObject = false;
         bool ExpectingValue = false; // a member name has been written, its value is due
@@ -126,15 +127,44 @@ private:
         }
     }
     [[noreturn]] static void Refuse(std::string_view message);
-    char* PutNewLine(char* cursor, bool addComma);
-    char* PutIndent(char* cursor) const;
+    // The separator before a token: nothing before the first token of the text or before a
+    // member's value; else a comma between members or elements, and a line feed when pretty
+    // printing.
+    char* PutNewLine(char* cursor, bool addComma)
+    {
+        if (m_LinesCount < INT32_MAX)
+            ++m_LinesCount;
+        if (m_LinesCount == 1 || m_Context.ExpectingValue)
+            return cursor;
+        if (addComma && m_Context.Count > 1)
+            *cursor++ = ',';
+        if (m_PrettyPrint)
+            *cursor++ = '\n';
+        return cursor;
+    }
+    char* PutIndent(char* cursor) const
+    {
+        return m_PrettyPrint && !m_Context.ExpectingValue ? Blanks(cursor, m_IndentValue) : cursor;
+    }
+    static char* Blanks(char* cursor, int32_t count)
+    {
+        if (count <= 0)
+            return cursor;
+        std::memset(cursor, ' ', static_cast<size_t>(count));
+        return cursor + count;
+    }
     char* Put(char* cursor, std::string_view text) const;
     char* PutString(char* cursor, std::string_view text);
     char* PutEscape(char* cursor, uint32_t unit);
     // Room for a token of at most length characters: its separator and indentation included.
-    char* Reserve(size_t length) const { return m_StrBuilder->Reserve(length + 2 + static_cast<size_t>(m_IndentValue)); }
+    char* Reserve(size_t length) const
+    {
+        return m_StrBuilder->Reserve(length + 2 + static_cast<size_t>(m_IndentValue));
+    }
     void Commit(const char* cursor) const { m_StrBuilder->Commit(cursor); }
     void PutValue(std::string_view text);
+    template <typename Format>
+    void PutFormatted(size_t maxLength, const Format& format);
     void PutFloating(double value, bool single);
     void OpenContainer(bool array, char bracket);
     void CloseContainer(Condition condition, char bracket);

@@ -138,7 +138,106 @@ void LargeNumber::Normalize(double& mantissa, int64_t& exponent)
         mantissa = ScaleByThousands(mantissa, -k);
 }
 
+namespace
+{
+
+namespace Numeric = Ostrel::DecimalInternal;
+using Ostrel::DecimalAccess;
+using Numeric::Max96;
+using Numeric::UInt128;
+
+// The most digits the fused paths drop in one rounding (the small divisors).
+constexpr int32_t MaxFusedDrop = int32_t(Numeric::SmallPowersOfTen.size()) - 1;
+// The most steps of 1000 an addition aligns by; beyond, the smaller operand counts as zero.
+constexpr int64_t MaxAlignSteps = 9;
+
+// Brings x * 10^-scale into a decimal's range as the decimal arithmetic does (dropping digits,
+// rounding to nearest, ties to even); false where that needs more than the small divisors or
+// would overflow.
+[[gnu::always_inline]] inline bool TryFit(UInt128& x, int32_t& scale)
+{
+    if (x <= Max96 && scale <= Decimal::MaxScale)
+        return true;
+    const int32_t drop = std::max(scale - Decimal::MaxScale, Numeric::DigitsToFit(x));
+    if (drop > MaxFusedDrop || drop > scale)
+        return false;
+    x = Numeric::DivideRoundedSmall(x, drop);
+    scale -= drop;
+    return true;
+}
+
+} // namespace
+
+LargeNumber LargeNumber::Normalised(UInt128 coefficient, int32_t scale, bool negative, int64_t exponent)
+{
+    // Normalize for the mantissas at most one step of 1000 from the normal form (every sum and
+    // product of normal values): one step up is three more decimals, one step down a product with
+    // 1000 (exact, below 2^106), each fitted again. The others take the general path.
+    const int32_t log10 = Numeric::FloorLog10Of(coefficient) - scale;
+    UInt128 c = coefficient;
+    int32_t s = scale;
+    int64_t e = exponent;
+    bool fast = coefficient != 0 && exponent >= 0;
+    if (log10 >= 3)
+    {
+        s += 3;
+        fast &= log10 < 6 && TryFit(c, s);
+        ++e;
+    }
+    else if (log10 < 0 && exponent > 0)
+    {
+        c *= 1000;
+        fast &= log10 >= -3 && TryFit(c, s);
+        --e;
+    }
+    if (!fast || e > std::numeric_limits<int32_t>::max())
+        return LargeNumber(DecimalAccess::Make(coefficient, scale, negative), exponent);
+    return LargeNumber(DecimalAccess::Make(c, s, negative), int32_t(e), Unnormalised{});
+}
+
 LargeNumber LargeNumber::AddSub(const LargeNumber& a, const LargeNumber& b, bool subtract)
+{
+    // The operand at the smaller exponent is aligned to the other's: three more decimals per step,
+    // rounded beyond the finest scale. The sum commutes, so the order of the two does not matter.
+    const bool swap = a.m_Exponent < b.m_Exponent;
+    const LargeNumber& high = swap ? b : a;
+    const LargeNumber& low = swap ? a : b;
+    const int64_t steps = int64_t(high.m_Exponent) - low.m_Exponent;
+    if (steps > MaxAlignSteps)
+        return AddSubGeneral(a, b, subtract);
+    const UInt128 lowCoefficient = DecimalAccess::Coefficient(low.m_Mantissa);
+    UInt128 aligned = lowCoefficient;
+    int32_t alignedScale = low.m_Mantissa.Scale() + 3 * int32_t(steps);
+    // A non-zero operand aligned to nothing is a plain zero in the general path.
+    if (!TryFit(aligned, alignedScale) || (aligned == 0 && lowCoefficient != 0))
+        return AddSubGeneral(a, b, subtract);
+    Numeric::Parts sum;
+    if (!Numeric::TrySum(Numeric::Parts{DecimalAccess::Coefficient(high.m_Mantissa), high.m_Mantissa.Scale(),
+                                        high.m_Mantissa.SignBit() != (swap && subtract)},
+                         Numeric::Parts{aligned, alignedScale, low.m_Mantissa.SignBit() != (!swap && subtract)}, sum) ||
+        sum.coefficient == 0 || !TryFit(sum.coefficient, sum.scale))
+        return AddSubGeneral(a, b, subtract);
+    return Normalised(sum.coefficient, sum.scale, sum.negative, high.m_Exponent);
+}
+
+LargeNumber LargeNumber::Multiply(const LargeNumber& a, const LargeNumber& b)
+{
+    const UInt128 ca = DecimalAccess::Coefficient(a.m_Mantissa), cb = DecimalAccess::Coefficient(b.m_Mantissa);
+    const int64_t exponent = int64_t(a.m_Exponent) + b.m_Exponent;
+    // Products of up to 128 bits are fitted here; a product too small for the finest scale
+    // (a plain zero in the decimal arithmetic) and the wider ones go through the decimal product.
+    if (Numeric::BitLength(ca) + Numeric::BitLength(cb) <= 128)
+    {
+        UInt128 product = ((ca | cb) >> 64) == 0 ? UInt128(uint64_t(ca)) * uint64_t(cb) : ca * cb;
+        int32_t scale = a.m_Mantissa.Scale() + b.m_Mantissa.Scale();
+        if (product != 0 && TryFit(product, scale) && product != 0)
+            return Normalised(product, scale, a.m_Mantissa.SignBit() != b.m_Mantissa.SignBit(), exponent);
+    }
+    const Decimal product = a.m_Mantissa * b.m_Mantissa;
+    return Normalised(DecimalAccess::Coefficient(product), product.Scale(), product.SignBit(), exponent);
+}
+
+LargeNumber LargeNumber::AddSubGeneral(const LargeNumber& a, const LargeNumber& b, bool subtract)
 {
     if (a.m_Exponent <= b.m_Exponent)
     {

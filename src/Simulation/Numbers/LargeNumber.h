@@ -74,10 +74,7 @@ public:
     friend LargeNumber operator+(const LargeNumber& a, const LargeNumber& b) { return AddSub(a, b, false); }
     friend LargeNumber operator-(const LargeNumber& a, const LargeNumber& b) { return AddSub(a, b, true); }
     LargeNumber operator-() const { return LargeNumber(-m_Mantissa, m_Exponent); }
-    friend LargeNumber operator*(const LargeNumber& a, const LargeNumber& b)
-    {
-        return LargeNumber(a.m_Mantissa * b.m_Mantissa, int64_t(a.m_Exponent) + b.m_Exponent);
-    }
+    friend LargeNumber operator*(const LargeNumber& a, const LargeNumber& b) { return Multiply(a, b); }
     // A zero divisor gives ZERO with a logged error.
     friend LargeNumber operator/(const LargeNumber& a, const LargeNumber& b);
     LargeNumber& operator+=(const LargeNumber& other) { return *this = *this + other; }
@@ -125,7 +122,15 @@ private:
     LargeNumber(Decimal mantissa, int64_t exponent);
     static void Normalize(Decimal& mantissa, int64_t& exponent);
     static void Normalize(double& mantissa, int64_t& exponent);
+    // Sums and products one step of 1000 or less from the normal form (those of normal values) take
+    // fused paths: exact results first, then those that need rounding; the others the general path,
+    // which follows the definition step by step. All give the same results.
     static LargeNumber AddSub(const LargeNumber& a, const LargeNumber& b, bool subtract);
+    static LargeNumber AddSubGeneral(const LargeNumber& a, const LargeNumber& b, bool subtract);
+    static LargeNumber Multiply(const LargeNumber& a, const LargeNumber& b);
+    // The normal form of a fitted mantissa (+-coefficient * 10^-scale) at an exponent.
+    static LargeNumber Normalised(Ostrel::DecimalInternal::UInt128 coefficient, int32_t scale, bool negative,
+                                  int64_t exponent);
     static bool Less(const LargeNumber& a, const LargeNumber& b, bool orEqual);
 
     int32_t m_Exponent = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -124,6 +125,34 @@ TEST(DataTest, MembersKeepInsertionOrder)
     EXPECT_EQ(keys, "za");
 }
 
+// Past a few members an object looks names up through an index; both ways give the same answers.
+TEST(DataTest, LargeObjectsBehaveAlike)
+{
+    for (int32_t count : {3, 40})
+    {
+        Data forward;
+        Data backward;
+        for (int32_t i = 0; i < count; ++i)
+        {
+            forward.Set("k" + std::to_string(i), std::make_unique<Data>(i));
+            backward.Set("k" + std::to_string(count - 1 - i), std::make_unique<Data>(count - 1 - i));
+        }
+        forward.Set("k1", std::make_unique<Data>(-1));
+        EXPECT_FALSE(forward.Equals(backward)) << count;
+        backward.Set("k1", std::make_unique<Data>(-1));
+        EXPECT_TRUE(forward.Equals(backward)) << count;
+        ASSERT_EQ(forward.EnsureObject().size(), static_cast<size_t>(count));
+        EXPECT_EQ(forward.EnsureObject()[1].Key, "k1") << "a replaced member keeps its place";
+        for (int32_t i = 0; i < count; ++i)
+        {
+            const Data* member = forward.Find("k" + std::to_string(i));
+            ASSERT_NE(member, nullptr) << i;
+            EXPECT_EQ(member->AsInt(), i == 1 ? -1 : i);
+        }
+        EXPECT_EQ(forward.Find("k" + std::to_string(count)), nullptr);
+    }
+}
+
 TEST(DataTest, ToJsonCache)
 {
     Data object;
@@ -132,7 +161,8 @@ TEST(DataTest, ToJsonCache)
     object.Set("b", std::make_unique<Data>(2));
     EXPECT_EQ(&object.ToJson(false, false), &first);
     EXPECT_EQ(object.ToJson(false, false), "{\"a\":1}") << "the cache is kept until regenerated";
-    EXPECT_EQ(object.ToJson(true, false), "{\n    \"a\" : 1,\n    \"b\" : 2\n}") << "other layout: written anew";
+    EXPECT_EQ(object.ToJson(true, false), "{\n    \"a\" : 1,\n    \"b\" : 2\n}")
+        << "other layout: written anew";
     EXPECT_EQ(object.ToJson(true, false), "{\n    \"a\" : 1,\n    \"b\" : 2\n}");
     EXPECT_EQ(object.ToJson(false, false), "{\"a\":1,\"b\":2}");
     object.Set("c", std::make_unique<Data>(3));
@@ -142,6 +172,8 @@ TEST(DataTest, ToJsonCache)
 TEST(DataTest, NoneAndAbsentAreNull)
 {
     EXPECT_EQ(Data().ToJson(), "null");
+    EXPECT_EQ(Data(static_cast<const char*>(nullptr)).JsonType(), EType::None);
+    EXPECT_EQ(Data("x").ToJson(), "\"x\"");
     Data array;
     array.EnsureArray().push_back(nullptr);
     array.EnsureArray().push_back(std::make_unique<Data>());
@@ -177,7 +209,10 @@ TEST(DataTest, WritesIntoACallersWriter)
     EXPECT_FALSE(writer.Validate());
 }
 
-TEST(DataTest, FromJsonOfNoDocument) { EXPECT_EQ(Data::FromJson(" // nothing"), nullptr); }
+TEST(DataTest, FromJsonOfNoDocument)
+{
+    EXPECT_EQ(Data::FromJson(" // nothing"), nullptr);
+}
 
 TEST(DataTest, ReadErrorsAreJsonExceptions)
 {

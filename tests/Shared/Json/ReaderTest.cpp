@@ -1,5 +1,6 @@
-#include "Shared/Json/Exception.h"
 #include "Shared/Json/Reader.h"
+#include "Shared/Exceptions.h"
+#include "Shared/Json/Exception.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -86,7 +87,10 @@ class ReaderCases : public testing::TestWithParam<ReadCase>
 {
 };
 
-TEST_P(ReaderCases, GiveTheTokensOrTheError) { EXPECT_EQ(Trace(GetParam().Json), GetParam().Expected); }
+TEST_P(ReaderCases, GiveTheTokensOrTheError)
+{
+    EXPECT_EQ(Trace(GetParam().Json), GetParam().Expected);
+}
 
 const ReadCase READ_CASES[] = {
     // documents
@@ -129,10 +133,11 @@ const ReadCase READ_CASES[] = {
     {"AboveULong", "[18446744073709551616]", "[ !Not proper JSON text!"},
     {"BelowLong", "[-9223372036854775809]", "[ !Not proper JSON text!"},
     {"DoubleOverflow", "[1e400]", "[ !Not proper JSON text!"},
-    {"DoubleUnderflowIsZero", "[1e-400, 0.000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                              "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                              "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                              "00000000000000000000000000000000000000000000000000000000000000000000000000000000000001]",
+    {"DoubleUnderflowIsZero",
+     "[1e-400, 0.000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "00000000000000000000000000000000000000000000000000000000000000000000000000000000000001]",
      "[ D:0.000000 D:0.000000 ]"},
     {"NaN", "[NaN]", "!Invalid character 'N'!"},
     {"NaNWithPointZero", "[NaN.0]", "!Invalid character 'N'!"},
@@ -151,8 +156,13 @@ const ReadCase READ_CASES[] = {
     {"UnknownEscape", "[\"\\x\"]", "[ !Invalid character 'x'!"},
     {"EscapedSurrogatePairJoins", "[\"\\uD83D\\uDE00\"]", "[ S:\xF0\x9F\x98\x80 ]"},
     {"LoneSurrogateKeepsItsUnit", "[\"\\uD800x\"]", "[ S:\xED\xA0\x80x ]"},
-    {"RawUtf8Stays", "[\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\"]", "[ S:\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80 ]"},
-    {"MalformedUtf8IsReplaced", "[\"a\xFF" "b\xE2\x82\"]", "[ S:a\xEF\xBF\xBD" "b\xEF\xBF\xBD ]"},
+    {"RawUtf8Stays", "[\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\"]",
+     "[ S:\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80 ]"},
+    {"MalformedUtf8IsReplaced",
+     "[\"a\xFF"
+     "b\xE2\x82\"]",
+     "[ S:a\xEF\xBF\xBD"
+     "b\xEF\xBF\xBD ]"},
     {"EncodedSurrogateIsMalformed", "[\"\xED\xA0\x80\"]", "[ S:\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD ]"},
     {"NonAsciiOutsideString", "[\xC3\xA9]", "!Invalid character '\xC3\xA9'!"},
     {"EscapeThenRawText", "{\"k\\n1\":\"v\\t2\", \"plain\":\"x\"}", "{ P:k\n1 S:v\t2 P:plain S:x }"},
@@ -163,7 +173,8 @@ const ReadCase READ_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Reader, ReaderCases, testing::ValuesIn(READ_CASES),
-                         [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.Name); });
+                         [](const testing::TestParamInfo<ReadCase>& info)
+                         { return std::string(info.param.Name); });
 
 std::string Nested(int32_t depth, std::string_view inner = "")
 {
@@ -211,6 +222,19 @@ TEST(ReaderTest, CloseEndsReading)
     reader.Close();
     EXPECT_FALSE(reader.Read());
     EXPECT_EQ(reader.Token(), Token::ArrayStart) << "a false Read leaves the token";
+}
+
+TEST(ReaderTest, RefusesAnAbsentText)
+{
+    try
+    {
+        Reader reader{static_cast<const char*>(nullptr)};
+        FAIL() << "no error";
+    }
+    catch (const Ostrel::Shared::ArgumentNullException& error)
+    {
+        EXPECT_STREQ(error.what(), "m_Reader");
+    }
 }
 
 TEST(ReaderTest, EmptyTextGivesNoneAtOnce)

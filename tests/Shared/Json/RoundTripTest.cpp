@@ -45,7 +45,10 @@ public:
     }
 
 private:
-    int32_t Pick(int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(m_Random); }
+    int32_t Pick(int32_t low, int32_t high)
+    {
+        return std::uniform_int_distribution<int32_t>(low, high)(m_Random);
+    }
 
     std::unique_ptr<Data> Value(int32_t depth)
     {
@@ -83,7 +86,8 @@ private:
     // A double of at most 15 significant digits, which its text holds exactly.
     double Double()
     {
-        const int64_t mantissa = static_cast<int64_t>(m_Random() % 1'000'000'000'000'000) - 500'000'000'000'000;
+        const int64_t mantissa =
+            static_cast<int64_t>(m_Random() % 1'000'000'000'000'000) - 500'000'000'000'000;
         const std::string text = std::to_string(mantissa) + "e" + std::to_string(Pick(-320, 290));
         double value = 0;
         std::from_chars(text.data(), text.data() + text.size(), value);
@@ -92,9 +96,26 @@ private:
 
     std::string Text()
     {
-        static const char* const PIECES[] = {"a", "Z", "0", " ", "\"", "\\", "/", "\n", "\t", "\x01", "\x7F", "'",
-                                             "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xED\xA0\x80", "{", "]",
-                                             ":", ","};
+        static const char* const PIECES[] = {"a",
+                                             "Z",
+                                             "0",
+                                             " ",
+                                             "\"",
+                                             "\\",
+                                             "/",
+                                             "\n",
+                                             "\t",
+                                             "\x01",
+                                             "\x7F",
+                                             "'",
+                                             "\xC3\xA9",
+                                             "\xE2\x82\xAC",
+                                             "\xF0\x9F\x98\x80",
+                                             "\xED\xA0\x80",
+                                             "{",
+                                             "]",
+                                             ":",
+                                             ","};
         std::string text;
         const int32_t count = Pick(0, 8);
         for (int32_t i = 0; i < count; ++i)
@@ -126,12 +147,13 @@ TEST(RoundTripTest, WriteReadWriteGivesTheSameText)
 // The writer's own output for the extreme numbers reads back as the same kinds.
 TEST(RoundTripTest, ExtremeNumbersReadBack)
 {
-    const char* json = "[-2147483648,2147483647,-9223372036854775808,9223372036854775807,9223372036854775808,"
-                       "18446744073709551615,1.79769313486231E+308,-1.79769313486231E+308,4.94065645841247E-324,"
-                       "-0.0]";
+    const char* json =
+        "[-2147483648,2147483647,-9223372036854775808,9223372036854775807,9223372036854775808,"
+        "18446744073709551615,1.79769313486231E+308,-1.79769313486231E+308,4.94065645841247E-324,"
+        "-0.0]";
     const std::unique_ptr<Data> read = Data::FromJson(json);
     ASSERT_NE(read, nullptr);
-    const EType kinds[] = {EType::Int,  EType::Int,    EType::Long,   EType::Long,   EType::ULong,
+    const EType kinds[] = {EType::Int,   EType::Int,    EType::Long,   EType::Long,   EType::ULong,
                            EType::ULong, EType::Double, EType::Double, EType::Double, EType::Double};
     const auto& elements = read->EnsureArray();
     for (size_t i = 0; i < std::size(kinds); ++i)

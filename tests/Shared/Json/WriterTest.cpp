@@ -1,11 +1,12 @@
+#include "Shared/Json/Writer.h"
 #include "Shared/CapturedLog.h"
 #include "Shared/Decimal.h"
 #include "Shared/Exceptions.h"
 #include "Shared/Json/Exception.h"
-#include "Shared/Json/Writer.h"
 #include "Shared/NumberFormatter.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -68,7 +69,10 @@ std::string InArray(T value)
     return text.size() >= 2 && text.front() == '[' ? text.substr(1, text.size() - 2) : text;
 }
 
-TEST(WriterTest, ExampleCompact) { EXPECT_EQ(Written(WriteExample), "{\"b\":1,\"list\":[2,3],\"o\":{}}"); }
+TEST(WriterTest, ExampleCompact)
+{
+    EXPECT_EQ(Written(WriteExample), "{\"b\":1,\"list\":[2,3],\"o\":{}}");
+}
 
 TEST(WriterTest, ExamplePretty)
 {
@@ -232,7 +236,8 @@ const WriteCase WRITE_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Writer, WriterCases, testing::ValuesIn(WRITE_CASES),
-                         [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.Name); });
+                         [](const testing::TestParamInfo<WriteCase>& info)
+                         { return std::string(info.param.Name); });
 
 TEST(WriterTest, StringEscapes)
 {
@@ -252,10 +257,45 @@ TEST(WriterTest, StringEscapes)
         {"\xE2\x82\xAC", "\"\\u20AC\""},
         {"\xF0\x9F\x98\x80", "\"\\uD83D\\uDE00\""},
         {"\xED\xA0\x80", "\"\\uD800\""},
-        {"a\xFF" "b\xE2\x82", "\"a\\uFFFDb\\uFFFD\""},
+        {"a\xFF"
+         "b\xE2\x82",
+         "\"a\\uFFFDb\\uFFFD\""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(InArray(std::string_view(c.Text)), c.Written) << c.Written;
+}
+
+// Strings are scanned eight bytes at a time: every byte value at every position of strings of
+// several lengths comes out as a plain character-by-character escaper writes it.
+TEST(WriterTest, EveryByteAtEveryPosition)
+{
+    auto escaped = [](uint8_t b) -> std::string
+    {
+        static const char* const SHORT[] = {"\\b", "\\t", "\\n", nullptr, "\\f", "\\r"};
+        if (b >= 8 && b <= 13 && SHORT[b - 8] != nullptr)
+            return SHORT[b - 8];
+        if (b == '"' || b == '\\')
+            return std::string("\\") + char(b);
+        if (b >= 0x20 && b < 0x7F)
+            return std::string(1, char(b));
+        char unit[8];
+        std::snprintf(unit, sizeof unit, "\\u%04X", b < 0x80 ? b : 0xFFFD);
+        return unit;
+    };
+    for (size_t length = 1; length <= 19; ++length)
+    {
+        for (size_t position = 0; position < length; ++position)
+        {
+            for (int32_t b = 0; b < 256; ++b)
+            {
+                std::string text(length, 'a');
+                text[position] = static_cast<char>(b);
+                const std::string expected = "\"" + std::string(position, 'a') + escaped(uint8_t(b)) +
+                                             std::string(length - position - 1, 'a') + "\"";
+                ASSERT_EQ(InArray(std::string_view(text)), expected) << "byte " << b << " at " << position;
+            }
+        }
+    }
 }
 
 TEST(WriterTest, Numbers)
@@ -343,6 +383,27 @@ TEST(WriterTest, FloatingPointTextsMatchTheGeneralFormat)
             }
         }
     }
+    // Every 65537th float, and short decimals in ranges where a float's neighbours lie farther
+    // apart than the 7-digit decimals (such as 8.6E+09, whose nearest float is 8600000512).
+    for (uint64_t bits = 0; bits < (uint64_t(1) << 32); bits += 65537)
+    {
+        float f;
+        const auto low = static_cast<uint32_t>(bits);
+        std::memcpy(&f, &low, sizeof f);
+        if (std::isfinite(f))
+        {
+            ASSERT_EQ(InArray(f), expected(f, "G7")) << f;
+        }
+    }
+    for (int32_t i = 8500; i < 10000; ++i)
+    {
+        for (float scale : {1e6f, 1e-30f, 1e30f})
+        {
+            const float f = static_cast<float>(i) * scale;
+            ASSERT_EQ(InArray(f), expected(f, "G7")) << f;
+        }
+    }
+    EXPECT_EQ(InArray(8.6e9f), "8.600001E+09");
     EXPECT_EQ(InArray(-0.0), expected(-0.0, "G15"));
     EXPECT_EQ(InArray(-0.0f), expected(-0.0f, "G7"));
 }

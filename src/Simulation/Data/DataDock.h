@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Shared/DateTime.h"
+#include "Simulation/Services/DataObject.h"
+#include "Simulation/Data/DataShip.h"
+#include "Simulation/Numbers/LargeNumber.h"
+#include "Simulation/Units/DockStatus.h"
+
+#include <cstdint>
+
+
+namespace Ostrel::Game
+{
+
+// The saved state of one dock. The dock writes each field in the same step that changes its own
+// copy. A dock whose status is below REVEALED is left out of the save, so it starts as a new dock
+// at every load.
+class DataDock : public DataObject
+{
+public:
+    DataShip Ship;
+    // The dock's stored cargo.
+    LargeNumber Cargo;
+    ::DockStatus Status = ::DockStatus::NOT_INITIALIZED;
+    // Build taps made so far.
+    double ElapsedDockBuildSteps = 0.0;
+    // Rewarded-ad speed-ups used on the debris timer.
+    int32_t DebrisClearSpeedupUsed = 0;
+    // UTC end times of the debris clearing and of the rebuild.
+    Shared::DateTime DebrisClearTimeEnd;
+    Shared::DateTime RebuildTimeEnd;
+};
+
+} // namespace Ostrel::Game

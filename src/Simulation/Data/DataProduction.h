@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Shared/DateTime.h"
+#include "Simulation/Services/DataObject.h"
+#include "Simulation/Numbers/LargeNumber.h"
+
+#include <cstdint>
+
+
+namespace Ostrel::Game
+{
+
+// The saved state of a town's production.
+class DataProduction : public DataObject
+{
+public:
+    // The stored cargo.
+    LargeNumber Cargo;
+    // Low-production ad boosts used on the local day of AdLowProductionLastUsed.
+    int32_t AdLowProductionUseCount = 0;
+    // Local date and time of the last such boost; the zero date-time when never used.
+    Shared::DateTime AdLowProductionLastUsed;
+};
+
+} // namespace Ostrel::Game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Shared/SettingsID.h"
+#include "Simulation/Services/GameServices.h"
+
+#include <cstdint>
+
+
+namespace Ostrel::Game
+{
+
+// The saved ship of a dock. The economy reads the ship kind and its colours; the ship choice and
+// repaint screens write the record after a successful purchase or repaint.
+class DataShip
+{
+public:
+    // Asks for a save of the player data; never saves inside the call.
+    void ForceSave() { GameServices::RequestSave(); }
+
+    // Instance number of the ship (0 = none yet).
+    uint32_t UID = 0;
+    // Text id of the ship's name.
+    int32_t NameID = 0;
+    // The ship settings; absent until a ship is chosen.
+    Shared::SettingsID ID;
+    // The colour variants of hull and sails.
+    Shared::SettingsID HullID;
+    Shared::SettingsID SailsID;
+    int32_t RepaintCount = 0;
+};
+
+} // namespace Ostrel::Game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Shared/DateTime.h"
+#include "Simulation/Services/DataObject.h"
+
+#include <cstdint>
+
+
+namespace Ostrel::Game
+{
+
+// The saved state of a town's stable. Waggons are not saved: after a load the fleet starts again.
+class DataStable : public DataObject
+{
+public:
+    // Low-production ad boosts used on the local day of AdLowProductionLastUsed.
+    int32_t AdLowProductionUseCount = 0;
+    // Local date and time of the last such boost; the zero date-time when never used.
+    Shared::DateTime AdLowProductionLastUsed;
+};
+
+} // namespace Ostrel::Game

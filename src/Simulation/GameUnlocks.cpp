@@ -1,0 +1,23 @@
+#include "Simulation/GameUnlocks.h"
+
+#include "Simulation/Services/GameServices.h"
+#include "Simulation/Services/GenericSettingsAccess.h"
+#include "Simulation/Services/IUserData.h"
+#include "Simulation/Settings/GenericSettings.h"
+
+namespace Ostrel::Game
+{
+
+bool GameUnlocks::SpecialAdSlotUnlocked() const
+{
+    return double(GameServices::User()->PlayerPrestige()) >=
+           GenericSettingsAccess::Current().AdSpecialUnlockFame;
+}
+
+void GameUnlocks::ShipUnlocked(ShipSettings::ECategory shipCategory)
+{
+    if (shipCategory > m_MaxUnlockedShip)
+        m_MaxUnlockedShip = shipCategory;
+}
+
+} // namespace Ostrel::Game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace Ostrel::Game
+{
+
+// The analytics events the economy sends. The online services install the real sender in
+// GameServices; RecordingAnalytics keeps the events in memory until then and for tests. The
+// sender derives the asset type and id from the unit id (SimIdHelper). Sending never fails toward
+// the caller.
+class IAnalytics
+{
+public:
+    virtual ~IAnalytics() = default;
+
+    // A unit reached level. captainID is the text of the captain's settings id, "" without a
+    // captain; isBonusUpgrade is not sent.
+    virtual void ObjectLevelUp(int32_t id, int32_t level, std::string_view captainID,
+                               bool isBonusUpgrade) = 0;
+    // An item (artifact) was placed on or taken off the unit id at its level.
+    virtual void ItemAssigned(int32_t id, int32_t level, std::string_view itemType, std::string_view itemName,
+                              int32_t itemLevel) = 0;
+    virtual void ItemUnassigned(int32_t id, int32_t level, std::string_view itemType,
+                                std::string_view itemName, int32_t itemLevel) = 0;
+};
+
+} // namespace Ostrel::Game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Simulation/Boosters/AssignmentType.h"
+#include "Simulation/Services/Equipment.h"
+
+#include <cstdint>
+#include <vector>
+
+class SimPort;
+class SimUnit;
+
+namespace Ostrel::Game
+{
+
+// The game's artifact inventory, shared by all towns. The meta features implement it;
+// BasicArtifactManager stands in until then. It saves through the persisted records.
+class IArtifactManager
+{
+public:
+    virtual ~IArtifactManager() = default;
+
+    // Every artifact of the unit back to the inventory, saved.
+    virtual void RemoveAll(SimUnit& unit) = 0;
+    // Makes up to count random artifacts for the assignment with ranks in [minLevel, maxLevel]
+    // (each kind at most once when unique), appends them to artifacts and registers them when
+    // asked; returns the last one made, or nullptr. The manager owns what it makes.
+    virtual IArtifact* GenerateArtifacts(SimPort* port, bool registerArtifact, AssignmentType assignment,
+                                         int32_t count, bool unique, std::vector<IArtifact*>& artifacts,
+                                         int32_t minLevel, int32_t maxLevel) = 0;
+    // Puts an unregistered artifact into the inventory and returns it, or the stack of the same
+    // kind and rank that absorbed it; a registered one is returned unchanged.
+    virtual IArtifact* RegisterNewArtifact(IArtifact* artifact) = 0;
+    // With a registered artifact, a unit with a captain, a slot below its slot count and no
+    // artifact of that kind on the unit: stores it in the slot with its booster, saves and
+    // answers true; otherwise changes nothing and answers false.
+    virtual bool Assign(IArtifact* artifact, SimPort& port, SimUnit& unit, int32_t slot) = 0;
+    // false for nullptr; else the artifact off the unit with its booster, back into the inventory,
+    // saved, true.
+    virtual bool Remove(IArtifact* artifact, SimUnit& unit) = 0;
+    // Restores the town's saved artifacts onto its units, without saving.
+    virtual void GameStart(SimPort& port) = 0;
+    // Writes the artifact, with its booster's expiration and cooldown, into its persisted record.
+    virtual void SaveArtifact(IArtifact& artifact) = 0;
+    // The unassigned artifacts.
+    virtual const std::vector<IArtifact*>& AvailableArtifacts() const = 0;
+};
+
+} // namespace Ostrel::Game

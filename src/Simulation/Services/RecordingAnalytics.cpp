@@ -1,0 +1,32 @@
+#include "Simulation/Services/RecordingAnalytics.h"
+
+#include <utility>
+
+namespace Ostrel::Game
+{
+
+void RecordingAnalytics::ObjectLevelUp(int32_t id, int32_t level, std::string_view captainID, bool)
+{
+    Record({"ObjectLevelUp", id, level, std::string(captainID), {}, 0});
+}
+
+void RecordingAnalytics::ItemAssigned(int32_t id, int32_t level, std::string_view itemType,
+                                      std::string_view itemName, int32_t itemLevel)
+{
+    Record({"ItemAssigned", id, level, std::string(itemType), std::string(itemName), itemLevel});
+}
+
+void RecordingAnalytics::ItemUnassigned(int32_t id, int32_t level, std::string_view itemType,
+                                        std::string_view itemName, int32_t itemLevel)
+{
+    Record({"ItemUnassigned", id, level, std::string(itemType), std::string(itemName), itemLevel});
+}
+
+void RecordingAnalytics::Record(Event event)
+{
+    if (m_Events.size() >= MAX_EVENTS)
+        m_Events.erase(m_Events.begin());
+    m_Events.push_back(std::move(event));
+}
+
+} // namespace Ostrel::Game

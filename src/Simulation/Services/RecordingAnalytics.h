@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Simulation/Services/IAnalytics.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ostrel::Game
+{
+
+// An analytics sender that keeps the latest events in memory (at most MAX_EVENTS, oldest dropped)
+// instead of sending them.
+class RecordingAnalytics final : public IAnalytics
+{
+public:
+    static constexpr size_t MAX_EVENTS = 1000;
+
+    // One event: its operation name ("ObjectLevelUp", "ItemAssigned", "ItemUnassigned") and
+    // arguments; Text1 is the captain id or the item type, Text2 the item name, Number the item
+    // level (0 for a level-up).
+    struct Event
+    {
+        std::string Name;
+        int32_t Id = 0;
+        int32_t Level = 0;
+        std::string Text1;
+        std::string Text2;
+        int32_t Number = 0;
+
+        friend bool operator==(const Event&, const Event&) = default;
+    };
+
+    void ObjectLevelUp(int32_t id, int32_t level, std::string_view captainID, bool isBonusUpgrade) override;
+    void ItemAssigned(int32_t id, int32_t level, std::string_view itemType, std::string_view itemName,
+                      int32_t itemLevel) override;
+    void ItemUnassigned(int32_t id, int32_t level, std::string_view itemType, std::string_view itemName,
+                        int32_t itemLevel) override;
+
+    const std::vector<Event>& Events() const { return m_Events; }
+    void Clear() { m_Events.clear(); }
+
+private:
+    void Record(Event event);
+
+    std::vector<Event> m_Events;
+};
+
+} // namespace Ostrel::Game

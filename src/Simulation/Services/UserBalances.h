@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Simulation/Numbers/Currency.h"
+#include "Simulation/Services/IUserData.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ostrel::Game
+{
+
+// The plain player data: the three balances and the prestige total in memory, nothing saved, no
+// analytics sent. GameServices holds one until the player-data layer installs the real data;
+// tests set balances directly and read the log of balance changes.
+class UserBalances final : public IUserData
+{
+public:
+    // One balance change, in the order they were made.
+    struct Change
+    {
+        Currency Amount;
+        // The source of an addition or the target of a removal.
+        std::string Text;
+        bool Removed = false;
+    };
+
+    bool HasEnough(const Currency& cost) const override;
+    void AddCurrency(const Currency& amount, std::string_view source) override;
+    void RemoveCurrency(const Currency& cost, std::string_view target) override;
+    int64_t PlayerPrestige() const override { return m_PlayerPrestige; }
+
+    // The balance of Soft, Hard or Coal; zero for any other kind.
+    LargeNumber Balance(E_Currency kind) const;
+    // Sets the balance of Soft, Hard or Coal; other kinds are ignored.
+    void SetBalance(E_Currency kind, const LargeNumber& amount);
+    void SetPlayerPrestige(int64_t prestige) { m_PlayerPrestige = prestige; }
+    const std::vector<Change>& Changes() const { return m_Changes; }
+
+private:
+    // The stored balance of a kind, or nullptr for a kind without one.
+    LargeNumber* Slot(E_Currency kind);
+    const LargeNumber* Slot(E_Currency kind) const;
+
+    std::array<LargeNumber, 3> m_Balances{}; // Soft, Hard, Coal
+    int64_t m_PlayerPrestige = 0;
+    std::vector<Change> m_Changes;
+};
+
+} // namespace Ostrel::Game

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Shared/CachedDateTime.h"
+#include "Shared/DateTime.h"
+#include "Simulation/Numbers/LargeNumberDisplay.h"
+#include "Simulation/Services/GameServices.h"
+#include "Simulation/Services/RecordingAnalytics.h"
+#include "Simulation/Services/ScriptedPurchaseServices.h"
+#include "Simulation/Services/UserBalances.h"
+#include "Simulation/SimUnit.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace SimTests
+{
+
+// Fresh services per test: plain player data, scripted purchase screens, a recording analytics
+// sender, and a UTC clock that stands still until the test moves it.
+class SimFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Ostrel::Game::GameServices::Reset();
+        Ostrel::Game::GameServices::SetUser(m_User);
+        Ostrel::Game::GameServices::SetPurchases(m_Purchases);
+        Ostrel::Game::GameServices::SetAnalytics(m_Analytics);
+        Ostrel::Shared::DateTime::SetUtcNowSource([this] { return m_Now; });
+        CachedDateTime::Reset();
+    }
+
+    void TearDown() override
+    {
+        Ostrel::Game::GameServices::Reset();
+        Ostrel::Shared::DateTime::SetUtcNowSource({});
+        CachedDateTime::Reset();
+        LargeNumberDisplay::Reset();
+        SimUnit::ResetPlayerHelp();
+    }
+
+    // Moves the clock by seconds (the per-frame cached clock follows at once).
+    void Advance(double seconds)
+    {
+        m_Now = m_Now.AddSeconds(seconds);
+        CachedDateTime::Reset();
+    }
+
+    LargeNumber Balance(Ostrel::Game::E_Currency kind) const { return m_User->Balance(kind); }
+    void SetBalance(Ostrel::Game::E_Currency kind, double amount)
+    {
+        m_User->SetBalance(kind, LargeNumber(amount));
+    }
+
+    std::shared_ptr<Ostrel::Game::UserBalances> m_User = std::make_shared<Ostrel::Game::UserBalances>();
+    std::shared_ptr<Ostrel::Game::ScriptedPurchaseServices> m_Purchases =
+        std::make_shared<Ostrel::Game::ScriptedPurchaseServices>();
+    std::shared_ptr<Ostrel::Game::RecordingAnalytics> m_Analytics =
+        std::make_shared<Ostrel::Game::RecordingAnalytics>();
+    Ostrel::Shared::DateTime m_Now{2024, 5, 1, 12, 0, 0, Ostrel::Shared::DateTimeKind::Utc};
+};
+
+} // namespace SimTests

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Simulation/Data/DataDock.h"
+#include "Simulation/Units/DockEvents.h"
+#include "Simulation/Units/SimDock.h"
+#include "UnitsTestSupport.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace UnitsTest
+{
+
+// One stage segment: output and upgrade price the same at every stage, the build price doubling
+// per stage, debris at three times the build price taking 20 s.
+inline const StageSetup DOCK_STAGES[] = {StageSetup{1, 1.0, 1.0, 2.0, 0.0, 3.0, 20.0}};
+
+// A row of docks of one town, each knowing the one before it, over their own records. Docks load
+// 10 s, travel 4 s and unload 2 s at 5 per second: a shipload of 80, carried by 3 workers in 2
+// trips each.
+class DockFixture : public UnitsFixture
+{
+protected:
+    static constexpr int32_t TOWN_ID = 4096;
+
+    void SetUp() override
+    {
+        UnitsFixture::SetUp();
+        Events = &DockEvents::Reset();
+    }
+    void TearDown() override
+    {
+        Docks.clear();
+        DockEvents::Reset();
+        UnitsFixture::TearDown();
+    }
+
+    void Build(int32_t count, bool initialPort = false, std::span<const StarBonus> stars = {},
+               ProductionInitValue init = DefaultInit(), int32_t cycles = 2)
+    {
+        Setup = MakeSetup(init, stars, DOCK_STAGES);
+        for (int32_t i = 0; i < count; ++i)
+        {
+            if (Records.size() <= size_t(i))
+                Records.push_back(std::make_unique<Ostrel::Game::DataDock>());
+            SimDock* previous = Docks.empty() ? nullptr : Docks.back().get();
+            Docks.push_back(std::make_unique<SimDock>(previous, Setup, TOWN_ID + i + 1, *Records[size_t(i)],
+                                                      Ostrel::Game::E_Currency::Soft, 10, cycles, initialPort));
+        }
+    }
+    void InitAll()
+    {
+        for (auto& dock : Docks)
+            dock->GameInit();
+        for (auto& dock : Docks)
+            dock->GameStart();
+    }
+    // Moves the clock, then updates every dock with the same time.
+    void Update(float deltaTime)
+    {
+        Clock.Advance(deltaTime);
+        for (auto& dock : Docks)
+            dock->GameUpdate(deltaTime, deltaTime);
+    }
+    void Run(double seconds, float step)
+    {
+        for (double t = 0; t < seconds - 1e-9; t += step)
+            Update(step);
+    }
+
+    static ProductionInitValue DefaultInit()
+    {
+        ProductionInitValue init = MakeInit(5.0, 10.0, 4.0, 2.0, 3);
+        init.UnlockCost = Ostrel::Game::Currency::Soft(LargeNumber(100));
+        return init;
+    }
+
+    SimDock& Dock(size_t index) { return *Docks[index]; }
+    Ostrel::Game::DataDock& Record(size_t index) { return *Records[index]; }
+
+    TestClock Clock;
+    RecordingDockEvents* Events = nullptr;
+    std::shared_ptr<ProductionSetup> Setup;
+    std::vector<std::unique_ptr<Ostrel::Game::DataDock>> Records;
+    std::vector<std::unique_ptr<SimDock>> Docks;
+};
+
+} // namespace UnitsTest
