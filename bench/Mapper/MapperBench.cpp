@@ -3,47 +3,19 @@
 // and read as a Data value tree and as plain writer and reader tokens. The "allocs" counter is the
 // number of heap allocations per iteration; "text_values" is how many values of the tree are
 // written as texts made on the fly (large numbers and dates), which allocate by themselves.
+#define MARIGOLD_DEFINE_ALLOCATION_COUNTER
 #include "Shared/Json/Data.h"
 #include "Shared/Json/Mapper.h"
 #include "Shared/Json/Reader.h"
 #include "Shared/Json/Writer.h"
 #include "Simulation/JsonTypes.h"
 #include "Simulation/Numbers/LargeNumber.h"
+#include "bench/AllocationCounter.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
-
-namespace
-{
-std::atomic<int64_t> g_Allocations{0};
-} // namespace
-
-// Counting replacements of the global allocation functions (malloc and free underneath, which the
-// compiler cannot see pair with new and delete).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(size_t size)
-{
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace
 {
@@ -343,12 +315,12 @@ const Fixture& Get()
 class Counters
 {
 public:
-    explicit Counters(benchmark::State& state) : m_State(state), m_Start(g_Allocations.load()) {}
+    explicit Counters(benchmark::State& state) : m_State(state), m_Start(Bench::AllocationCount()) {}
     ~Counters()
     {
         const Fixture& fixture = Get();
         const auto iterations = static_cast<double>(m_State.iterations());
-        m_State.counters["allocs"] = static_cast<double>(g_Allocations.load() - m_Start) / iterations;
+        m_State.counters["allocs"] = static_cast<double>(Bench::AllocationCount() - m_Start) / iterations;
         m_State.counters["text_values"] = fixture.TextValues;
         m_State.SetBytesProcessed(static_cast<int64_t>(m_State.iterations()) *
                                   static_cast<int64_t>(fixture.Text.size()));

@@ -1,40 +1,14 @@
 // LargeNumber arithmetic beside the same operations on double, and the number formatter. Each
 // benchmark also reports the heap allocations per operation ("allocs"), which must be 0 for every
 // LargeNumber operation.
+#define MARIGOLD_DEFINE_ALLOCATION_COUNTER
 #include "Simulation/Numbers/LargeNumber.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
+#include "bench/AllocationCounter.h"
 
 #include <array>
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <cstdlib>
-#include <new>
-
-namespace
-{
-std::atomic<int64_t> s_Allocations{0};
-}
-
-// Counting replacements of the global allocation functions (GCC cannot see that new and delete
-// here are a matching pair).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(size_t size)
-{
-    s_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace
 {
@@ -81,14 +55,14 @@ const Operands& Data()
 template <class Op>
 void Run(benchmark::State& state, Op&& op)
 {
-    const int64_t before = s_Allocations.load();
+    const int64_t before = Bench::AllocationCount();
     for (auto _ : state)
     {
         for (size_t i = 0; i < Count; ++i)
             op(i);
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(Count));
-    const double allocations = double(s_Allocations.load() - before) / double(Count);
+    const double allocations = double(Bench::AllocationCount() - before) / double(Count);
     state.counters["allocs"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
 }
 

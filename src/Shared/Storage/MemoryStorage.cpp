@@ -1,19 +1,14 @@
 #include "Shared/Storage/MemoryStorage.h"
 
 #include "Shared/Exceptions.h"
+#include "Shared/Json/Mapper.h"
+#include "Shared/Json/TypeBuilder.h"
 #include "Shared/Storage/Utf8Text.h"
-
-#include <algorithm>
 
 namespace Ostrel::Shared
 {
 namespace
 {
-
-auto NameIs(std::string_view name)
-{
-    return [name](const MemoryStorage::Entry& entry) { return entry.first == name; };
-}
 
 // Visitors that give a content as bytes or as text.
 struct AsBytes
@@ -32,26 +27,54 @@ struct AsText
     std::string operator()(const std::string& text) const { return text; }
 };
 
+// Writes a content as the mapper writes the value it holds: a text as a JSON string, a byte
+// array as an array with one number per byte.
+struct AsJson
+{
+    Json::Writer& Writer;
+
+    void operator()(const std::string& text) const { Writer.Write(std::string_view(text)); }
+    void operator()(const std::vector<uint8_t>& bytes) const
+    {
+        Writer.WriteArrayStart();
+        for (const uint8_t b : bytes)
+            Writer.Write(int32_t(b));
+        Writer.WriteArrayEnd();
+    }
+};
+
+// The mapper knows no variants, so the content type gets an exporter of its own. It is registered
+// on first use, and again whenever the registered conversions were reset since.
+void EnsureContentExporter()
+{
+    using Json::Mapper;
+    if (Mapper::GetCustomExporter(Json::TypeRegistry::Instance().Get<MemoryStorage::Content>()) != nullptr)
+        return;
+    Mapper::RegisterCustomExporter<MemoryStorage::Content>(
+        [](const MemoryStorage::Content& content, Json::Writer& writer)
+        { std::visit(AsJson{writer}, content); });
+}
+
 } // namespace
 
 MemoryStorage::MemoryStorage()
 {
-    m_Data.reserve(INITIAL_CAPACITY);
+    m_Data.Reserve(INITIAL_CAPACITY);
 }
 
 bool MemoryStorage::Exists(std::string_view name) const
 {
-    return std::any_of(m_Data.begin(), m_Data.end(), NameIs(name));
+    return m_Data.ContainsKey(name);
 }
 
 void MemoryStorage::Write(std::string_view name, std::string_view data)
 {
-    Store(name, std::string(data));
+    m_Data.InsertOrAssign(std::string(name), std::string(data));
 }
 
 void MemoryStorage::WriteBytes(std::string_view name, std::span<const uint8_t> data)
 {
-    Store(name, std::vector<uint8_t>(data.begin(), data.end()));
+    m_Data.InsertOrAssign(std::string(name), std::vector<uint8_t>(data.begin(), data.end()));
 }
 
 std::string MemoryStorage::Read(std::string_view name) const
@@ -66,25 +89,22 @@ std::vector<uint8_t> MemoryStorage::ReadBytes(std::string_view name) const
 
 void MemoryStorage::Delete(std::string_view name)
 {
-    std::erase_if(m_Data, NameIs(name));
+    m_Data.Remove(std::string(name));
 }
 
-void MemoryStorage::Store(std::string_view name, Content content)
+std::string MemoryStorage::ToJsonString(bool prettyPrint) const
 {
-    const auto found = std::find_if(m_Data.begin(), m_Data.end(), NameIs(name));
-    if (found != m_Data.end())
-        found->second = std::move(content);
-    else
-        m_Data.emplace_back(std::string(name), std::move(content));
+    EnsureContentExporter();
+    return Json::Mapper::ToJson(m_Data, prettyPrint);
 }
 
 const MemoryStorage::Content& MemoryStorage::Find(std::string_view name) const
 {
-    const auto found = std::find_if(m_Data.begin(), m_Data.end(), NameIs(name));
-    if (found == m_Data.end())
+    const Content* found = m_Data.Find(name);
+    if (found == nullptr)
         throw KeyNotFoundException("The given key '" + std::string(name) +
                                    "' was not present in the dictionary.");
-    return found->second;
+    return *found;
 }
 
 } // namespace Ostrel::Shared

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Shared/OrderedMap.h"
 #include "Shared/Storage/IStorage.h"
 
-#include <utility>
 #include <variant>
 
 namespace Ostrel::Shared
@@ -14,7 +14,7 @@ class MemoryStorage : public IStorage
 {
 public:
     using Content = std::variant<std::string, std::vector<uint8_t>>;
-    using Entry = std::pair<std::string, Content>;
+    using Map = OrderedMap<std::string, Content>;
 
     MemoryStorage();
 
@@ -25,16 +25,19 @@ public:
     std::vector<uint8_t> ReadBytes(std::string_view name) const override;
     void Delete(std::string_view name) override;
 
+    // The whole store as one JSON object written by the mapper: one member per name, in the
+    // store's order; a text as a JSON string, bytes as an array of numbers.
+    std::string ToJsonString(bool prettyPrint) const;
+
     // The stored entries, in the order their names were first written.
-    const std::vector<Entry>& Entries() const { return m_Data; }
+    const Map& Entries() const { return m_Data; }
 
 private:
     static constexpr size_t INITIAL_CAPACITY = 20;
 
-    void Store(std::string_view name, Content content);
     const Content& Find(std::string_view name) const;
 
-    std::vector<Entry> m_Data;
+    Map m_Data;
 };
 
 } // namespace Ostrel::Shared

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "Shared/DateTime.h"
-#include "Simulation/Services/DataObject.h"
 #include "Simulation/Data/DataShip.h"
 #include "Simulation/Numbers/LargeNumber.h"
+#include "Simulation/Services/DataObject.h"
 #include "Simulation/Units/DockStatus.h"
 
 #include <cstdint>
-
 
 namespace Ostrel::Game
 {

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "Shared/DateTime.h"
-#include "Simulation/Services/DataObject.h"
 #include "Simulation/Numbers/LargeNumber.h"
+#include "Simulation/Services/DataObject.h"
 
 #include <cstdint>
-
 
 namespace Ostrel::Game
 {

@@ -166,6 +166,42 @@ constexpr int64_t MaxAlignSteps = 9;
     return true;
 }
 
+// An exact sum worked out in 64-bit arithmetic.
+struct SmallSum
+{
+    uint64_t coefficient;
+    int32_t scale;
+    bool negative;
+};
+
+// The exact sum of two coefficients below 2^64 (an aligned scale of at most 28) where it stays
+// below 2^64 at the common scale: the amounts made from doubles and most of their sums.
+[[gnu::always_inline]] inline bool TrySmallSum(UInt128 ch, int32_t sh, bool nh, UInt128 cl, int32_t sl, bool nl,
+                                               SmallSum& sum)
+{
+    const bool highCoarser = sh < sl;
+    const int32_t diff = highCoarser ? sl - sh : sh - sl;
+    if (((ch | cl) >> 64) != 0 || sl > Decimal::MaxScale || diff > 19)
+        return false;
+    const uint64_t coarse = uint64_t(highCoarser ? ch : cl), fine = uint64_t(highCoarser ? cl : ch);
+    const bool negCoarse = highCoarser ? nh : nl, negFine = highCoarser ? nl : nh;
+    uint64_t scaled = 0, total = 0;
+    bool overflow = __builtin_mul_overflow(coarse, uint64_t(Numeric::Pow10[size_t(diff)]), &scaled);
+    if (negCoarse == negFine)
+    {
+        overflow |= __builtin_add_overflow(scaled, fine, &total);
+        sum.negative = negCoarse;
+    }
+    else
+    {
+        total = scaled > fine ? scaled - fine : fine - scaled;
+        sum.negative = scaled > fine ? negCoarse : negFine;
+    }
+    sum.coefficient = total;
+    sum.scale = highCoarser ? sl : sh;
+    return !overflow && total != 0;
+}
+
 } // namespace
 
 LargeNumber LargeNumber::Normalised(UInt128 coefficient, int32_t scale, bool negative, int64_t exponent)
@@ -208,13 +244,18 @@ LargeNumber LargeNumber::AddSub(const LargeNumber& a, const LargeNumber& b, bool
     const UInt128 lowCoefficient = DecimalAccess::Coefficient(low.m_Mantissa);
     UInt128 aligned = lowCoefficient;
     int32_t alignedScale = low.m_Mantissa.Scale() + 3 * int32_t(steps);
+    const bool negHigh = high.m_Mantissa.SignBit() != (swap && subtract);
+    const bool negLow = low.m_Mantissa.SignBit() != (!swap && subtract);
+    const UInt128 highCoefficient = DecimalAccess::Coefficient(high.m_Mantissa);
+    SmallSum small;
+    if (TrySmallSum(highCoefficient, high.m_Mantissa.Scale(), negHigh, lowCoefficient, alignedScale, negLow, small))
+        return Normalised(small.coefficient, small.scale, small.negative, high.m_Exponent);
     // A non-zero operand aligned to nothing is a plain zero in the general path.
     if (!TryFit(aligned, alignedScale) || (aligned == 0 && lowCoefficient != 0))
         return AddSubGeneral(a, b, subtract);
     Numeric::Parts sum;
-    if (!Numeric::TrySum(Numeric::Parts{DecimalAccess::Coefficient(high.m_Mantissa), high.m_Mantissa.Scale(),
-                                        high.m_Mantissa.SignBit() != (swap && subtract)},
-                         Numeric::Parts{aligned, alignedScale, low.m_Mantissa.SignBit() != (!swap && subtract)}, sum) ||
+    if (!Numeric::TrySum(Numeric::Parts{highCoefficient, high.m_Mantissa.Scale(), negHigh},
+                         Numeric::Parts{aligned, alignedScale, negLow}, sum) ||
         sum.coefficient == 0 || !TryFit(sum.coefficient, sum.scale))
         return AddSubGeneral(a, b, subtract);
     return Normalised(sum.coefficient, sum.scale, sum.negative, high.m_Exponent);

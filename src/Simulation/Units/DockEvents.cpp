@@ -45,7 +45,8 @@ void RecordingDockEvents::BarrierRemoveEnd(int32_t id)
 
 void RecordingDockEvents::EnhancementStart(int32_t id, int32_t level, double duration)
 {
-    Lines.push_back("EnhancementStart " + std::to_string(id) + " " + std::to_string(level) + " " + Text(duration));
+    Lines.push_back("EnhancementStart " + std::to_string(id) + " " + std::to_string(level) + " " +
+                    Text(duration));
 }
 
 void RecordingDockEvents::EnhancementEnd(int32_t id, int32_t level)

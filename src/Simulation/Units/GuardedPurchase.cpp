@@ -32,7 +32,10 @@ public:
     {
         return m_StillWanted() && m_User == GameServices::User() && m_User->HasEnough(cost);
     }
-    void AddCurrency(const Currency& amount, std::string_view source) override { m_User->AddCurrency(amount, source); }
+    void AddCurrency(const Currency& amount, std::string_view source) override
+    {
+        m_User->AddCurrency(amount, source);
+    }
     void RemoveCurrency(const Currency& cost, std::string_view target) override
     {
         m_User->RemoveCurrency(cost, target);
@@ -46,8 +49,9 @@ private:
 
 } // namespace
 
-void GuardedPurchase::TryBuy(const Currency& currency, std::string_view confirmationText, std::string_view item,
-                             std::function<bool()> stillWanted, TradeUtils::OnFinished onFinished)
+void GuardedPurchase::TryBuy(const Currency& currency, std::string_view confirmationText,
+                             std::string_view item, std::function<bool()> stillWanted,
+                             TradeUtils::OnFinished onFinished)
 {
     const std::shared_ptr<IUserData>& user = GameServices::User();
     auto guarded = std::make_shared<GuardedUserData>(user, std::move(stillWanted));
@@ -70,7 +74,8 @@ void GuardedPurchase::TryBuy(const Currency& currency, std::string_view confirma
         if (*finish)
             std::exchange(*finish, nullptr)(EPurchaseResult::Failed_NotEnoughCurrency);
     };
-    if (currency.Type() != Ostrel::Game::E_Currency::Hard || !purchases.IsOnline() || !purchases.IsStoreAvailable())
+    if (currency.Type() != Ostrel::Game::E_Currency::Hard || !purchases.IsOnline() ||
+        !purchases.IsStoreAvailable())
     {
         fail();
         return;

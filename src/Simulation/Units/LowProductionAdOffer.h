@@ -12,7 +12,8 @@ class Booster;
 namespace Ostrel::Game
 {
 class DataObject;
-}
+class GeneralReward;
+} // namespace Ostrel::Game
 
 // The low-production offer of the production and the stable: a limited number of rewarded ads per
 // local day, each of which lets the town apply the offer's booster to the unit. The booster is made
@@ -21,15 +22,15 @@ class DataObject;
 class LowProductionAdOffer
 {
 public:
-    // The booster of a booster reward (no multiplier, a booster id that names existing booster
-    // settings); none for any other reward, with a logged error when the id names no settings.
+    // The reward made from the definition (GeneralReward::Create, no town); the offer has a booster
+    // only when that is a booster reward.
     explicit LowProductionAdOffer(const std::optional<Ostrel::Game::GeneralRewardDefinition>& reward);
     ~LowProductionAdOffer();
     LowProductionAdOffer(const LowProductionAdOffer&) = delete;
     LowProductionAdOffer& operator=(const LowProductionAdOffer&) = delete;
 
     // The offer's booster, or nullptr.
-    Booster* GetBooster() const { return m_Booster.get(); }
+    Booster* GetBooster() const { return m_Booster; }
     // On a new local day (another day of the year or another year than lastUsed, by the system
     // clock) useCount starts again at 0. Then true while useCount is below the daily limit and the
     // booster exists and is not active.
@@ -38,5 +39,6 @@ public:
     void Activated(Ostrel::Game::DataObject& record, int32_t& useCount, Ostrel::Shared::DateTime& lastUsed);
 
 private:
-    std::unique_ptr<Booster> m_Booster;
+    std::unique_ptr<Ostrel::Game::GeneralReward> m_Reward;
+    Booster* m_Booster = nullptr;
 };

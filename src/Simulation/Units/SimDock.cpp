@@ -60,8 +60,8 @@ bool IsStatusValue(int32_t value)
 } // namespace
 
 SimDock::SimDock(SimDock* prevDock, std::shared_ptr<const ProductionSetup> setup, int32_t id,
-                 Ostrel::Game::DataDock& data, Ostrel::Game::E_Currency producedCurrency, int32_t captainUnlock,
-                 int32_t dockWorkerCycles, bool isInitalPort)
+                 Ostrel::Game::DataDock& data, Ostrel::Game::E_Currency producedCurrency,
+                 int32_t captainUnlock, int32_t dockWorkerCycles, bool isInitalPort)
     : SimUnit(std::move(setup), id, data, captainUnlock), m_ProducedCurrency(producedCurrency),
       m_MaxWorkerCycles(dockWorkerCycles), m_SaveLoadData(data), m_PrevDock(prevDock),
       m_IsInitalPort(isInitalPort), m_ActiveShip(*this, data.Ship, (id & 0xFF) - 1, producedCurrency),
@@ -115,7 +115,8 @@ Currency SimDock::DockBuildPrice() const
 bool SimDock::CanBuildDock() const
 {
     return m_Status == DockStatus::WAIT_FOR_BUILD_START &&
-           (GameServices::User()->HasEnough(DockBuildPrice()) || GameServices::BlackBoard().DockBuildForFree());
+           (GameServices::User()->HasEnough(DockBuildPrice()) ||
+            GameServices::BlackBoard().DockBuildForFree());
 }
 
 int32_t SimDock::DockBuildSteps() const
@@ -225,9 +226,9 @@ void SimDock::ApplySavedStatus()
     {
         // A damaged record: a dock with a ship goes on working, any other starts as a new dock.
         const bool hasShip = Ostrel::Shared::SettingsIDExtensions::HasValue(m_SaveLoadData.Ship.ID);
-        Ostrel::Shared::Log::ErrorAlways("SimDock " + std::to_string(ID()) + ": saved status " +
-                                         std::to_string(int32_t(saved)) + " is no dock status; the dock starts " +
-                                         (hasShip ? "ACTIVE" : "as a new dock"));
+        Ostrel::Shared::Log::ErrorAlways(
+            "SimDock " + std::to_string(ID()) + ": saved status " + std::to_string(int32_t(saved)) +
+            " is no dock status; the dock starts " + (hasShip ? "ACTIVE" : "as a new dock"));
         if (hasShip)
         {
             ChangeDockStatus(DockStatus::ACTIVE, true);
@@ -376,7 +377,8 @@ void SimDock::UpdateDockStatus()
         break;
     case DockStatus::REVEALED:
         if (PreviousDockUnlocksThis(true))
-            ChangeDockStatus(HasDebris() ? DockStatus::WAIT_FOR_CLEAR_DEBRIS_START : DockStatus::WAIT_FOR_BUILD_START,
+            ChangeDockStatus(HasDebris() ? DockStatus::WAIT_FOR_CLEAR_DEBRIS_START
+                                         : DockStatus::WAIT_FOR_BUILD_START,
                              false);
         break;
     case DockStatus::CLEARING_DEBRIS:
@@ -416,22 +418,24 @@ void SimDock::StartDebrisClear(std::function<void(bool)> onFinished)
             onFinished(false);
         return;
     }
-    Ostrel::Game::TradeUtils::TryBuy(DebrisClearPrice(), "", CLEAR_DEBRIS_TARGET,
-                                     [alive = Liveness(), onFinished = std::move(onFinished)](EPurchaseResult result)
-                                     {
-                                         std::shared_ptr<SimDock*> dock = alive.lock();
-                                         if (!dock)
-                                             return;
-                                         if (result == EPurchaseResult::Success)
-                                             (*dock)->ChangeDockStatus(DockStatus::CLEARING_DEBRIS, false);
-                                         if (onFinished)
-                                             onFinished(result == EPurchaseResult::Success);
-                                     });
+    Ostrel::Game::TradeUtils::TryBuy(
+        DebrisClearPrice(), "", CLEAR_DEBRIS_TARGET,
+        [alive = Liveness(), onFinished = std::move(onFinished)](EPurchaseResult result)
+        {
+            std::shared_ptr<SimDock*> dock = alive.lock();
+            if (!dock)
+                return;
+            if (result == EPurchaseResult::Success)
+                (*dock)->ChangeDockStatus(DockStatus::CLEARING_DEBRIS, false);
+            if (onFinished)
+                onFinished(result == EPurchaseResult::Success);
+        });
 }
 
 void SimDock::ReduceClearDebrisTime(float seconds)
 {
-    if (m_Status != DockStatus::CLEARING_DEBRIS || m_DebrisClearSpeedupUsed >= Generic().AdsTimeReductionMaxUsage)
+    if (m_Status != DockStatus::CLEARING_DEBRIS ||
+        m_DebrisClearSpeedupUsed >= Generic().AdsTimeReductionMaxUsage)
         return;
     const double remaining = SecondsUntil(m_DebrisClearTimeEnd);
     ++m_DebrisClearSpeedupUsed;
@@ -446,8 +450,9 @@ bool SimDock::FinishClearDebrisNow(double& progress01)
     if (m_Status != DockStatus::CLEARING_DEBRIS)
         return false;
     const GenericSettings& generic = Generic();
-    const double delay = generic.FastFinishCliffMinDelay +
-                         (generic.FastFinishCliffMaxDelay - generic.FastFinishCliffMinDelay) * (1.0 - progress01);
+    const double delay =
+        generic.FastFinishCliffMinDelay +
+        (generic.FastFinishCliffMaxDelay - generic.FastFinishCliffMinDelay) * (1.0 - progress01);
     m_DebrisClearTimeEnd = Now().AddSeconds(delay);
     ChangeDockStatusDelayed(DockStatus::WAIT_FOR_BUILD_START, delay);
     m_SaveLoadData.DebrisClearTimeEnd = m_DebrisClearTimeEnd;
@@ -475,8 +480,8 @@ void SimDock::FinishClearDebrisNowForGems(std::function<void(bool finished, doub
                                 if (!dock)
                                     return;
                                 double progress = (*dock)->DebrisClearProgress01();
-                                const bool finished =
-                                    result == EPurchaseResult::Success && (*dock)->FinishClearDebrisNow(progress);
+                                const bool finished = result == EPurchaseResult::Success &&
+                                                      (*dock)->FinishClearDebrisNow(progress);
                                 if (onFinished)
                                     onFinished(finished, progress);
                             });
@@ -500,17 +505,18 @@ void SimDock::StartDockBuild(std::function<void(bool)> onFinished)
         finish(true);
         return;
     }
-    Ostrel::Game::TradeUtils::TryBuy(DockBuildPrice(), "", DOCK_BUILD_TARGET,
-                                     [alive = Liveness(), onFinished = std::move(onFinished)](EPurchaseResult result)
-                                     {
-                                         std::shared_ptr<SimDock*> dock = alive.lock();
-                                         if (!dock)
-                                             return;
-                                         if (result == EPurchaseResult::Success)
-                                             (*dock)->ChangeDockStatus(DockStatus::BUILDING, false);
-                                         if (onFinished)
-                                             onFinished(result == EPurchaseResult::Success);
-                                     });
+    Ostrel::Game::TradeUtils::TryBuy(
+        DockBuildPrice(), "", DOCK_BUILD_TARGET,
+        [alive = Liveness(), onFinished = std::move(onFinished)](EPurchaseResult result)
+        {
+            std::shared_ptr<SimDock*> dock = alive.lock();
+            if (!dock)
+                return;
+            if (result == EPurchaseResult::Success)
+                (*dock)->ChangeDockStatus(DockStatus::BUILDING, false);
+            if (onFinished)
+                onFinished(result == EPurchaseResult::Success);
+        });
 }
 
 bool SimDock::DoDockBuildStep()
@@ -552,7 +558,8 @@ void SimDock::FinishRebuildNowForGems(std::function<void(bool)> onFinished)
                                 std::shared_ptr<SimDock*> dock = alive.lock();
                                 if (!dock)
                                     return;
-                                const bool finished = result == EPurchaseResult::Success && (*dock)->FinishRebuildNow();
+                                const bool finished =
+                                    result == EPurchaseResult::Success && (*dock)->FinishRebuildNow();
                                 if (onFinished)
                                     onFinished(finished);
                             });

@@ -4,8 +4,8 @@
 #include "Simulation/Data/DataDock.h"
 #include "Simulation/ExtraDataDocks.h"
 #include "Simulation/Numbers/Currency.h"
-#include "Simulation/Numbers/E_Currency.h"
 #include "Simulation/Numbers/EPurchaseResult.h"
+#include "Simulation/Numbers/E_Currency.h"
 #include "Simulation/Numbers/LargeNumber.h"
 #include "Simulation/SimUnit.h"
 #include "Simulation/Units/DockStatus.h"
@@ -62,9 +62,9 @@ public:
 
     // prevDock is the dock before this one in the town (null for dock 0); id is the town id + the
     // dock index + 1; dockWorkerCycles the trips each worker makes per ship loading.
-    SimDock(SimDock* prevDock, std::shared_ptr<const ProductionSetup> setup, int32_t id, Ostrel::Game::DataDock& data,
-            Ostrel::Game::E_Currency producedCurrency, int32_t captainUnlock, int32_t dockWorkerCycles,
-            bool isInitalPort);
+    SimDock(SimDock* prevDock, std::shared_ptr<const ProductionSetup> setup, int32_t id,
+            Ostrel::Game::DataDock& data, Ostrel::Game::E_Currency producedCurrency, int32_t captainUnlock,
+            int32_t dockWorkerCycles, bool isInitalPort);
     ~SimDock() override;
 
     // Status and its timers.
@@ -199,8 +199,9 @@ private:
     void RestoreShipBoosters();
     // A booster made from the settings of id; none (logged) when they do not exist.
     std::unique_ptr<Booster> MakeShipBooster(const Ostrel::Shared::SettingsID& id) const;
-    void BuyForShip(const Ostrel::Game::Currency& price, std::string_view confirmation, std::string_view target,
-                    bool activate, const ShipSettings& settings, PurchaseFinished onFinished);
+    void BuyForShip(const Ostrel::Game::Currency& price, std::string_view confirmation,
+                    std::string_view target, bool activate, const ShipSettings& settings,
+                    PurchaseFinished onFinished);
     // Held by purchase answers: empty once the dock is gone.
     std::weak_ptr<SimDock*> Liveness() const { return m_Alive; }
 

@@ -4,6 +4,7 @@
 #include "Shared/StringExtension.h"
 #include "Shared/TextDatabase.h"
 #include "Simulation/Boosters/Booster.h"
+#include "Simulation/Boosters/BoosterManager.h"
 #include "Simulation/Settings/BoosterSettings.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/ShipSettings.h"
@@ -26,14 +27,15 @@ using Ostrel::Shared::TextDatabase;
 void SimDock::BuyShip(const Currency& shipPrice, int32_t shipName, const ShipSettings& settings,
                       PurchaseFinished onFinished)
 {
-    const std::string confirmation =
-        shipPrice.Type() == Ostrel::Game::E_Currency::Hard
-            ? StringExtension::FastFormat(TextDatabase::Localize(BUY_SHIP_TEXT), TextDatabase::Localize(shipName))
-            : std::string();
+    const std::string confirmation = shipPrice.Type() == Ostrel::Game::E_Currency::Hard
+                                         ? StringExtension::FastFormat(TextDatabase::Localize(BUY_SHIP_TEXT),
+                                                                       TextDatabase::Localize(shipName))
+                                         : std::string();
     BuyForShip(shipPrice, confirmation, settings.ID.ToString(), true, settings, std::move(onFinished));
 }
 
-void SimDock::RepaintShip(const Currency& shipPrice, const ShipSettings& settings, PurchaseFinished onFinished)
+void SimDock::RepaintShip(const Currency& shipPrice, const ShipSettings& settings,
+                          PurchaseFinished onFinished)
 {
     if (!IsActiveOrRebuilding() || !SettingsIDExtensions::HasValue(m_SaveLoadData.Ship.ID))
     {
@@ -50,26 +52,26 @@ void SimDock::RepaintShip(const Currency& shipPrice, const ShipSettings& setting
 void SimDock::BuyForShip(const Currency& price, std::string_view confirmation, std::string_view target,
                          bool activate, const ShipSettings& settings, PurchaseFinished onFinished)
 {
-    Ostrel::Game::TradeUtils::TryBuy(
-        price, confirmation, target,
-        [alive = Liveness(), activate, settings = &settings, onFinished = std::move(onFinished)](EPurchaseResult result)
-        {
-            std::shared_ptr<SimDock*> alivePointer = alive.lock();
-            if (!alivePointer)
-                return;
-            SimDock& dock = **alivePointer;
-            if (result == EPurchaseResult::Success)
-            {
-                if (activate && !dock.IsActiveOrRebuilding())
-                {
-                    DockEvents::Current().DockActivated(dock.ID());
-                    dock.ChangeDockStatus(DockStatus::ACTIVE, false);
-                }
-                dock.RefreshShipBooster(*settings);
-            }
-            if (onFinished)
-                onFinished(result);
-        });
+    Ostrel::Game::TradeUtils::TryBuy(price, confirmation, target,
+                                     [alive = Liveness(), activate, settings = &settings,
+                                      onFinished = std::move(onFinished)](EPurchaseResult result)
+                                     {
+                                         std::shared_ptr<SimDock*> alivePointer = alive.lock();
+                                         if (!alivePointer)
+                                             return;
+                                         SimDock& dock = **alivePointer;
+                                         if (result == EPurchaseResult::Success)
+                                         {
+                                             if (activate && !dock.IsActiveOrRebuilding())
+                                             {
+                                                 DockEvents::Current().DockActivated(dock.ID());
+                                                 dock.ChangeDockStatus(DockStatus::ACTIVE, false);
+                                             }
+                                             dock.RefreshShipBooster(*settings);
+                                         }
+                                         if (onFinished)
+                                             onFinished(result);
+                                     });
 }
 
 std::unique_ptr<Booster> SimDock::MakeShipBooster(const SettingsID& id) const
@@ -78,11 +80,11 @@ std::unique_ptr<Booster> SimDock::MakeShipBooster(const SettingsID& id) const
     const BoosterSettings* booster = settings != nullptr ? settings->Boosters->Get(id) : nullptr;
     if (booster == nullptr)
     {
-        Ostrel::Shared::Log::ErrorAlways("SimDock " + std::to_string(ID()) + ": the ship's booster '" + id.ToString() +
-                                         "' does not exist; it is skipped");
+        Ostrel::Shared::Log::ErrorAlways("SimDock " + std::to_string(ID()) + ": the ship's booster '" +
+                                         id.ToString() + "' does not exist; it is skipped");
         return nullptr;
     }
-    return std::make_unique<Booster>(*booster);
+    return BoosterManager::CreateBooster(*booster);
 }
 
 void SimDock::RefreshShipBooster(const ShipSettings& settings)
@@ -109,8 +111,9 @@ void SimDock::RefreshShipBooster(const ShipSettings& settings)
     std::unique_ptr<Booster>& speed = m_ActiveShip.SpeedBooster();
     if (speed)
         RemoveBooster(*speed);
-    speed = SettingsIDExtensions::HasValue(settings.ShipSpeedBooster) ? MakeShipBooster(settings.ShipSpeedBooster)
-                                                                      : nullptr;
+    speed = SettingsIDExtensions::HasValue(settings.ShipSpeedBooster)
+                ? MakeShipBooster(settings.ShipSpeedBooster)
+                : nullptr;
     if (speed)
         AddBooster(*speed, -1, true);
 }
@@ -122,7 +125,8 @@ void SimDock::RestoreShipBoosters()
     if (ship == nullptr)
     {
         Ostrel::Shared::Log::ErrorAlways("SimDock " + std::to_string(ID()) + ": the saved ship '" +
-                                         m_SaveLoadData.Ship.ID.ToString() + "' does not exist; it has no boosters");
+                                         m_SaveLoadData.Ship.ID.ToString() +
+                                         "' does not exist; it has no boosters");
         return;
     }
     RefreshShipBooster(*ship);

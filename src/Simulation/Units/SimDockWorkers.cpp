@@ -138,8 +138,8 @@ bool SimDock::IdleWorkerMayStart() const
 {
     return m_ActiveShip.CurrentPhase() == SimWorkerPhase::Loading &&
            (!StoredCargo().IsZeroAsString() || !DockedWaggonToUnloadCargo.IsZeroAsString()) &&
-           LargeNumberExtensions::IsLess(m_ActiveShip.Cargo() + m_SilentWorkerCargo, m_ActiveShip.CargoCapacity(),
-                                         CAPACITY_TOLERANCE);
+           LargeNumberExtensions::IsLess(m_ActiveShip.Cargo() + m_SilentWorkerCargo,
+                                         m_ActiveShip.CargoCapacity(), CAPACITY_TOLERANCE);
 }
 
 void SimDock::UpdateWorker(SimDockWorker& worker, int32_t index, double deltaTime)
@@ -167,7 +167,8 @@ void SimDock::UpdateWorker(SimDockWorker& worker, int32_t index, double deltaTim
             const bool done = worker.Cycles >= m_MaxWorkerCycles - 0.1 || m_ActiveShip.IsFullyLoaded() ||
                               StoredCargo().IsZero();
             const bool shipHoldsCargo = m_ActiveShip.Cargo() >= LargeNumber::ONE;
-            SetNewWorkerPhase(worker, index, done && shipHoldsCargo ? SimWorkerPhase::Idle : SimWorkerPhase::TravelingBack,
+            SetNewWorkerPhase(worker, index,
+                              done && shipHoldsCargo ? SimWorkerPhase::Idle : SimWorkerPhase::TravelingBack,
                               overshoot);
         }
         break;

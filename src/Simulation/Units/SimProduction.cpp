@@ -147,7 +147,8 @@ void SimProduction::GameUpdate(float deltaTime, float unscaledDeltaTime)
 
 void SimProduction::DeliverDueBoosts()
 {
-    while (!m_ActiveManualCargoBoosts.Empty() && m_ActiveManualCargoBoosts.Front().BoostTime <= TimeSinceStarted)
+    while (!m_ActiveManualCargoBoosts.Empty() &&
+           m_ActiveManualCargoBoosts.Front().BoostTime <= TimeSinceStarted)
     {
         SetStoredCargo(m_StoredCargo + m_ActiveManualCargoBoosts.Front().BoostCargo);
         m_ActiveManualCargoBoosts.Pop();
@@ -201,7 +202,8 @@ void SimProduction::UpdateUnloading(SimWorker& worker, int32_t workerIndex, doub
     }
     // A phase without length delivers the whole load at once.
     DeliverShare(unloadDuration > 0.0 ? (deltaTime - overshoot) / unloadDuration : 1.0);
-    SetNewWorkerPhase(worker, workerIndex, moveToIdle ? SimWorkerPhase::TravelingToIdle : SimWorkerPhase::TravelingBack,
+    SetNewWorkerPhase(worker, workerIndex,
+                      moveToIdle ? SimWorkerPhase::TravelingToIdle : SimWorkerPhase::TravelingBack,
                       overshoot);
 }
 
@@ -210,7 +212,8 @@ void SimProduction::DeliverShare(double share)
     SetStoredCargo(m_StoredCargo + LargeNumber(share) * CurrentData().PerWorkerCapacity);
 }
 
-void SimProduction::SetNewWorkerPhase(SimWorker& worker, int32_t workerIndex, SimWorkerPhase phase, double extraTime)
+void SimProduction::SetNewWorkerPhase(SimWorker& worker, int32_t workerIndex, SimWorkerPhase phase,
+                                      double extraTime)
 {
     worker.StartPhase(extraTime);
     worker.Phase = phase;
@@ -219,10 +222,9 @@ void SimProduction::SetNewWorkerPhase(SimWorker& worker, int32_t workerIndex, Si
     {
     case SimWorkerPhase::Idle:
         // Staggers the workers' start after a tap.
-        worker.PhaseTimeMax =
-            worker.IsWaiting
-                ? double(1.0f + Engine::Random::Value() * 0.4f) * double(0.2f) * double(workerIndex)
-                : 0.0;
+        worker.PhaseTimeMax = worker.IsWaiting ? double(1.0f + Engine::Random::Value() * 0.4f) *
+                                                     double(0.2f) * double(workerIndex)
+                                               : 0.0;
         break;
     case SimWorkerPhase::WaitingForLoading:
         worker.PhaseTimeMax = 0.0;

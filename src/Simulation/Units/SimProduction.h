@@ -36,8 +36,8 @@ public:
         float BoostTime = 0.0f;
     };
 
-    SimProduction(std::shared_ptr<const ProductionSetup> setup, int32_t iD, Ostrel::Game::DataProduction& data,
-                  int32_t captainUnlock);
+    SimProduction(std::shared_ptr<const ProductionSetup> setup, int32_t iD,
+                  Ostrel::Game::DataProduction& data, int32_t captainUnlock);
     ~SimProduction() override;
 
     LargeNumber StoredCargo() const override { return m_StoredCargo; }

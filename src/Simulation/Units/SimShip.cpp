@@ -3,12 +3,12 @@
 #include "Simulation/Boosters/Booster.h"
 #include "Simulation/Numbers/Currency.h"
 #include "Simulation/Services/GameServices.h"
+#include "Simulation/Services/GenericSettingsAccess.h"
 #include "Simulation/Services/IUserData.h"
 #include "Simulation/Settings/GameSettings.h"
+#include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Settings/ShipSettings.h"
 #include "Simulation/Units/ShipBattle.h"
-#include "Simulation/Services/GenericSettingsAccess.h"
-#include "Simulation/Settings/GenericSettings.h"
 #include "engine/Core/Random.h"
 
 #include <algorithm>

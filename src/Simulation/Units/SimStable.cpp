@@ -111,8 +111,9 @@ int32_t SimStable::HowMuchWaggonsWeNeed() const
     if (dispatch > 0.0)
         trips = trip / dispatch;
     else
-        Ostrel::Shared::Log::ErrorAlways("SimStable: the waggon dispatch period is not positive; one trip per "
-                                         "dispatch is assumed");
+        Ostrel::Shared::Log::ErrorAlways(
+            "SimStable: the waggon dispatch period is not positive; one trip per "
+            "dispatch is assumed");
     const double needed = std::ceil(trips) + 1.1;
     if (!(needed < double(MAX_WAGGONS)))
         return MAX_WAGGONS;
@@ -201,7 +202,8 @@ SimDock* SimStable::DockAt(int32_t index) const
 
 LargeNumber SimStable::DockMaxCargo(int32_t index) const
 {
-    return index >= 0 && size_t(index) < m_DocksMaxCargo.size() ? m_DocksMaxCargo[size_t(index)] : LargeNumber::ZERO;
+    return index >= 0 && size_t(index) < m_DocksMaxCargo.size() ? m_DocksMaxCargo[size_t(index)]
+                                                                : LargeNumber::ZERO;
 }
 
 double SimStable::DockLoadRatio(int32_t index) const
@@ -238,7 +240,8 @@ void SimStable::SetNewWaggonPhase(SimWaggon& waggon, SimWaggonPhase phase, doubl
         length = data.LoadTime;
         FullLoadWaitTime = 0.0;
         FullLoadWaitMaxTime = data.LoadTime * FULL_LOAD_WAIT_TIME_PCT;
-        LoadCargoMaxTime = data.LoadTime > 2.0 * FullLoadWaitMaxTime ? data.LoadTime - FullLoadWaitMaxTime : data.LoadTime;
+        LoadCargoMaxTime =
+            data.LoadTime > 2.0 * FullLoadWaitMaxTime ? data.LoadTime - FullLoadWaitMaxTime : data.LoadTime;
         break;
     case Phase::MovingToDock:
         // The stable's travel time covers every served dock; this is one leg.
@@ -364,9 +367,8 @@ void SimStable::UpdateLoading(SimWaggon& waggon, double delta)
     }
     if (timing.PhaseTime >= timing.PhaseTimeMax || FullLoadWaitTime >= FullLoadWaitMaxTime)
     {
-        waggon.m_WaggonVsLoadAllDocks = m_ReferenceLoadAllDocks.IsZero()
-                                            ? LargeNumber::ZERO
-                                            : waggon.m_Cargo / m_ReferenceLoadAllDocks;
+        waggon.m_WaggonVsLoadAllDocks =
+            m_ReferenceLoadAllDocks.IsZero() ? LargeNumber::ZERO : waggon.m_Cargo / m_ReferenceLoadAllDocks;
         SetNewWaggonPhase(waggon, Phase::MovingToDock, std::max(timing.PhaseTime - timing.PhaseTimeMax, 0.0));
     }
 }
@@ -397,20 +399,22 @@ void SimStable::UpdateUnloading(SimWaggon& waggon, double delta)
             timing.PhaseTime = timing.PhaseTimeMax;
         return;
     }
-    const double rest =
-        timing.PhaseTimeMax < NO_LENGTH && delta > timing.PhaseTimeMax ? timing.PhaseTimeMax : delta - overshoot;
+    const double rest = timing.PhaseTimeMax < NO_LENGTH && delta > timing.PhaseTimeMax ? timing.PhaseTimeMax
+                                                                                       : delta - overshoot;
     UnloadCargo(waggon, rest, timing.PhaseTimeMax);
     if (dock != nullptr)
         dock->DockedWaggonToUnloadCargo = LargeNumber::ZERO;
     ++waggon.m_CurrentDock;
-    SetNewWaggonPhase(waggon, waggon.m_CurrentDock >= ActiveDocks() ? Phase::TravelingOutOfScreen : Phase::MovingToDock,
-                      overshoot);
+    SetNewWaggonPhase(
+        waggon, waggon.m_CurrentDock >= ActiveDocks() ? Phase::TravelingOutOfScreen : Phase::MovingToDock,
+        overshoot);
 }
 
 LargeNumber SimStable::UnloadCargo(SimWaggon& waggon, double delta, double maxTime)
 {
     const double share = maxTime > NO_UNLOAD_TIME ? std::max(0.0, delta / maxTime) : 1.0;
-    const LargeNumber requested = LargeNumber(share) * DockMaxCargo(waggon.m_CurrentDock) * waggon.m_WaggonVsLoadAllDocks;
+    const LargeNumber requested =
+        LargeNumber(share) * DockMaxCargo(waggon.m_CurrentDock) * waggon.m_WaggonVsLoadAllDocks;
     SimDock* dock = DockAt(waggon.m_CurrentDock);
     const LargeNumber amount = dock != nullptr ? LimitCargoForUnload(waggon, requested) : LargeNumber::ZERO;
     waggon.m_UnloadedCargo += amount;
@@ -474,8 +478,9 @@ void SimStable::ManualCargoBoost()
 
 void SimStable::ManualBoost(const ISimWaggon* view)
 {
-    const auto found = std::find_if(m_SimWaggons.begin(), m_SimWaggons.end(),
-                                    [view](const std::unique_ptr<SimWaggon>& waggon) { return waggon.get() == view; });
+    const auto found =
+        std::find_if(m_SimWaggons.begin(), m_SimWaggons.end(),
+                     [view](const std::unique_ptr<SimWaggon>& waggon) { return waggon.get() == view; });
     if (view == nullptr || found == m_SimWaggons.end())
         return;
     SimWaggon& waggon = **found;
@@ -491,7 +496,8 @@ void SimStable::ManualBoost(const ISimWaggon* view)
         LargeNumber amount = LargeNumber(perClick) * waggon.m_MaxCargo;
         if (waggon.m_Cargo + amount > waggon.m_MaxCargo)
             amount = waggon.m_MaxCargo - waggon.m_Cargo;
-        const LargeNumber given = m_CargoProvider != nullptr ? m_CargoProvider->ProvideCargo(amount) : LargeNumber::ZERO;
+        const LargeNumber given =
+            m_CargoProvider != nullptr ? m_CargoProvider->ProvideCargo(amount) : LargeNumber::ZERO;
         if (!given.IsZero())
             waggon.m_Cargo += given;
         waggon.m_ManualLoaded = given;

@@ -112,7 +112,7 @@ TEST_F(CryptoStorageTest, DeleteRemovesTheHashedName)
     EXPECT_TRUE(m_Storage.Exists("Gone"));
     m_Storage.Delete("Gone");
     EXPECT_FALSE(m_Storage.Exists("Gone"));
-    EXPECT_TRUE(m_Inner->Entries().empty());
+    EXPECT_TRUE(m_Inner->Entries().Empty());
 }
 
 // The older save format: gzip over the encrypted file store, files under hashed names.

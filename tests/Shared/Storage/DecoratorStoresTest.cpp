@@ -4,6 +4,8 @@
 #include "Shared/Storage/MemoryStorage.h"
 
 #include "Shared/Exceptions.h"
+#include "Shared/Json/Data.h"
+#include "Shared/Json/Mapper.h"
 #include "StorageTestSupport.h"
 #include "support/TempDir.h"
 
@@ -15,6 +17,7 @@ namespace
 {
 
 using namespace Ostrel::Shared;
+namespace Json = Ostrel::Shared::Json;
 using StorageTests::Bytes;
 using StorageTests::ToBytes;
 
@@ -182,8 +185,8 @@ TEST(Base64StorageTest, OverAMemoryStoreKeepsTextAndGivesTheBytesBack)
     Base64Storage storage(memory);
     const Bytes bytes = RandomBytes(1000, 5);
     storage.WriteBytes("Blob", bytes);
-    ASSERT_EQ(memory->Entries().size(), 1u);
-    const auto* text = std::get_if<std::string>(&memory->Entries()[0].second);
+    ASSERT_EQ(memory->Entries().Count(), 1u);
+    const auto* text = std::get_if<std::string>(memory->Entries().Find("Blob"));
     ASSERT_NE(text, nullptr) << "the memory store must hold text";
     EXPECT_EQ(*text, Base64Storage::ToBase64(bytes));
     EXPECT_EQ(storage.ReadBytes("Blob"), bytes);
@@ -218,7 +221,7 @@ TEST(MemoryStorageTest, TextAndBytesConvertThroughUtf8)
     EXPECT_EQ(storage.Read("Bytes"), "caf\xC3\xA9");
     storage.WriteBytes("Broken", Bytes{0xC3});
     EXPECT_EQ(storage.Read("Broken"), "\xEF\xBF\xBD");
-    EXPECT_TRUE(std::holds_alternative<std::vector<uint8_t>>(storage.Entries()[1].second));
+    EXPECT_TRUE(std::holds_alternative<std::vector<uint8_t>>(storage.Entries().At("Bytes")));
 }
 
 TEST(MemoryStorageTest, KeepsFirstWriteOrderAndReplacesInPlace)
@@ -235,6 +238,86 @@ TEST(MemoryStorageTest, KeepsFirstWriteOrderAndReplacesInPlace)
         names.push_back(entry.first);
     EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(storage.Read("A"), "again");
+}
+
+// ---- MemoryStorage::ToJsonString ----------------------------------------------------------
+
+// A store with a text, bytes, a text that needs escapes and empty bytes, written in an order that
+// is not alphabetical; a replaced name keeps its place, a deleted one goes.
+MemoryStorage MixedStore()
+{
+    MemoryStorage storage;
+    storage.Write("User.World.json", "old");
+    storage.WriteBytes("Blob", Bytes{0, 127, 255});
+    storage.Write("Gone", "x");
+    storage.Write("Quote \"q\"", "caf\xC3\xA9\n");
+    storage.WriteBytes("Empty", Bytes{});
+    storage.Write("User.World.json", "H4sI");
+    storage.Delete("Gone");
+    return storage;
+}
+
+TEST(MemoryStorageJsonTest, WritesOneMemberPerNameInStoreOrder)
+{
+    const struct
+    {
+        const char* Label;
+        MemoryStorage Storage;
+        const char* Compact;
+        const char* Pretty;
+    } cases[] = {
+        {"empty", MemoryStorage(), "{}", "{\n}"},
+        {"mixed", MixedStore(),
+         R"({"User.World.json":"H4sI","Blob":[0,127,255],"Quote \"q\"":"caf\u00E9\n","Empty":[]})",
+         "{\n"
+         "    \"User.World.json\" : \"H4sI\",\n"
+         "    \"Blob\"            : [\n"
+         "        0,\n"
+         "        127,\n"
+         "        255\n"
+         "    ],\n"
+         "    \"Quote \\\"q\\\"\"       : \"caf\\u00E9\\n\",\n"
+         "    \"Empty\"           : [\n"
+         "    ]\n"
+         "}"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.Storage.ToJsonString(false), c.Compact) << c.Label;
+        EXPECT_EQ(c.Storage.ToJsonString(true), c.Pretty) << c.Label;
+    }
+}
+
+// Test programs reset the mapper's registered conversions between tests; the store must not depend
+// on a registration made before.
+TEST(MemoryStorageJsonTest, WritesAfterTheMapperConversionsWereReset)
+{
+    MemoryStorage storage;
+    storage.WriteBytes("Blob", Bytes{1, 2});
+    ASSERT_EQ(storage.ToJsonString(false), R"({"Blob":[1,2]})");
+    Json::Mapper::ResetCustomConversions();
+    EXPECT_EQ(storage.ToJsonString(false), R"({"Blob":[1,2]})");
+}
+
+// The feedback payload: every component saved through gzip over Base64 over memory, then the whole
+// map as one object whose members decode back to the documents.
+TEST(MemoryStorageJsonTest, FeedbackPayloadDecodesBackToTheDocuments)
+{
+    auto memory = std::make_shared<MemoryStorage>();
+    GZipStorage storage(std::make_shared<Base64Storage>(memory));
+    const std::pair<const char*, const char*> documents[] = {{"User.World.json", R"({"Level":3})"},
+                                                             {"User.Profile.json", R"({"Name":"Ann"})"}};
+    for (const auto& [name, json] : documents)
+        storage.Write(name, json);
+
+    const auto payload = Json::Data::FromJson(memory->ToJsonString(false));
+    ASSERT_NE(payload, nullptr);
+    for (const auto& [name, json] : documents)
+    {
+        const Json::Data* member = payload->Find(name);
+        ASSERT_NE(member, nullptr) << name;
+        EXPECT_EQ(GZipStorage::Unzip(Base64Storage::FromBase64(member->AsString())), ToBytes(json));
+    }
 }
 
 TEST(MemoryStorageTest, AbsentNamesFailWithKeyNotFound)

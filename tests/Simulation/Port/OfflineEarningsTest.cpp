@@ -15,6 +15,7 @@ using Ostrel::Game::E_Currency;
 using Ostrel::Game::GameServices;
 using Ostrel::Game::GenericSettings;
 using Ostrel::Shared::SettingsID;
+using PortTest::SetOutput;
 using PortTest::Town;
 using testing::HasSubstr;
 

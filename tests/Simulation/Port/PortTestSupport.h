@@ -175,7 +175,8 @@ protected:
         town.Data.Port.InitDocks(Settings(settings).DockCount(), nullptr);
         town.Data.InitStatistics(&town.Stats);
         setRecord(town.Data);
-        town.Port = std::make_unique<SimPort>(Settings(settings), Boosters, Artifacts, index, town.Data, index == 1);
+        town.Port =
+            std::make_unique<SimPort>(Settings(settings), Boosters, *ArtifactManager, index, town.Data, index == 1);
         town.Region = std::make_unique<Ostrel::Game::PortTown>(town.Port.get());
         Boosters.AddTown(*town.Region);
         if (init)
@@ -208,6 +209,8 @@ protected:
     Ostrel::Shared::DateTime Now{2024, 5, 1, 12, 0, 0, Ostrel::Shared::DateTimeKind::Utc};
     Ostrel::Game::DataWorld World;
     Ostrel::Game::BasicArtifactManager Artifacts;
+    // The artifact inventory new towns get.
+    Ostrel::Game::IArtifactManager* ArtifactManager = &Artifacts;
     BoosterManager Boosters{World};
     std::deque<Town> Towns;
 };

@@ -46,7 +46,8 @@ protected:
                 Records.push_back(std::make_unique<Ostrel::Game::DataDock>());
             SimDock* previous = Docks.empty() ? nullptr : Docks.back().get();
             Docks.push_back(std::make_unique<SimDock>(previous, Setup, TOWN_ID + i + 1, *Records[size_t(i)],
-                                                      Ostrel::Game::E_Currency::Soft, 10, cycles, initialPort));
+                                                      Ostrel::Game::E_Currency::Soft, 10, cycles,
+                                                      initialPort));
         }
     }
     void InitAll()

@@ -1,3 +1,4 @@
+#include "DockTestSupport.h"
 #include "Shared/TextDatabase.h"
 #include "Simulation/Boosters/Booster.h"
 #include "Simulation/Services/GameServices.h"
@@ -5,7 +6,6 @@
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/ShipSettings.h"
 #include "Simulation/Stats/Statistics.h"
-#include "DockTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -239,7 +239,8 @@ TEST_F(SimDockShipsTest, ADockDestroyedBeforeTheAnswerIgnoresIt)
     Build(1);
     InitAll();
     bool called = false;
-    Dock(0).BuyShip(Currency::Hard(LargeNumber(50)), 0, ShipKind("Ship.Gem"), [&](EPurchaseResult) { called = true; });
+    Dock(0).BuyShip(Currency::Hard(LargeNumber(50)), 0, ShipKind("Ship.Gem"),
+                    [&](EPurchaseResult) { called = true; });
     Docks.clear();
     Purchases->AnswerPending();
     EXPECT_FALSE(called);

@@ -1,8 +1,8 @@
+#include "DockTestSupport.h"
 #include "Simulation/GameBlackBoard.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/ScriptedPurchaseServices.h"
 #include "Simulation/Settings/ShipSettings.h"
-#include "DockTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -39,10 +39,7 @@ protected:
     }
 
     // Buys the (free) first ship of dock index.
-    void Activate(size_t index)
-    {
-        Dock(index).BuyShip(Currency::Soft(LargeNumber::ZERO), 0, Ship, nullptr);
-    }
+    void Activate(size_t index) { Dock(index).BuyShip(Currency::Soft(LargeNumber::ZERO), 0, Ship, nullptr); }
 
     ShipSettings Ship;
 };
@@ -101,14 +98,15 @@ TEST_F(SimDockStatusTest, DebrisPriceOfExactlyATenthCountsAsNone)
     Records.push_back(std::make_unique<Ostrel::Game::DataDock>());
     Records[0]->Status = Status::ACTIVE;
     Records[0]->Level = 20;
-    Docks.push_back(std::make_unique<SimDock>(nullptr, Setup, TOWN_ID + 1, *Records[0], E_Currency::Soft, 10, 2, false));
-    Docks.push_back(std::make_unique<SimDock>(Docks[0].get(), Setup, TOWN_ID + 2, *Records[1], E_Currency::Soft, 10, 2,
-                                              false));
+    Docks.push_back(
+        std::make_unique<SimDock>(nullptr, Setup, TOWN_ID + 1, *Records[0], E_Currency::Soft, 10, 2, false));
+    Docks.push_back(std::make_unique<SimDock>(Docks[0].get(), Setup, TOWN_ID + 2, *Records[1],
+                                              E_Currency::Soft, 10, 2, false));
     InitAll();
     GameServices::SetGlobalSoftPriceModifier(0.1);
     EXPECT_EQ(Dock(1).DebrisClearPrice().Amount(), LargeNumber(0.1));
     EXPECT_FALSE(Dock(1).HasDebris());
-    Update(0.1f);   // revealed
+    Update(0.1f); // revealed
     Update(0.1f);
     EXPECT_EQ(Dock(1).Status(), Status::WAIT_FOR_BUILD_START);
     GameServices::SetGlobalSoftPriceModifier(0.2);
@@ -131,7 +129,7 @@ TEST_F(SimDockStatusTest, TwentyTapsBuildTheDockAndALaterTapRestartsTheDelay)
     Update(0.5f);
     EXPECT_EQ(Dock(0).Status(), Status::BUILDING);
     EXPECT_TRUE(Dock(0).DoDockBuildStep()) << "the 21st tap";
-    Update(0.75f);   // 1.25 s after the 20th tap, 0.75 s after the 21st
+    Update(0.75f); // 1.25 s after the 20th tap, 0.75 s after the 21st
     EXPECT_EQ(Dock(0).Status(), Status::BUILDING);
     Update(0.25f);
     EXPECT_EQ(Dock(0).Status(), Status::WAITING_FOR_SHIP_ACTIVATION);
@@ -186,7 +184,7 @@ TEST_F(SimDockStatusTest, DebrisClearingRunsOnItsTimerThenWaitsForBuilding)
     Run(10.0, 0.5f);
     EXPECT_NEAR(Dock(1).DebrisClearProgress01(), 0.5, 1e-9);
     EXPECT_EQ(Dock(1).FinishDebrisClearCost(), Generic().SecondsToHardCurrency(10.0));
-    Run(10.0, 0.5f);   // the timer has run out: the change waits FinishCliffDelay (1 s)
+    Run(10.0, 0.5f); // the timer has run out: the change waits FinishCliffDelay (1 s)
     EXPECT_EQ(Dock(1).Status(), Status::CLEARING_DEBRIS);
     EXPECT_TRUE(Dock(1).PendingStatusChange());
     Run(1.0, 0.5f);
@@ -208,7 +206,7 @@ TEST_F(SimDockStatusTest, SavedClearingPastItsEndFinishesAfterTheDelay)
     EXPECT_EQ(Dock(1).Status(), Status::CLEARING_DEBRIS);
     Update(0.5f);
     EXPECT_EQ(Dock(1).Status(), Status::CLEARING_DEBRIS);
-    Update(0.5f);   // 1 s after the first update
+    Update(0.5f); // 1 s after the first update
     EXPECT_EQ(Dock(1).Status(), Status::WAIT_FOR_BUILD_START);
 }
 
@@ -276,7 +274,7 @@ TEST_F(SimDockStatusTest, FinishNowForGemsChargesNothingOnceTheStatusIsLeft)
     std::vector<bool> answers;
     Dock(1).FinishClearDebrisNowForGems([&](bool finished, double) { answers.push_back(finished); });
     ASSERT_EQ(purchases->ConfirmRequests.size(), 1u) << "the popup waits for the player";
-    Run(3.5, 0.5f);   // the timer ends while the popup is open
+    Run(3.5, 0.5f); // the timer ends while the popup is open
     ASSERT_EQ(Dock(1).Status(), Status::WAIT_FOR_BUILD_START);
     purchases->AnswerPending();
     EXPECT_THAT(answers, ElementsAre(false));
@@ -352,7 +350,7 @@ TEST_F(SimDockStatusTest, BigStarRebuildsAnActiveDockOnly)
     EXPECT_EQ(Dock(0).Status(), Status::ACTIVE);
     EXPECT_FALSE(Dock(0).DockActivatedFirstTime()) << "no first-activation pulse after a rebuild";
     EXPECT_TRUE(Dock(0).CanUpgrade());
-    Dock(0).SetLevel(4, true);   // a minor star
+    Dock(0).SetLevel(4, true); // a minor star
     EXPECT_EQ(Dock(0).Status(), Status::ACTIVE);
 }
 

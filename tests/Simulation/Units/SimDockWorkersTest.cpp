@@ -1,5 +1,5 @@
-#include "Simulation/Settings/ShipSettings.h"
 #include "DockTestSupport.h"
+#include "Simulation/Settings/ShipSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,8 @@ protected:
         ShipSettings ship;
         ship.ID = SettingsID("Ship.Plain");
         Dock(0).BuyShip(Currency::Soft(LargeNumber::ZERO), 0, ship, nullptr);
-        Run(2.0, 0.5f);   // home from the sea
-        Update(0.0f);     // nothing aboard: waiting
+        Run(2.0, 0.5f); // home from the sea
+        Update(0.0f);   // nothing aboard: waiting
         ASSERT_EQ(Ship().CurrentPhase(), Phase::WaitingForLoading);
     }
 
@@ -121,13 +121,13 @@ TEST_F(SimDockWorkersTest, AnAlmostEmptyShipWaitsForMoreCargo)
     MakeWorkingDock();
     Dock(0).AddCargo(LargeNumber(0.6));
     StartLoading();
-    Dock(0).DockedWaggonToUnloadCargo = LargeNumber(5);   // a waggon is on its way
+    Dock(0).DockedWaggonToUnloadCargo = LargeNumber(5); // a waggon is on its way
     Run(30.0, 0.1f);
     EXPECT_EQ(Ship().CurrentPhase(), Phase::Loading);
     EXPECT_TRUE(Ship().LoadingTimeExceeded());
     EXPECT_NEAR(Ship().Cargo().ToDouble(), 0.6, 1e-12);
     EXPECT_TRUE(Dock(0).WorkersActive());
-    Dock(0).AddCargo(LargeNumber(3));   // the waggon has unloaded
+    Dock(0).AddCargo(LargeNumber(3)); // the waggon has unloaded
     Dock(0).DockedWaggonToUnloadCargo = LargeNumber::ZERO;
     Run(10.0, 0.1f);
     EXPECT_NE(Ship().CurrentPhase(), Phase::Loading);
@@ -151,7 +151,7 @@ TEST_F(SimDockWorkersTest, AWorkerWalkingToThePileTurnsBackWhenTheShipIsFull)
     MakeWorkingDock();
     Dock(0).AddCargo(LargeNumber(1000));
     StartLoading();
-    Update(0.5f);   // worker 0 is on its way to the pile
+    Update(0.5f); // worker 0 is on its way to the pile
     ASSERT_EQ(Worker(0).Phase, Phase::TravelingBack);
     const double walked = Worker(0).PhaseRatio01();
     Ship().SetCargo(LargeNumber(80));
@@ -165,12 +165,12 @@ TEST_F(SimDockWorkersTest, AWorkerWalkingToThePileTurnsBackWhenTheShipIsFull)
 TEST_F(SimDockWorkersTest, BoostTapLoadsAShareAndSavesTheSameShareOfTheLoadingTime)
 {
     MakeWorkingDock();
-    Dock(0).ManualCargoBoost();   // waiting: nothing
+    Dock(0).ManualCargoBoost(); // waiting: nothing
     EXPECT_TRUE(Ship().Cargo().IsZero());
     Dock(0).AddCargo(LargeNumber(100));
     StartLoading();
     const double before = Ship().PhaseRemainingTime();
-    Dock(0).ManualCargoBoost();   // a tenth of the shipload of 80
+    Dock(0).ManualCargoBoost(); // a tenth of the shipload of 80
     EXPECT_EQ(Ship().Cargo(), LargeNumber(8));
     EXPECT_EQ(Dock(0).StoredCargo(), LargeNumber(92));
     EXPECT_NEAR(before - Ship().PhaseRemainingTime(), 1.0, 1e-12);
@@ -181,7 +181,7 @@ TEST_F(SimDockWorkersTest, BoostTapLoadsAShareAndSavesTheSameShareOfTheLoadingTi
 
     Dock(0).SetStoredCargo(LargeNumber(4));
     const double second = Ship().PhaseRemainingTime();
-    Dock(0).ManualCargoBoost();   // half a boost: half the time saved
+    Dock(0).ManualCargoBoost(); // half a boost: half the time saved
     EXPECT_NEAR(second - Ship().PhaseRemainingTime(), 0.5, 1e-12);
     EXPECT_TRUE(Dock(0).StoredCargo().IsZero());
 }
@@ -197,7 +197,7 @@ TEST_F(SimDockWorkersTest, ManualLoadReadinessFollowsThePileAsShown)
     Dock(0).SetStoredCargo(LargeNumber(0.5));
     Dock(0).SetUnitAutomated(true);
     EXPECT_FALSE(Dock(0).ShipIsReadyForManualLoad());
-    Update(0.1f);   // a captain's ship starts on any cargo
+    Update(0.1f); // a captain's ship starts on any cargo
     EXPECT_EQ(Ship().CurrentPhase(), Phase::Loading);
     EXPECT_TRUE(Dock(0).ShipIsLoading());
 }

@@ -1,8 +1,8 @@
+#include "Simulation/Units/SimProduction.h"
 #include "Shared/DateTime.h"
 #include "Simulation/Boosters/Booster.h"
 #include "Simulation/Data/DataProduction.h"
 #include "Simulation/Services/GameServices.h"
-#include "Simulation/Units/SimProduction.h"
 #include "UnitsTestSupport.h"
 #include "engine/Core/Random.h"
 
@@ -35,8 +35,8 @@ protected:
 
     void Make(int32_t workers, std::span<const StarBonus> stars = {})
     {
-        Production = std::make_unique<SimProduction>(MakeSetup(MakeInit(10.0, 1.0, 2.0, 1.0, workers), stars), 4608,
-                                                     Record, 10);
+        Production = std::make_unique<SimProduction>(MakeSetup(MakeInit(10.0, 1.0, 2.0, 1.0, workers), stars),
+                                                     4608, Record, 10);
         Production->GameInit();
         Production->GameStart();
     }
@@ -81,7 +81,7 @@ TEST_F(SimProductionTest, TapCargoArrivesOneSecondLater)
     for (int32_t i = 0; i < 10; ++i)
         Production->GameUpdate(0.5f, 0.5f);
     ASSERT_FLOAT_EQ(Production->TimeSinceStarted, 5.0f);
-    Production->ManualCargoBoost();   // 0.1 x 10/s
+    Production->ManualCargoBoost(); // 0.1 x 10/s
     EXPECT_TRUE(Production->ManualCargoLastFrame.IsZero());
     Production->GameUpdate(0.5f, 0.5f);
     EXPECT_EQ(Production->ManualCargoLastFrame, LargeNumber(1));
@@ -143,7 +143,7 @@ TEST_F(SimProductionTest, WorkersWaitForATapWithoutACaptain)
     EXPECT_EQ(Worker(0).Phase, SimWorkerPhase::Idle);
     EXPECT_TRUE(Production->StoredCargo().IsZero());
     Production->ManualActivation();
-    Production->ManualActivation();   // a second tap while loads are pending changes nothing
+    Production->ManualActivation(); // a second tap while loads are pending changes nothing
     Production->SetUnitAutomated(true);
     EXPECT_TRUE(Production->IsProductionActive());
     EXPECT_FALSE(Production->CanBeManuallyActivated());
@@ -183,7 +183,7 @@ TEST_F(SimProductionTest, LongFrameMovesOnePhaseAndCarriesTheRest)
 {
     Make(1);
     Production->SetUnitAutomated(true);
-    Production->GameUpdate(0.0f, 0.0f);   // Idle (no stagger for worker 0) -> TravelingFromIdle
+    Production->GameUpdate(0.0f, 0.0f); // Idle (no stagger for worker 0) -> TravelingFromIdle
     ASSERT_EQ(Worker(0).Phase, SimWorkerPhase::TravelingFromIdle);
     Production->GameUpdate(10.0f, 10.0f);
     EXPECT_EQ(Worker(0).Phase, SimWorkerPhase::WaitingForLoading);

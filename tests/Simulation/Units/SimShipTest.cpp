@@ -1,6 +1,6 @@
+#include "Simulation/Units/SimShip.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/UserBalances.h"
-#include "Simulation/Units/SimShip.h"
 #include "UnitsTestSupport.h"
 #include "engine/Core/Random.h"
 
@@ -22,17 +22,14 @@ namespace
 {
 
 // Load 4 s, travel 10 s (5 s out, 5 s back), unload 3 s, 100 cargo per trip.
-class SimShipTest : public testing::Test
+class SimShipTest : public UnitsTest::UnitsFixture
 {
 protected:
     void SetUp() override
     {
-        GameServices::Reset();
-        User = std::make_shared<UserBalances>();
-        GameServices::SetUser(User);
+        UnitsFixture::SetUp();
         MakeShip(E_Currency::Soft);
     }
-    void TearDown() override { GameServices::Reset(); }
 
     void MakeShip(E_Currency currency)
     {
@@ -45,11 +42,11 @@ protected:
     void SendOutFull()
     {
         Ship->ResumeShip(true);
-        Ship->GameUpdate(5.0f, 5.0f);   // home from the sea
-        Ship->GameUpdate(0.0f, 0.0f);   // empty: straight to waiting
+        Ship->GameUpdate(5.0f, 5.0f); // home from the sea
+        Ship->GameUpdate(0.0f, 0.0f); // empty: straight to waiting
         Pile.Stored = LargeNumber(500);
         Ship->OnManagerActivation(true);
-        Ship->GameUpdate(0.0f, 0.0f);   // starts loading
+        Ship->GameUpdate(0.0f, 0.0f); // starts loading
         ASSERT_EQ(Ship->CurrentPhase(), SimWorkerPhase::Loading);
         Ship->RegularLoad(LargeNumber(100));
         Ship->SendShipWithCargo();
@@ -57,7 +54,6 @@ protected:
 
     TestPile Pile;
     DataShip Record;
-    std::shared_ptr<UserBalances> User;
     std::shared_ptr<SimData> Level;
     std::unique_ptr<SimShip> Ship;
 };
@@ -104,11 +100,11 @@ TEST_F(SimShipTest, CycleOutBackUnloadThenPayment)
         payments.push_back(User->Changes().size());
     }
     using P = SimWorkerPhase;
-    const std::vector<SimWorkerPhase> expected = {P::TravelingToTarget, P::TravelingToTarget, P::TravelingToTarget,
-                                                  P::TravelingToTarget, P::TravelingBack,     P::TravelingBack,
-                                                  P::TravelingBack,     P::TravelingBack,     P::TravelingBack,
-                                                  P::Unloading,         P::Unloading,         P::Unloading,
-                                                  P::WaitingForLoading};
+    const std::vector<SimWorkerPhase> expected = {
+        P::TravelingToTarget, P::TravelingToTarget, P::TravelingToTarget, P::TravelingToTarget,
+        P::TravelingBack,     P::TravelingBack,     P::TravelingBack,     P::TravelingBack,
+        P::TravelingBack,     P::Unloading,         P::Unloading,         P::Unloading,
+        P::WaitingForLoading};
     EXPECT_EQ(phases, expected);
     for (size_t i = 0; i + 1 < payments.size(); ++i)
         EXPECT_EQ(payments[i], 0u) << "paid before the unloading ended, second " << i + 1;
@@ -136,9 +132,9 @@ TEST_P(SimShipPaymentTest, PaysCargoTimesRatioInTheTownCurrency)
     MakeShip(c.Currency);
     Level->CargoToMoneyRatio = c.Ratio;
     SendOutFull();
-    Ship->GameUpdate(13.0f, 13.0f);   // out
-    Ship->GameUpdate(0.0f, 0.0f);     // back (the carried time)
-    Ship->GameUpdate(0.0f, 0.0f);     // unloaded (the carried time)
+    Ship->GameUpdate(13.0f, 13.0f); // out
+    Ship->GameUpdate(0.0f, 0.0f);   // back (the carried time)
+    Ship->GameUpdate(0.0f, 0.0f);   // unloaded (the carried time)
     ASSERT_EQ(Ship->CurrentPhase(), SimWorkerPhase::WaitingForLoading);
     ASSERT_EQ(User->Changes().size(), 1u);
     const UserBalances::Change& change = User->Changes()[0];
@@ -151,7 +147,8 @@ TEST_P(SimShipPaymentTest, PaysCargoTimesRatioInTheTownCurrency)
 INSTANTIATE_TEST_SUITE_P(Currencies, SimShipPaymentTest,
                          testing::Values(PaymentCase{E_Currency::Soft, 1.0, "", LargeNumber(100)},
                                          PaymentCase{E_Currency::Soft, 2.5, "", LargeNumber(250)},
-                                         PaymentCase{E_Currency::Coal, 1.0, "Ship Production", LargeNumber(100)}));
+                                         PaymentCase{E_Currency::Coal, 1.0, "Ship Production",
+                                                     LargeNumber(100)}));
 
 TEST_F(SimShipTest, LongUpdateChangesOnePhaseAndCarriesTheRest)
 {
@@ -159,7 +156,7 @@ TEST_F(SimShipTest, LongUpdateChangesOnePhaseAndCarriesTheRest)
     Ship->GameUpdate(12.0f, 12.0f);
     EXPECT_EQ(Ship->CurrentPhase(), SimWorkerPhase::TravelingBack);
     EXPECT_DOUBLE_EQ(Ship->PhaseRemainingTime(), 5.0);
-    Ship->GameUpdate(0.0f, 0.0f);   // 7 s carried: back after 5, 2 s into the unloading
+    Ship->GameUpdate(0.0f, 0.0f); // 7 s carried: back after 5, 2 s into the unloading
     EXPECT_EQ(Ship->CurrentPhase(), SimWorkerPhase::Unloading);
     Ship->GameUpdate(0.0f, 0.0f);
     EXPECT_EQ(Ship->CurrentPhase(), SimWorkerPhase::Unloading);
@@ -206,7 +203,7 @@ TEST_F(SimShipTest, LoadingRunsPastItsTimeUntilSentAndTapsMoveItForward)
     Ship->GameUpdate(5.0f, 5.0f);
     Ship->GameUpdate(0.0f, 0.0f);
     Ship->OnManualActivation();
-    Ship->ManuallyLoad(LargeNumber(10), 0.25);   // a quarter of the 4 s loading
+    Ship->ManuallyLoad(LargeNumber(10), 0.25); // a quarter of the 4 s loading
     EXPECT_EQ(Ship->Cargo(), LargeNumber(10));
     EXPECT_DOUBLE_EQ(Ship->PhaseRemainingTime(), 3.0);
     Ship->GameUpdate(3.5f, 3.5f);
@@ -216,8 +213,24 @@ TEST_F(SimShipTest, LoadingRunsPastItsTimeUntilSentAndTapsMoveItForward)
     Ship->SendShipWithCargo();
     EXPECT_EQ(Ship->CurrentPhase(), SimWorkerPhase::TravelingToTarget);
     EXPECT_FALSE(Ship->IsManuallyActive);
-    Ship->SendShipWithCargo();   // not loading: nothing
+    Ship->SendShipWithCargo(); // not loading: nothing
     EXPECT_EQ(Ship->CurrentPhase(), SimWorkerPhase::TravelingToTarget);
+}
+
+TEST_F(SimShipTest, ADamagedShipRepairsAndKeepsItsCargoUnpaid)
+{
+    Generic().RepairShipDuration = 6.0;
+    SendOutFull();
+    Ship->ShipIsDamaged = true;
+    Ship->GameUpdate(5.0f, 5.0f);
+    Ship->GameUpdate(5.0f, 5.0f);
+    EXPECT_EQ(Ship->CurrentPhase(), SimWorkerPhase::Repair);
+    EXPECT_DOUBLE_EQ(Ship->PhaseRemainingTime(), 6.0);
+    Ship->GameUpdate(6.0f, 6.0f);
+    EXPECT_EQ(Ship->CurrentPhase(), SimWorkerPhase::WaitingForLoading);
+    EXPECT_FALSE(Ship->ShipIsDamaged);
+    EXPECT_EQ(Ship->Cargo(), LargeNumber(100));
+    EXPECT_TRUE(User->Changes().empty());
 }
 
 TEST_F(SimShipTest, StopEmptiesTheShip)

@@ -1,8 +1,8 @@
+#include "Simulation/Units/SimStable.h"
+#include "DockTestSupport.h"
 #include "Simulation/Boosters/Booster.h"
 #include "Simulation/GameUnlocks.h"
 #include "Simulation/Services/GameServices.h"
-#include "Simulation/Units/SimStable.h"
-#include "DockTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -41,8 +41,9 @@ protected:
         auto setup = UnitsTest::MakeSetup(UnitsTest::MakeInit(valuePerSec, load, travel, unload, 1), {},
                                           UnitsTest::DOCK_STAGES);
         SimDock* previous = Docks.empty() ? nullptr : Docks.back().get();
-        Docks.push_back(std::make_unique<SimDock>(previous, setup, TOWN_ID + int32_t(Docks.size()) + 1, *Records.back(),
-                                                  Ostrel::Game::E_Currency::Soft, 10, 2, false));
+        Docks.push_back(std::make_unique<SimDock>(previous, setup, TOWN_ID + int32_t(Docks.size()) + 1,
+                                                  *Records.back(), Ostrel::Game::E_Currency::Soft, 10, 2,
+                                                  false));
         Docks.back()->GameInit();
     }
 
@@ -94,7 +95,7 @@ TEST_F(SimStableTest, TimesOfOneSecondNeedFourWaggons)
 
 TEST_F(SimStableTest, FleetSizeSurvivesADegenerateDispatchPeriod)
 {
-    Generic().TimeToDispatchNewWaggon = -2.0;   // the period is -2 + load 2 = 0
+    Generic().TimeToDispatchNewWaggon = -2.0; // the period is -2 + load 2 = 0
     MakeStable();
     EXPECT_GE(Stable->HowMuchWaggonsWeNeed(), 1);
     EXPECT_LE(Stable->HowMuchWaggonsWeNeed(), SimStable::MAX_WAGGONS);
@@ -107,8 +108,8 @@ TEST_F(SimStableTest, FleetSizeSurvivesADegenerateDispatchPeriod)
 
 TEST_F(SimStableTest, DocksOfCapacitiesThreeAndOneGetThreeQuartersAndAQuarter)
 {
-    AddDock(1.0, 1.0, 1.0, 1.0);   // capacity 3
-    AddDock(1.0, 1.0, 0.0, 0.0);   // capacity 1
+    AddDock(1.0, 1.0, 1.0, 1.0); // capacity 3
+    AddDock(1.0, 1.0, 0.0, 0.0); // capacity 1
     MakeStable();
     Step(0.0f);
     ASSERT_GT(Waggon(0).MaxCargo(), LargeNumber(3));
@@ -265,13 +266,13 @@ TEST_F(SimStableTest, LoadingTapsNeverOverfill)
     Stable->ManualBoost(Stable->SimWaggons()[0]);
     EXPECT_TRUE(Farm.Stored.IsZero());
     EXPECT_EQ(Waggon(0).Cargo(), LargeNumber(3));
-    Stable->ManualBoost(nullptr);   // nothing
+    Stable->ManualBoost(nullptr); // nothing
 }
 
 TEST_F(SimStableTest, UnloadingTapsNeverDeliverMoreThanTheDockShare)
 {
-    AddDock(1.0, 1.0, 1.0, 1.0);   // capacity 3
-    AddDock(1.0, 1.0, 0.0, 0.0);   // capacity 1
+    AddDock(1.0, 1.0, 1.0, 1.0); // capacity 3
+    AddDock(1.0, 1.0, 0.0, 0.0); // capacity 1
     Farm.Stored = LargeNumber(1e6);
     MakeStable();
     Stable->SetUnitAutomated(true);
@@ -320,7 +321,7 @@ TEST_F(SimStableTest, MoveBoostSpeedsEveryWaggonWhileNotNegative)
     AddDock(10.0, 1.0, 1.0, 1.0);
     MakeStable();
     Step(0.01f);
-    Step(0.01f);   // uses the time carried out of Idle
+    Step(0.01f); // uses the time carried out of Idle
     ASSERT_EQ(Waggon(0).CurrentPhase(), Phase::TravelingToLoadPoint1);
     Stable->ManualBoost(Stable->SimWaggons()[0]);
     EXPECT_TRUE(Stable->MoveBoostActive());
@@ -330,7 +331,7 @@ TEST_F(SimStableTest, MoveBoostSpeedsEveryWaggonWhileNotNegative)
     EXPECT_NEAR(Waggon(0).PhaseRatio01() * Waggon(0).PhaseTimeMax() - before, 0.2, 1e-6);
     Stable->MoveBoostTime = 0.0;
     EXPECT_FALSE(Stable->MoveBoostActive()) << "active reports above 0";
-    Step(0.1f);   // and is over below 0
+    Step(0.1f); // and is over below 0
     const double at = Waggon(0).PhaseRatio01() * Waggon(0).PhaseTimeMax();
     Step(0.1f);
     EXPECT_NEAR(Waggon(0).PhaseRatio01() * Waggon(0).PhaseTimeMax() - at, 0.1, 1e-6);
@@ -364,7 +365,7 @@ TEST_F(SimStableTest, DailyAdAllowanceUsesTheStableRecord)
                         "Value": 1, "DurationInSeconds": 60})");
     Ostrel::Game::GeneralRewardDefinition reward;
     reward.Booster = Ostrel::Shared::SettingsID("Booster.Stable");
-    Ostrel::Game::GameSettings::Reset();   // reload with the booster
+    Ostrel::Game::GameSettings::Reset(); // reload with the booster
     Generic().AdsLowProductionRewardStable = reward;
     MakeStable();
     ASSERT_NE(Stable->AdsLowProductionBooster(), nullptr);

@@ -37,8 +37,8 @@ public:
 };
 
 // A level record with the given times and capacity (total and per worker).
-inline std::shared_ptr<SimData> MakeLevel(double load, double travel, double unload, const LargeNumber& capacity,
-                                          int32_t workers = 1)
+inline std::shared_ptr<SimData> MakeLevel(double load, double travel, double unload,
+                                          const LargeNumber& capacity, int32_t workers = 1)
 {
     auto data = std::make_shared<SimData>();
     data->LoadTime = load;
@@ -51,7 +51,8 @@ inline std::shared_ptr<SimData> MakeLevel(double load, double travel, double unl
 }
 
 // The level-1 values of a unit: output per second, times, workers; a price of 10 coins.
-inline ProductionInitValue MakeInit(double valuePerSec, double load, double travel, double unload, int32_t workers)
+inline ProductionInitValue MakeInit(double valuePerSec, double load, double travel, double unload,
+                                    int32_t workers)
 {
     ProductionInitValue init;
     init.ValuePerSec = LargeNumber(valuePerSec);
@@ -126,7 +127,10 @@ protected:
     }
 
     // The generic settings the units read (the test may change them).
-    static Ostrel::Game::GenericSettings& Generic() { return *Ostrel::Game::GameSettings::Instance()->Generic; }
+    static Ostrel::Game::GenericSettings& Generic()
+    {
+        return *Ostrel::Game::GameSettings::Instance()->Generic;
+    }
 
     std::shared_ptr<Ostrel::Game::UserBalances> User;
 };
