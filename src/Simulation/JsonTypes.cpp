@@ -3,6 +3,7 @@
 #include "Shared/Json/Mapper.h"
 #include "Simulation/ItemInstanceID.h"
 #include "Simulation/Numbers/LargeNumberExtensions.h"
+#include "Simulation/Stats/Statistics.h"
 
 #include <string>
 
@@ -77,6 +78,7 @@ void RegisterJsonTypes()
         { t.Name("LargeNumber").ValueType().ImplicitFrom<int32_t>().ImplicitFrom<double>(); });
     JsonCustomSerialization::Register();
     ItemInstanceID::Register_JsonSerialization();
+    Statistics::Register();
     // Dictionaries keyed by settings ids write the id's text as the member name.
     Mapper::RegisterCustomImporter<SettingsID, std::string>([](const SettingsID& id)
                                                             { return id.ToString(); });

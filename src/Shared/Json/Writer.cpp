@@ -170,14 +170,9 @@ ShortestDigits Shortest(double value, bool single)
 // decimal of that precision lies as close to the value. That holds when they are no more than
 // the precision and the decimals of that precision lie no closer together than the value's
 // neighbours (always for a normal double at 15 digits; for a float at 7 digits not in every
-// range, so it is checked). Zero qualifies; subnormal values do not.
+// range, so it is checked).
 bool ShortestIsRounded(const ShortestDigits& shortest, double value, bool single, int32_t precision)
 {
-    if (value == 0.0)
-        return true;
-    const bool normal = single ? std::isnormal(static_cast<float>(value)) : std::isnormal(value);
-    if (shortest.Count > precision || !normal)
-        return false;
     if (!single)
         return true;
     // A shortest "1" may stand for a value just below that power of ten.
@@ -186,6 +181,47 @@ bool ShortestIsRounded(const ShortestDigits& shortest, double value, bool single
     const int32_t spacingExponent = decade - (precision - 1);
     return spacingExponent >= -60 && spacingExponent <= 40 &&
            neighbourDistance <= POWERS_OF_TEN[static_cast<size_t>(spacingExponent + 60)];
+}
+
+// Rounds shortest digits longer than the precision to it. Rounding them rounds the value itself
+// unless a rounding midpoint lay between the two, which would be a decimal of at most one digit
+// more, at least as close to the value: the shortest digits would be that midpoint (one digit
+// more, ending in 5) or shorter. So only that case is left to the full rounding (false).
+bool RoundLongShortest(ShortestDigits& digits, int32_t precision)
+{
+    const char next = digits.Digits[precision];
+    if (digits.Count == precision + 1 && next == '5')
+        return false;
+    digits.Count = precision;
+    if (next >= '5')
+    {
+        int32_t i = precision - 1;
+        for (; i >= 0 && digits.Digits[i] == '9'; --i)
+            digits.Digits[i] = '0';
+        if (i >= 0)
+            ++digits.Digits[i];
+        else
+        {
+            digits.Digits[0] = '1';
+            ++digits.Exponent;
+        }
+    }
+    while (digits.Count > 1 && digits.Digits[digits.Count - 1] == '0')
+        --digits.Count;
+    return true;
+}
+
+// The digits of a value rounded to the precision, taken from its shortest digits when they tell
+// them; false when the value needs the full rounding. Zero qualifies; subnormal values do not.
+bool RoundedFromShortest(ShortestDigits& digits, double value, bool single, int32_t precision)
+{
+    if (value == 0.0)
+        return true;
+    const bool normal = single ? std::isnormal(static_cast<float>(value)) : std::isnormal(value);
+    if (!normal)
+        return false;
+    return digits.Count <= precision ? ShortestIsRounded(digits, value, single, precision)
+                                     : RoundLongShortest(digits, precision);
 }
 
 // The 7 significant digits of a float from 1E-06 up to 1E+07, rounded half to even: scaled by a
@@ -411,7 +447,7 @@ void Writer::PutFloating(double value, bool single)
     const int32_t precision = single ? 7 : 15;
     ShortestDigits digits;
     if ((single && RoundedFloatDigits(static_cast<float>(writable), digits)) ||
-        ShortestIsRounded(digits = Shortest(writable, single), writable, single, precision))
+        RoundedFromShortest(digits = Shortest(writable, single), writable, single, precision))
     {
         PutFormatted(MAX_FLOATING_LENGTH, [&](char* cursor)
                      { return WithPointZero(cursor, GeneralText(cursor, digits, precision)); });

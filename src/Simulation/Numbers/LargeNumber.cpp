@@ -166,6 +166,19 @@ constexpr int64_t MaxAlignSteps = 9;
     return true;
 }
 
+// TryFit for a coefficient of at most 96 bits, which only a scale beyond 28 can make round.
+[[gnu::always_inline]] inline bool TryFitScale(UInt128& x, int32_t& scale)
+{
+    const int32_t drop = scale - Decimal::MaxScale;
+    if (drop <= 0)
+        return true;
+    if (drop > MaxFusedDrop)
+        return false;
+    x = Numeric::DivideRoundedSmall(x, drop);
+    scale = Decimal::MaxScale;
+    return true;
+}
+
 // An exact sum worked out in 64-bit arithmetic.
 struct SmallSum
 {
@@ -204,7 +217,7 @@ struct SmallSum
 
 } // namespace
 
-LargeNumber LargeNumber::Normalised(UInt128 coefficient, int32_t scale, bool negative, int64_t exponent)
+[[gnu::always_inline]] inline LargeNumber LargeNumber::Normalised(UInt128 coefficient, int32_t scale, bool negative, int64_t exponent)
 {
     // Normalize for the mantissas at most one step of 1000 from the normal form (every sum and
     // product of normal values): one step up is three more decimals, one step down a product with
@@ -217,7 +230,7 @@ LargeNumber LargeNumber::Normalised(UInt128 coefficient, int32_t scale, bool neg
     if (log10 >= 3)
     {
         s += 3;
-        fast &= log10 < 6 && TryFit(c, s);
+        fast &= log10 < 6 && TryFitScale(c, s);
         ++e;
     }
     else if (log10 < 0 && exponent > 0)
@@ -251,7 +264,7 @@ LargeNumber LargeNumber::AddSub(const LargeNumber& a, const LargeNumber& b, bool
     if (TrySmallSum(highCoefficient, high.m_Mantissa.Scale(), negHigh, lowCoefficient, alignedScale, negLow, small))
         return Normalised(small.coefficient, small.scale, small.negative, high.m_Exponent);
     // A non-zero operand aligned to nothing is a plain zero in the general path.
-    if (!TryFit(aligned, alignedScale) || (aligned == 0 && lowCoefficient != 0))
+    if (!TryFitScale(aligned, alignedScale) || (aligned == 0 && lowCoefficient != 0))
         return AddSubGeneral(a, b, subtract);
     Numeric::Parts sum;
     if (!Numeric::TrySum(Numeric::Parts{highCoefficient, high.m_Mantissa.Scale(), negHigh},

@@ -64,7 +64,8 @@ SimDock::SimDock(SimDock* prevDock, std::shared_ptr<const ProductionSetup> setup
                  int32_t captainUnlock, int32_t dockWorkerCycles, bool isInitalPort)
     : SimUnit(std::move(setup), id, data, captainUnlock), m_ProducedCurrency(producedCurrency),
       m_MaxWorkerCycles(dockWorkerCycles), m_SaveLoadData(data), m_PrevDock(prevDock),
-      m_IsInitalPort(isInitalPort), m_ActiveShip(*this, data.Ship, (id & 0xFF) - 1, producedCurrency),
+      m_StoredCargoDontUse(data.Cargo), m_IsInitalPort(isInitalPort),
+      m_ActiveShip(*this, data.Ship, (id & 0xFF) - 1, producedCurrency),
       m_Alive(std::make_shared<SimDock*>(this))
 {
     m_SimWorkers.reserve(WORKER_CAPACITY);
@@ -418,15 +419,21 @@ void SimDock::StartDebrisClear(std::function<void(bool)> onFinished)
             onFinished(false);
         return;
     }
+    BuyStatus(DebrisClearPrice(), CLEAR_DEBRIS_TARGET, DockStatus::CLEARING_DEBRIS, std::move(onFinished));
+}
+
+void SimDock::BuyStatus(const Currency& price, const char* target, DockStatus status,
+                        std::function<void(bool)> onFinished)
+{
     Ostrel::Game::TradeUtils::TryBuy(
-        DebrisClearPrice(), "", CLEAR_DEBRIS_TARGET,
-        [alive = Liveness(), onFinished = std::move(onFinished)](EPurchaseResult result)
+        price, "", target,
+        [alive = Liveness(), status, onFinished = std::move(onFinished)](EPurchaseResult result)
         {
             std::shared_ptr<SimDock*> dock = alive.lock();
             if (!dock)
                 return;
             if (result == EPurchaseResult::Success)
-                (*dock)->ChangeDockStatus(DockStatus::CLEARING_DEBRIS, false);
+                (*dock)->ChangeDockStatus(status, false);
             if (onFinished)
                 onFinished(result == EPurchaseResult::Success);
         });
@@ -505,18 +512,7 @@ void SimDock::StartDockBuild(std::function<void(bool)> onFinished)
         finish(true);
         return;
     }
-    Ostrel::Game::TradeUtils::TryBuy(
-        DockBuildPrice(), "", DOCK_BUILD_TARGET,
-        [alive = Liveness(), onFinished = std::move(onFinished)](EPurchaseResult result)
-        {
-            std::shared_ptr<SimDock*> dock = alive.lock();
-            if (!dock)
-                return;
-            if (result == EPurchaseResult::Success)
-                (*dock)->ChangeDockStatus(DockStatus::BUILDING, false);
-            if (onFinished)
-                onFinished(result == EPurchaseResult::Success);
-        });
+    BuyStatus(DockBuildPrice(), DOCK_BUILD_TARGET, DockStatus::BUILDING, std::move(onFinished));
 }
 
 bool SimDock::DoDockBuildStep()

@@ -8,6 +8,7 @@
 #include "Simulation/Numbers/E_Currency.h"
 #include "Simulation/Numbers/LargeNumber.h"
 #include "Simulation/SimUnit.h"
+#include "Simulation/Units/CargoStore.h"
 #include "Simulation/Units/DockStatus.h"
 #include "Simulation/Units/ICargoProvider.h"
 #include "Simulation/Units/SimShip.h"
@@ -143,10 +144,13 @@ public:
     int64_t ComputeBonusFame(int64_t fame) const;
 
     // Cargo. Writing StoredCargo stores a negative value as 0 and copies it into the record.
-    LargeNumber StoredCargo() const override { return m_StoredCargoDontUse; }
-    void SetStoredCargo(const LargeNumber& value);
-    void AddCargo(const LargeNumber& cargo) { SetStoredCargo(m_StoredCargoDontUse + cargo); }
-    LargeNumber ProvideCargo(const LargeNumber& expectedCargo) override;
+    LargeNumber StoredCargo() const override { return m_StoredCargoDontUse.Value(); }
+    void SetStoredCargo(const LargeNumber& value) { m_StoredCargoDontUse.Set(value); }
+    void AddCargo(const LargeNumber& cargo) { SetStoredCargo(StoredCargo() + cargo); }
+    LargeNumber ProvideCargo(const LargeNumber& expectedCargo) override
+    {
+        return m_StoredCargoDontUse.Take(expectedCargo);
+    }
     // Cargo taken from the pile and not yet delivered to the ship (in the workers' hands).
     const LargeNumber& SilentWorkerCargo() const { return m_SilentWorkerCargo; }
     const std::vector<ISimWorker*>& SimWorkers() const { return m_ISimWorkers; }
@@ -195,6 +199,9 @@ private:
     bool PreviousDockUnlocksThis(bool needLevel) const;
     int32_t ComputeLevelToUnlockNextDock() const;
     void AddPrestige(int64_t value, const char* source) const;
+    // Buys a status change through the spend flow; onFinished gets whether it was bought.
+    void BuyStatus(const Ostrel::Game::Currency& price, const char* target, DockStatus status,
+                   std::function<void(bool)> onFinished);
     // The record's ship is set: its boosters are restored from its settings.
     void RestoreShipBoosters();
     // A booster made from the settings of id; none (logged) when they do not exist.
@@ -243,7 +250,7 @@ private:
     LargeNumber m_ManualCargoLoadedLastFrame;
     SimDock* m_PrevDock;
     LargeNumber m_SilentWorkerCargo;
-    LargeNumber m_StoredCargoDontUse;
+    CargoStore m_StoredCargoDontUse;
     bool m_IsInitalPort;
     float m_FameBonusMultiplier = 0.0f;
     SimShip m_ActiveShip;

@@ -17,19 +17,6 @@ constexpr float CAPACITY_TOLERANCE = 0.001f;
 
 } // namespace
 
-void SimDock::SetStoredCargo(const LargeNumber& value)
-{
-    m_StoredCargoDontUse = value.IsNeg() ? LargeNumber::ZERO : value;
-    m_SaveLoadData.Cargo = m_StoredCargoDontUse;
-}
-
-LargeNumber SimDock::ProvideCargo(const LargeNumber& expectedCargo)
-{
-    const LargeNumber take = m_StoredCargoDontUse < expectedCargo ? m_StoredCargoDontUse : expectedCargo;
-    SetStoredCargo(m_StoredCargoDontUse - take);
-    return take;
-}
-
 bool SimDock::ShipIsReadyForManualLoad() const
 {
     return m_ActiveShip.CurrentPhase() == SimWorkerPhase::WaitingForLoading && !IsAutomated() &&

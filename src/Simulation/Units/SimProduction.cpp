@@ -40,7 +40,7 @@ SimWorkerPhase NextPhase(SimWorkerPhase phase)
 
 SimProduction::SimProduction(std::shared_ptr<const ProductionSetup> setup, int32_t iD,
                              Ostrel::Game::DataProduction& data, int32_t captainUnlock)
-    : SimUnit(std::move(setup), iD, data, captainUnlock), m_SaveLoadData(data),
+    : SimUnit(std::move(setup), iD, data, captainUnlock), m_SaveLoadData(data), m_StoredCargo(data.Cargo),
       m_ActiveManualCargoBoosts(BOOST_QUEUE_CAPACITY),
       m_AdOffer(Ostrel::Game::GenericSettingsAccess::Current().AdsLowProductionRewardFarm)
 {
@@ -49,19 +49,6 @@ SimProduction::SimProduction(std::shared_ptr<const ProductionSetup> setup, int32
 }
 
 SimProduction::~SimProduction() = default;
-
-void SimProduction::SetStoredCargo(const LargeNumber& value)
-{
-    m_StoredCargo = value.IsNeg() ? LargeNumber::ZERO : value;
-    m_SaveLoadData.Cargo = m_StoredCargo;
-}
-
-LargeNumber SimProduction::ProvideCargo(const LargeNumber& requestedCargo)
-{
-    const LargeNumber take = m_StoredCargo < requestedCargo ? m_StoredCargo : requestedCargo;
-    SetStoredCargo(m_StoredCargo - take);
-    return take;
-}
 
 bool SimProduction::AreWorkersIdle() const
 {
@@ -150,7 +137,7 @@ void SimProduction::DeliverDueBoosts()
     while (!m_ActiveManualCargoBoosts.Empty() &&
            m_ActiveManualCargoBoosts.Front().BoostTime <= TimeSinceStarted)
     {
-        SetStoredCargo(m_StoredCargo + m_ActiveManualCargoBoosts.Front().BoostCargo);
+        SetStoredCargo(StoredCargo() + m_ActiveManualCargoBoosts.Front().BoostCargo);
         m_ActiveManualCargoBoosts.Pop();
     }
 }
@@ -209,7 +196,7 @@ void SimProduction::UpdateUnloading(SimWorker& worker, int32_t workerIndex, doub
 
 void SimProduction::DeliverShare(double share)
 {
-    SetStoredCargo(m_StoredCargo + LargeNumber(share) * CurrentData().PerWorkerCapacity);
+    SetStoredCargo(StoredCargo() + LargeNumber(share) * CurrentData().PerWorkerCapacity);
 }
 
 void SimProduction::SetNewWorkerPhase(SimWorker& worker, int32_t workerIndex, SimWorkerPhase phase,

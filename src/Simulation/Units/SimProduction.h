@@ -3,6 +3,7 @@
 #include "Simulation/Data/DataProduction.h"
 #include "Simulation/Numbers/LargeNumber.h"
 #include "Simulation/SimUnit.h"
+#include "Simulation/Units/CargoStore.h"
 #include "Simulation/Units/ICargoProvider.h"
 #include "Simulation/Units/LowProductionAdOffer.h"
 #include "Simulation/Units/RingQueue.h"
@@ -40,10 +41,13 @@ public:
                   Ostrel::Game::DataProduction& data, int32_t captainUnlock);
     ~SimProduction() override;
 
-    LargeNumber StoredCargo() const override { return m_StoredCargo; }
+    LargeNumber StoredCargo() const override { return m_StoredCargo.Value(); }
     // A negative value is stored as 0; the record's Cargo follows (no save request).
-    void SetStoredCargo(const LargeNumber& value);
-    LargeNumber ProvideCargo(const LargeNumber& requestedCargo) override;
+    void SetStoredCargo(const LargeNumber& value) { m_StoredCargo.Set(value); }
+    LargeNumber ProvideCargo(const LargeNumber& requestedCargo) override
+    {
+        return m_StoredCargo.Take(requestedCargo);
+    }
 
     const std::vector<ISimWorker*>& SimWorkers() const { return m_ISimWorkers; }
     bool UpgradeForFree() const override { return false; }
@@ -96,8 +100,8 @@ private:
     int32_t m_WorkersToBeManuallyLoaded = 0;
     // The worker whose idleness AreWorkersIdle tests.
     int32_t m_WorkerToBeIdle = 0;
-    LargeNumber m_StoredCargo;
     Ostrel::Game::DataProduction& m_SaveLoadData;
+    CargoStore m_StoredCargo;
     LargeNumber m_ManualCargoLastFrame;
     bool m_ManualCargoStartedLastFrame = false;
     RingQueue<BoostInfo> m_ActiveManualCargoBoosts;

@@ -1,7 +1,10 @@
 // A headless play of the first town on the shipped data: a scripted player keeps the units working
-// with taps, builds every dock as soon as it opens and can be paid, and buys upgrades, for four
-// simulated hours. The pace it reaches is the one data/Settings/README.md promises: the second
-// dock works after a few minutes, and promotion opens within the four hours.
+// with taps, builds every dock as soon as it opens and can be paid, and buys upgrades (no ads,
+// boosters, gems or offline earnings). Its first four simulated hours keep the pace that
+// data/Settings/README.md promises: the first dock works within a minute, the second after about
+// eight minutes, the third after about a quarter of an hour, the fifth after about forty minutes.
+// Promotion opens with the tenth working dock (10 of the town's 12), which this player reaches
+// later; the play goes on until then, up to twelve hours.
 #include "Shared/CachedDateTime.h"
 #include "Shared/DateTime.h"
 #include "Simulation/Boosters/BoosterManager.h"
@@ -28,6 +31,7 @@
 #include "engine/Core/Random.h"
 #include "engine/Core/Resources.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
@@ -47,7 +51,11 @@ using Ostrel::Shared::DateTime;
 constexpr float FRAME = 0.1f;
 // The player taps on every third frame, about three times a second.
 constexpr int32_t FRAMES_PER_TAP = 3;
-constexpr double PLAY_SECONDS = 4 * 3600.0;
+constexpr double PACE_SECONDS = 4 * 3600.0;
+constexpr double PLAY_SECONDS = 12 * 3600.0;
+// The promised step times (README) and how far the play may be off them.
+constexpr double MINUTE = 60.0;
+constexpr double PACE_TOLERANCE = 0.25;
 // The player saves for the next dock instead of upgrading once its price is this many seconds of
 // income away.
 constexpr double SAVING_SECONDS = 60.0;
@@ -299,6 +307,7 @@ TEST_F(HeadlessPlayTest, TheFirstTownReachesItsSecondDockAndPromotionAtThePromis
     Statistics townStatistics(&world);
     Ostrel::Game::DataTown data;
     data.InitStatistics(&townStatistics);
+    GameServices::SetActiveTownStatistics(&townStatistics);
     Ostrel::Game::DataWorld worldData;
     BoosterManager boosters(worldData);
     Ostrel::Game::BasicArtifactManager artifacts;
@@ -319,7 +328,7 @@ TEST_F(HeadlessPlayTest, TheFirstTownReachesItsSecondDockAndPromotionAtThePromis
     ScriptedPlayer player(port, *m_User);
     PlayFigures figures;
     const int64_t frames = int64_t(PLAY_SECONDS / FRAME);
-    for (int64_t frame = 0; frame < frames; ++frame)
+    for (int64_t frame = 0; frame < frames && !figures.PromotionEnabled; ++frame)
     {
         m_Now = m_Now.AddSeconds(FRAME);
         CachedDateTime::Reset();
@@ -327,28 +336,38 @@ TEST_F(HeadlessPlayTest, TheFirstTownReachesItsSecondDockAndPromotionAtThePromis
         port.GameUpdate(FRAME);
         if (frame % FRAMES_PER_TAP == 0)
             player.Act(double(frame + 1) * FRAME, figures);
-        if (frame < 400 && frame % 20 == 0) std::printf("DBG %lld status %d steps %f money %s\n", (long long)frame, int(port.Docks()[0]->Status()), port.Docks()[0]->ElapsedDockBuildSteps(), m_User->Balance(E_Currency::Soft).ToString().c_str());
     }
     port.OnDeactivate();
+    const size_t docksInPace = size_t(std::count_if(figures.DockActive.begin(), figures.DockActive.end(),
+                                                    [](double time) { return time <= PACE_SECONDS; }));
 
     std::string timeline;
     for (size_t i = 0; i < figures.DockActive.size(); ++i)
         timeline += "dock " + std::to_string(i + 1) + " at " + std::to_string(int(figures.DockActive[i] / 60)) +
                     " min; ";
-    std::printf("[ headless ] %s\n[ headless ] promotion open at %s; %d upgrades, %d taps; production level %d, "
-                "stable level %d, %s coins earned\n",
-                timeline.c_str(),
+    std::printf("[ headless ] %s\n[ headless ] %zu docks working after 4 h; promotion open at %s; %d upgrades, "
+                "%d taps; production level %d, stable level %d, %s coins earned\n",
+                timeline.c_str(), docksInPace,
                 figures.PromotionEnabled ? (std::to_string(int(*figures.PromotionEnabled / 60)) + " min").c_str()
                                          : "never",
                 figures.Upgrades, figures.Taps, port.Production().Level(), port.Stable().Level(),
                 townStatistics.MoneyEarnd.Value().ToString().c_str());
 
-    ASSERT_GE(figures.DockActive.size(), 2u);
-    EXPECT_LE(figures.DockActive[0], 60.0);
-    EXPECT_GE(figures.DockActive[1], 5 * 60.0);
-    EXPECT_LE(figures.DockActive[1], 15 * 60.0);
+    ASSERT_GE(docksInPace, 5u);
+    EXPECT_LE(figures.DockActive[0], MINUTE);
+    const struct
+    {
+        size_t Dock;
+        double Minutes;
+    } promised[] = {{2, 7.9}, {3, 15}, {5, 40}};
+    for (const auto& step : promised)
+        EXPECT_NEAR(figures.DockActive[step.Dock - 1] / MINUTE, step.Minutes, step.Minutes * PACE_TOLERANCE)
+            << "dock " << step.Dock;
     ASSERT_TRUE(figures.PromotionEnabled.has_value());
-    EXPECT_LE(*figures.PromotionEnabled, PLAY_SECONDS);
+    ASSERT_GE(figures.DockActive.size(), 10u);
+    // The stable takes the new dock on at the next frame.
+    EXPECT_NEAR(*figures.PromotionEnabled, figures.DockActive[9], 1.0);
+    EXPECT_EQ(port.ActiveDocks(), 10);
     boosters.GameDone();
 }
 

@@ -239,4 +239,31 @@ TEST_F(SimPortTest, ConstructionFillsMissingDockRecordsAndNamesTheUnits)
     EXPECT_EQ(town.Data.Port.m_Docks[2]->Statistics, &town.Stats);
 }
 
+TEST_F(SimPortTest, ADockTapRestartsTheDockHelpTimer)
+{
+    Town& town = TownWithDocks("Port.Test", 2);
+    SimPort& port = *town.Port;
+    EXPECT_EQ(port.LastDockManualHelp(), Now);
+    port.ResetDockHelpTimer();
+    EXPECT_EQ(port.LastDockManualHelp(), SimPort::ZERO_DATETIME);
+    ShowDocks(2, true);
+    SimDock& dock = *port.Docks()[1];
+    // Cargo on the dock's pile; the player starts the ship's loading.
+    dock.SetStoredCargo(LargeNumber(1000));
+    for (int32_t frame = 0; frame < 200 && dock.ActiveShip().CurrentPhase() != SimWorkerPhase::Loading; ++frame)
+    {
+        if (dock.ShipIsReadyForManualLoad())
+            dock.ManualActivation();
+        port.GameUpdate(0.05f);
+    }
+    ASSERT_EQ(dock.ActiveShip().CurrentPhase(), SimWorkerPhase::Loading);
+    EXPECT_EQ(port.LastDockManualHelp(), SimPort::ZERO_DATETIME);
+
+    Advance(5);
+    dock.ManualCargoBoost();
+    port.GameUpdate(0.05f);
+
+    EXPECT_EQ(port.LastDockManualHelp(), Now);
+}
+
 } // namespace

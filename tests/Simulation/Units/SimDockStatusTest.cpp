@@ -318,6 +318,42 @@ TEST_F(SimDockStatusTest, FinishRebuildForGemsChargesNothingOnceRebuilt)
     EXPECT_EQ(User->Balance(E_Currency::Hard), LargeNumber(100));
 }
 
+// Missing gems: the shop sells a pack first, and the guard still holds when the gems are taken.
+TEST_F(SimDockStatusTest, FinishRebuildThroughTheGemShopIsGuardedToo)
+{
+    static const StarBonus stars[] = {StarBonus{2, 1.0, 1.0, 0, 2, 30.0}};
+    auto purchases = std::make_shared<ScriptedPurchaseServices>();
+    purchases->AnswerLater = true;
+    purchases->GemPack = LargeNumber(10);
+    GameServices::SetPurchases(purchases);
+    Records.push_back(std::make_unique<Ostrel::Game::DataDock>());
+    Record(0).Level = 2;
+    const struct
+    {
+        bool FinishedMeanwhile;
+        double Gems;
+    } cases[] = {{true, 10.0}, {false, 10.0 - 1.0}};
+    for (const auto& c : cases)
+    {
+        Docks.clear();
+        User->SetBalance(E_Currency::Hard, LargeNumber::ZERO);
+        Record(0).Status = Status::REBUILDING;
+        Record(0).RebuildTimeEnd = Clock.Now.AddSeconds(30);
+        Build(1, false, stars);
+        InitAll();
+        ASSERT_EQ(Dock(0).FinishRebuildCost(), Currency::Hard(LargeNumber(1)));
+        std::vector<bool> answers;
+        Dock(0).FinishRebuildNowForGems([&](bool finished) { answers.push_back(finished); });
+        ASSERT_EQ(purchases->AnswerPending(), 1u) << "the shop";
+        if (c.FinishedMeanwhile)
+            Dock(0).FinishRebuildNow();
+        ASSERT_EQ(purchases->AnswerPending(), 1u) << "the confirmation";
+        EXPECT_THAT(answers, ElementsAre(!c.FinishedMeanwhile));
+        EXPECT_EQ(User->Balance(E_Currency::Hard), LargeNumber(c.Gems));
+        EXPECT_EQ(Dock(0).Status(), Status::REBUILDING_WAIT_FOR_ACTIVATION);
+    }
+}
+
 TEST_F(SimDockStatusTest, BigStarRebuildsAnActiveDockOnly)
 {
     static const StarBonus stars[] = {StarBonus{2, 1.0, 1.0, 0, 2, 30.0}, StarBonus{3, 1.0, 1.0, 0, 3, 45.0},
