@@ -4,6 +4,7 @@
 #include "Simulation/Units/DockEvents.h"
 #include "Simulation/Units/SimDock.h"
 #include "UnitsTestSupport.h"
+#include "engine/Core/Random.h"
 
 #include <memory>
 #include <span>
@@ -28,6 +29,8 @@ protected:
     {
         UnitsFixture::SetUp();
         Events = &DockEvents::Reset();
+        // Ships of docks loaded ACTIVE are placed at random points of their cycle.
+        Engine::Random::InitState(7);
     }
     void TearDown() override
     {
