@@ -22,6 +22,8 @@ struct Pending
     // The purchase started with the installed player data (not data a caller passed in).
     bool UserWasInstalled = false;
     TradeUtils::OnFinished OnFinished;
+    // Asked right before the removal; empty means always wanted.
+    TradeUtils::StillWanted StillWanted;
 
     void Finish(EPurchaseResult result)
     {
@@ -52,6 +54,11 @@ std::shared_ptr<IUserData> UserAfterAnswer(const Pending& pending)
 
 void Remove(Pending& pending, IUserData& user)
 {
+    if (pending.StillWanted && !pending.StillWanted())
+    {
+        pending.Finish(EPurchaseResult::Failed_NotConfirmed);
+        return;
+    }
     if (!user.HasEnough(pending.Price))
     {
         pending.Finish(EPurchaseResult::Failed_NotEnoughCurrency);
@@ -91,24 +98,26 @@ void ConfirmAndRemove(const std::shared_ptr<Pending>& pending, std::string_view 
 
 std::shared_ptr<Pending> MakePending(const Currency& currency, std::string_view item,
                                      TradeUtils::OnFinished onFinished,
-                                     const std::shared_ptr<IUserData>& user)
+                                     const std::shared_ptr<IUserData>& user,
+                                     TradeUtils::StillWanted stillWanted)
 {
-    return std::make_shared<Pending>(
-        Pending{currency, std::string(item), user, user == GameServices::User(), std::move(onFinished)});
+    return std::make_shared<Pending>(Pending{currency, std::string(item), user, user == GameServices::User(),
+                                             std::move(onFinished), std::move(stillWanted)});
 }
 
 } // namespace
 
 void TradeUtils::TryBuy(const Currency& currency, std::string_view confirmationText, std::string_view item,
-                        OnFinished onFinished)
+                        OnFinished onFinished, StillWanted stillWanted)
 {
     const std::shared_ptr<IUserData> user = GameServices::User();
     if (user->HasEnough(currency))
     {
-        OnHasEnoughCurrency(currency, confirmationText, item, std::move(onFinished), user);
+        OnHasEnoughCurrency(currency, confirmationText, item, std::move(onFinished), user,
+                            std::move(stillWanted));
         return;
     }
-    auto pending = MakePending(currency, item, std::move(onFinished), user);
+    auto pending = MakePending(currency, item, std::move(onFinished), user, std::move(stillWanted));
     IPurchaseServices& purchases = GameServices::Purchases();
     if (currency.Type() != E_Currency::Hard || !purchases.IsOnline() || !purchases.IsStoreAvailable())
     {
@@ -132,7 +141,7 @@ void TradeUtils::TryBuy(const Currency& currency, std::string_view confirmationT
 
 void TradeUtils::OnHasEnoughCurrency(const Currency& currency, std::string_view confirmationText,
                                      std::string_view item, OnFinished onFinished,
-                                     const std::shared_ptr<IUserData>& userData)
+                                     const std::shared_ptr<IUserData>& userData, StillWanted stillWanted)
 {
     if (userData == nullptr)
     {
@@ -141,8 +150,8 @@ void TradeUtils::OnHasEnoughCurrency(const Currency& currency, std::string_view 
             onFinished(EPurchaseResult::Failed_NotEnoughCurrency);
         return;
     }
-    ConfirmAndRemove(MakePending(currency, item, std::move(onFinished), userData), confirmationText,
-                     *userData);
+    ConfirmAndRemove(MakePending(currency, item, std::move(onFinished), userData, std::move(stillWanted)),
+                     confirmationText, *userData);
 }
 
 } // namespace Ostrel::Game

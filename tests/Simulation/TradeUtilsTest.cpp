@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 using namespace Ostrel::Game;
@@ -16,14 +18,16 @@ class TradeUtilsTest : public SimTests::SimFixture
 {
 protected:
     // Buys price for "Upgrade:DOCK.3"; the result once it came.
-    void Buy(const Currency& price, std::string_view text = "")
+    void Buy(const Currency& price, std::string_view text = "", TradeUtils::StillWanted stillWanted = {})
     {
-        TradeUtils::TryBuy(price, text, "Upgrade:DOCK.3",
-                           [this](EPurchaseResult result)
-                           {
-                               ++m_Answers;
-                               m_Result = result;
-                           });
+        TradeUtils::TryBuy(
+            price, text, "Upgrade:DOCK.3",
+            [this](EPurchaseResult result)
+            {
+                ++m_Answers;
+                m_Result = result;
+            },
+            std::move(stillWanted));
     }
 
     std::optional<EPurchaseResult> m_Result;
@@ -186,6 +190,61 @@ TEST_F(TradeUtilsTest, PlayerDataReplacedWhileThePopupWasOpenSpendsNothing)
     EXPECT_EQ(m_Result, EPurchaseResult::Failed_NotEnoughCurrency);
     EXPECT_EQ(Balance(E_Currency::Hard), LargeNumber(50));
     EXPECT_EQ(loaded->Balance(E_Currency::Hard), LargeNumber(50));
+}
+
+// The still-wanted check is asked right before the removal on every path (coins at once, gems after
+// the confirmation, gems after the shop); a "no" there removes nothing and reports NotConfirmed.
+TEST_F(TradeUtilsTest, ThePurchaseIsDroppedWhenNoLongerWantedAtTheRemoval)
+{
+    struct Case
+    {
+        const char* Name;
+        Currency Price;
+        double Balance;
+        bool Wanted;
+        EPurchaseResult Expected;
+        double BalanceAfter;
+    };
+    const Case cases[] = {
+        {"coins, wanted", Currency::Soft(LargeNumber(10)), 50, true, EPurchaseResult::Success, 40},
+        {"coins, dropped", Currency::Soft(LargeNumber(10)), 50, false, EPurchaseResult::Failed_NotConfirmed,
+         50},
+        {"gems, dropped while confirming", Currency::Hard(LargeNumber(10)), 50, false,
+         EPurchaseResult::Failed_NotConfirmed, 50},
+        {"gems, dropped while in the shop", Currency::Hard(LargeNumber(30)), 5, false,
+         EPurchaseResult::Failed_NotConfirmed, 105},
+        {"gems via the shop, wanted", Currency::Hard(LargeNumber(30)), 5, true, EPurchaseResult::Success, 75},
+    };
+    m_Purchases->GemPack = LargeNumber(100);
+    m_Purchases->AnswerLater = true;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        const E_Currency kind = c.Price.Type();
+        SetBalance(kind, c.Balance);
+        m_Result.reset();
+        // Coins are removed at once; for gems the answer changes while the screens wait.
+        const bool screens = kind == E_Currency::Hard;
+        bool wanted = screens || c.Wanted;
+        int32_t asked = 0;
+        Buy(c.Price, "",
+            [&]
+            {
+                ++asked;
+                return wanted;
+            });
+        if (screens)
+        {
+            EXPECT_EQ(asked, 0) << "not asked before the screens answered";
+            wanted = c.Wanted;
+        }
+        while (m_Purchases->AnswerPending() > 0)
+        {
+        }
+        EXPECT_EQ(m_Result, c.Expected);
+        EXPECT_EQ(asked, 1) << "asked once, right before the removal";
+        EXPECT_EQ(Balance(kind), LargeNumber(c.BalanceAfter));
+    }
 }
 
 // A screen that answers twice.

@@ -22,10 +22,12 @@ std::unique_ptr<GeneralReward> GeneralReward::Create(const GeneralRewardDefiniti
     if (!Shared::SettingsIDExtensions::HasValue(definition->Booster))
         return nullptr;
     const GameSettings* settings = GameSettings::Instance();
-    const BoosterSettings* booster = settings != nullptr ? settings->Boosters->Get(definition->Booster) : nullptr;
+    const BoosterSettings* booster =
+        settings != nullptr && settings->Boosters ? settings->Boosters->Get(definition->Booster) : nullptr;
     if (booster == nullptr)
     {
-        Shared::Log::ErrorAlways("GeneralReward: no booster settings '" + definition->Booster.ToString() + "'");
+        Shared::Log::ErrorAlways("GeneralReward: no booster settings '" + definition->Booster.ToString() +
+                                 "'");
         return nullptr;
     }
     return std::make_unique<RewardBooster>(BoosterManager::CreateBooster(*booster), 1);

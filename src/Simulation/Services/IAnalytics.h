@@ -24,6 +24,17 @@ public:
                               int32_t itemLevel) = 0;
     virtual void ItemUnassigned(int32_t id, int32_t level, std::string_view itemType,
                                 std::string_view itemName, int32_t itemLevel) = 0;
+
+    // "dock_built" for the unit id.
+    virtual void DockBuilt(int32_t id) = 0;
+    // "dock_activated" with the value passed as "dock_index" (the dock passes its unit id).
+    virtual void DockActivated(int32_t dockIndex) = 0;
+    // "barrier_remove" (debris clearing) START with the timer length in seconds, and END.
+    virtual void BarrierRemoveStart(int32_t id, double duration) = 0;
+    virtual void BarrierRemoveEnd(int32_t id) = 0;
+    // "enhancement" (rebuild) START with the unit's level and the timer length in seconds, and END.
+    virtual void EnhancementStart(int32_t id, int32_t level, double duration) = 0;
+    virtual void EnhancementEnd(int32_t id, int32_t level) = 0;
 };
 
 } // namespace Ostrel::Game

@@ -27,6 +27,9 @@ public:
     // A zero amount does nothing; otherwise subtracts the amount from the balance of its kind
     // without a sufficiency test. target names what was bought ("Upgrade:DOCK.3").
     virtual void RemoveCurrency(const Currency& cost, std::string_view target) = 0;
+    // Adds prestige (fame) to the player's total and returns the value added; a negative value is
+    // ignored and gives 0. source names where it came from; it is not kept.
+    virtual int64_t AddPrestige(int64_t value, std::string_view source) = 0;
     // The player's prestige (fame) total.
     virtual int64_t PlayerPrestige() const = 0;
 };

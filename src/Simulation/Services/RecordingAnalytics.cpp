@@ -22,6 +22,36 @@ void RecordingAnalytics::ItemUnassigned(int32_t id, int32_t level, std::string_v
     Record({"ItemUnassigned", id, level, std::string(itemType), std::string(itemName), itemLevel});
 }
 
+void RecordingAnalytics::DockBuilt(int32_t id)
+{
+    Record({"DockBuilt", id, 0, {}, {}, 0});
+}
+
+void RecordingAnalytics::DockActivated(int32_t dockIndex)
+{
+    Record({"DockActivated", dockIndex, 0, {}, {}, 0});
+}
+
+void RecordingAnalytics::BarrierRemoveStart(int32_t id, double duration)
+{
+    Record({"BarrierRemoveStart", id, 0, {}, {}, 0, duration});
+}
+
+void RecordingAnalytics::BarrierRemoveEnd(int32_t id)
+{
+    Record({"BarrierRemoveEnd", id, 0, {}, {}, 0});
+}
+
+void RecordingAnalytics::EnhancementStart(int32_t id, int32_t level, double duration)
+{
+    Record({"EnhancementStart", id, level, {}, {}, 0, duration});
+}
+
+void RecordingAnalytics::EnhancementEnd(int32_t id, int32_t level)
+{
+    Record({"EnhancementEnd", id, level, {}, {}, 0});
+}
+
 void RecordingAnalytics::Record(Event event)
 {
     if (m_Events.size() >= MAX_EVENTS)

@@ -18,9 +18,10 @@ class RecordingAnalytics final : public IAnalytics
 public:
     static constexpr size_t MAX_EVENTS = 1000;
 
-    // One event: its operation name ("ObjectLevelUp", "ItemAssigned", "ItemUnassigned") and
-    // arguments; Text1 is the captain id or the item type, Text2 the item name, Number the item
-    // level (0 for a level-up).
+    // One event: its operation name ("ObjectLevelUp", "ItemAssigned", "DockBuilt", ...) and
+    // arguments; Id is the unit id (the dock index for DockActivated), Level the unit's level (0
+    // where the operation has none), Text1 the captain id or the item type, Text2 the item name,
+    // Number the item level, Duration the timer length of a START event.
     struct Event
     {
         std::string Name;
@@ -29,6 +30,7 @@ public:
         std::string Text1;
         std::string Text2;
         int32_t Number = 0;
+        double Duration = 0.0;
 
         friend bool operator==(const Event&, const Event&) = default;
     };
@@ -38,6 +40,12 @@ public:
                       int32_t itemLevel) override;
     void ItemUnassigned(int32_t id, int32_t level, std::string_view itemType, std::string_view itemName,
                         int32_t itemLevel) override;
+    void DockBuilt(int32_t id) override;
+    void DockActivated(int32_t dockIndex) override;
+    void BarrierRemoveStart(int32_t id, double duration) override;
+    void BarrierRemoveEnd(int32_t id) override;
+    void EnhancementStart(int32_t id, int32_t level, double duration) override;
+    void EnhancementEnd(int32_t id, int32_t level) override;
 
     const std::vector<Event>& Events() const { return m_Events; }
     void Clear() { m_Events.clear(); }

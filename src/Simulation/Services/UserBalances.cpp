@@ -3,6 +3,9 @@
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Stats/Statistics.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Ostrel::Game
 {
 
@@ -35,6 +38,15 @@ void UserBalances::RemoveCurrency(const Currency& cost, std::string_view target)
         return;
     *balance -= cost.Amount();
     m_Changes.push_back({cost, std::string(target), true});
+}
+
+int64_t UserBalances::AddPrestige(int64_t value, std::string_view)
+{
+    if (value < 0)
+        return 0;
+    // The total stops at the largest value rather than wrapping around.
+    m_PlayerPrestige += std::min(value, std::numeric_limits<int64_t>::max() - m_PlayerPrestige);
+    return value;
 }
 
 LargeNumber UserBalances::Balance(E_Currency kind) const

@@ -30,6 +30,7 @@ public:
     bool HasEnough(const Currency& cost) const override;
     void AddCurrency(const Currency& amount, std::string_view source) override;
     void RemoveCurrency(const Currency& cost, std::string_view target) override;
+    int64_t AddPrestige(int64_t value, std::string_view source) override;
     int64_t PlayerPrestige() const override { return m_PlayerPrestige; }
 
     // The balance of Soft, Hard or Coal; zero for any other kind.

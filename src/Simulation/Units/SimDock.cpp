@@ -6,13 +6,12 @@
 #include "Simulation/GameBlackBoard.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GenericSettingsAccess.h"
+#include "Simulation/Services/IAnalytics.h"
 #include "Simulation/Services/IUserData.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/SimUtils.h"
 #include "Simulation/Stats/Statistics.h"
 #include "Simulation/TradeUtils.h"
-#include "Simulation/Units/DockEvents.h"
-#include "Simulation/Units/GuardedPurchase.h"
 
 #include <algorithm>
 #include <string>
@@ -289,12 +288,12 @@ void SimDock::LeaveStatus(DockStatus oldStatus)
     switch (oldStatus)
     {
     case DockStatus::CLEARING_DEBRIS:
-        DockEvents::Current().BarrierRemoveEnd(ID());
+        GameServices::Analytics().BarrierRemoveEnd(ID());
         if (prestige)
             AddPrestige(prestige->RemoveCliffPrestige.Prestige, CLEAR_DEBRIS_SOURCE);
         break;
     case DockStatus::BUILDING:
-        DockEvents::Current().DockBuilt(ID());
+        GameServices::Analytics().DockBuilt(ID());
         break;
     case DockStatus::WAITING_FOR_SHIP_ACTIVATION:
         if (prestige)
@@ -303,7 +302,7 @@ void SimDock::LeaveStatus(DockStatus oldStatus)
             statistics->Ships.Inc();
         break;
     case DockStatus::REBUILDING:
-        DockEvents::Current().EnhancementEnd(ID(), Level());
+        GameServices::Analytics().EnhancementEnd(ID(), Level());
         break;
     default:
         break;
@@ -319,7 +318,7 @@ void SimDock::EnterStatus(DockStatus newStatus, DockStatus oldStatus, bool isLoa
         {
             m_DebrisClearTimeEnd = Now().AddSeconds(DebrisClearDuration());
             m_SaveLoadData.DebrisClearTimeEnd = m_DebrisClearTimeEnd;
-            DockEvents::Current().BarrierRemoveStart(ID(), DebrisClearDuration());
+            GameServices::Analytics().BarrierRemoveStart(ID(), DebrisClearDuration());
         }
         break;
     case DockStatus::BUILDING:
@@ -345,7 +344,7 @@ void SimDock::EnterStatus(DockStatus newStatus, DockStatus oldStatus, bool isLoa
         {
             m_RebuildTimeEnd = Now().AddSeconds(m_RebuildDuration);
             m_SaveLoadData.RebuildTimeEnd = m_RebuildTimeEnd;
-            DockEvents::Current().EnhancementStart(ID(), Level(), m_RebuildDuration);
+            GameServices::Analytics().EnhancementStart(ID(), Level(), m_RebuildDuration);
         }
         m_RebuildDuration = CurrentData().StarTimer;
         m_ActiveShip.StopShip();
@@ -406,7 +405,7 @@ void SimDock::OnUnitUpgraded()
 
 void SimDock::AddPrestige(int64_t value, const char* source) const
 {
-    DockEvents::Current().AddPrestige(value, source);
+    GameServices::User()->AddPrestige(value, source);
 }
 
 // ---- Player operations ----
@@ -480,18 +479,20 @@ void SimDock::FinishClearDebrisNowForGems(std::function<void(bool finished, doub
             onFinished(false, DebrisClearProgress01());
         return;
     }
-    GuardedPurchase::TryBuy(FinishDebrisClearCost(), "", FINISH_CLEAR_DEBRIS_TARGET, stillWanted,
-                            [alive = Liveness(), onFinished = std::move(onFinished)](EPurchaseResult result)
-                            {
-                                std::shared_ptr<SimDock*> dock = alive.lock();
-                                if (!dock)
-                                    return;
-                                double progress = (*dock)->DebrisClearProgress01();
-                                const bool finished = result == EPurchaseResult::Success &&
-                                                      (*dock)->FinishClearDebrisNow(progress);
-                                if (onFinished)
-                                    onFinished(finished, progress);
-                            });
+    Ostrel::Game::TradeUtils::TryBuy(
+        FinishDebrisClearCost(), "", FINISH_CLEAR_DEBRIS_TARGET,
+        [alive = Liveness(), onFinished = std::move(onFinished)](EPurchaseResult result)
+        {
+            std::shared_ptr<SimDock*> dock = alive.lock();
+            if (!dock)
+                return;
+            double progress = (*dock)->DebrisClearProgress01();
+            const bool finished =
+                result == EPurchaseResult::Success && (*dock)->FinishClearDebrisNow(progress);
+            if (onFinished)
+                onFinished(finished, progress);
+        },
+        stillWanted);
 }
 
 void SimDock::StartDockBuild(std::function<void(bool)> onFinished)
@@ -548,17 +549,18 @@ void SimDock::FinishRebuildNowForGems(std::function<void(bool)> onFinished)
             onFinished(false);
         return;
     }
-    GuardedPurchase::TryBuy(FinishRebuildCost(), "", FINISH_REBUILD_TARGET, stillWanted,
-                            [alive = Liveness(), onFinished = std::move(onFinished)](EPurchaseResult result)
-                            {
-                                std::shared_ptr<SimDock*> dock = alive.lock();
-                                if (!dock)
-                                    return;
-                                const bool finished =
-                                    result == EPurchaseResult::Success && (*dock)->FinishRebuildNow();
-                                if (onFinished)
-                                    onFinished(finished);
-                            });
+    Ostrel::Game::TradeUtils::TryBuy(
+        FinishRebuildCost(), "", FINISH_REBUILD_TARGET,
+        [alive = Liveness(), onFinished = std::move(onFinished)](EPurchaseResult result)
+        {
+            std::shared_ptr<SimDock*> dock = alive.lock();
+            if (!dock)
+                return;
+            const bool finished = result == EPurchaseResult::Success && (*dock)->FinishRebuildNow();
+            if (onFinished)
+                onFinished(finished);
+        },
+        stillWanted);
 }
 
 bool SimDock::FinishDockRebuild()

@@ -5,11 +5,12 @@
 #include "Shared/TextDatabase.h"
 #include "Simulation/Boosters/Booster.h"
 #include "Simulation/Boosters/BoosterManager.h"
+#include "Simulation/Services/GameServices.h"
+#include "Simulation/Services/IAnalytics.h"
 #include "Simulation/Settings/BoosterSettings.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/ShipSettings.h"
 #include "Simulation/TradeUtils.h"
-#include "Simulation/Units/DockEvents.h"
 #include "Simulation/Units/SimDock.h"
 
 #include <cmath>
@@ -64,7 +65,8 @@ void SimDock::BuyForShip(const Currency& price, std::string_view confirmation, s
                                          {
                                              if (activate && !dock.IsActiveOrRebuilding())
                                              {
-                                                 DockEvents::Current().DockActivated(dock.ID());
+                                                 Ostrel::Game::GameServices::Analytics().DockActivated(
+                                                     dock.ID());
                                                  dock.ChangeDockStatus(DockStatus::ACTIVE, false);
                                              }
                                              dock.RefreshShipBooster(*settings);

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "Simulation/Data/DataDock.h"
-#include "Simulation/Units/DockEvents.h"
+#include "Simulation/Services/GameServices.h"
+#include "Simulation/Services/RecordingAnalytics.h"
 #include "Simulation/Units/SimDock.h"
 #include "UnitsTestSupport.h"
 #include "engine/Core/Random.h"
 
 #include <memory>
 #include <span>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace UnitsTest
@@ -28,14 +31,13 @@ protected:
     void SetUp() override
     {
         UnitsFixture::SetUp();
-        Events = &DockEvents::Reset();
+        Ostrel::Game::GameServices::SetAnalytics(Analytics);
         // Ships of docks loaded ACTIVE are placed at random points of their cycle.
         Engine::Random::InitState(7);
     }
     void TearDown() override
     {
         Docks.clear();
-        DockEvents::Reset();
         UnitsFixture::TearDown();
     }
 
@@ -80,11 +82,33 @@ protected:
         return init;
     }
 
+    // The dock's own analytics events sent so far as text (the level-ups every unit sends are left
+    // out): name, unit id, then the level and the timer length where the event has them
+    // ("EnhancementStart 4097 2 30").
+    std::vector<std::string> EventLines() const
+    {
+        std::vector<std::string> lines;
+        for (const auto& event : Analytics->Events())
+        {
+            if (event.Name == "ObjectLevelUp")
+                continue;
+            std::ostringstream line;
+            line << event.Name << ' ' << event.Id;
+            if (event.Level != 0)
+                line << ' ' << event.Level;
+            if (event.Duration != 0.0)
+                line << ' ' << event.Duration;
+            lines.push_back(line.str());
+        }
+        return lines;
+    }
+
     SimDock& Dock(size_t index) { return *Docks[index]; }
     Ostrel::Game::DataDock& Record(size_t index) { return *Records[index]; }
 
     TestClock Clock;
-    RecordingDockEvents* Events = nullptr;
+    std::shared_ptr<Ostrel::Game::RecordingAnalytics> Analytics =
+        std::make_shared<Ostrel::Game::RecordingAnalytics>();
     std::shared_ptr<ProductionSetup> Setup;
     std::vector<std::unique_ptr<Ostrel::Game::DataDock>> Records;
     std::vector<std::unique_ptr<SimDock>> Docks;

@@ -101,17 +101,20 @@ TEST_F(SimDockShipsTest, FirstShipActivatesTheDockBeforeTheCallback)
     Build(1);
     InitAll();
     std::vector<std::string> seen;
+    int64_t prestige = 0;
     Dock(0).BuyShip(Currency::Soft(LargeNumber::ZERO), 10020001, ShipKind("Ship.Fancy"),
                     [&](EPurchaseResult result)
                     {
                         EXPECT_EQ(result, EPurchaseResult::Success);
-                        seen = Events->Lines;
+                        seen = EventLines();
+                        prestige = User->PlayerPrestige();
                         EXPECT_EQ(Dock(0).Status(), Status::ACTIVE);
                         EXPECT_EQ(BoosterIds(Dock(0).ActiveShip()),
                                   (std::vector<std::string>{"Booster.Fame", "Booster.Income"}));
                         EXPECT_NE(Dock(0).ActiveShip().SpeedBooster(), nullptr);
                     });
-    EXPECT_THAT(seen, ElementsAre("DockActivated 4097", "AddPrestige 40 DockBuild"));
+    EXPECT_THAT(seen, ElementsAre("DockActivated 4097"));
+    EXPECT_EQ(prestige, 40) << "the dock-build prestige";
     EXPECT_EQ(Stats.Ships.Value(), 1);
     EXPECT_FLOAT_EQ(Dock(0).FameBoost(), 0.1f);
     EXPECT_EQ(Dock(0).ComputeBonusFame(150), 15);
@@ -134,13 +137,13 @@ TEST_F(SimDockShipsTest, ChangingTheShipReplacesItsBoosters)
     EXPECT_EQ(BoosterIds(Dock(0).ActiveShip()), (std::vector<std::string>{"Booster.Fame", "Booster.Income"}))
         << "restored from the record at load";
     EXPECT_FLOAT_EQ(Dock(0).FameBoost(), 0.1f);
-    Events->Lines.clear();
+    Analytics->Clear();
     EPurchaseResult answer = EPurchaseResult::Failed_RealMoney;
     Dock(0).BuyShip(Currency::Soft(LargeNumber::ZERO), 0, ShipKind("Ship.Plain"),
                     [&](EPurchaseResult result) { answer = result; });
     EXPECT_EQ(answer, EPurchaseResult::Success);
     EXPECT_EQ(Dock(0).Status(), Status::ACTIVE);
-    EXPECT_TRUE(Events->Lines.empty()) << "no second activation";
+    EXPECT_TRUE(EventLines().empty()) << "no second activation";
     EXPECT_TRUE(Dock(0).ActiveShip().Boosters().empty());
     EXPECT_EQ(Dock(0).ActiveShip().SpeedBooster(), nullptr);
     EXPECT_FLOAT_EQ(Dock(0).FameBoost(), 0.0f);
@@ -160,7 +163,7 @@ TEST_F(SimDockShipsTest, AFailedPurchaseChangesNothing)
     EXPECT_EQ(answer, EPurchaseResult::Failed_NotEnoughCurrency);
     EXPECT_EQ(Dock(0).Status(), Status::WAITING_FOR_SHIP_ACTIVATION);
     EXPECT_TRUE(Dock(0).ActiveShip().Boosters().empty());
-    EXPECT_TRUE(Events->Lines.empty());
+    EXPECT_TRUE(EventLines().empty());
 
     User->SetBalance(E_Currency::Hard, LargeNumber(80));
     Purchases->Confirm = false;

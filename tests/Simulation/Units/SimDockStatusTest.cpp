@@ -133,7 +133,7 @@ TEST_F(SimDockStatusTest, TwentyTapsBuildTheDockAndALaterTapRestartsTheDelay)
     EXPECT_EQ(Dock(0).Status(), Status::BUILDING);
     Update(0.25f);
     EXPECT_EQ(Dock(0).Status(), Status::WAITING_FOR_SHIP_ACTIVATION);
-    EXPECT_THAT(Events->Lines, ElementsAre("DockBuilt 4097"));
+    EXPECT_THAT(EventLines(), ElementsAre("DockBuilt 4097"));
     EXPECT_FALSE(Dock(0).DoDockBuildStep());
 }
 
@@ -180,7 +180,7 @@ TEST_F(SimDockStatusTest, DebrisClearingRunsOnItsTimerThenWaitsForBuilding)
     ASSERT_TRUE(paid);
     EXPECT_EQ(Dock(1).Status(), Status::CLEARING_DEBRIS);
     EXPECT_EQ(Record(1).DebrisClearTimeEnd, Clock.Now.AddSeconds(20));
-    EXPECT_THAT(Events->Lines, ElementsAre("BarrierRemoveStart 4098 20"));
+    EXPECT_THAT(EventLines(), ElementsAre("BarrierRemoveStart 4098 20"));
     Run(10.0, 0.5f);
     EXPECT_NEAR(Dock(1).DebrisClearProgress01(), 0.5, 1e-9);
     EXPECT_EQ(Dock(1).FinishDebrisClearCost(), Generic().SecondsToHardCurrency(10.0));
@@ -189,8 +189,8 @@ TEST_F(SimDockStatusTest, DebrisClearingRunsOnItsTimerThenWaitsForBuilding)
     EXPECT_TRUE(Dock(1).PendingStatusChange());
     Run(1.0, 0.5f);
     EXPECT_EQ(Dock(1).Status(), Status::WAIT_FOR_BUILD_START);
-    EXPECT_THAT(Events->Lines, ElementsAre("BarrierRemoveStart 4098 20", "BarrierRemoveEnd 4098",
-                                           "AddPrestige 25 ClearDebris"));
+    EXPECT_THAT(EventLines(), ElementsAre("BarrierRemoveStart 4098 20", "BarrierRemoveEnd 4098"));
+    EXPECT_EQ(User->PlayerPrestige(), 25) << "the debris-clearing prestige";
 }
 
 TEST_F(SimDockStatusTest, SavedClearingPastItsEndFinishesAfterTheDelay)
@@ -201,7 +201,7 @@ TEST_F(SimDockStatusTest, SavedClearingPastItsEndFinishesAfterTheDelay)
     InitAll();
     EXPECT_EQ(Dock(1).Status(), Status::CLEARING_DEBRIS);
     EXPECT_EQ(Record(1).DebrisClearTimeEnd, Clock.Now.AddSeconds(-300)) << "a load keeps the saved end";
-    EXPECT_TRUE(Events->Lines.empty());
+    EXPECT_TRUE(EventLines().empty());
     Update(0.1f);
     EXPECT_EQ(Dock(1).Status(), Status::CLEARING_DEBRIS);
     Update(0.5f);
@@ -366,7 +366,7 @@ TEST_F(SimDockStatusTest, BigStarRebuildsAnActiveDockOnly)
     EXPECT_EQ(Dock(0).Status(), Status::REBUILDING);
     EXPECT_DOUBLE_EQ(Dock(0).RebuildDuration(), 30.0);
     EXPECT_EQ(Record(0).RebuildTimeEnd, Clock.Now.AddSeconds(30));
-    EXPECT_THAT(Events->Lines, ElementsAre("EnhancementStart 4097 2 30"));
+    EXPECT_THAT(EventLines(), ElementsAre("EnhancementStart 4097 2 30"));
     EXPECT_EQ(Dock(0).ActiveShip().CurrentPhase(), SimWorkerPhase::Idle);
 
     // A big star while rebuilding changes nothing; no upgrades are sold meanwhile.
@@ -375,12 +375,12 @@ TEST_F(SimDockStatusTest, BigStarRebuildsAnActiveDockOnly)
     Dock(0).SetLevel(3, true);
     EXPECT_EQ(Dock(0).Status(), Status::REBUILDING);
     EXPECT_EQ(Record(0).RebuildTimeEnd, Clock.Now.AddSeconds(30));
-    EXPECT_EQ(Events->Lines.size(), 1u);
+    EXPECT_EQ(EventLines().size(), 1u);
 
     Run(30.0, 1.0f);
     EXPECT_EQ(Dock(0).Status(), Status::REBUILDING_WAIT_FOR_ACTIVATION);
     EXPECT_FALSE(Dock(0).CanUpgrade());
-    EXPECT_THAT(Events->Lines, Contains("EnhancementEnd 4097 3"));
+    EXPECT_THAT(EventLines(), Contains("EnhancementEnd 4097 3"));
     EXPECT_TRUE(Dock(0).FinishDockRebuild());
     Update(0.1f);
     EXPECT_EQ(Dock(0).Status(), Status::ACTIVE);
@@ -411,7 +411,7 @@ TEST_F(SimDockStatusTest, SavedRebuildPastItsEndWaitsForThePlayerAfterTheFirstUp
     Build(1, false, stars);
     InitAll();
     EXPECT_EQ(Dock(0).Status(), Status::REBUILDING);
-    EXPECT_TRUE(Events->Lines.empty());
+    EXPECT_TRUE(EventLines().empty());
     Update(0.0f);
     EXPECT_EQ(Dock(0).Status(), Status::REBUILDING_WAIT_FOR_ACTIVATION);
 }
