@@ -28,8 +28,10 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -48,8 +50,10 @@ constexpr int32_t FEED_LEVEL = 300;
 constexpr float FRAME = 1.0f / 60.0f;
 constexpr int32_t WARM_FRAMES = 3000;
 
-// A town of 60 docks with Farmville's level-1 values and the shipped curves and boosters.
-const char* const LATE_PORT = R"({"m_Settings": [{"$Type": "PortSettings", "m_Name": "Port.Late",
+// A town of 60 docks with Farmville's level-1 values, on the given dock curve.
+std::string LatePort(const std::string& name, const std::string& dockSetup)
+{
+    return R"({"$Type": "PortSettings", "m_Name": ")" + name + R"(",
     "ProductionInitValues": {"MaxLevel": 300, "ValuePerSec": 2, "Cost": {"m_Currency": "Soft", "m_Amount": 5},
         "LoadTime": 2.0, "TravelTime": 3.0, "UnloadTime": 1.0, "Workers": 1},
     "ProductionSimSetup": "Simulation.Production",
@@ -59,9 +63,22 @@ const char* const LATE_PORT = R"({"m_Settings": [{"$Type": "PortSettings", "m_Na
     "DockInitValues": {"MaxLevel": 300, "ValuePerSec": 1, "Cost": {"m_Currency": "Soft", "m_Amount": 4},
         "LoadTime": 1.0, "TravelTime": 4.0, "UnloadTime": 1.0, "Workers": 1,
         "UnlockCost": {"m_Currency": "Soft", "m_Amount": 300}},
-    "DockSimSetup": "Simulation.Docks", "m_DockCount": 60, "ProducedCurrency": "Soft"}]})";
+    "DockSimSetup": ")" +
+           dockSetup + R"(", "m_DockCount": 60, "ProducedCurrency": "Soft"})";
+}
 
-// A data folder with the shipped settings whose only town is the late-game one.
+// The shipped dock curve makes each dock yield 3x the one before, so the stable's cargo goes almost
+// all to the last docks; with this one every dock yields the same and all of them work.
+const char* const EVEN_DOCKS = R"({"$Type": "SimulationSettings", "m_Name": "Simulation.EvenDocks",
+    "Setup": {"UpgradeProgress": [{"StartLevel": 1, "ValueMult": 1.08, "CostMult": 1.15}],
+              "StageSetups": [{"StartStage": 1, "ValueMult": 1.0, "CostMult": 1.0, "BuildMultCost": 1.0,
+                               "ClearDebrisMultCost": 0.0, "ClearDebrisTime": 0.0}]}},)";
+
+// The town on the shipped dock curve, and the one whose docks all work.
+const char* const LATE_TOWN = "Port.Late";
+const char* const EVEN_TOWN = "Port.LateEven";
+
+// A data folder with the shipped settings whose towns are the two late-game ones.
 class LateGameData
 {
 public:
@@ -72,7 +89,10 @@ public:
         for (const fs::directory_entry& file : fs::directory_iterator(shipped))
             fs::copy_file(file.path(), m_Dir / "Settings" / file.path().filename(),
                           fs::copy_options::overwrite_existing);
-        std::ofstream(m_Dir / "Settings" / "Settings_Port.json") << LATE_PORT;
+        std::ofstream(m_Dir / "Settings" / "Settings_Port.json")
+            << R"({"m_Settings": [)" << LatePort(LATE_TOWN, "Simulation.Docks") << ","
+            << LatePort(EVEN_TOWN, "Simulation.EvenDocks") << "]}";
+        AddEvenDocks(m_Dir / "Settings" / "Settings_Simulation.json");
         Engine::Resources::SetDataDir(m_Dir);
         GameSettings::Reset();
     }
@@ -85,6 +105,15 @@ public:
     }
 
 private:
+    static void AddEvenDocks(const fs::path& file)
+    {
+        std::ifstream in(file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string list = "\"m_Settings\": [";
+        text.insert(text.find(list) + list.size(), EVEN_DOCKS);
+        std::ofstream(file) << text;
+    }
+
     fs::path m_Dir;
 };
 
@@ -95,6 +124,7 @@ public:
     bool HasEnough(const Currency& cost) const override { return !(m_Soft < cost.Amount()); }
     void AddCurrency(const Currency& amount, std::string_view) override { m_Soft += amount.Amount(); }
     void RemoveCurrency(const Currency& cost, std::string_view) override { m_Soft -= cost.Amount(); }
+    int64_t AddPrestige(int64_t, std::string_view) override { return 0; }
     int64_t PlayerPrestige() const override { return 0; }
     const LargeNumber& Soft() const { return m_Soft; }
 
@@ -120,7 +150,7 @@ private:
 class LateGameTown
 {
 public:
-    explicit LateGameTown(int32_t visibleDocks)
+    LateGameTown(const char* settingsID, int32_t visibleDocks)
     {
         Engine::Random::InitState(7);
         DateTime::SetUtcNowSource([this] { return Now; });
@@ -131,7 +161,7 @@ public:
         GameServices::Unlocks().SetOfflineRewardUnlocked(true);
         SimPort::ResetSharedState();
         GameSettings& settings = *GameSettings::Instance();
-        PortSettings& late = *settings.Ports->Get(Ostrel::Shared::SettingsID("Port.Late"));
+        PortSettings& late = *settings.Ports->Get(Ostrel::Shared::SettingsID(settingsID));
         Data.InitStatistics(&Stats);
         GameServices::SetActiveTownStatistics(&Stats);
         Data.Production.Level = FEED_LEVEL;
@@ -198,7 +228,8 @@ private:
     {
         for (const char* id : {"Booster.Global_2x_1h", "Booster.Town_2x_1h", "Booster.Ship_Capacity_1"})
         {
-            auto booster = BoosterManager::CreateBooster(*settings.Boosters->Get(Ostrel::Shared::SettingsID(id)));
+            auto booster =
+                BoosterManager::CreateBooster(*settings.Boosters->Get(Ostrel::Shared::SettingsID(id)));
             if (std::string_view(id).starts_with("Booster.Global"))
                 Boosters.ApplyGlobalBooster(*booster);
             else
@@ -212,7 +243,7 @@ private:
 void LateGameFrame(benchmark::State& state)
 {
     LateGameData data;
-    LateGameTown town(int32_t(state.range(0)));
+    LateGameTown town(state.range(1) != 0 ? EVEN_TOWN : LATE_TOWN, int32_t(state.range(0)));
     const int64_t before = Bench::AllocationCount();
     for (auto _ : state)
         town.Frame();
@@ -223,13 +254,17 @@ void LateGameFrame(benchmark::State& state)
     state.counters["income/s"] = town.Port->GetTotalProductionPerSecWithBoosters(limited).ToDouble();
     state.counters["coins"] = static_cast<const BenchUser&>(*GameServices::User()).Soft().ToDouble();
 }
-// All 60 docks on screen (each updated every frame), and the usual view of 6.
-BENCHMARK(LateGameFrame)->ArgName("visible")->Arg(60)->Arg(6)->Unit(benchmark::kMicrosecond);
+// All 60 docks on screen (each updated every frame) and the usual view of 6; on the shipped dock
+// curve and with every dock working.
+BENCHMARK(LateGameFrame)
+    ->ArgNames({"visible", "even"})
+    ->ArgsProduct({{60, 6}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 void OfflineEarnings(benchmark::State& state)
 {
     LateGameData data;
-    LateGameTown town(6);
+    LateGameTown town(LATE_TOWN, 6);
     const double away = double(state.range(0)) * 86400.0;
     const DateTime departure = town.Now;
     double measured = 0;

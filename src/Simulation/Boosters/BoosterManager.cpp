@@ -89,8 +89,9 @@ std::unique_ptr<Booster> BoosterManager::CreateBooster(const BoosterSettings& bo
     return std::make_unique<Booster>(booster, expiration);
 }
 
-std::unique_ptr<Booster> BoosterManager::CreateBooster(const BoosterSettings& booster, Ostrel::Game::Sprite sprite,
-                                                       double overrideValue, double duration, double cooldown)
+std::unique_ptr<Booster> BoosterManager::CreateBooster(const BoosterSettings& booster,
+                                                       Ostrel::Game::Sprite sprite, double overrideValue,
+                                                       double duration, double cooldown)
 {
     return std::make_unique<Booster>(booster, std::move(sprite), overrideValue, duration, cooldown);
 }
@@ -158,7 +159,8 @@ void BoosterManager::AssignPortBooster(SimPort& port, Booster& booster)
 
 void BoosterManager::RemovePortBooster(SimPort& port, Booster& booster)
 {
-    ForEachPlacedUnit(port, booster.ExpirableBoosterPlacement(), [&](SimUnit& unit) { unit.RemoveBooster(booster); });
+    ForEachPlacedUnit(port, booster.ExpirableBoosterPlacement(),
+                      [&](SimUnit& unit) { unit.RemoveBooster(booster); });
 }
 
 void BoosterManager::RemoveGlobalBooster(Booster& booster)
@@ -215,7 +217,8 @@ bool BoosterManager::SweepExpired(BoosterList& list, TakeOff takeOff)
 
 void BoosterManager::GameUpdate()
 {
-    const bool globalExpired = SweepExpired(m_BoostersWithTimer, [this](Booster& b) { RemoveGlobalBooster(b); });
+    const bool globalExpired =
+        SweepExpired(m_BoostersWithTimer, [this](Booster& b) { RemoveGlobalBooster(b); });
     SweepExpired(m_LocalBoostersWithTimer, [](Booster& b) { RemovePortBooster(*b.PortParent(), b); });
     if (globalExpired)
     {

@@ -11,8 +11,8 @@ double OfflineEarnings::SecondsBetween(DateTime since, DateTime now)
     return (now - since).TotalSeconds();
 }
 
-OfflineEarnings::Measurement OfflineEarnings::Measure(DateTime deactivationTime, DateTime now, double minSeconds,
-                                                      double maxSeconds)
+OfflineEarnings::Measurement OfflineEarnings::Measure(DateTime deactivationTime, DateTime now,
+                                                      double minSeconds, double maxSeconds)
 {
     Measurement result;
     if (!IsSet(deactivationTime))
@@ -35,10 +35,12 @@ double OfflineEarnings::EffectiveSeconds(double offlineTime, const Ostrel::Game:
 {
     const double firstRate = std::min(offlineTime, settings.OfflineTimeForMultiplier2);
     const double secondRate = std::max(0.0, offlineTime - settings.OfflineTimeForMultiplier2);
-    return secondRate * settings.OfflineMoneyPerSecMultiplier2 + firstRate * settings.OfflineMoneyPerSecMultiplier;
+    return secondRate * settings.OfflineMoneyPerSecMultiplier2 +
+           firstRate * settings.OfflineMoneyPerSecMultiplier;
 }
 
-double OfflineEarnings::ExclusiveShipFactor(int32_t countedDocks, int32_t exclusiveShips, double moneyBoostSum)
+double OfflineEarnings::ExclusiveShipFactor(int32_t countedDocks, int32_t exclusiveShips,
+                                            double moneyBoostSum)
 {
     if (exclusiveShips <= 0 || countedDocks <= 0)
         return 0.0;

@@ -1,17 +1,16 @@
 #include "Simulation/Port/SimPort.h"
 
-#include "Simulation/Port/UnitOutput.h"
-
 #include "Shared/CachedDateTime.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/GameBlackBoard.h"
+#include "Simulation/Port/UnitOutput.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/IArtifactManager.h"
 #include "Simulation/Services/ICaptainManager.h"
 #include "Simulation/Services/MetaFeatures.h"
-#include "Simulation/SimIdHelper.h"
 #include "Simulation/Settings/PortSettings.h"
 #include "Simulation/Settings/ShipBuilder.h"
+#include "Simulation/SimIdHelper.h"
 #include "Simulation/Units/SimDock.h"
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"
@@ -26,6 +25,12 @@ namespace
 using UnitOutput::RawValuePerSec;
 using UnitOutput::Smaller;
 using UnitOutput::ValuePerSec;
+
+// The town part of a unit id (its low bits cleared), from which the unit ids are made.
+int32_t TownPart(int32_t id)
+{
+    return id & ~((1 << SimIdHelper::PORT_SHIFT) - 1);
+}
 
 // The smallest of production, stable and the ACTIVE docks' sum of the given output.
 template <class Output>
@@ -66,13 +71,14 @@ SimPort::~SimPort() = default;
 
 void SimPort::BuildProductionAndStable()
 {
-    const int32_t townID = m_ID & ~0xFFF;
+    const int32_t townID = TownPart(m_ID);
     const PortSettings::Unlocks& unlocks = m_Settings->UnlockSettings;
     m_Production = std::make_unique<SimProduction>(m_Settings->ProductionSetup(m_TownTier),
-                                                   townID + SimIdHelper::PRODUCTION_BIT, m_DataTown->Production,
-                                                   unlocks.FarmLevelCaptainUnlocked);
-    m_Stable = std::make_unique<SimStable>(m_Settings->StableSetup(m_TownTier), townID + SimIdHelper::STABLE_BIT,
-                                           m_DataTown->Stable, unlocks.StableLevelCaptainUnlocked);
+                                                   townID + SimIdHelper::PRODUCTION_BIT,
+                                                   m_DataTown->Production, unlocks.FarmLevelCaptainUnlocked);
+    m_Stable =
+        std::make_unique<SimStable>(m_Settings->StableSetup(m_TownTier), townID + SimIdHelper::STABLE_BIT,
+                                    m_DataTown->Stable, unlocks.StableLevelCaptainUnlocked);
 }
 
 void SimPort::BuildDocks(bool initialise)
@@ -84,9 +90,10 @@ void SimPort::BuildDocks(bool initialise)
     for (int32_t i = 0; i < dockCount; ++i)
     {
         SimDock* previous = i > 0 ? m_Docks.back().get() : nullptr;
-        m_Docks.push_back(std::make_unique<SimDock>(
-            previous, setup, (m_ID & ~0xFFF) + i + 1, *m_DataTown->Port.m_Docks[size_t(i)], m_ProducedCurrency,
-            m_Settings->UnlockSettings.DockLevelCaptainUnlocked, m_Settings->ShipLoadWorkerCycles, m_IsInitialPort));
+        m_Docks.push_back(std::make_unique<SimDock>(previous, setup, TownPart(m_ID) + i + 1,
+                                                    *m_DataTown->Port.m_Docks[size_t(i)], m_ProducedCurrency,
+                                                    m_Settings->UnlockSettings.DockLevelCaptainUnlocked,
+                                                    m_Settings->ShipLoadWorkerCycles, m_IsInitialPort));
         if (initialise)
             m_Docks.back()->GameInit();
     }
@@ -254,14 +261,16 @@ LargeNumber SimPort::GetDock0ProductionPerSecNoBoosters() const
 int32_t SimPort::GetNumberOfShips() const
 {
     return int32_t(std::count_if(m_Docks.begin(), m_Docks.end(),
-                                 [](const std::unique_ptr<SimDock>& dock) { return dock->IsActiveOrRebuilding(); }));
+                                 [](const std::unique_ptr<SimDock>& dock)
+                                 { return dock->IsActiveOrRebuilding(); }));
 }
 
 int32_t SimPort::GetNumberOfExclusiveShips() const
 {
     return int32_t(std::count_if(m_Docks.begin(), m_Docks.end(),
-                                 [](const std::unique_ptr<SimDock>& dock)
-                                 { return dock->IsActiveOrRebuilding() && dock->ActiveShip().IsExclusive(); }));
+                                 [](const std::unique_ptr<SimDock>& dock) {
+                                     return dock->IsActiveOrRebuilding() && dock->ActiveShip().IsExclusive();
+                                 }));
 }
 
 void SimPort::ReleaseUnit(SimUnit& unit)

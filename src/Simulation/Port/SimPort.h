@@ -64,8 +64,9 @@ public:
     // index is the town's 1-based position among the game's ports. The town's record must hold
     // a dock record per dock of the settings; missing ones are added empty. The settings, the
     // managers and the record must outlive the town.
-    SimPort(PortSettings& settings, BoosterManager& boosterManager, Ostrel::Game::IArtifactManager& artifactManager,
-            int32_t index, Ostrel::Game::DataTown& data, bool isInitialPort);
+    SimPort(PortSettings& settings, BoosterManager& boosterManager,
+            Ostrel::Game::IArtifactManager& artifactManager, int32_t index, Ostrel::Game::DataTown& data,
+            bool isInitialPort);
     ~SimPort();
     SimPort(const SimPort&) = delete;
     SimPort& operator=(const SimPort&) = delete;
@@ -82,7 +83,6 @@ public:
     Ostrel::Shared::DateTime LastDockManualHelp() const { return m_LastDockManualHelp; }
     Ostrel::Game::ICaptainManager& CaptainManager() const { return *m_CaptainManager; }
     Ostrel::Game::IChestManager& ChestManager() const { return *m_ChestManager; }
-    Ostrel::Game::DataTown& Data() const { return *m_DataTown; }
     PortSettings& Settings() const { return *m_Settings; }
 
     // The docks the stable serves.
@@ -135,7 +135,8 @@ public:
     LargeNumber GetTotalProductionPerSecNoBoosters(LargeNumber& exclusiveShipProduction,
                                                    LargeNumber& noSuperbonusProduction) const;
     // The money waiting: the offline income per second times the effective offline seconds.
-    LargeNumber WaitingOfflineMoney(LargeNumber& exclusiveShipProduction, LargeNumber& noSuperbonusProduction) const;
+    LargeNumber WaitingOfflineMoney(LargeNumber& exclusiveShipProduction,
+                                    LargeNumber& noSuperbonusProduction) const;
     LargeNumber WaitingOfflineMoney() const;
     // Pays the waiting money (the ad multiple wins over the premium one) and clears the offline
     // state; nothing when no money waits. A town that earns neither coins nor coal keeps its
@@ -153,7 +154,8 @@ public:
     // now assigned, exactly once. Artifacts in slots the new captain lacks go back to the
     // inventory only once the captain is assigned; the artifacts offered with the captain then
     // take slots 0, 1, ...
-    void AssignCaptain(SimUnit* unit, Ostrel::Game::IPortCaptain* captain, std::function<void(bool)> onFinished);
+    void AssignCaptain(SimUnit* unit, Ostrel::Game::IPortCaptain* captain,
+                       std::function<void(bool)> onFinished);
     // Nothing for a null unit; the unit's artifacts go back first when it is the unit's captain.
     void RemoveCaptain(SimUnit* unit, Ostrel::Game::ICaptain& captain);
 
@@ -173,7 +175,8 @@ public:
 
     // Chests.
     void UnlockChest(ChestSettings::Rarity unlock, bool isTutorial);
-    void ClaimChest(Ostrel::Game::IChest& chest, Ostrel::Game::IChestManager::CurrencyClaim currencyClaimCallback);
+    void ClaimChest(Ostrel::Game::IChest& chest,
+                    Ostrel::Game::IChestManager::CurrencyClaim currencyClaimCallback);
     Ostrel::Game::IChest* CreateRewardChest(const ChestSettings& chest);
 
     // The low-production ad boost of the production and the stable.
@@ -200,13 +203,17 @@ private:
     void ActivateUnits();
     // The captain's removal with its artifacts, before a promotion.
     void ReleaseUnit(SimUnit& unit);
-    // The unit's artifacts in slots at and above slots back to the inventory, highest first.
-    void TrimArtifactSlots(SimUnit& unit, int32_t oldSlots, int32_t slots);
+    // After the captain was assigned: the trimmed artifacts back to the inventory, then the
+    // artifacts offered with the captain into the first slots.
+    void CaptainAssigned(SimUnit& unit, Ostrel::Game::IPortCaptain& captain,
+                         const std::vector<Ostrel::Game::IArtifact*>& trimmed);
     void HandOverOfferedArtifacts(SimUnit& unit, Ostrel::Game::IPortCaptain& captain);
     // The own ad booster while active, else the first town booster of the placement if active.
     Booster* ActiveAdBoost(Booster* ownBooster, AssignmentType placement) const;
     // The unit is one of this town's current units.
     bool OwnsUnit(const SimUnit* unit) const;
+    // The smallest raw output of production, stable and the docks that have a ship; counts those
+    // docks, their exclusive ships and the ships' summed money boost.
     LargeNumber OfflineBase(int32_t& countedDocks, int32_t& exclusiveShips, double& moneyBoostSum) const;
 
     int32_t m_ID;
@@ -229,6 +236,7 @@ private:
     std::shared_ptr<SimPort*> m_Alive;
 
     // Shared by all towns: only the shown town is updated, and activation clears them.
-    static inline std::vector<float> m_OffscreenDocksUpdateDelta = std::vector<float>(INITIAL_OFFSCREEN_ENTRIES);
+    static inline std::vector<float> m_OffscreenDocksUpdateDelta =
+        std::vector<float>(INITIAL_OFFSCREEN_ENTRIES);
     static inline int32_t m_OffscreenDocksUpdateCycle = 0;
 };

@@ -91,7 +91,8 @@ LargeNumber SimPort::OfflineBase(int32_t& countedDocks, int32_t& exclusiveShips,
             ++exclusiveShips;
         }
     }
-    return UnitOutput::Smaller(UnitOutput::Smaller(RawValuePerSec(*m_Production), RawValuePerSec(*m_Stable)), docks);
+    return UnitOutput::Smaller(UnitOutput::Smaller(RawValuePerSec(*m_Production), RawValuePerSec(*m_Stable)),
+                               docks);
 }
 
 LargeNumber SimPort::GetTotalProductionPerSecNoBoosters(LargeNumber& exclusiveShipProduction,
@@ -104,7 +105,8 @@ LargeNumber SimPort::GetTotalProductionPerSecNoBoosters(LargeNumber& exclusiveSh
     LargeNumber base = OfflineBase(counted, exclusive, boostSum);
     if (exclusive > 0)
     {
-        exclusiveShipProduction = base * LargeNumber(OfflineEarnings::ExclusiveShipFactor(counted, exclusive, boostSum));
+        exclusiveShipProduction =
+            base * LargeNumber(OfflineEarnings::ExclusiveShipFactor(counted, exclusive, boostSum));
         base += exclusiveShipProduction;
     }
     noSuperbonusProduction = base;
@@ -117,7 +119,8 @@ LargeNumber SimPort::WaitingOfflineMoney(LargeNumber& exclusiveShipProduction,
                                          LargeNumber& noSuperbonusProduction) const
 {
     const LargeNumber seconds(OfflineEarnings::EffectiveSeconds(m_OfflineTime, Generic()));
-    const LargeNumber perSecond = GetTotalProductionPerSecNoBoosters(exclusiveShipProduction, noSuperbonusProduction);
+    const LargeNumber perSecond =
+        GetTotalProductionPerSecNoBoosters(exclusiveShipProduction, noSuperbonusProduction);
     exclusiveShipProduction *= seconds;
     noSuperbonusProduction *= seconds;
     return perSecond * seconds;

@@ -28,7 +28,8 @@ const std::vector<IPortCaptain*>* SimPort::CaptainsToBuy(const SimUnit& unit) co
 
 bool SimPort::CanBuyCaptain(const SimUnit& unit, const IPortCaptain& captain) const
 {
-    return unit.Level() >= captain.UnlockLevel() && Ostrel::Game::GameServices::User()->HasEnough(captain.Price());
+    return unit.Level() >= captain.UnlockLevel() &&
+           Ostrel::Game::GameServices::User()->HasEnough(captain.Price());
 }
 
 bool SimPort::OwnsUnit(const SimUnit* unit) const
@@ -55,23 +56,32 @@ void SimPort::AssignCaptain(SimUnit* unit, IPortCaptain* captain, std::function<
             trimmed.push_back(unit->GetArtifact(slot));
     }
     std::weak_ptr<SimPort*> alive = m_Alive;
-    m_CaptainManager->AssignCaptain(
-        *unit, *captain,
-        [this, alive, unit, captain, trimmed = std::move(trimmed), onFinished = std::move(onFinished)](bool assigned)
-        {
-            // A town rebuilt or gone meanwhile has nothing left to change.
-            if (assigned && !alive.expired() && OwnsUnit(unit))
-            {
-                for (IArtifact* artifact : trimmed)
-                {
-                    if (artifact != nullptr)
-                        m_ArtifactManager.Remove(artifact, *unit);
-                }
-                HandOverOfferedArtifacts(*unit, *captain);
-            }
-            if (onFinished)
-                onFinished(assigned);
-        });
+    m_CaptainManager->AssignCaptain(*unit, *captain,
+                                    [alive, unit, captain, trimmed = std::move(trimmed),
+                                     onFinished = std::move(onFinished)](bool assigned)
+                                    {
+                                        // A town gone meanwhile has nothing left to change.
+                                        if (assigned)
+                                        {
+                                            if (const std::shared_ptr<SimPort*> port = alive.lock())
+                                                (*port)->CaptainAssigned(*unit, *captain, trimmed);
+                                        }
+                                        if (onFinished)
+                                            onFinished(assigned);
+                                    });
+}
+
+void SimPort::CaptainAssigned(SimUnit& unit, IPortCaptain& captain, const std::vector<IArtifact*>& trimmed)
+{
+    // A unit replaced by a promotion meanwhile is no longer this town's.
+    if (!OwnsUnit(&unit))
+        return;
+    for (IArtifact* artifact : trimmed)
+    {
+        if (artifact != nullptr)
+            m_ArtifactManager.Remove(artifact, unit);
+    }
+    HandOverOfferedArtifacts(unit, captain);
 }
 
 void SimPort::HandOverOfferedArtifacts(SimUnit& unit, IPortCaptain& captain)
@@ -99,11 +109,12 @@ const std::vector<IArtifact*>& SimPort::AvailableArtifacts() const
     return m_ArtifactManager.AvailableArtifacts();
 }
 
-IArtifact* SimPort::GenerateUnregisteredArtifacts(AssignmentType assignment, int32_t count, int32_t requiredItemLevel,
+IArtifact* SimPort::GenerateUnregisteredArtifacts(AssignmentType assignment, int32_t count,
+                                                  int32_t requiredItemLevel,
                                                   std::vector<IArtifact*>& artifacts)
 {
-    return m_ArtifactManager.GenerateArtifacts(this, false, assignment, count, true, artifacts, requiredItemLevel,
-                                               requiredItemLevel);
+    return m_ArtifactManager.GenerateArtifacts(this, false, assignment, count, true, artifacts,
+                                               requiredItemLevel, requiredItemLevel);
 }
 
 void SimPort::RegisterArtifact(IArtifact*& artifact)
@@ -126,7 +137,8 @@ void SimPort::UnlockChest(ChestSettings::Rarity unlock, bool isTutorial)
     m_ChestManager->UnlockChest(unlock, isTutorial);
 }
 
-void SimPort::ClaimChest(Ostrel::Game::IChest& chest, Ostrel::Game::IChestManager::CurrencyClaim currencyClaimCallback)
+void SimPort::ClaimChest(Ostrel::Game::IChest& chest,
+                         Ostrel::Game::IChestManager::CurrencyClaim currencyClaimCallback)
 {
     m_ChestManager->ClaimChest(chest, std::move(currencyClaimCallback), *this);
 }

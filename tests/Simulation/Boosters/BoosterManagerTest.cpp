@@ -12,13 +12,17 @@ using Ostrel::Game::DataBooster;
 using Ostrel::Game::DataTown;
 using Ostrel::Shared::DateTime;
 using Ostrel::Shared::SettingsID;
+using PortTest::Boost;
 using PortTest::Town;
 using testing::HasSubstr;
 
 class BoosterManagerTest : public PortTest::PortFixture
 {
 protected:
-    std::unique_ptr<Booster> Make(std::string_view id) { return BoosterManager::CreateBooster(BoosterOf(id)); }
+    std::unique_ptr<Booster> Make(std::string_view id)
+    {
+        return BoosterManager::CreateBooster(BoosterOf(id));
+    }
 
     void ApplyGlobal(std::string_view id)
     {
@@ -30,14 +34,6 @@ protected:
     {
         auto booster = Make(id);
         Boosters.ApplyPortBooster(port, *booster);
-    }
-
-    // The factor the unit's boosters give its output per second, recomputed now.
-    static double Boost(SimUnit& unit)
-    {
-        unit.RecomputeLevelData();
-        return unit.SimData().CurrentLevelData->ValuePerSec.ToDouble() /
-               unit.SimData().RawCurrentLevelData->ValuePerSec.ToDouble();
     }
 
     // Seconds from now to the end of the listed booster.
@@ -86,7 +82,8 @@ TEST_F(BoosterManagerTest, ARewardOfCountThreeRunsThreeDurations)
 
     ASSERT_EQ(Boosters.ActiveGlobalBoosters().size(), 1u);
     EXPECT_DOUBLE_EQ(Remaining(*Boosters.ActiveGlobalBoosters()[0]), 3 * 1800.0);
-    EXPECT_THROW(Ostrel::Game::GeneralReward::Create(nullptr, nullptr), Ostrel::Shared::NullReferenceException);
+    EXPECT_THROW(Ostrel::Game::GeneralReward::Create(nullptr, nullptr),
+                 Ostrel::Shared::NullReferenceException);
 }
 
 TEST_F(BoosterManagerTest, TimeScalesMultiplyAndFallBackWhenOneEnds)
@@ -141,7 +138,8 @@ TEST_F(BoosterManagerTest, GlobalAndTownBoostersStayApart)
 
 TEST_F(BoosterManagerTest, APlacementReachesOnlyItsUnits)
 {
-    Town& town = AddTown("Port.Test", 1, [](DataTown& data) { data.Port.m_Docks[0]->Status = DockStatus::ACTIVE; });
+    Town& town =
+        AddTown("Port.Test", 1, [](DataTown& data) { data.Port.m_Docks[0]->Status = DockStatus::ACTIVE; });
     SimPort& port = *town.Port;
     ApplyTown(port, "Booster.AdStable");
     ApplyTown(port, "Booster.DockCapacity");

@@ -102,8 +102,8 @@ private:
         SimStable& stable = m_Port.Stable();
         for (const SimStable::ISimWaggon* waggon : stable.SimWaggons())
         {
-            if (waggon->CurrentPhase() == SimStable::SimWaggonPhase::WaitingForLoading && !stable.IsManuallyActive &&
-                stable.AnyCargoToLoad())
+            if (waggon->CurrentPhase() == SimStable::SimWaggonPhase::WaitingForLoading &&
+                !stable.IsManuallyActive && stable.AnyCargoToLoad())
                 Tap(stable, figures);
         }
         for (const std::unique_ptr<SimDock>& dock : m_Port.Docks())
@@ -217,7 +217,8 @@ private:
         SimUnit* cheapest = nullptr;
         const auto consider = [&](SimUnit& unit)
         {
-            if (unit.CanUpgrade() && (cheapest == nullptr || unit.UpgradeCost().Amount() < cheapest->UpgradeCost().Amount()))
+            if (unit.CanUpgrade() &&
+                (cheapest == nullptr || unit.UpgradeCost().Amount() < cheapest->UpgradeCost().Amount()))
                 cheapest = &unit;
         };
         if (farmLimits)
@@ -245,7 +246,8 @@ private:
         bool limited = false;
         const LargeNumber income = m_Port.GetTotalProductionPerSecWithBoosters(limited);
         const std::optional<Currency> price = NewestDockPrice();
-        if (price && price->Amount() <= m_User.Balance(E_Currency::Soft) + income * LargeNumber(SAVING_SECONDS))
+        if (price &&
+            price->Amount() <= m_User.Balance(E_Currency::Soft) + income * LargeNumber(SAVING_SECONDS))
             return;
         SimUnit* unit = NextUpgrade();
         if (unit == nullptr || unit->RequestedLevel() >= 1)
@@ -342,16 +344,18 @@ TEST_F(HeadlessPlayTest, TheFirstTownReachesItsSecondDockAndPromotionAtThePromis
                                                     [](double time) { return time <= PACE_SECONDS; }));
 
     std::string timeline;
+    char entry[64];
     for (size_t i = 0; i < figures.DockActive.size(); ++i)
-        timeline += "dock " + std::to_string(i + 1) + " at " + std::to_string(int(figures.DockActive[i] / 60)) +
-                    " min; ";
-    std::printf("[ headless ] %s\n[ headless ] %zu docks working after 4 h; promotion open at %s; %d upgrades, "
-                "%d taps; production level %d, stable level %d, %s coins earned\n",
-                timeline.c_str(), docksInPace,
-                figures.PromotionEnabled ? (std::to_string(int(*figures.PromotionEnabled / 60)) + " min").c_str()
-                                         : "never",
-                figures.Upgrades, figures.Taps, port.Production().Level(), port.Stable().Level(),
-                townStatistics.MoneyEarnd.Value().ToString().c_str());
+    {
+        std::snprintf(entry, sizeof(entry), "dock %zu at %.1f min; ", i + 1, figures.DockActive[i] / MINUTE);
+        timeline += entry;
+    }
+    std::printf(
+        "[ headless ] %s\n[ headless ] %zu docks working after 4 h; promotion open at %.1f min; %d upgrades, "
+        "%d taps; production level %d, stable level %d; %.3g coins earned\n",
+        timeline.c_str(), docksInPace, figures.PromotionEnabled.value_or(-MINUTE) / MINUTE, figures.Upgrades,
+        figures.Taps, port.Production().Level(), port.Stable().Level(),
+        townStatistics.MoneyEarnd.Value().ToDouble());
 
     ASSERT_GE(docksInPace, 5u);
     EXPECT_LE(figures.DockActive[0], MINUTE);

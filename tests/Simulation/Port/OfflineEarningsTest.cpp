@@ -68,7 +68,8 @@ TEST_F(OfflineEarningsTest, EffectiveSecondsPayTheSecondRateBeyondTheThreshold)
     {
         double Offline;
         double Effective;
-    } cases[] = {{5400, 3600 + 1800 * 0.5}, {3600, 3600}, {1800, 1800}, {0, 0}, {4 * HOUR, 3600 + 3 * HOUR * 0.5}};
+    } cases[] = {
+        {5400, 3600 + 1800 * 0.5}, {3600, 3600}, {1800, 1800}, {0, 0}, {4 * HOUR, 3600 + 3 * HOUR * 0.5}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(OfflineEarnings::EffectiveSeconds(c.Offline, Generic()), c.Effective) << c.Offline;
 }

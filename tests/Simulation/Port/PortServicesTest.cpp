@@ -17,6 +17,7 @@ using Ostrel::Game::IArtifact;
 using Ostrel::Game::ICaptain;
 using Ostrel::Game::IChest;
 using Ostrel::Game::IPortCaptain;
+using PortTest::Boost;
 using PortTest::Town;
 using testing::_;
 using testing::ElementsAre;
@@ -157,11 +158,11 @@ TEST_F(PortServicesTest, ANewCaptainWithFewerSlotsTrimsArtifactsOnlyOnceAssigned
     const struct
     {
         bool Assigned;
-        std::vector<int32_t> Filled;   // slots holding an artifact
-        std::vector<int32_t> Trimmed;  // slots given back, in order
+        std::vector<int32_t> Filled;  // slots holding an artifact
+        std::vector<int32_t> Trimmed; // slots given back, in order
     } cases[] = {
         {true, {0, 1, 2}, {2, 1}},
-        {true, {0, 2}, {2}},  // an empty slot is skipped
+        {true, {0, 2}, {2}},    // an empty slot is skipped
         {false, {0, 1, 2}, {}}, // a failed purchase leaves the artifacts in place
     };
     for (const auto& c : cases)
@@ -209,7 +210,8 @@ TEST_F(PortServicesTest, AHiredCaptainsOfferedArtifactsAreRegisteredIntoTheFirst
     FakeArtifact first, second, stack;
     hired.Offered = {&first, &second};
     EXPECT_CALL(*Captains, AssignCaptain(_, _, _))
-        .WillOnce([](SimUnit&, IPortCaptain&, Ostrel::Game::ICaptainManager::OnFinished done) { done(true); });
+        .WillOnce([](SimUnit&, IPortCaptain&, Ostrel::Game::ICaptainManager::OnFinished done)
+                  { done(true); });
     {
         InSequence order;
         EXPECT_CALL(MockArtifacts, RegisterNewArtifact(&first)).WillOnce(Return(&first));
@@ -233,7 +235,8 @@ TEST_F(PortServicesTest, NullUnitsAndCaptainsAreRefused)
     FakeArtifact artifact;
     int32_t refusals = 0;
     town.Port->AssignCaptain(nullptr, &captain, [&](bool assigned) { refusals += assigned ? 0 : 1; });
-    town.Port->AssignCaptain(&town.Port->Stable(), nullptr, [&](bool assigned) { refusals += assigned ? 0 : 1; });
+    town.Port->AssignCaptain(&town.Port->Stable(), nullptr,
+                             [&](bool assigned) { refusals += assigned ? 0 : 1; });
     town.Port->AssignCaptain(nullptr, nullptr, {});
     EXPECT_EQ(refusals, 2);
     EXPECT_FALSE(town.Port->AssignArtifact(&artifact, nullptr, 0));
@@ -309,16 +312,7 @@ TEST_F(PortServicesTest, ChestCallsGoToTheTownsChestManager)
     EXPECT_EQ(town.Port->CreateRewardChest(settings), &chest);
 }
 
-class AdBoostTest : public PortTest::PortFixture
-{
-protected:
-    static double Boost(SimUnit& unit)
-    {
-        unit.RecomputeLevelData();
-        return unit.SimData().CurrentLevelData->ValuePerSec.ToDouble() /
-               unit.SimData().RawCurrentLevelData->ValuePerSec.ToDouble();
-    }
-};
+using AdBoostTest = PortTest::PortFixture;
 
 TEST_F(AdBoostTest, OneAdBoostsTheProductionAndTheStable)
 {

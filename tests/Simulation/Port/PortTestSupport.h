@@ -118,10 +118,9 @@ protected:
         WriteCollection("Settings/Settings_Simulation", SIMULATION);
         WriteCollection("Settings/Settings_Booster", BOOSTERS);
         WriteCollection("Settings/Settings_Ship", SHIPS);
-        WriteCollection("Settings/Settings_Port", PortJson("Port.Test", 3, "Soft") + "," +
-                                                      PortJson("Port.Coal", 2, "Coal") + "," +
-                                                      PortJson("Port.Gems", 1, "Hard") + "," +
-                                                      PortJson("Port.Big", 60, "Soft"));
+        WriteCollection("Settings/Settings_Port",
+                        PortJson("Port.Test", 3, "Soft") + "," + PortJson("Port.Coal", 2, "Coal") + "," +
+                            PortJson("Port.Gems", 1, "Hard") + "," + PortJson("Port.Big", 60, "Soft"));
         Ostrel::Game::GameServices::Reset();
         Ostrel::Game::GameServices::SetUser(User);
         Ostrel::Shared::DateTime::SetUtcNowSource([this] { return Now; });
@@ -150,14 +149,19 @@ protected:
         SettingsFixture::TearDown();
     }
 
-    static Ostrel::Game::GenericSettings& Generic() { return *Ostrel::Game::GameSettings::Instance()->Generic; }
+    static Ostrel::Game::GenericSettings& Generic()
+    {
+        return *Ostrel::Game::GameSettings::Instance()->Generic;
+    }
     static PortSettings& Settings(std::string_view id = "Port.Test")
     {
-        return *Ostrel::Game::GameSettings::Instance()->Ports->Get(Ostrel::Shared::SettingsID(std::string(id)));
+        return *Ostrel::Game::GameSettings::Instance()->Ports->Get(
+            Ostrel::Shared::SettingsID(std::string(id)));
     }
     static const BoosterSettings& BoosterOf(std::string_view id)
     {
-        return *Ostrel::Game::GameSettings::Instance()->Boosters->Get(Ostrel::Shared::SettingsID(std::string(id)));
+        return *Ostrel::Game::GameSettings::Instance()->Boosters->Get(
+            Ostrel::Shared::SettingsID(std::string(id)));
     }
     static Ostrel::Game::GeneralRewardDefinition BoosterReward(std::string_view id)
     {
@@ -175,8 +179,8 @@ protected:
         town.Data.Port.InitDocks(Settings(settings).DockCount(), nullptr);
         town.Data.InitStatistics(&town.Stats);
         setRecord(town.Data);
-        town.Port =
-            std::make_unique<SimPort>(Settings(settings), Boosters, *ArtifactManager, index, town.Data, index == 1);
+        town.Port = std::make_unique<SimPort>(Settings(settings), Boosters, *ArtifactManager, index,
+                                              town.Data, index == 1);
         town.Region = std::make_unique<Ostrel::Game::PortTown>(town.Port.get());
         Boosters.AddTown(*town.Region);
         if (init)
@@ -224,6 +228,14 @@ inline void SetOutput(SimUnit& unit, double raw, double boosted)
     boostedData->ValuePerSec = LargeNumber(boosted);
     unit.SimData().RawCurrentLevelData = rawData;
     unit.SimData().CurrentLevelData = boostedData;
+}
+
+// The factor the unit's boosters give its output per second, recomputed now.
+inline double Boost(SimUnit& unit)
+{
+    unit.RecomputeLevelData();
+    return unit.SimData().CurrentLevelData->ValuePerSec.ToDouble() /
+           unit.SimData().RawCurrentLevelData->ValuePerSec.ToDouble();
 }
 
 } // namespace PortTest

@@ -42,7 +42,7 @@ TEST_F(SimPortTest, IncomeIsTheSmallestOfProductionStableAndActiveDocks)
         double Income;
         bool Limited;
     } cases[] = {
-        {8, {5, 5}, 8, true},     // the stable limits
+        {8, {5, 5}, 8, true},      // the stable limits
         {12, {5, 5, 5}, 10, true}, // the production limits
         {12, {5, 5}, 10, false},   // the docks sum exactly to the production
         {12, {}, 0, false},        // no ACTIVE dock: no income
@@ -250,7 +250,8 @@ TEST_F(SimPortTest, ADockTapRestartsTheDockHelpTimer)
     SimDock& dock = *port.Docks()[1];
     // Cargo on the dock's pile; the player starts the ship's loading.
     dock.SetStoredCargo(LargeNumber(1000));
-    for (int32_t frame = 0; frame < 200 && dock.ActiveShip().CurrentPhase() != SimWorkerPhase::Loading; ++frame)
+    for (int32_t frame = 0; frame < 200 && dock.ActiveShip().CurrentPhase() != SimWorkerPhase::Loading;
+         ++frame)
     {
         if (dock.ShipIsReadyForManualLoad())
             dock.ManualActivation();
