@@ -24,7 +24,6 @@
 #include "Simulation/Settings/PortSettings.h"
 #include "Simulation/Settings/ShipSettings.h"
 #include "Simulation/Stats/Statistics.h"
-#include "Simulation/Units/DockEvents.h"
 #include "Simulation/Units/SimDock.h"
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"
@@ -273,7 +272,6 @@ protected:
         DateTime::SetUtcNowSource([this] { return m_Now; });
         CachedDateTime::Reset();
         Ostrel::Game::MetaFeatures::Reset();
-        DockEvents::Reset();
         SimPort::ResetSharedState();
         SimUnit::ResetPlayerHelp();
         Engine::Random::InitState(SEED);
@@ -283,7 +281,6 @@ protected:
     {
         GameServices::Reset();
         SimPort::ResetSharedState();
-        DockEvents::Reset();
         SimUnit::ResetPlayerHelp();
         DateTime::SetUtcNowSource({});
         CachedDateTime::Reset();

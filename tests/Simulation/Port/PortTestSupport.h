@@ -22,7 +22,6 @@
 #include "Simulation/SimData.h"
 #include "Simulation/SimUnit.h"
 #include "Simulation/Stats/Statistics.h"
-#include "Simulation/Units/DockEvents.h"
 #include "Simulation/Units/SimDock.h"
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"
@@ -127,7 +126,6 @@ protected:
         CachedDateTime::Reset();
         SimPort::ResetSharedState();
         Ostrel::Game::MetaFeatures::Reset();
-        DockEvents::Reset();
         SimUnit::ResetPlayerHelp();
         ASSERT_NE(Ostrel::Game::GameSettings::Instance(), nullptr);
         Generic().AdsLowProductionRewardFarm = BoosterReward("Booster.AdProduction");
@@ -142,7 +140,6 @@ protected:
         Ostrel::Game::GameServices::Reset();
         Ostrel::Game::MetaFeatures::Reset();
         SimPort::ResetSharedState();
-        DockEvents::Reset();
         SimUnit::ResetPlayerHelp();
         Ostrel::Shared::DateTime::SetUtcNowSource({});
         CachedDateTime::Reset();
