@@ -3,6 +3,7 @@
 #include "Shared/Exceptions.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -632,6 +633,131 @@ void FromFloating(NumberBuffer& number, T value, int32_t significant, int32_t de
     FromText(number, text, result.ptr);
 }
 
+// Powers of ten from 1e-60 to 1e40, close enough to tell them from a power of two.
+constexpr std::array<double, 101> MakePowersOfTen()
+{
+    std::array<double, 101> powers{};
+    powers[60] = 1.0;
+    for (size_t i = 61; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10.0;
+    for (size_t i = 60; i > 0; --i)
+        powers[i - 1] = powers[i] / 10.0;
+    return powers;
+}
+
+constexpr std::array<double, 101> POWERS_OF_TEN = MakePowersOfTen();
+
+// Whether the shortest digits (no more than the precision) are also the digits rounded to it: no
+// other decimal of that precision lies as close to the value. That holds when the decimals of
+// that precision lie no closer together than the value's neighbours (always for a normal double
+// at 15 digits; for a float at 7 digits not in every range, so it is checked).
+template <class T>
+bool ShortestIsRounded(const NumberBuffer& shortest, T value, int32_t precision)
+{
+    if constexpr (std::is_same_v<T, double>)
+        return true;
+    // A shortest "1" may stand for a value just below that power of ten.
+    const int32_t decade = shortest.Scale - 1 - (shortest.Count == 1 && shortest.Digits[0] == '1' ? 1 : 0);
+    const double neighbourDistance = std::ldexp(1.0, std::ilogb(value) - 23);
+    const int32_t spacingExponent = decade - (precision - 1);
+    return spacingExponent >= -60 && spacingExponent <= 40 &&
+           neighbourDistance <= POWERS_OF_TEN[static_cast<size_t>(spacingExponent + 60)];
+}
+
+// Rounds shortest digits longer than the precision to it. Rounding them rounds the value itself
+// unless a rounding midpoint lay between the two, which would be a decimal of at most one digit
+// more, at least as close to the value: the shortest digits would be that midpoint (one digit
+// more, ending in 5) or shorter. So only that case is left to the full rounding (false).
+bool RoundLongShortest(NumberBuffer& digits, int32_t precision)
+{
+    const char next = digits.Digits[precision];
+    if (digits.Count == precision + 1 && next == '5')
+        return false;
+    digits.Count = precision;
+    if (next >= '5')
+    {
+        int32_t i = precision - 1;
+        for (; i >= 0 && digits.Digits[i] == '9'; --i)
+            digits.Digits[i] = '0';
+        if (i >= 0)
+            ++digits.Digits[i];
+        else
+        {
+            digits.Digits[0] = '1';
+            ++digits.Scale;
+        }
+    }
+    while (digits.Count > 1 && digits.Digits[digits.Count - 1] == '0')
+        --digits.Count;
+    return true;
+}
+
+// The digits of a value rounded to the precision, taken from its shortest digits when they tell
+// them; false when the value needs the full rounding. Zero qualifies; subnormal values do not.
+template <class T>
+bool RoundedFromShortest(NumberBuffer& number, T value, int32_t precision)
+{
+    FromFloating(number, value, 0, -1);
+    if (value == 0)
+        return true;
+    if (!std::isnormal(value))
+        return false;
+    return number.Count <= precision ? ShortestIsRounded(number, value, precision)
+                                     : RoundLongShortest(number, precision);
+}
+
+// The 7 significant digits of a float from 1E-06 up to 1E+07, rounded half to even: scaled by a
+// power of ten up to 1E+12 into [1E+06, 1E+07), the float is exact in a double, so rounding
+// that double to a whole number rounds the float's own value. False outside that range.
+bool RoundedFloatDigits(NumberBuffer& number, float value)
+{
+    const double magnitude = std::fabs(static_cast<double>(value));
+    if (!(magnitude >= 1e-6 && magnitude < 1e7))
+        return false;
+    // The logarithm may be off by one next to a power of ten; the scaled value is exact.
+    int32_t exponent = static_cast<int32_t>(std::floor(std::log10(magnitude)));
+    auto scale = [&] { return magnitude * POWERS_OF_TEN[static_cast<size_t>(6 - exponent + 60)]; };
+    double scaled = scale();
+    exponent += scaled >= 1e7 ? 1 : scaled < 1e6 ? -1 : 0;
+    if (exponent < -6 || exponent > 6)
+        return false;
+    scaled = scale();
+    auto whole = static_cast<int64_t>(std::nearbyint(scaled));
+    if (whole == 10'000'000)
+    {
+        whole = 1'000'000;
+        ++exponent;
+    }
+    while (whole % 10 == 0)
+        whole /= 10;
+    const std::to_chars_result written = std::to_chars(number.Digits, number.Digits + BufferSize, whole);
+    number.Count = static_cast<int32_t>(written.ptr - number.Digits);
+    number.Scale = exponent + 1;
+    number.Negative = std::signbit(value);
+    number.Floating = true;
+    return true;
+}
+
+// The digits of value rounded to the precision significant digits. "G7" on a float and "G15" on
+// a double, by far the most used, mostly take them from the shortest round-trip digits, which
+// cost a fraction of the exact rounding; the rest round the exact value.
+template <class T>
+void FromFloatingSignificant(NumberBuffer& number, T value, int32_t precision)
+{
+    constexpr int32_t fastPrecision = std::is_same_v<T, float> ? SingleGeneralDigits : DoubleGeneralDigits;
+    if (precision == fastPrecision)
+    {
+        if constexpr (std::is_same_v<T, float>)
+        {
+            if (RoundedFloatDigits(number, value))
+                return;
+        }
+        if (RoundedFromShortest(number, value, precision))
+            return;
+    }
+    FromFloating(number, value, precision, -1);
+}
+
 template <class T>
 void AppendFloating(std::string& out, T value, std::string_view format, const Culture& culture)
 {
@@ -665,7 +791,7 @@ void AppendFloating(std::string& out, T value, std::string_view format, const Cu
         }
         else
         {
-            FromFloating(number, value, spec.Precision, -1);
+            FromFloatingSignificant(number, value, spec.Precision);
         }
         break;
     default:

@@ -1,6 +1,7 @@
 #include "Shared/StringExtension.h"
 
 #include "Shared/Exceptions.h"
+#include "Shared/Utf8.h"
 
 #include <optional>
 
@@ -56,30 +57,6 @@ std::string ReplaceAll(std::string_view text, std::string_view token, std::strin
     return result;
 }
 
-void AppendUtf8(std::string& out, uint32_t codePoint)
-{
-    if (codePoint < 0x80)
-        out += static_cast<char>(codePoint);
-    else if (codePoint < 0x800)
-    {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-    else if (codePoint < 0x10000)
-    {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-    else
-    {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
-
 std::optional<uint32_t> HexDigit(char c)
 {
     if (c >= '0' && c <= '9')
@@ -129,11 +106,11 @@ size_t AppendCodeUnitEscape(std::string& out, std::string_view str, size_t at)
         const auto low = CodeUnitAt(str, at + 6);
         if (low && IsLowSurrogate(*low))
         {
-            AppendUtf8(out, 0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00));
+            Utf8::Append(out, 0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00));
             return 12;
         }
     }
-    AppendUtf8(out, IsHighSurrogate(*unit) || IsLowSurrogate(*unit) ? 0xFFFD : *unit);
+    Utf8::Append(out, IsHighSurrogate(*unit) || IsLowSurrogate(*unit) ? 0xFFFD : *unit);
     return 6;
 }
 

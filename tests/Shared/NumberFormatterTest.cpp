@@ -2,8 +2,11 @@
 #include "Shared/Exceptions.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 
 using namespace Ostrel::Shared;
 
@@ -263,4 +266,72 @@ TEST(NumberFormatter, GeneralFormsReadBackExactly)
         EXPECT_EQ(std::strtod(ToString(value).c_str(), nullptr), value);
         EXPECT_EQ(std::strtod(ToString(value, "G17").c_str(), nullptr), value);
     }
+}
+
+namespace
+{
+// The C library's "%.<n>G" rounds the exact binary value to n significant digits, ties to even,
+// and writes the same texts as the general format: an independent reference for it.
+std::string PrintfGeneral(double value, int32_t precision)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*G", static_cast<int>(precision), value);
+    return text;
+}
+
+void ExpectGeneralMatchesPrintf(double value)
+{
+    if (std::isfinite(value))
+    {
+        ASSERT_EQ(ToString(value, "G15"), PrintfGeneral(value, 15)) << value;
+    }
+}
+
+void ExpectGeneralMatchesPrintf(float value)
+{
+    if (std::isfinite(value))
+    {
+        ASSERT_EQ(ToString(value, "G7"), PrintfGeneral(value, 7)) << value;
+    }
+}
+} // namespace
+
+// "G7" on float and "G15" on double take most digits from the shortest round-trip digits; over
+// random values of every magnitude they must equal the full rounding of the exact value.
+TEST(NumberFormatter, GeneralSevenAndFifteenDigitsRoundTheExactValue)
+{
+    std::mt19937_64 random(7);
+    for (int32_t i = 0; i < 20000; ++i)
+    {
+        const uint64_t bits = random();
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        float f;
+        const auto low = static_cast<uint32_t>(bits);
+        std::memcpy(&f, &low, sizeof f);
+        // Short decimals too, whose shortest digits are few.
+        const double shortDecimal = static_cast<double>(static_cast<int64_t>(bits % 2000001) - 1000000) *
+                                    std::pow(10.0, static_cast<int32_t>(bits >> 58) - 40);
+        ExpectGeneralMatchesPrintf(d);
+        ExpectGeneralMatchesPrintf(shortDecimal);
+        ExpectGeneralMatchesPrintf(f);
+        ExpectGeneralMatchesPrintf(static_cast<float>(shortDecimal));
+    }
+    // Every 65537th float, and short decimals in ranges where a float's neighbours lie farther
+    // apart than the 7-digit decimals (such as 8.6E+09, whose nearest float is 8600000512).
+    for (uint64_t bits = 0; bits < (uint64_t(1) << 32); bits += 65537)
+    {
+        float f;
+        const auto low = static_cast<uint32_t>(bits);
+        std::memcpy(&f, &low, sizeof f);
+        ExpectGeneralMatchesPrintf(f);
+    }
+    for (int32_t i = 8500; i < 10000; ++i)
+    {
+        for (float scale : {1e6f, 1e-30f, 1e30f})
+            ExpectGeneralMatchesPrintf(static_cast<float>(i) * scale);
+    }
+    EXPECT_EQ(ToString(8.6e9f, "G7"), "8.600001E+09");
+    EXPECT_EQ(ToString(-0.0, "G15"), "-0");
+    EXPECT_EQ(ToString(-0.0f, "G7"), "-0");
 }

@@ -3,7 +3,7 @@
 // decodes to itself.
 #include "Shared/Exceptions.h"
 #include "Shared/Storage/Base64Storage.h"
-#include "Shared/Storage/Utf8Text.h"
+#include "Shared/Utf8.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #include "Shared/Json/Exception.h"
 
 #include "Shared/Json/Parser.h"
-#include "Shared/Json/Utf8.h"
+#include "Shared/Utf8.h"
 
 namespace Ostrel::Shared::Json
 {

@@ -2,7 +2,7 @@
 
 #include "Shared/Json/Exception.h"
 #include "Shared/Json/MapperTables.h"
-#include "Shared/Json/Utf8.h"
+#include "Shared/Utf8.h"
 
 #include <string>
 #include <utility>

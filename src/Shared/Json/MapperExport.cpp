@@ -4,7 +4,7 @@
 #include "Shared/Json/ICustomSerialization.h"
 #include "Shared/Json/Mapper.h"
 #include "Shared/Json/MapperTables.h"
-#include "Shared/Json/Utf8.h"
+#include "Shared/Utf8.h"
 
 #include <string>
 #include <string_view>

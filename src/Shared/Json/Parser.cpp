@@ -2,7 +2,7 @@
 
 #include "Shared/Json/ByteScan.h"
 #include "Shared/Json/Exception.h"
-#include "Shared/Json/Utf8.h"
+#include "Shared/Utf8.h"
 
 #include <array>
 

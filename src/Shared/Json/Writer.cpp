@@ -4,9 +4,9 @@
 #include "Shared/Exceptions.h"
 #include "Shared/Json/ByteScan.h"
 #include "Shared/Json/Exception.h"
-#include "Shared/Json/Utf8.h"
 #include "Shared/Log.h"
 #include "Shared/NumberFormatter.h"
+#include "Shared/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -122,181 +122,8 @@ double Writable(double value, bool single)
     return std::fabs(value) > largest ? std::copysign(largest, value) : value;
 }
 
-// Powers of ten from 1e-60 to 1e40, close enough to tell them from a power of two.
-constexpr std::array<double, 101> MakePowersOfTen()
-{
-    std::array<double, 101> powers{};
-    powers[60] = 1.0;
-    for (size_t i = 61; i < powers.size(); ++i)
-        powers[i] = powers[i - 1] * 10.0;
-    for (size_t i = 60; i > 0; --i)
-        powers[i - 1] = powers[i] / 10.0;
-    return powers;
-}
-
-constexpr std::array<double, 101> POWERS_OF_TEN = MakePowersOfTen();
-
-// The shortest digits that read back as a finite float or double, and their decimal exponent.
-struct ShortestDigits
-{
-    char Digits[24];
-    int32_t Count = 0;
-    int32_t Exponent = 0;
-    bool Negative = false;
-};
-
-ShortestDigits Shortest(double value, bool single)
-{
-    char text[32];
-    const std::to_chars_result result =
-        single ? std::to_chars(text, text + sizeof text, static_cast<float>(value),
-                               std::chars_format::scientific)
-               : std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
-    ShortestDigits shortest;
-    const char* p = text;
-    shortest.Negative = *p == '-';
-    p += shortest.Negative ? 1 : 0;
-    for (; *p != 'e'; ++p)
-    {
-        if (*p != '.')
-            shortest.Digits[shortest.Count++] = *p;
-    }
-    std::from_chars(p + 2, result.ptr, shortest.Exponent);
-    shortest.Exponent = p[1] == '-' ? -shortest.Exponent : shortest.Exponent;
-    return shortest;
-}
-
-// Whether the shortest digits are also the digits rounded to the format's precision: no other
-// decimal of that precision lies as close to the value. That holds when they are no more than
-// the precision and the decimals of that precision lie no closer together than the value's
-// neighbours (always for a normal double at 15 digits; for a float at 7 digits not in every
-// range, so it is checked).
-bool ShortestIsRounded(const ShortestDigits& shortest, double value, bool single, int32_t precision)
-{
-    if (!single)
-        return true;
-    // A shortest "1" may stand for a value just below that power of ten.
-    const int32_t decade = shortest.Exponent - (shortest.Count == 1 && shortest.Digits[0] == '1' ? 1 : 0);
-    const double neighbourDistance = std::ldexp(1.0, std::ilogb(value) - 23);
-    const int32_t spacingExponent = decade - (precision - 1);
-    return spacingExponent >= -60 && spacingExponent <= 40 &&
-           neighbourDistance <= POWERS_OF_TEN[static_cast<size_t>(spacingExponent + 60)];
-}
-
-// Rounds shortest digits longer than the precision to it. Rounding them rounds the value itself
-// unless a rounding midpoint lay between the two, which would be a decimal of at most one digit
-// more, at least as close to the value: the shortest digits would be that midpoint (one digit
-// more, ending in 5) or shorter. So only that case is left to the full rounding (false).
-bool RoundLongShortest(ShortestDigits& digits, int32_t precision)
-{
-    const char next = digits.Digits[precision];
-    if (digits.Count == precision + 1 && next == '5')
-        return false;
-    digits.Count = precision;
-    if (next >= '5')
-    {
-        int32_t i = precision - 1;
-        for (; i >= 0 && digits.Digits[i] == '9'; --i)
-            digits.Digits[i] = '0';
-        if (i >= 0)
-            ++digits.Digits[i];
-        else
-        {
-            digits.Digits[0] = '1';
-            ++digits.Exponent;
-        }
-    }
-    while (digits.Count > 1 && digits.Digits[digits.Count - 1] == '0')
-        --digits.Count;
-    return true;
-}
-
-// The digits of a value rounded to the precision, taken from its shortest digits when they tell
-// them; false when the value needs the full rounding. Zero qualifies; subnormal values do not.
-bool RoundedFromShortest(ShortestDigits& digits, double value, bool single, int32_t precision)
-{
-    if (value == 0.0)
-        return true;
-    const bool normal = single ? std::isnormal(static_cast<float>(value)) : std::isnormal(value);
-    if (!normal)
-        return false;
-    return digits.Count <= precision ? ShortestIsRounded(digits, value, single, precision)
-                                     : RoundLongShortest(digits, precision);
-}
-
-// The 7 significant digits of a float from 1E-06 up to 1E+07, rounded half to even: scaled by a
-// power of ten up to 1E+12 into [1E+06, 1E+07), the float is exact in a double, so rounding
-// that double to a whole number rounds the float's own value. False outside that range.
-bool RoundedFloatDigits(float value, ShortestDigits& digits)
-{
-    const double magnitude = std::fabs(static_cast<double>(value));
-    if (!(magnitude >= 1e-6 && magnitude < 1e7))
-        return false;
-    // The logarithm may be off by one next to a power of ten; the scaled value is exact.
-    int32_t exponent = static_cast<int32_t>(std::floor(std::log10(magnitude)));
-    auto scale = [&] { return magnitude * POWERS_OF_TEN[static_cast<size_t>(6 - exponent + 60)]; };
-    double scaled = scale();
-    exponent += scaled >= 1e7 ? 1 : scaled < 1e6 ? -1 : 0;
-    if (exponent < -6 || exponent > 6)
-        return false;
-    scaled = scale();
-    auto whole = static_cast<int64_t>(std::nearbyint(scaled));
-    if (whole == 10'000'000)
-    {
-        whole = 1'000'000;
-        ++exponent;
-    }
-    while (whole % 10 == 0)
-        whole /= 10;
-    const std::to_chars_result written =
-        std::to_chars(digits.Digits, digits.Digits + sizeof digits.Digits, whole);
-    digits.Count = static_cast<int32_t>(written.ptr - digits.Digits);
-    digits.Exponent = exponent;
-    digits.Negative = std::signbit(value);
-    return true;
-}
-
-// The general format of those digits, as the number formatter writes it: fixed-point notation
-// while the exponent lies from -4 to precision - 1, else scientific with 'E', a sign and at
-// least two exponent digits. Returns the end of the text.
-char* GeneralText(char* out, const ShortestDigits& shortest, int32_t precision)
-{
-    const int32_t count = shortest.Count;
-    const int32_t exponent = shortest.Exponent;
-    if (shortest.Negative)
-        *out++ = '-';
-    if (exponent < -4 || exponent >= precision)
-    {
-        *out++ = shortest.Digits[0];
-        if (count > 1)
-        {
-            *out++ = '.';
-            out = std::copy(shortest.Digits + 1, shortest.Digits + count, out);
-        }
-        *out++ = 'E';
-        *out++ = exponent < 0 ? '-' : '+';
-        if (std::abs(exponent) < 10)
-            *out++ = '0';
-        return std::to_chars(out, out + 8, std::abs(exponent)).ptr;
-    }
-    if (exponent < 0)
-    {
-        *out++ = '0';
-        *out++ = '.';
-        out = std::fill_n(out, -exponent - 1, '0');
-        return std::copy(shortest.Digits, shortest.Digits + count, out);
-    }
-    const int32_t integerDigits = exponent + 1;
-    out = std::copy(shortest.Digits, shortest.Digits + std::min(count, integerDigits), out);
-    if (count <= integerDigits)
-        return std::fill_n(out, integerDigits - count, '0');
-    *out++ = '.';
-    return std::copy(shortest.Digits + integerDigits, shortest.Digits + count, out);
-}
-
-// The longest texts of a whole number and of a floating-point number in the general format.
+// The longest text of a whole number.
 constexpr size_t MAX_INTEGER_LENGTH = 24;
-constexpr size_t MAX_FLOATING_LENGTH = 48;
 
 // A floating-point text gets ".0" when it has neither a point nor an exponent, so that it reads
 // back as a floating-point number. The cursor has room for it.
@@ -444,15 +271,6 @@ void Writer::Write(double value)
 void Writer::PutFloating(double value, bool single)
 {
     const double writable = Writable(value, single);
-    const int32_t precision = single ? 7 : 15;
-    ShortestDigits digits;
-    if ((single && RoundedFloatDigits(static_cast<float>(writable), digits)) ||
-        RoundedFromShortest(digits = Shortest(writable, single), writable, single, precision))
-    {
-        PutFormatted(MAX_FLOATING_LENGTH, [&](char* cursor)
-                     { return WithPointZero(cursor, GeneralText(cursor, digits, precision)); });
-        return;
-    }
     m_NumberText.clear();
     if (single)
         AppendFormatted(m_NumberText, static_cast<float>(writable), "G7");

@@ -1,7 +1,7 @@
 #include "Shared/Storage/Base64Storage.h"
 
 #include "Shared/Exceptions.h"
-#include "Shared/Storage/Utf8Text.h"
+#include "Shared/Utf8.h"
 
 #include <array>
 #include <cstring>

@@ -4,7 +4,7 @@
 #include "Shared/Storage/DesCipher.h"
 #include "Shared/Storage/FileStorage.h"
 #include "Shared/Storage/IStorage.h"
-#include "Shared/Storage/Utf8Text.h"
+#include "Shared/Utf8.h"
 
 #include <concepts>
 #include <memory>

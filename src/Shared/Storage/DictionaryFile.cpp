@@ -4,7 +4,7 @@
 #include "Shared/Storage/FileStorage.h"
 #include "Shared/Storage/SaveCryptoSettings.h"
 #include "Shared/Storage/StorageFile.h"
-#include "Shared/Storage/Utf8Text.h"
+#include "Shared/Utf8.h"
 #include "engine/Core/Paths.h"
 
 #include <bit>

@@ -3,7 +3,7 @@
 #include "Shared/Exceptions.h"
 #include "Shared/Json/Mapper.h"
 #include "Shared/Json/TypeBuilder.h"
-#include "Shared/Storage/Utf8Text.h"
+#include "Shared/Utf8.h"
 
 namespace Ostrel::Shared
 {

@@ -1,7 +1,7 @@
 #include "Shared/Storage/StorageFile.h"
 
 #include "Shared/Exceptions.h"
-#include "Shared/Storage/Utf8Text.h"
+#include "Shared/Utf8.h"
 #include "engine/Core/AtomicFile.h"
 
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "Shared/Storage/Utf8Text.h"
+#include "Shared/Utf8.h"
 
 #include "StorageTestSupport.h"
 

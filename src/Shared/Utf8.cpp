@@ -1,6 +1,8 @@
-#include "Shared/Json/Utf8.h"
+#include "Shared/Utf8.h"
 
-namespace Ostrel::Shared::Json::Utf8
+#include <cstring>
+
+namespace Ostrel::Shared::Utf8
 {
 namespace
 {
@@ -123,4 +125,67 @@ int32_t Utf16Length(std::string_view text)
     return units;
 }
 
-} // namespace Ostrel::Shared::Json::Utf8
+} // namespace Ostrel::Shared::Utf8
+
+namespace Ostrel::Shared
+{
+namespace
+{
+
+// Where the run of ASCII bytes from p ends, 8 bytes at a time where possible.
+const char* AsciiRunEnd(const char* p, const char* end)
+{
+    constexpr uint64_t HIGH_BITS = 0x8080808080808080ull;
+    while (end - p >= static_cast<std::ptrdiff_t>(sizeof(uint64_t)))
+    {
+        uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        if ((word & HIGH_BITS) != 0)
+            break;
+        p += sizeof word;
+    }
+    while (p < end && static_cast<uint8_t>(*p) < 0x80)
+        ++p;
+    return p;
+}
+
+// Where the first malformed sequence at or after p starts; end when there is none.
+const char* FirstInvalid(const char* p, const char* end)
+{
+    while ((p = AsciiRunEnd(p, end)) < end)
+    {
+        const Utf8::Decoded decoded = Utf8::Decode(p, end, false);
+        if (!decoded.Valid)
+            return p;
+        p += decoded.Length;
+    }
+    return end;
+}
+
+} // namespace
+
+std::string DecodeUtf8(std::span<const uint8_t> bytes)
+{
+    const char* p = reinterpret_cast<const char*>(bytes.data());
+    const char* end = p + bytes.size();
+    std::string text;
+    text.reserve(bytes.size());
+    for (;;)
+    {
+        const char* invalid = FirstInvalid(p, end);
+        text.append(p, invalid);
+        if (invalid == end)
+            return text;
+        Utf8::Append(text, Utf8::REPLACEMENT_CHARACTER);
+        p = invalid + Utf8::Decode(invalid, end, false).Length;
+    }
+}
+
+std::string DecodeUtf8(std::string&& text)
+{
+    if (FirstInvalid(text.data(), text.data() + text.size()) == text.data() + text.size())
+        return std::move(text);
+    return DecodeUtf8(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+} // namespace Ostrel::Shared
