@@ -17,11 +17,14 @@ constexpr size_t Count = 256;
 
 // Operand pairs as the simulation meets them, at nearby exponents: full-precision mantissas
 // (products of amounts and frame times, 28 to 29 digits, whose results must be rounded) in a and
-// b; amounts made straight from doubles (15 digits, mostly exact results) in sa and sb.
+// b; amounts made straight from doubles (15 digits, mostly exact results) in sa and sb. A
+// balance and the incomes of successive frames (rates times frame times) that feed it.
 struct Operands
 {
-    std::array<LargeNumber, Count> a, b, sa, sb;
-    std::array<double, Count> da, db;
+    std::array<LargeNumber, Count> a, b, sa, sb, income;
+    std::array<double, Count> da, db, dincome;
+    LargeNumber balance;
+    double dbalance = 0;
 
     Operands()
     {
@@ -42,6 +45,14 @@ struct Operands
             da[i] = a[i].ToDouble();
             db[i] = b[i].ToDouble();
         }
+        for (size_t i = 0; i < Count; ++i)
+        {
+            income[i] = LargeNumber(1 + next() * 998, int32_t(next() * 3)) *
+                        LargeNumber(float(0.0166 + next() / 1000));
+            dincome[i] = income[i].ToDouble();
+        }
+        balance = a[0] * LargeNumber(1.0, 3);
+        dbalance = balance.ToDouble();
     }
 };
 
@@ -83,6 +94,35 @@ void BM_LargeNumberAdd15Digits(benchmark::State& state)
     Run(state, [&](size_t i) { benchmark::DoNotOptimize(d.sa[i] + d.sb[i]); });
 }
 
+// A full-precision result of earlier operations plus a short amount.
+void BM_LargeNumberAddMixed(benchmark::State& state)
+{
+    const Operands& d = Data();
+    Run(state, [&](size_t i) { benchmark::DoNotOptimize(d.a[i] + d.sb[i]); });
+}
+
+// A balance fed by one income per frame: each sum is the next one's operand (a chain of
+// dependent operations, for LargeNumber and for double alike).
+template <class T>
+void Accumulate(benchmark::State& state, const T& start, const std::array<T, Count>& incomes)
+{
+    T balance = start;
+    Run(state,
+        [&](size_t i)
+        {
+            balance = (i == 0 ? start : balance) + incomes[i];
+            benchmark::DoNotOptimize(balance);
+        });
+}
+void BM_LargeNumberAccumulate(benchmark::State& state)
+{
+    Accumulate(state, Data().balance, Data().income);
+}
+void BM_DoubleAccumulate(benchmark::State& state)
+{
+    Accumulate(state, Data().dbalance, Data().dincome);
+}
+
 void BM_LargeNumberMultiply(benchmark::State& state)
 {
     const Operands& d = Data();
@@ -93,6 +133,13 @@ void BM_LargeNumberMultiply15Digits(benchmark::State& state)
     const Operands& d = Data();
     Run(state, [&](size_t i) { benchmark::DoNotOptimize(d.sa[i] * d.sb[i]); });
 }
+// A full-precision amount times a short factor (a booster, a price multiplier).
+void BM_LargeNumberMultiplyMixed(benchmark::State& state)
+{
+    const Operands& d = Data();
+    Run(state, [&](size_t i) { benchmark::DoNotOptimize(d.a[i] * d.sb[i]); });
+}
+
 void BM_DoubleMultiply(benchmark::State& state)
 {
     const Operands& d = Data();
@@ -153,9 +200,13 @@ void BM_GuiStringBuilderGet(benchmark::State& state)
 
 BENCHMARK(BM_LargeNumberAdd);
 BENCHMARK(BM_LargeNumberAdd15Digits);
+BENCHMARK(BM_LargeNumberAddMixed);
 BENCHMARK(BM_DoubleAdd);
+BENCHMARK(BM_LargeNumberAccumulate);
+BENCHMARK(BM_DoubleAccumulate);
 BENCHMARK(BM_LargeNumberMultiply);
 BENCHMARK(BM_LargeNumberMultiply15Digits);
+BENCHMARK(BM_LargeNumberMultiplyMixed);
 BENCHMARK(BM_DoubleMultiply);
 BENCHMARK(BM_LargeNumberCompare);
 BENCHMARK(BM_DoubleCompare);

@@ -15,10 +15,10 @@ namespace
 using u128 = unsigned __int128;
 using DecimalInternal::BitLength;
 using DecimalInternal::DivideRoundedSmall;
-using DecimalInternal::ReciprocalOf;
 using DecimalInternal::FloorLog10Of;
 using DecimalInternal::Max96;
 using DecimalInternal::Pow10;
+using DecimalInternal::ReciprocalOf;
 
 constexpr std::array<u128, 29> MakeMax96Quotients()
 {
@@ -255,7 +255,8 @@ int32_t DigitsToDrop(const U192& x)
 // x / 10^d rounded (ties to even): the small divisors without a wide product.
 u128 DivideRoundedBy(u128 x, int32_t d)
 {
-    return d < int32_t(DecimalInternal::SmallPowersOfTen.size()) ? DivideRoundedSmall(x, d) : DivideRounded(x, d);
+    return d < int32_t(DecimalInternal::SmallPowersOfTen.size()) ? DivideRoundedSmall(x, d)
+                                                                 : DivideRounded(x, d);
 }
 u128 DivideRoundedBy(const U192& x, int32_t d)
 {
@@ -369,7 +370,7 @@ Decimal Decimal::AddGeneral(const Decimal& a, const Decimal& b, bool subtract)
 Decimal Decimal::MultiplyWide(const Decimal& a, const Decimal& b)
 {
     return RoundToFit(Multiply(A::Coefficient(a), A::Coefficient(b)), a.Scale() + b.Scale(),
-                  a.SignBit() != b.SignBit());
+                      a.SignBit() != b.SignBit());
 }
 
 Decimal operator/(const Decimal& a, const Decimal& b)

@@ -97,7 +97,7 @@ constexpr std::array<SmallPowerOfTen, 19> MakeSmallPowersOfTen()
 }
 inline constexpr std::array<SmallPowerOfTen, 19> SmallPowersOfTen = MakeSmallPowersOfTen();
 
-// x / 10^k rounded to nearest, ties to even, for 0 <= k <= 18: two multiplications instead of a
+// x / 10^k rounded to nearest, ties to even, for 0 <= k <= 18: multiplications instead of a
 // division, one correction step, no branches.
 inline UInt128 DivideRoundedSmall(UInt128 x, int32_t k)
 {
@@ -161,25 +161,23 @@ struct Parts
     bool negative = false;
 };
 
+// x * 10^digits for 0 < digits, where that stays below 2^126; false otherwise.
+inline bool TryScaleUp(UInt128& x, int32_t digits)
+{
+    if (digits >= int32_t(Below2To126Over.size()) || x > Below2To126Over[size_t(digits)])
+        return false;
+    x *= uint64_t(Pow10[size_t(digits)]);
+    return true;
+}
+
 // a + b, exact, at the larger of the two scales, where the coefficient brought to that scale stays
 // below 2^126 (so that the sum stays below 2^127); false otherwise. A zero difference has no sign.
 inline bool TrySum(const Parts& a, const Parts& b, Parts& sum)
 {
     UInt128 xa = a.coefficient, xb = b.coefficient;
-    if (a.scale < b.scale)
-    {
-        const int32_t diff = b.scale - a.scale;
-        if (diff >= int32_t(Below2To126Over.size()) || xa > Below2To126Over[size_t(diff)])
-            return false;
-        xa *= uint64_t(Pow10[size_t(diff)]);
-    }
-    else if (b.scale < a.scale)
-    {
-        const int32_t diff = a.scale - b.scale;
-        if (diff >= int32_t(Below2To126Over.size()) || xb > Below2To126Over[size_t(diff)])
-            return false;
-        xb *= uint64_t(Pow10[size_t(diff)]);
-    }
+    if (a.scale < b.scale ? !TryScaleUp(xa, b.scale - a.scale)
+                          : b.scale < a.scale && !TryScaleUp(xb, a.scale - b.scale))
+        return false;
     sum.scale = a.scale > b.scale ? a.scale : b.scale;
     if (a.negative == b.negative)
     {
@@ -192,6 +190,35 @@ inline bool TrySum(const Parts& a, const Parts& b, Parts& sum)
         sum.negative = xa > xb ? a.negative : (xa < xb && b.negative);
     }
     return true;
+}
+
+// TrySum in 64-bit arithmetic, for coefficients below 2^64 whose sum at the larger scale stays
+// below 2^64 and is not zero (amounts made from doubles and most of their sums); false otherwise.
+inline bool TrySmallSum(const Parts& a, const Parts& b, Parts& sum)
+{
+    const bool aCoarser = a.scale < b.scale;
+    const int32_t digits = aCoarser ? b.scale - a.scale : a.scale - b.scale;
+    if (((a.coefficient | b.coefficient) >> 64) != 0 || digits > 19)
+        return false;
+    const Parts& coarse = aCoarser ? a : b;
+    const uint64_t fine = uint64_t(aCoarser ? b.coefficient : a.coefficient);
+    const bool fineNegative = aCoarser ? b.negative : a.negative;
+    uint64_t scaled = 0, total = 0;
+    bool overflow =
+        __builtin_mul_overflow(uint64_t(coarse.coefficient), uint64_t(Pow10[size_t(digits)]), &scaled);
+    if (coarse.negative == fineNegative)
+    {
+        overflow |= __builtin_add_overflow(scaled, fine, &total);
+        sum.negative = fineNegative;
+    }
+    else
+    {
+        total = scaled > fine ? scaled - fine : fine - scaled;
+        sum.negative = scaled > fine ? coarse.negative : fineNegative;
+    }
+    sum.coefficient = total;
+    sum.scale = coarse.scale + digits;
+    return !overflow && total != 0;
 }
 } // namespace DecimalInternal
 
@@ -400,10 +427,13 @@ private:
 
     static Decimal Add(const Decimal& a, const Decimal& b, bool subtract)
     {
+        const Parts pa = a.GetParts(), pb{b.Coefficient(), b.Scale(), b.SignBit() != subtract};
         Parts sum;
-        if (!DecimalInternal::TrySum(a.GetParts(), Parts{b.Coefficient(), b.Scale(), b.SignBit() != subtract}, sum))
-            return AddGeneral(a, b, subtract);
-        return Fit(sum.coefficient, sum.scale, sum.negative);
+        if (DecimalInternal::TrySmallSum(pa, pb, sum))
+            return Make(sum.coefficient, sum.scale, sum.negative);
+        if (DecimalInternal::TrySum(pa, pb, sum))
+            return Fit(sum.coefficient, sum.scale, sum.negative);
+        return AddGeneral(a, b, subtract);
     }
     // The general sum of a and b (or difference a - b), for scales far apart or huge coefficients.
     static Decimal AddGeneral(const Decimal& a, const Decimal& b, bool subtract);

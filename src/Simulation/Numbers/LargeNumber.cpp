@@ -142,9 +142,9 @@ namespace
 {
 
 namespace Numeric = Ostrel::DecimalInternal;
-using Ostrel::DecimalAccess;
 using Numeric::Max96;
 using Numeric::UInt128;
+using Ostrel::DecimalAccess;
 
 // The most digits the fused paths drop in one rounding (the small divisors).
 constexpr int32_t MaxFusedDrop = int32_t(Numeric::SmallPowersOfTen.size()) - 1;
@@ -179,45 +179,10 @@ constexpr int64_t MaxAlignSteps = 9;
     return true;
 }
 
-// An exact sum worked out in 64-bit arithmetic.
-struct SmallSum
-{
-    uint64_t coefficient;
-    int32_t scale;
-    bool negative;
-};
-
-// The exact sum of two coefficients below 2^64 (an aligned scale of at most 28) where it stays
-// below 2^64 at the common scale: the amounts made from doubles and most of their sums.
-[[gnu::always_inline]] inline bool TrySmallSum(UInt128 ch, int32_t sh, bool nh, UInt128 cl, int32_t sl, bool nl,
-                                               SmallSum& sum)
-{
-    const bool highCoarser = sh < sl;
-    const int32_t diff = highCoarser ? sl - sh : sh - sl;
-    if (((ch | cl) >> 64) != 0 || sl > Decimal::MaxScale || diff > 19)
-        return false;
-    const uint64_t coarse = uint64_t(highCoarser ? ch : cl), fine = uint64_t(highCoarser ? cl : ch);
-    const bool negCoarse = highCoarser ? nh : nl, negFine = highCoarser ? nl : nh;
-    uint64_t scaled = 0, total = 0;
-    bool overflow = __builtin_mul_overflow(coarse, uint64_t(Numeric::Pow10[size_t(diff)]), &scaled);
-    if (negCoarse == negFine)
-    {
-        overflow |= __builtin_add_overflow(scaled, fine, &total);
-        sum.negative = negCoarse;
-    }
-    else
-    {
-        total = scaled > fine ? scaled - fine : fine - scaled;
-        sum.negative = scaled > fine ? negCoarse : negFine;
-    }
-    sum.coefficient = total;
-    sum.scale = highCoarser ? sl : sh;
-    return !overflow && total != 0;
-}
-
 } // namespace
 
-[[gnu::always_inline]] inline LargeNumber LargeNumber::Normalised(UInt128 coefficient, int32_t scale, bool negative, int64_t exponent)
+[[gnu::always_inline]] inline LargeNumber LargeNumber::Normalised(UInt128 coefficient, int32_t scale,
+                                                                  bool negative, int64_t exponent)
 {
     // Normalize for the mantissas at most one step of 1000 from the normal form (every sum and
     // product of normal values): one step up is three more decimals, one step down a product with
@@ -254,21 +219,18 @@ LargeNumber LargeNumber::AddSub(const LargeNumber& a, const LargeNumber& b, bool
     const int64_t steps = int64_t(high.m_Exponent) - low.m_Exponent;
     if (steps > MaxAlignSteps)
         return AddSubGeneral(a, b, subtract);
-    const UInt128 lowCoefficient = DecimalAccess::Coefficient(low.m_Mantissa);
-    UInt128 aligned = lowCoefficient;
-    int32_t alignedScale = low.m_Mantissa.Scale() + 3 * int32_t(steps);
-    const bool negHigh = high.m_Mantissa.SignBit() != (swap && subtract);
-    const bool negLow = low.m_Mantissa.SignBit() != (!swap && subtract);
-    const UInt128 highCoefficient = DecimalAccess::Coefficient(high.m_Mantissa);
-    SmallSum small;
-    if (TrySmallSum(highCoefficient, high.m_Mantissa.Scale(), negHigh, lowCoefficient, alignedScale, negLow, small))
-        return Normalised(small.coefficient, small.scale, small.negative, high.m_Exponent);
-    // A non-zero operand aligned to nothing is a plain zero in the general path.
-    if (!TryFitScale(aligned, alignedScale) || (aligned == 0 && lowCoefficient != 0))
-        return AddSubGeneral(a, b, subtract);
+    const Numeric::Parts highParts{DecimalAccess::Coefficient(high.m_Mantissa), high.m_Mantissa.Scale(),
+                                   high.m_Mantissa.SignBit() != (swap && subtract)};
+    Numeric::Parts lowParts{DecimalAccess::Coefficient(low.m_Mantissa),
+                            low.m_Mantissa.Scale() + 3 * int32_t(steps),
+                            low.m_Mantissa.SignBit() != (!swap && subtract)};
     Numeric::Parts sum;
-    if (!Numeric::TrySum(Numeric::Parts{highCoefficient, high.m_Mantissa.Scale(), negHigh},
-                         Numeric::Parts{aligned, alignedScale, negLow}, sum) ||
+    if (lowParts.scale <= Decimal::MaxScale && Numeric::TrySmallSum(highParts, lowParts, sum))
+        return Normalised(sum.coefficient, sum.scale, sum.negative, high.m_Exponent);
+    // A non-zero operand aligned to nothing is a plain zero in the general path.
+    const UInt128 lowCoefficient = lowParts.coefficient;
+    if (!TryFitScale(lowParts.coefficient, lowParts.scale) ||
+        (lowParts.coefficient == 0 && lowCoefficient != 0) || !Numeric::TrySum(highParts, lowParts, sum) ||
         sum.coefficient == 0 || !TryFit(sum.coefficient, sum.scale))
         return AddSubGeneral(a, b, subtract);
     return Normalised(sum.coefficient, sum.scale, sum.negative, high.m_Exponent);
@@ -276,7 +238,8 @@ LargeNumber LargeNumber::AddSub(const LargeNumber& a, const LargeNumber& b, bool
 
 LargeNumber LargeNumber::Multiply(const LargeNumber& a, const LargeNumber& b)
 {
-    const UInt128 ca = DecimalAccess::Coefficient(a.m_Mantissa), cb = DecimalAccess::Coefficient(b.m_Mantissa);
+    const UInt128 ca = DecimalAccess::Coefficient(a.m_Mantissa),
+                  cb = DecimalAccess::Coefficient(b.m_Mantissa);
     const int64_t exponent = int64_t(a.m_Exponent) + b.m_Exponent;
     // Products of up to 128 bits are fitted here; a product too small for the finest scale
     // (a plain zero in the decimal arithmetic) and the wider ones go through the decimal product.
@@ -284,7 +247,7 @@ LargeNumber LargeNumber::Multiply(const LargeNumber& a, const LargeNumber& b)
     {
         UInt128 product = ((ca | cb) >> 64) == 0 ? UInt128(uint64_t(ca)) * uint64_t(cb) : ca * cb;
         int32_t scale = a.m_Mantissa.Scale() + b.m_Mantissa.Scale();
-        if (product != 0 && TryFit(product, scale) && product != 0)
+        if (TryFit(product, scale) && product != 0)
             return Normalised(product, scale, a.m_Mantissa.SignBit() != b.m_Mantissa.SignBit(), exponent);
     }
     const Decimal product = a.m_Mantissa * b.m_Mantissa;

@@ -122,9 +122,10 @@ private:
     LargeNumber(Decimal mantissa, int64_t exponent);
     static void Normalize(Decimal& mantissa, int64_t& exponent);
     static void Normalize(double& mantissa, int64_t& exponent);
-    // Sums and products one step of 1000 or less from the normal form (those of normal values) take
-    // fused paths: exact results first, then those that need rounding; the others the general path,
-    // which follows the definition step by step. All give the same results.
+    // Sums and products of normal values take fused paths on the raw coefficients (64-bit
+    // arithmetic where the amounts allow it, the small divisors where digits must be dropped); the
+    // rest takes the general path, which follows the definition step by step. Both give the same
+    // results, bit for bit.
     static LargeNumber AddSub(const LargeNumber& a, const LargeNumber& b, bool subtract);
     static LargeNumber AddSubGeneral(const LargeNumber& a, const LargeNumber& b, bool subtract);
     static LargeNumber Multiply(const LargeNumber& a, const LargeNumber& b);
