@@ -237,20 +237,20 @@ void AppendSign(std::string& out, const NumberBuffer& number, const Culture& cul
 
 // "F", "N" and "G" on a number buffer. correctlyRounded: the digits already end where the format
 // cuts them (floating-point values converted for this format).
-void AppendStandard(std::string& out, NumberBuffer& number, Specifier spec, bool correctlyRounded,
+void AppendStandard(std::string& out, NumberBuffer& number, Specifier specifier, bool correctlyRounded,
                     const Culture& culture)
 {
-    switch (spec.Letter)
+    switch (specifier.Letter)
     {
     case 'F':
     case 'f':
     case 'N':
     case 'n':
     {
-        const int32_t decimals = spec.Precision < 0 ? Culture::NumberDecimalDigits : spec.Precision;
+        const int32_t decimals = specifier.Precision < 0 ? Culture::NumberDecimalDigits : specifier.Precision;
         RoundNumber(number, number.Scale + decimals, correctlyRounded);
         AppendSign(out, number, culture);
-        AppendFixed(out, number, decimals, spec.Letter == 'N' || spec.Letter == 'n', culture);
+        AppendFixed(out, number, decimals, specifier.Letter == 'N' || specifier.Letter == 'n', culture);
         return;
     }
     case 'G':
@@ -258,11 +258,11 @@ void AppendStandard(std::string& out, NumberBuffer& number, Specifier spec, bool
     case 'R':
     case 'r':
     {
-        const int32_t maxDigits = spec.Precision < 1 ? number.Count : spec.Precision;
+        const int32_t maxDigits = specifier.Precision < 1 ? number.Count : specifier.Precision;
         RoundNumber(number, maxDigits, correctlyRounded);
         AppendSign(out, number, culture);
         AppendGeneral(out, number, std::max(maxDigits, 1),
-                      spec.Letter == 'g' || spec.Letter == 'r' ? 'e' : 'E', culture);
+                      specifier.Letter == 'g' || specifier.Letter == 'r' ? 'e' : 'E', culture);
         return;
     }
     default:
@@ -543,22 +543,22 @@ void AppendHex(std::string& out, uint64_t bits, int32_t minDigits, bool upper)
 void AppendInteger(std::string& out, bool negative, uint64_t magnitude, uint64_t bits,
                    std::string_view format, const Culture& culture)
 {
-    const Specifier spec = ParseSpecifier(format);
-    switch (spec.Letter)
+    const Specifier specifier = ParseSpecifier(format);
+    switch (specifier.Letter)
     {
     case 'D':
     case 'd':
         if (negative)
             out.append(culture.NegativeSign());
-        AppendDigits(out, magnitude, std::max(spec.Precision, 1));
+        AppendDigits(out, magnitude, std::max(specifier.Precision, 1));
         return;
     case 'X':
     case 'x':
-        AppendHex(out, bits, spec.Precision, spec.Letter == 'X');
+        AppendHex(out, bits, specifier.Precision, specifier.Letter == 'X');
         return;
     case 'G':
     case 'g':
-        if (spec.Precision < 1)
+        if (specifier.Precision < 1)
         {
             if (negative)
                 out.append(culture.NegativeSign());
@@ -575,10 +575,10 @@ void AppendInteger(std::string& out, bool negative, uint64_t magnitude, uint64_t
     NumberBuffer number;
     number.Negative = negative;
     FromUnsigned(number, magnitude);
-    if (spec.Letter == '\0')
+    if (specifier.Letter == '\0')
         AppendCustom(out, number, format, culture);
     else
-        AppendStandard(out, number, spec, false, culture);
+        AppendStandard(out, number, specifier, false, culture);
 }
 
 template <class T>
@@ -764,9 +764,9 @@ void AppendFloating(std::string& out, T value, std::string_view format, const Cu
     constexpr bool single = std::is_same_v<T, float>;
     if (AppendSpecial(out, value, culture))
         return;
-    Specifier spec = ParseSpecifier(format);
+    Specifier specifier = ParseSpecifier(format);
     NumberBuffer number;
-    switch (spec.Letter)
+    switch (specifier.Letter)
     {
     case '\0':
         FromFloating(number, value, single ? SingleCustomDigits : DoubleCustomDigits, -1);
@@ -776,28 +776,29 @@ void AppendFloating(std::string& out, T value, std::string_view format, const Cu
     case 'f':
     case 'N':
     case 'n':
-        FromFloating(number, value, 0, spec.Precision < 0 ? Culture::NumberDecimalDigits : spec.Precision);
+        FromFloating(number, value, 0,
+                     specifier.Precision < 0 ? Culture::NumberDecimalDigits : specifier.Precision);
         break;
     case 'R':
     case 'r':
-        spec.Precision = -1;
+        specifier.Precision = -1;
         [[fallthrough]];
     case 'G':
     case 'g':
-        if (spec.Precision < 1)
+        if (specifier.Precision < 1)
         {
             FromFloating(number, value, 0, -1);
-            spec.Precision = std::max(number.Count, single ? SingleGeneralDigits : DoubleGeneralDigits);
+            specifier.Precision = std::max(number.Count, single ? SingleGeneralDigits : DoubleGeneralDigits);
         }
         else
         {
-            FromFloatingSignificant(number, value, spec.Precision);
+            FromFloatingSignificant(number, value, specifier.Precision);
         }
         break;
     default:
         throw FormatException(BadFormatSpecifier);
     }
-    AppendStandard(out, number, spec, true, culture);
+    AppendStandard(out, number, specifier, true, culture);
 }
 } // namespace
 

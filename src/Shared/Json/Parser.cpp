@@ -501,34 +501,32 @@ bool Parser::State24(FsmContext& context)
     return false;
 }
 
-// A line comment, up to and including the line feed.
-bool Parser::State25(FsmContext& context)
+// Skips characters up to and including the first `end`, then goes to state `next`; the end of the
+// text is not an error here (the state table decides what an unfinished comment means).
+bool Parser::SkipThrough(FsmContext& context, char end, int32_t next)
 {
     Parser& p = *context.Parser;
     while (p.GetChar())
     {
-        if (p.m_InputChar == '\n')
+        if (p.m_InputChar == end)
         {
-            context.NextState = 0;
+            context.NextState = next;
             return true;
         }
     }
     return true;
 }
 
+// A line comment, up to and including the line feed.
+bool Parser::State25(FsmContext& context)
+{
+    return SkipThrough(context, '\n', 0);
+}
+
 // A block comment, up to and including a '*'.
 bool Parser::State26(FsmContext& context)
 {
-    Parser& p = *context.Parser;
-    while (p.GetChar())
-    {
-        if (p.m_InputChar == '*')
-        {
-            context.NextState = 27;
-            return true;
-        }
-    }
-    return true;
+    return SkipThrough(context, '*', 27);
 }
 
 // After '*' in a block comment: '/' ends it, further '*' are skipped.

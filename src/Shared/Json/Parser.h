@@ -148,6 +148,7 @@ private:
     static bool State21(FsmContext& context);
     static bool State23(FsmContext& context);
     static bool State24(FsmContext& context);
+    static bool SkipThrough(FsmContext& context, char end, int32_t next);
     static bool State25(FsmContext& context);
     static bool State26(FsmContext& context);
     static bool State27(FsmContext& context);
