@@ -72,6 +72,12 @@ public:
     T* GetComponentInParent() const;
     // All components in order (the Transform first).
     std::vector<Component*> Components() const;
+    // The same without a copy, for per-frame walks.
+    size_t ComponentCount() const { return m_Components.size(); }
+    Component* ComponentAt(size_t index) const
+    {
+        return index < m_Components.size() ? m_Components[index].get() : nullptr;
+    }
 
     bool ActiveSelf() const { return m_ActiveSelf; }
     // Active itself and all its parents, and in a scene.

@@ -26,6 +26,8 @@ public:
     bool IsLoaded() const { return m_Loaded; }
     std::vector<GameObject*> GetRootGameObjects() const;
     size_t RootCount() const { return m_Roots.size(); }
+    // The root at index (in order), or nullptr; lets a per-frame walk visit the roots without a copy.
+    GameObject* RootAt(size_t index) const { return index < m_Roots.size() ? m_Roots[index].get() : nullptr; }
 
 private:
     friend class SceneManager;

@@ -1,6 +1,7 @@
 #include "engine/Render/Color.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine
 {
@@ -28,6 +29,48 @@ void Color::RGBToHSV(Color color, float& h, float& s, float& v)
     h = sixths / 6.0f;
     if (h < 0.0f)
         h += 1.0f;
+}
+
+Color Color::HSVToRGB(float h, float s, float v)
+{
+    h -= std::floor(h);
+    s = std::clamp(s, 0.0f, 1.0f);
+    v = std::clamp(v, 0.0f, 1.0f);
+    const float sixths = h * 6.0f;
+    const int sector = static_cast<int>(sixths) % 6;
+    const float f = sixths - std::floor(sixths);
+    const float p = v * (1.0f - s);
+    const float q = v * (1.0f - s * f);
+    const float t = v * (1.0f - s * (1.0f - f));
+    switch (sector)
+    {
+    case 0:
+        return {v, t, p, 1.0f};
+    case 1:
+        return {q, v, p, 1.0f};
+    case 2:
+        return {p, v, t, 1.0f};
+    case 3:
+        return {p, q, v, 1.0f};
+    case 4:
+        return {t, p, v, 1.0f};
+    default:
+        return {v, p, q, 1.0f};
+    }
+}
+
+uint8_t Color::ToByte(float channel)
+{
+    if (!(channel > 0.0f)) // also NaN
+        return 0;
+    if (channel >= 1.0f)
+        return 255;
+    return static_cast<uint8_t>(std::lround(channel * 255.0f));
+}
+
+uint32_t Color::ToRGBA32() const
+{
+    return (uint32_t{ToByte(r)} << 24) | (uint32_t{ToByte(g)} << 16) | (uint32_t{ToByte(b)} << 8) | ToByte(a);
 }
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Engine
 {
 
@@ -20,6 +22,18 @@ struct Color
 
     // Hue, saturation and value of the RGB part, each in [0, 1] (hue 0 for greys).
     static void RGBToHSV(Color color, float& h, float& s, float& v);
+    // The opaque colour of a hue (wrapped into [0, 1)), saturation and value (clamped to [0, 1]).
+    static Color HSVToRGB(float h, float s, float v);
+    // From 8-bit channels; and a channel in [0, 1] to 8 bits, rounded and clamped.
+    static constexpr Color FromBytes(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255)
+    {
+        return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+    }
+    static uint8_t ToByte(float channel);
+    // The four channels as 8-bit values packed 0xRRGGBBAA.
+    uint32_t ToRGBA32() const;
+
+    constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
 
     friend constexpr bool operator==(const Color&, const Color&) = default;
 };

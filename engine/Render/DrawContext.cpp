@@ -1,0 +1,649 @@
+#include "engine/Render/DrawContext.h"
+
+#include "engine/Render/RenderCaches.h"
+#include "engine/Render/RenderDevice.h"
+#include "engine/Render/RenderPipeline.h"
+#include "engine/Render/Sprite.h"
+#include "engine/Render/Text.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Engine
+{
+
+namespace
+{
+constexpr float kAxisEpsilon = 1e-4f;
+
+bool AxisAligned(const Affine2D& m)
+{
+    return std::fabs(m.b) < kAxisEpsilon && std::fabs(m.c) < kAxisEpsilon;
+}
+
+int Round(float value)
+{
+    return static_cast<int>(std::floor(value + 0.5f));
+}
+
+SDL_Color ToSdl(Color color)
+{
+    return {Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), Color::ToByte(color.a)};
+}
+
+Vector2 Normalized(Vector2 v)
+{
+    const float length = v.Magnitude();
+    return length > 1e-6f ? v / length : Vector2{};
+}
+
+// Picks and snaps the pixel edges of a nine-slice column or row: the borders keep their size
+// unless the whole is smaller than both, then they shrink in proportion.
+void SliceEdges(float from, float to, float first, float second, int edges[4])
+{
+    const float extent = to - from;
+    const float borders = first + second;
+    if (borders > extent && borders > 0.0f)
+    {
+        first *= extent / borders;
+        second *= extent / borders;
+    }
+    edges[0] = Round(from);
+    edges[1] = Round(from + first);
+    edges[2] = Round(to - second);
+    edges[3] = Round(to);
+}
+} // namespace
+
+Vector2 DrawContext::PixelScale() const
+{
+    return {std::hypot(m_ToPixels.a, m_ToPixels.b), std::hypot(m_ToPixels.c, m_ToPixels.d)};
+}
+
+uint8_t DrawContext::MirrorFlags(const Affine2D& toPixels, bool flipX, bool flipY) const
+{
+    // Screen pixels run y down: an unmirrored local space maps up to -y (d < 0).
+    bool x = flipX;
+    bool y = flipY;
+    if (AxisAligned(toPixels))
+    {
+        x = x != (toPixels.a < 0.0f);
+        y = y != (toPixels.d > 0.0f);
+    }
+    else
+        y = y != (toPixels.Determinant() > 0.0f);
+    return static_cast<uint8_t>((x ? SpriteTextureCache::FlipX : 0) | (y ? SpriteTextureCache::FlipY : 0));
+}
+
+void DrawContext::SetTint(const RasterTexture& raster, Color tint) const
+{
+    const SDL_Color c = ToSdl(tint);
+    if (m_Silhouette)
+        SDL_SetTextureColorMod(raster.texture, 0, 0, 0);
+    else
+        SDL_SetTextureColorMod(raster.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(raster.texture, c.a);
+    SDL_SetTextureBlendMode(raster.texture, SDL_BLENDMODE_BLEND);
+}
+
+void DrawContext::DrawRaster(const RasterTexture& raster, const Affine2D& toPixels, Rect localRect,
+                             Color tint, bool mirrorBaked)
+{
+    SDL_Renderer* sdl = m_Device->Sdl();
+    SetTint(raster, tint);
+    std::vector<RecordedDraw>* recorder = m_Device->Recorder();
+    if (AxisAligned(toPixels))
+    {
+        const Vector2 p0 = toPixels.Apply({localRect.x, localRect.y});
+        const Vector2 p1 = toPixels.Apply({localRect.XMax(), localRect.YMax()});
+        const int x0 = Round(std::min(p0.x, p1.x));
+        const int y0 = Round(std::min(p0.y, p1.y));
+        const SDL_Rect dst{x0, y0, Round(std::max(p0.x, p1.x)) - x0, Round(std::max(p0.y, p1.y)) - y0};
+        if (dst.w <= 0 || dst.h <= 0)
+            return;
+        const int flip = mirrorBaked ? SDL_FLIP_NONE
+                                     : ((toPixels.a < 0.0f ? SDL_FLIP_HORIZONTAL : 0) |
+                                        (toPixels.d > 0.0f ? SDL_FLIP_VERTICAL : 0));
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopy(sdl, raster.texture, nullptr, &dst);
+        else
+            SDL_RenderCopyEx(sdl, raster.texture, nullptr, &dst, 0.0, nullptr,
+                             static_cast<SDL_RendererFlip>(flip));
+        if (recorder != nullptr)
+        {
+            const SDL_Color c = ToSdl(tint);
+            RecordedDraw draw;
+            draw.texture = raster.texture;
+            draw.srcW = raster.width;
+            draw.srcH = raster.height;
+            draw.dstX = static_cast<float>(dst.x);
+            draw.dstY = static_cast<float>(dst.y);
+            draw.dstW = static_cast<float>(dst.w);
+            draw.dstH = static_cast<float>(dst.h);
+            draw.r = c.r;
+            draw.g = c.g;
+            draw.b = c.b;
+            draw.a = c.a;
+            recorder->push_back(std::move(draw));
+        }
+        return;
+    }
+    // Rotated: the rectangle is placed unrotated with its local bottom-left corner as the centre
+    // of rotation, then turned to the direction of the local x axis.
+    const Vector2 origin = toPixels.Apply({localRect.x, localRect.y});
+    const Vector2 e1 = toPixels.ApplyVector({localRect.width, 0.0f});
+    const Vector2 e2 = toPixels.ApplyVector({0.0f, localRect.height});
+    const float width = e1.Magnitude();
+    const float height = e2.Magnitude();
+    if (width < 0.5f || height < 0.5f)
+        return;
+    const double angle = std::atan2(e1.y, e1.x) * 180.0 / std::numbers::pi;
+    const bool mirrored = toPixels.Determinant() > 0.0f;
+    SDL_FRect dst{origin.x, mirrored ? origin.y : origin.y - height, width, height};
+    SDL_FPoint centre{0.0f, mirrored ? 0.0f : height};
+    const SDL_RendererFlip flip = mirrored && !mirrorBaked ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    SDL_RenderCopyExF(sdl, raster.texture, nullptr, &dst, angle, &centre, flip);
+}
+
+void DrawContext::DrawSprite(const Sprite& sprite, const Palette* palette, Rect localRect, Color tint,
+                             bool flipX, bool flipY)
+{
+    DrawSprite(sprite, palette, localRect, tint, flipX, flipY, Affine2D{});
+}
+
+void DrawContext::DrawSprite(const Sprite& sprite, const Palette* palette, Rect localRect, Color tint,
+                             bool flipX, bool flipY, const Affine2D& transform)
+{
+    if (tint.a <= 0.0f || localRect.width <= 0.0f || localRect.height <= 0.0f)
+        return;
+    const Affine2D toPixels = m_ToPixels * transform;
+    const float width = std::hypot(toPixels.a, toPixels.b) * localRect.width;
+    const float height = std::hypot(toPixels.c, toPixels.d) * localRect.height;
+    if (width < 0.5f || height < 0.5f)
+        return;
+    const uint8_t flags = MirrorFlags(toPixels, flipX, flipY);
+    if (const RasterTexture* raster = m_Device->SpriteTextures().Get(sprite, palette, flags, width, height))
+        DrawRaster(*raster, toPixels, localRect, tint, true);
+}
+
+void DrawContext::DrawSpriteSliced(const Sprite& sprite, const Palette* palette, Rect localRect, Color tint,
+                                   bool flipX, bool flipY)
+{
+    if (tint.a <= 0.0f || localRect.width <= 0.0f || localRect.height <= 0.0f)
+        return;
+    SpriteBorder border = sprite.Border();
+    if (border.IsZero() || !AxisAligned(m_ToPixels))
+    {
+        DrawSprite(sprite, palette, localRect, tint, flipX, flipY);
+        return;
+    }
+    const uint8_t flags = MirrorFlags(m_ToPixels, flipX, flipY);
+    if (flags & SpriteTextureCache::FlipX)
+        std::swap(border.left, border.right);
+    if (flags & SpriteTextureCache::FlipY)
+        std::swap(border.top, border.bottom);
+    // The whole sprite is rasterised at the scale its border is drawn at.
+    const Vector2 scale = PixelScale();
+    const float ppu = sprite.PixelsPerUnit();
+    const Vector2 spritePixels = sprite.PixelSize();
+    const float rasterX = scale.x / ppu;
+    const float rasterY = scale.y / ppu;
+    const RasterTexture* raster = m_Device->SpriteTextures().Get(
+        sprite, palette, flags, spritePixels.x * rasterX, spritePixels.y * rasterY);
+    if (raster == nullptr)
+        return;
+    SetTint(*raster, tint);
+    const Vector2 p0 = m_ToPixels.Apply({localRect.x, localRect.y});
+    const Vector2 p1 = m_ToPixels.Apply({localRect.XMax(), localRect.YMax()});
+    int dx[4];
+    int dy[4];
+    SliceEdges(std::min(p0.x, p1.x), std::max(p0.x, p1.x), border.left * rasterX, border.right * rasterX, dx);
+    SliceEdges(std::min(p0.y, p1.y), std::max(p0.y, p1.y), border.top * rasterY, border.bottom * rasterY, dy);
+    const float sourceX = static_cast<float>(raster->width) / spritePixels.x;
+    const float sourceY = static_cast<float>(raster->height) / spritePixels.y;
+    const int sx[4] = {0, Round(border.left * sourceX), raster->width - Round(border.right * sourceX),
+                       raster->width};
+    const int sy[4] = {0, Round(border.top * sourceY), raster->height - Round(border.bottom * sourceY),
+                       raster->height};
+    std::vector<RecordedDraw>* recorder = m_Device->Recorder();
+    for (int row = 0; row < 3; ++row)
+    {
+        for (int column = 0; column < 3; ++column)
+        {
+            const SDL_Rect src{sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]};
+            const SDL_Rect dst{dx[column], dy[row], dx[column + 1] - dx[column], dy[row + 1] - dy[row]};
+            if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0)
+                continue;
+            SDL_RenderCopy(m_Device->Sdl(), raster->texture, &src, &dst);
+            if (recorder != nullptr)
+            {
+                const SDL_Color c = ToSdl(tint);
+                RecordedDraw draw;
+                draw.texture = raster->texture;
+                draw.srcX = src.x;
+                draw.srcY = src.y;
+                draw.srcW = src.w;
+                draw.srcH = src.h;
+                draw.dstX = static_cast<float>(dst.x);
+                draw.dstY = static_cast<float>(dst.y);
+                draw.dstW = static_cast<float>(dst.w);
+                draw.dstH = static_cast<float>(dst.h);
+                draw.r = c.r;
+                draw.g = c.g;
+                draw.b = c.b;
+                draw.a = c.a;
+                recorder->push_back(std::move(draw));
+            }
+        }
+    }
+}
+
+void DrawContext::SubmitGeometry(const RasterTexture* raster)
+{
+    std::vector<SDL_Vertex>& vertices = m_Device->m_Pipeline->Vertices();
+    if (vertices.empty())
+        return;
+    SDL_Renderer* sdl = m_Device->Sdl();
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    if (raster != nullptr)
+    {
+        SDL_SetTextureColorMod(raster->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(raster->texture, 255);
+    }
+    SDL_RenderGeometry(sdl, raster ? raster->texture : nullptr, vertices.data(),
+                       static_cast<int>(vertices.size()), nullptr, 0);
+    if (std::vector<RecordedDraw>* recorder = m_Device->Recorder())
+    {
+        RecordedDraw draw;
+        draw.geometry = true;
+        draw.texture = raster ? raster->texture : nullptr;
+        for (const SDL_Vertex& v : vertices)
+            draw.vertices.insert(draw.vertices.end(),
+                                 {v.position.x, v.position.y, v.color.r / 255.0f, v.color.g / 255.0f,
+                                  v.color.b / 255.0f, v.color.a / 255.0f, v.tex_coord.x, v.tex_coord.y});
+        recorder->push_back(std::move(draw));
+    }
+}
+
+void DrawContext::DrawTriangles(std::span<const Vertex2D> vertices, Color tint, const Sprite* sprite,
+                                const Palette* palette)
+{
+    std::vector<SDL_Vertex>& out = m_Device->m_Pipeline->Vertices();
+    out.clear();
+    const RasterTexture* raster = nullptr;
+    if (sprite != nullptr)
+    {
+        const Vector2 scale = PixelScale();
+        raster = m_Device->SpriteTextures().Get(*sprite, palette, 0, sprite->Size().x * scale.x,
+                                                sprite->Size().y * scale.y);
+        if (raster == nullptr)
+            return;
+    }
+    const size_t count = vertices.size() - vertices.size() % 3;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const Vertex2D& v = vertices[i];
+        const Vector2 p = m_ToPixels.Apply(v.position);
+        SDL_Color c = ToSdl(v.color * tint);
+        if (m_Silhouette)
+            c.r = c.g = c.b = 0;
+        out.push_back(SDL_Vertex{{p.x, p.y}, c, {v.uv.x, 1.0f - v.uv.y}});
+    }
+    SubmitGeometry(raster);
+}
+
+void DrawContext::FillOutline(std::span<const Vector2> outline, Color color)
+{
+    const size_t n = outline.size();
+    if (n < 3 || color.a <= 0.0f)
+        return;
+    std::vector<SDL_Vertex>& out = m_Device->m_Pipeline->Vertices();
+    out.clear();
+    SDL_Color solid = ToSdl(color);
+    if (m_Silhouette)
+        solid.r = solid.g = solid.b = 0;
+    SDL_Color clear = solid;
+    clear.a = 0;
+    // Pixel positions, the winding, and a soft edge half a pixel inside and outside.
+    float area = 0.0f;
+    Vector2 centre;
+    for (size_t i = 0; i < n; ++i)
+    {
+        const Vector2 a = m_ToPixels.Apply(outline[i]);
+        const Vector2 b = m_ToPixels.Apply(outline[(i + 1) % n]);
+        area += a.x * b.y - b.x * a.y;
+        centre += a;
+    }
+    centre = centre / static_cast<float>(n);
+    const float outward = area > 0.0f ? -1.0f : 1.0f;
+    const auto pixel = [&](size_t i) { return m_ToPixels.Apply(outline[(i + n) % n]); };
+    const auto normal = [&](size_t i)
+    {
+        const Vector2 d = pixel(i + 1) - pixel(i + n - 1);
+        return Normalized(Vector2{d.y, -d.x}) * outward;
+    };
+    const auto vertex = [](Vector2 p, SDL_Color c) { return SDL_Vertex{{p.x, p.y}, c, {0.0f, 0.0f}}; };
+    for (size_t i = 0; i < n; ++i)
+    {
+        const Vector2 a = pixel(i);
+        const Vector2 b = pixel(i + 1);
+        const Vector2 na = normal(i) * 0.5f;
+        const Vector2 nb = normal(i + 1) * 0.5f;
+        out.push_back(vertex(centre, solid));
+        out.push_back(vertex(a - na, solid));
+        out.push_back(vertex(b - nb, solid));
+        out.push_back(vertex(a - na, solid));
+        out.push_back(vertex(a + na, clear));
+        out.push_back(vertex(b + nb, clear));
+        out.push_back(vertex(a - na, solid));
+        out.push_back(vertex(b + nb, clear));
+        out.push_back(vertex(b - nb, solid));
+    }
+    SubmitGeometry(nullptr);
+}
+
+void DrawContext::StrokeOutline(std::span<const Vector2> outer, std::span<const Vector2> inner, Color color)
+{
+    const size_t n = outer.size();
+    if (n < 3 || inner.size() != n || color.a <= 0.0f)
+        return;
+    std::vector<SDL_Vertex>& out = m_Device->m_Pipeline->Vertices();
+    out.clear();
+    SDL_Color solid = ToSdl(color);
+    if (m_Silhouette)
+        solid.r = solid.g = solid.b = 0;
+    SDL_Color clear = solid;
+    clear.a = 0;
+    const auto vertex = [](Vector2 p, SDL_Color c) { return SDL_Vertex{{p.x, p.y}, c, {0.0f, 0.0f}}; };
+    const auto quad = [&](Vector2 a0, Vector2 a1, Vector2 b0, Vector2 b1, SDL_Color ca, SDL_Color cb)
+    {
+        out.push_back(vertex(a0, ca));
+        out.push_back(vertex(a1, ca));
+        out.push_back(vertex(b1, cb));
+        out.push_back(vertex(a0, ca));
+        out.push_back(vertex(b1, cb));
+        out.push_back(vertex(b0, cb));
+    };
+    for (size_t i = 0; i < n; ++i)
+    {
+        const size_t j = (i + 1) % n;
+        const Vector2 o0 = m_ToPixels.Apply(outer[i]);
+        const Vector2 o1 = m_ToPixels.Apply(outer[j]);
+        const Vector2 i0 = m_ToPixels.Apply(inner[i]);
+        const Vector2 i1 = m_ToPixels.Apply(inner[j]);
+        // Half a pixel of soft edge on each side of the band.
+        const Vector2 d0 = Normalized(o0 - i0) * 0.5f;
+        const Vector2 d1 = Normalized(o1 - i1) * 0.5f;
+        quad(o0 - d0, o1 - d1, i0 + d0, i1 + d1, solid, solid);
+        quad(o0 + d0, o1 + d1, o0 - d0, o1 - d1, clear, solid);
+        quad(i0 + d0, i1 + d1, i0 - d0, i1 - d1, solid, clear);
+    }
+    SubmitGeometry(nullptr);
+}
+
+size_t DrawContext::ArcSegments(float radiusPixels) const
+{
+    return static_cast<size_t>(std::clamp(std::ceil(radiusPixels / 3.0f), 2.0f, 16.0f));
+}
+
+void DrawContext::RoundedOutline(Rect local, float radius, std::span<Vector2> out, size_t& count) const
+{
+    radius = std::clamp(radius, 0.0f, std::min(local.width, local.height) * 0.5f);
+    const size_t segments = (out.size() / 4) - 1;
+    const Vector2 centres[4] = {{local.XMax() - radius, local.y + radius},
+                                {local.XMax() - radius, local.YMax() - radius},
+                                {local.x + radius, local.YMax() - radius},
+                                {local.x + radius, local.y + radius}};
+    count = 0;
+    for (size_t corner = 0; corner < 4; ++corner)
+    {
+        const float start =
+            static_cast<float>(corner) * 0.5f * std::numbers::pi_v<float> - 0.5f * std::numbers::pi_v<float>;
+        for (size_t i = 0; i <= segments; ++i)
+        {
+            const float angle = start + 0.5f * std::numbers::pi_v<float> * static_cast<float>(i) /
+                                            static_cast<float>(segments);
+            out[count++] = centres[corner] + Vector2{std::cos(angle), std::sin(angle)} * radius;
+        }
+    }
+}
+
+void DrawContext::FillRect(Rect local, Color color)
+{
+    if (color.a <= 0.0f || local.width <= 0.0f || local.height <= 0.0f)
+        return;
+    if (!AxisAligned(m_ToPixels))
+    {
+        const Vector2 corners[4] = {{local.x, local.y},
+                                    {local.XMax(), local.y},
+                                    {local.XMax(), local.YMax()},
+                                    {local.x, local.YMax()}};
+        FillOutline(corners, color);
+        return;
+    }
+    const Vector2 p0 = m_ToPixels.Apply({local.x, local.y});
+    const Vector2 p1 = m_ToPixels.Apply({local.XMax(), local.YMax()});
+    const int x0 = Round(std::min(p0.x, p1.x));
+    const int y0 = Round(std::min(p0.y, p1.y));
+    const SDL_Rect rect{x0, y0, Round(std::max(p0.x, p1.x)) - x0, Round(std::max(p0.y, p1.y)) - y0};
+    if (rect.w <= 0 || rect.h <= 0)
+        return;
+    SDL_Color c = ToSdl(color);
+    if (m_Silhouette)
+        c.r = c.g = c.b = 0;
+    SDL_Renderer* sdl = m_Device->Sdl();
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(sdl, &rect);
+    if (std::vector<RecordedDraw>* recorder = m_Device->Recorder())
+    {
+        RecordedDraw draw;
+        draw.fill = true;
+        draw.dstX = static_cast<float>(rect.x);
+        draw.dstY = static_cast<float>(rect.y);
+        draw.dstW = static_cast<float>(rect.w);
+        draw.dstH = static_cast<float>(rect.h);
+        draw.r = c.r;
+        draw.g = c.g;
+        draw.b = c.b;
+        draw.a = c.a;
+        recorder->push_back(std::move(draw));
+    }
+}
+
+void DrawContext::StrokeRect(Rect local, float width, Color color)
+{
+    width = std::min({width, local.width * 0.5f, local.height * 0.5f});
+    if (width <= 0.0f)
+        return;
+    if (AxisAligned(m_ToPixels))
+    {
+        FillRect({local.x, local.y, local.width, width}, color);
+        FillRect({local.x, local.YMax() - width, local.width, width}, color);
+        FillRect({local.x, local.y + width, width, local.height - 2.0f * width}, color);
+        FillRect({local.XMax() - width, local.y + width, width, local.height - 2.0f * width}, color);
+        return;
+    }
+    const Vector2 outer[4] = {
+        {local.x, local.y}, {local.XMax(), local.y}, {local.XMax(), local.YMax()}, {local.x, local.YMax()}};
+    const Vector2 inner[4] = {{local.x + width, local.y + width},
+                              {local.XMax() - width, local.y + width},
+                              {local.XMax() - width, local.YMax() - width},
+                              {local.x + width, local.YMax() - width}};
+    StrokeOutline(outer, inner, color);
+}
+
+void DrawContext::FillRoundedRect(Rect local, float radius, Color color)
+{
+    if (local.width <= 0.0f || local.height <= 0.0f)
+        return;
+    const Vector2 scale = PixelScale();
+    const size_t segments = ArcSegments(radius * std::max(scale.x, scale.y));
+    std::vector<Vector2>& points = m_Device->m_Pipeline->Points();
+    points.resize(4 * (segments + 1));
+    size_t count = 0;
+    RoundedOutline(local, radius, points, count);
+    FillOutline(std::span<const Vector2>(points.data(), count), color);
+}
+
+void DrawContext::StrokeRoundedRect(Rect local, float radius, float width, Color color)
+{
+    width = std::min({width, local.width * 0.5f, local.height * 0.5f});
+    if (width <= 0.0f)
+        return;
+    const Vector2 scale = PixelScale();
+    const size_t segments = ArcSegments(radius * std::max(scale.x, scale.y));
+    std::vector<Vector2>& outer = m_Device->m_Pipeline->Points();
+    std::vector<Vector2>& inner = m_Device->m_Pipeline->InnerPoints();
+    outer.resize(4 * (segments + 1));
+    inner.resize(4 * (segments + 1));
+    size_t outerCount = 0;
+    size_t innerCount = 0;
+    RoundedOutline(local, radius, outer, outerCount);
+    RoundedOutline(
+        {local.x + width, local.y + width, local.width - 2.0f * width, local.height - 2.0f * width},
+        std::max(0.0f, radius - width), inner, innerCount);
+    StrokeOutline(std::span<const Vector2>(outer.data(), outerCount),
+                  std::span<const Vector2>(inner.data(), innerCount), color);
+}
+
+namespace
+{
+void EllipsePoints(Rect local, std::vector<Vector2>& points, size_t segments)
+{
+    points.resize(segments);
+    const Vector2 centre{local.x + local.width * 0.5f, local.y + local.height * 0.5f};
+    for (size_t i = 0; i < segments; ++i)
+    {
+        const float angle =
+            2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
+        points[i] =
+            centre + Vector2{std::cos(angle) * local.width * 0.5f, std::sin(angle) * local.height * 0.5f};
+    }
+}
+} // namespace
+
+void DrawContext::FillEllipse(Rect local, Color color)
+{
+    if (local.width <= 0.0f || local.height <= 0.0f)
+        return;
+    const Vector2 scale = PixelScale();
+    const size_t segments = 4 * ArcSegments(0.5f * std::max(local.width * scale.x, local.height * scale.y));
+    std::vector<Vector2>& points = m_Device->m_Pipeline->Points();
+    EllipsePoints(local, points, segments);
+    FillOutline(points, color);
+}
+
+void DrawContext::StrokeEllipse(Rect local, float width, Color color)
+{
+    width = std::min({width, local.width * 0.5f, local.height * 0.5f});
+    if (width <= 0.0f)
+        return;
+    const Vector2 scale = PixelScale();
+    const size_t segments = 4 * ArcSegments(0.5f * std::max(local.width * scale.x, local.height * scale.y));
+    EllipsePoints(local, m_Device->m_Pipeline->Points(), segments);
+    EllipsePoints({local.x + width, local.y + width, local.width - 2.0f * width, local.height - 2.0f * width},
+                  m_Device->m_Pipeline->InnerPoints(), segments);
+    StrokeOutline(m_Device->m_Pipeline->Points(), m_Device->m_Pipeline->InnerPoints(), color);
+}
+
+void DrawContext::DrawText(TextLayout& layout, std::string_view fontName, std::string_view text,
+                           const TextStyle& style, Rect localRect, Color color, uint64_t version)
+{
+    if (color.a <= 0.0f)
+        return;
+    const Vector2 scale = PixelScale();
+    if (!(scale.x > 0.0f) || !(scale.y > 0.0f))
+        return;
+    const Vector2 rectPixels{localRect.width * scale.x, localRect.height * scale.y};
+    if (!layout.Update(m_Device->Fonts(), fontName, text, style, rectPixels, scale.y, version))
+        return;
+    TextTextureCache& cache = m_Device->TextTextures();
+    const int32_t anchor = static_cast<int32_t>(style.alignment);
+    const int32_t column = anchor % 3; // left, centre, right
+    const int32_t row = anchor / 3;    // upper, middle, lower
+    const float blockHeight = static_cast<float>(layout.Height()) / scale.y;
+    float top = localRect.YMax();
+    if (row == 1)
+        top = localRect.y + localRect.height * 0.5f + blockHeight * 0.5f;
+    else if (row == 2)
+        top = localRect.y + blockHeight;
+    const bool upright = AxisAligned(m_ToPixels) && m_ToPixels.a > 0.0f && m_ToPixels.d < 0.0f;
+    const int32_t outline = layout.OutlinePixels();
+    const bool shadow = style.shadowColor.a > 0.0f;
+
+    const auto place = [&](const RasterTexture& raster, Vector2 topLeft, Vector2 pixelOffset, Color tint)
+    {
+        if (upright)
+        {
+            // Snapped to whole pixels at the texture's own size, so text stays sharp.
+            const Vector2 p = m_ToPixels.Apply(topLeft) + pixelOffset;
+            SetTint(raster, tint);
+            const SDL_Rect dst{Round(p.x), Round(p.y), raster.width, raster.height};
+            SDL_RenderCopy(m_Device->Sdl(), raster.texture, nullptr, &dst);
+            if (std::vector<RecordedDraw>* recorder = m_Device->Recorder())
+            {
+                const SDL_Color c = ToSdl(tint);
+                RecordedDraw draw;
+                draw.texture = raster.texture;
+                draw.srcW = raster.width;
+                draw.srcH = raster.height;
+                draw.dstX = static_cast<float>(dst.x);
+                draw.dstY = static_cast<float>(dst.y);
+                draw.dstW = static_cast<float>(dst.w);
+                draw.dstH = static_cast<float>(dst.h);
+                draw.r = c.r;
+                draw.g = c.g;
+                draw.b = c.b;
+                draw.a = c.a;
+                recorder->push_back(std::move(draw));
+            }
+            return;
+        }
+        const Vector2 offset{pixelOffset.x / scale.x, -pixelOffset.y / scale.y};
+        const Rect rect{
+            topLeft.x + offset.x, topLeft.y + offset.y - static_cast<float>(raster.height) / scale.y,
+            static_cast<float>(raster.width) / scale.x, static_cast<float>(raster.height) / scale.y};
+        DrawRaster(raster, m_ToPixels, rect, tint, false);
+    };
+
+    const std::vector<TextLayout::Line>& lines = layout.Lines();
+    for (size_t i = 0; i < lines.size(); ++i)
+    {
+        const TextLayout::Line& line = lines[i];
+        const std::string_view lineText = text.substr(line.begin, line.length);
+        const RasterTexture* raster = cache.Get(line.fontIndex, layout.PixelSize(), 0, lineText);
+        if (raster == nullptr)
+            continue;
+        const float width = static_cast<float>(raster->width) / scale.x;
+        float left = localRect.x;
+        if (column == 1)
+            left = localRect.x + localRect.width * 0.5f - width * 0.5f;
+        else if (column == 2)
+            left = localRect.XMax() - width;
+        const Vector2 topLeft{left, top - static_cast<float>(layout.LineSkip() * static_cast<int32_t>(i)) /
+                                              scale.y};
+        if (shadow)
+        {
+            Color tint = style.shadowColor;
+            tint.a *= color.a;
+            place(*raster, topLeft, {style.shadowOffset.x * scale.x, style.shadowOffset.y * scale.y}, tint);
+        }
+        if (outline > 0)
+        {
+            if (const RasterTexture* outlined =
+                    cache.Get(line.fontIndex, layout.PixelSize(), outline, lineText))
+            {
+                Color tint = style.outlineColor;
+                tint.a *= color.a;
+                place(*outlined, topLeft, {static_cast<float>(-outline), static_cast<float>(-outline)}, tint);
+            }
+        }
+        place(*raster, topLeft, {0.0f, 0.0f}, color);
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/Core/Rect.h"
+#include "engine/Core/Vector2.h"
+#include "engine/Render/Affine2D.h"
+#include "engine/Render/Color.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace Engine
+{
+
+class Camera;
+class RenderDevice;
+class Sprite;
+class TextLayout;
+struct TextStyle;
+struct Palette;
+struct RasterTexture;
+
+// A corner of a triangle in the drawing object's local space, with its colour and its place in
+// the sprite drawn on it (0..1 from the bottom left).
+struct Vertex2D
+{
+    Vector2 position;
+    Color color = Color::White();
+    Vector2 uv;
+};
+
+// What a renderer draws with: the frame's drawing of one renderer by one camera. Everything is
+// given in the renderer's local space (its object's transform maps it to the world, the camera to
+// the screen).
+class DrawContext
+{
+public:
+    // Local space to world space for the renderer being drawn.
+    const Affine2D& World() const { return m_World; }
+    const Camera& GetCamera() const { return *m_Camera; }
+    // Screen pixels per local unit along the local x and y axes.
+    Vector2 PixelScale() const;
+    // A local point in the screen's pixels (origin at the top left, y down, as drawn).
+    Vector2 LocalToPixel(Vector2 local) const { return m_ToPixels.Apply(local); }
+
+    // A sprite filling a local rectangle; palette recolours vector art that marks palette fills.
+    void DrawSprite(const Sprite& sprite, const Palette* palette, Rect localRect, Color tint,
+                    bool flipX = false, bool flipY = false);
+    // The same, the rectangle first mapped by transform (a particle's own placement).
+    void DrawSprite(const Sprite& sprite, const Palette* palette, Rect localRect, Color tint, bool flipX,
+                    bool flipY, const Affine2D& transform);
+    // Nine-slice: the sprite's border keeps its size, the rest stretches over the rectangle.
+    void DrawSpriteSliced(const Sprite& sprite, const Palette* palette, Rect localRect, Color tint,
+                          bool flipX = false, bool flipY = false);
+    // Triangles (three vertices each), colours interpolated, times tint; with a sprite, textured.
+    void DrawTriangles(std::span<const Vertex2D> vertices, Color tint = Color::White(),
+                       const Sprite* sprite = nullptr, const Palette* palette = nullptr);
+
+    void FillRect(Rect local, Color color);
+    void StrokeRect(Rect local, float width, Color color);
+    void FillRoundedRect(Rect local, float radius, Color color);
+    void StrokeRoundedRect(Rect local, float radius, float width, Color color);
+    void FillEllipse(Rect local, Color color);
+    void StrokeEllipse(Rect local, float width, Color color);
+
+    // A text laid out in a local rectangle (see TextLayout); version changes whenever the text, its
+    // font or its style change.
+    void DrawText(TextLayout& layout, std::string_view fontName, std::string_view text,
+                  const TextStyle& style, Rect localRect, Color color, uint64_t version);
+
+    RenderDevice& Device() const { return *m_Device; }
+
+private:
+    friend class RenderPipeline;
+
+    DrawContext() = default;
+    void DrawRaster(const RasterTexture& raster, const Affine2D& toPixels, Rect localRect, Color tint,
+                    bool mirrorBaked);
+    uint8_t MirrorFlags(const Affine2D& toPixels, bool flipX, bool flipY) const;
+    void SetTint(const RasterTexture& raster, Color tint) const;
+    // A closed outline in local space: filled with a soft one-pixel edge, or stroked.
+    void FillOutline(std::span<const Vector2> outline, Color color);
+    void StrokeOutline(std::span<const Vector2> outer, std::span<const Vector2> inner, Color color);
+    void RoundedOutline(Rect local, float radius, std::span<Vector2> out, size_t& count) const;
+    size_t ArcSegments(float radiusPixels) const;
+    void SubmitGeometry(const RasterTexture* raster);
+
+    RenderDevice* m_Device = nullptr;
+    const Camera* m_Camera = nullptr;
+    Affine2D m_World;
+    Affine2D m_WorldToPixels;
+    Affine2D m_ToPixels;
+    bool m_Silhouette = false; // draws everything black, alpha kept (the mask pass)
+};
+
+} // namespace Engine

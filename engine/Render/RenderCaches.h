@@ -1,0 +1,151 @@
+#pragma once
+
+// Engine-internal: the texture caches of the render device (game code does not use this header).
+
+#include "engine/Render/Palette.h"
+#include "engine/Render/Sprite.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Engine
+{
+
+class FontLibrary;
+struct RenderStats;
+
+// A texture and its size in pixels.
+struct RasterTexture
+{
+    SDL_Texture* texture = nullptr;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+// Rasters of sprites, made at the size they are drawn: one per sprite, palette, mirroring and size
+// step. A raster is made at the size of its first draw and serves every draw whose size falls in
+// the same step (about 9 % per step), so a zoom rasterises once per step, not every frame. A sprite
+// keeps at most MaxStepsPerLook rasters per palette and mirroring (the least recently used goes);
+// the rasters of a released sprite are freed at the next frame, and those unused for
+// IdleFramesBeforeRelease frames are freed too.
+class SpriteTextureCache
+{
+public:
+    static constexpr size_t MaxStepsPerLook = 4;
+    static constexpr uint64_t IdleFramesBeforeRelease = 600;
+
+    enum Flags : uint8_t
+    {
+        FlipX = 1,
+        FlipY = 2,
+        WhiteSilhouette = 4, // every pixel white, alpha kept (sprite masks)
+    };
+
+    SpriteTextureCache(SDL_Renderer* renderer, RenderStats& stats, int32_t maxTextureSize);
+    ~SpriteTextureCache();
+    SpriteTextureCache(const SpriteTextureCache&) = delete;
+    SpriteTextureCache& operator=(const SpriteTextureCache&) = delete;
+
+    // The raster for drawing at width x height pixels; nullptr when it cannot be made.
+    const RasterTexture* Get(const Sprite& sprite, const Palette* palette, uint8_t flags, float width,
+                             float height);
+    // Called once per frame: frees what belongs to released sprites and what stayed unused.
+    void BeginFrame(uint64_t frame);
+    void Clear();
+
+    size_t Count() const { return m_Entries.size(); }
+    size_t CountFor(const Sprite& sprite) const;
+
+    // The step a pixel extent falls in (exposed for tests).
+    static int32_t SizeStep(float pixels);
+
+private:
+    struct Key
+    {
+        uint32_t sprite;
+        std::array<uint32_t, Palette::Slots> palette;
+        uint8_t flags;
+        bool recoloured;
+        int32_t stepX;
+        int32_t stepY;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash
+    {
+        size_t operator()(const Key& key) const;
+    };
+    struct Entry
+    {
+        RasterTexture raster;
+        std::weak_ptr<const Sprite> sprite;
+        uint64_t lastUse = 0;
+    };
+
+    RasterTexture Make(const Sprite& sprite, const Palette* palette, uint8_t flags, int32_t width,
+                       int32_t height);
+    void Release(Entry& entry);
+    void LimitSteps(const Key& key);
+
+    SDL_Renderer* m_Renderer;
+    RenderStats& m_Stats;
+    int32_t m_MaxTextureSize;
+    std::unordered_map<Key, Entry, KeyHash> m_Entries;
+    uint64_t m_Frame = 0;
+    uint64_t m_SeenReleases = 0;
+};
+
+// Rendered text lines, white (the colour is applied when drawing), by font, pixel size, outline
+// and text. Bounded: past Capacity entries the least recently used line goes, so a counter that
+// shows a new value every frame keeps a fixed number of textures.
+class TextTextureCache
+{
+public:
+    static constexpr size_t DefaultCapacity = 512;
+
+    TextTextureCache(SDL_Renderer* renderer, RenderStats& stats, FontLibrary& fonts);
+    ~TextTextureCache();
+    TextTextureCache(const TextTextureCache&) = delete;
+    TextTextureCache& operator=(const TextTextureCache&) = delete;
+
+    // nullptr when the line cannot be rendered (no font, empty text).
+    const RasterTexture* Get(int32_t fontIndex, int32_t pixelSize, int32_t outlinePixels,
+                             std::string_view text);
+    void BeginFrame(uint64_t frame) { m_Frame = frame; }
+    void Clear();
+
+    size_t Count() const { return m_Entries.size(); }
+    size_t Capacity() const { return m_Capacity; }
+    void SetCapacity(size_t capacity);
+
+private:
+    struct Entry
+    {
+        RasterTexture raster;
+        int32_t fontIndex;
+        int32_t pixelSize;
+        int32_t outlinePixels;
+        std::string text;
+        uint64_t lastUse;
+    };
+
+    void EvictOne();
+
+    SDL_Renderer* m_Renderer;
+    RenderStats& m_Stats;
+    FontLibrary& m_Fonts;
+    size_t m_Capacity = DefaultCapacity;
+    // By hash of the key; equal hashes are told apart by the stored key.
+    std::unordered_multimap<uint64_t, Entry> m_Entries;
+    std::string m_Scratch;
+    uint64_t m_Frame = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,236 @@
+#include "engine/Render/RenderDevice.h"
+
+#include "engine/Core/Debug.h"
+#include "engine/Core/Screen.h"
+#include "engine/Render/RenderCaches.h"
+#include "engine/Render/RenderPipeline.h"
+#include "engine/Render/Text.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+namespace Engine
+{
+
+namespace
+{
+RenderDevice* g_Current = nullptr;
+} // namespace
+
+uint32_t Image::At(int32_t x, int32_t y) const
+{
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        return 0;
+    return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+}
+
+Color Image::ColorAt(int32_t x, int32_t y) const
+{
+    const uint32_t p = At(x, y);
+    return Color::FromBytes(static_cast<uint8_t>(p >> 24), static_cast<uint8_t>(p >> 16),
+                            static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p));
+}
+
+RenderDevice* RenderDevice::Current()
+{
+    return g_Current;
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(SDL_Window* window, std::string& error)
+{
+    if (g_Current != nullptr)
+    {
+        error = "a render device exists already";
+        return nullptr;
+    }
+    std::unique_ptr<RenderDevice> device(new RenderDevice());
+    device->m_Window = window;
+    device->m_Renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (device->m_Renderer == nullptr)
+        device->m_Renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (device->m_Renderer == nullptr)
+    {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    if (!device->Init(error))
+        return nullptr;
+    return device;
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int32_t width, int32_t height, std::string& error)
+{
+    if (g_Current != nullptr)
+    {
+        error = "a render device exists already";
+        return nullptr;
+    }
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
+    {
+        error = "the headless screen size must be between 1 and 16384 pixels";
+        return nullptr;
+    }
+    std::unique_ptr<RenderDevice> device(new RenderDevice());
+    device->m_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    device->m_Renderer = device->m_Surface ? SDL_CreateSoftwareRenderer(device->m_Surface) : nullptr;
+    if (device->m_Renderer == nullptr)
+    {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    Screen::SetSize(width, height);
+    if (!device->Init(error))
+        return nullptr;
+    return device;
+}
+
+bool RenderDevice::Init(std::string& error)
+{
+    if (TTF_Init() != 0)
+    {
+        error = TTF_GetError();
+        return false;
+    }
+    m_TtfInit = true;
+    IMG_Init(IMG_INIT_PNG);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(m_Renderer, &info) == 0 && info.max_texture_width > 0)
+        m_MaxTextureSize =
+            std::min(info.max_texture_width, info.max_texture_height > 0 ? info.max_texture_height : 4096);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    m_Fonts = std::make_unique<FontLibrary>();
+    m_SpriteTextures = std::make_unique<SpriteTextureCache>(m_Renderer, m_Stats, m_MaxTextureSize);
+    m_TextTextures = std::make_unique<TextTextureCache>(m_Renderer, m_Stats, *m_Fonts);
+    m_Pipeline = std::make_unique<RenderPipeline>(*this);
+    g_Current = this;
+    return true;
+}
+
+RenderDevice::~RenderDevice()
+{
+    if (g_Current == this)
+        g_Current = nullptr;
+    m_Pipeline.reset();
+    m_TextTextures.reset();
+    m_SpriteTextures.reset();
+    m_Fonts.reset();
+    if (m_Renderer != nullptr)
+        SDL_DestroyRenderer(m_Renderer);
+    if (m_Surface != nullptr)
+        SDL_FreeSurface(m_Surface);
+    if (m_TtfInit)
+        TTF_Quit(); // balances this device's init; the library stays up while others hold it
+}
+
+std::string RenderDevice::BackendName() const
+{
+    SDL_RendererInfo info;
+    if (m_Renderer != nullptr && SDL_GetRendererInfo(m_Renderer, &info) == 0 && info.name != nullptr)
+        return info.name;
+    return "unknown";
+}
+
+int32_t RenderDevice::Width() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_Renderer, &width, &height);
+    return width;
+}
+
+int32_t RenderDevice::Height() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_Renderer, &width, &height);
+    return height;
+}
+
+void RenderDevice::ResizeHeadless(int32_t width, int32_t height)
+{
+    // A new surface needs a new software renderer, and textures belong to their renderer.
+    m_Pipeline->ReleaseTargets();
+    m_TextTextures->Clear();
+    m_SpriteTextures->Clear();
+    SDL_DestroyRenderer(m_Renderer);
+    SDL_FreeSurface(m_Surface);
+    m_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    m_Renderer = m_Surface ? SDL_CreateSoftwareRenderer(m_Surface) : nullptr;
+    if (m_Renderer == nullptr)
+    {
+        Debug::LogError(std::string("Cannot resize the headless screen: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    m_SpriteTextures = std::make_unique<SpriteTextureCache>(m_Renderer, m_Stats, m_MaxTextureSize);
+    m_TextTextures = std::make_unique<TextTextureCache>(m_Renderer, m_Stats, *m_Fonts);
+}
+
+void RenderDevice::RenderFrame()
+{
+    if (m_Surface != nullptr && (Screen::Width() != m_Surface->w || Screen::Height() != m_Surface->h) &&
+        Screen::Width() > 0 && Screen::Height() > 0)
+        ResizeHeadless(Screen::Width(), Screen::Height());
+    if (m_Renderer == nullptr)
+        return;
+    m_Pipeline->Render();
+}
+
+void RenderDevice::Present()
+{
+    if (m_Renderer != nullptr)
+        SDL_RenderPresent(m_Renderer);
+}
+
+Image RenderDevice::Capture() const
+{
+    Image image;
+    if (m_Renderer == nullptr)
+        return image;
+    image.width = Width();
+    image.height = Height();
+    image.pixels.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
+    // RGBA8888 packs red in the high byte of each 32-bit pixel, the order Image keeps.
+    if (SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, image.pixels.data(),
+                             image.width * 4) != 0)
+    {
+        Debug::LogError(std::string("Cannot read the screen back: ") + SDL_GetError());
+        image = {};
+    }
+    return image;
+}
+
+bool RenderDevice::SaveScreenshot(const std::filesystem::path& file, std::string& error)
+{
+    RenderFrame();
+    Image image = Capture();
+    if (image.pixels.empty())
+    {
+        error = "the screen cannot be read back";
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height,
+                                                              32, image.width * 4, SDL_PIXELFORMAT_RGBA8888);
+    if (surface == nullptr)
+    {
+        error = SDL_GetError();
+        return false;
+    }
+    const int result = IMG_SavePNG(surface, file.c_str());
+    SDL_FreeSurface(surface);
+    if (result != 0)
+    {
+        error = std::string("cannot write ") + file.string() + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+void RenderDevice::SetRecorder(std::vector<RecordedDraw>* recorder)
+{
+    m_Recorder = recorder;
+}
+
+} // namespace Engine

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "engine/Render/Color.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace Engine
+{
+
+class FontLibrary;
+class RenderPipeline;
+class SpriteTextureCache;
+class TextTextureCache;
+
+// Counters of the drawing, for tests and benchmarks.
+struct RenderStats
+{
+    // Totals since the device was made.
+    uint64_t texturesCreated = 0;
+    uint64_t texturesDestroyed = 0;
+    uint64_t frames = 0;
+    // The last frame drawn.
+    uint32_t itemsDrawn = 0;
+    uint32_t itemsCulled = 0;
+    uint32_t maskedBatches = 0;
+};
+
+// Pixels read back from the screen: RGBA, top row first.
+struct Image
+{
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint32_t> pixels; // 0xRRGGBBAA
+
+    // (x, y) from the top left; transparent black outside.
+    uint32_t At(int32_t x, int32_t y) const;
+    Color ColorAt(int32_t x, int32_t y) const;
+};
+
+// A copy or triangle batch the device issued, recorded for benchmarks that replay the same calls
+// straight through SDL.
+struct RecordedDraw
+{
+    SDL_Texture* texture = nullptr;
+    int32_t srcX = 0, srcY = 0, srcW = 0, srcH = 0;
+    float dstX = 0, dstY = 0, dstW = 0, dstH = 0;
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    // A filled rectangle (dst, colour) instead of a copy.
+    bool fill = false;
+    // A triangle batch instead of a copy: per vertex x, y, r, g, b, a (0..1), u, v.
+    bool geometry = false;
+    std::vector<float> vertices;
+};
+
+// The one drawing path of the game, over an SDL renderer: in the window (accelerated when there is
+// a GPU, software otherwise) or headless (the software renderer drawing into a surface). Each
+// frame RenderFrame draws what every enabled camera sees of the loaded scenes:
+//  1. the scenes are walked once: renderers, sorting groups, rectangular and sprite masks, and the
+//     world placement of every object;
+//  2. per camera, in depth order: renderers on layers it does not see or outside its view are
+//     culled, the rest sorted by sorting layer, sorting order and hierarchy (sorting groups as one
+//     unit), then drawn, masked ones through the mask layer.
+// Textures are made as things are first drawn and then kept: a frame that shows nothing new makes
+// and frees none.
+//
+// At most one device exists at a time (Current); it is made and destroyed by its owner (the game's
+// runner, or a test fixture).
+class RenderDevice
+{
+public:
+    // A device drawing into the window.
+    static std::unique_ptr<RenderDevice> CreateForWindow(SDL_Window* window, std::string& error);
+    // A software device drawing into a surface of width x height pixels; the screen's size is set
+    // to it.
+    static std::unique_ptr<RenderDevice> CreateHeadless(int32_t width, int32_t height, std::string& error);
+    // The live device, or nullptr.
+    static RenderDevice* Current();
+
+    ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    bool IsHeadless() const { return m_Surface != nullptr; }
+    // The SDL renderer's name ("software", "opengl", ...).
+    std::string BackendName() const;
+    int32_t Width() const;
+    int32_t Height() const;
+
+    // Draws the frame (not shown until Present).
+    void RenderFrame();
+    void Present();
+    // Draws the current state again and writes it as a PNG; false with the reason in error.
+    bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
+    // The pixels of what was last drawn (before Present in the window).
+    Image Capture() const;
+
+    const RenderStats& Stats() const { return m_Stats; }
+    FontLibrary& Fonts() { return *m_Fonts; }
+    SpriteTextureCache& SpriteTextures() { return *m_SpriteTextures; }
+    TextTextureCache& TextTextures() { return *m_TextTextures; }
+    SDL_Renderer* Sdl() const { return m_Renderer; }
+    int32_t MaxTextureSize() const { return m_MaxTextureSize; }
+
+    // While set, every copy and triangle batch of the frames drawn is appended to it.
+    void SetRecorder(std::vector<RecordedDraw>* recorder);
+    std::vector<RecordedDraw>* Recorder() const { return m_Recorder; }
+
+private:
+    friend class RenderPipeline;
+    friend class DrawContext;
+
+    RenderDevice() = default;
+    bool Init(std::string& error);
+    void ResizeHeadless(int32_t width, int32_t height);
+
+    SDL_Window* m_Window = nullptr;
+    SDL_Surface* m_Surface = nullptr;
+    SDL_Renderer* m_Renderer = nullptr;
+    int32_t m_MaxTextureSize = 4096;
+    bool m_TtfInit = false;
+    RenderStats m_Stats;
+    std::unique_ptr<FontLibrary> m_Fonts;
+    std::unique_ptr<SpriteTextureCache> m_SpriteTextures;
+    std::unique_ptr<TextTextureCache> m_TextTextures;
+    std::unique_ptr<RenderPipeline> m_Pipeline;
+    std::vector<RecordedDraw>* m_Recorder = nullptr;
+};
+
+} // namespace Engine

@@ -1,0 +1,504 @@
+#include "engine/Render/RenderPipeline.h"
+
+#include "engine/Core/Debug.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/ObjectWorld.h"
+#include "engine/Core/Scene.h"
+#include "engine/Core/SceneManager.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/RenderCaches.h"
+#include "engine/Render/RenderDevice.h"
+#include "engine/Render/SortingLayer.h"
+#include "engine/Render/SpriteMask.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine
+{
+
+namespace
+{
+uint64_t g_LastFrame = 0;
+
+enum Target : size_t
+{
+    Content = 0,  // the masked renderers, premultiplied by their alpha (on black)
+    Eraser = 1,   // 1 - their alpha (black on white)
+    Coverage = 2, // the masks' coverage (white on black)
+    Inverse = 3,  // 1 - coverage
+};
+
+bool Empty(const SDL_Rect& r)
+{
+    return r.w <= 0 || r.h <= 0;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b)
+{
+    if (Empty(a))
+        return b;
+    if (Empty(b))
+        return a;
+    SDL_Rect out;
+    SDL_UnionRect(&a, &b, &out);
+    return out;
+}
+
+SDL_Rect Clamp(const SDL_Rect& r, const SDL_Rect& within)
+{
+    SDL_Rect out{};
+    if (!SDL_IntersectRect(&r, &within, &out))
+        return SDL_Rect{0, 0, 0, 0};
+    return out;
+}
+} // namespace
+
+RenderPipeline::RenderPipeline(RenderDevice& device) : m_Device(device)
+{
+    m_Context.m_Device = &device;
+}
+
+RenderPipeline::~RenderPipeline()
+{
+    ReleaseTargets();
+}
+
+uint64_t RenderPipeline::LastFrame()
+{
+    return g_LastFrame;
+}
+
+void RenderPipeline::ReleaseTargets()
+{
+    for (SDL_Texture*& target : m_Targets)
+    {
+        if (target != nullptr)
+        {
+            SDL_DestroyTexture(target);
+            ++m_Device.m_Stats.texturesDestroyed;
+            target = nullptr;
+        }
+    }
+    m_TargetWidth = m_TargetHeight = 0;
+}
+
+bool RenderPipeline::Less(const SortKey& a, const SortKey& b)
+{
+    const uint32_t depth = std::max(a.depth, b.depth);
+    for (uint32_t i = 0; i < depth; ++i)
+    {
+        const SortLevel& x = a.levels[i];
+        const SortLevel& y = b.levels[i];
+        if (x.layer != y.layer)
+            return x.layer < y.layer;
+        if (x.order != y.order)
+            return x.order < y.order;
+        if (x.hierarchy != y.hierarchy)
+            return x.hierarchy < y.hierarchy;
+    }
+    return a.slot < b.slot;
+}
+
+void RenderPipeline::Render()
+{
+    m_Frame = ++m_Device.m_Stats.frames;
+    g_LastFrame = m_Frame;
+    m_Device.m_SpriteTextures->BeginFrame(m_Frame);
+    m_Device.m_TextTextures->BeginFrame(m_Frame);
+    m_Device.m_Stats.itemsDrawn = 0;
+    m_Device.m_Stats.itemsCulled = 0;
+    m_Device.m_Stats.maskedBatches = 0;
+    m_DrawCounter = 0;
+
+    SDL_Renderer* sdl = m_Device.m_Renderer;
+    SDL_SetRenderTarget(sdl, nullptr);
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+
+    Collect();
+    for (const Camera* camera : Camera::AllCameras())
+        DrawCamera(*camera);
+    SDL_RenderSetClipRect(sdl, nullptr);
+}
+
+void RenderPipeline::Collect()
+{
+    m_Nodes.clear();
+    m_Clips.clear();
+    m_Masks.clear();
+    m_Hierarchy = 0;
+    Matrix34 identity{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
+    const auto walk = [&](const Scene* scene)
+    {
+        if (scene == nullptr)
+            return;
+        for (size_t i = scene->RootCount(); i-- > 0;)
+            m_Stack.push_back(Pending{scene->RootAt(i), identity, SortKey{}, 0, -1});
+        while (!m_Stack.empty())
+        {
+            const Pending pending = m_Stack.back();
+            m_Stack.pop_back();
+            Visit(pending);
+        }
+    };
+    for (int32_t i = 0; i < SceneManager::SceneCount(); ++i)
+        walk(SceneManager::GetSceneAt(i));
+    walk(ObjectWorld::Instance().DontDestroyOnLoadSceneIfAny());
+}
+
+void RenderPipeline::Visit(const Pending& pending)
+{
+    const GameObject* object = pending.object;
+    if (object == nullptr || !object->ActiveSelf() || object->IsDestroying())
+        return;
+    const int32_t hierarchy = m_Hierarchy++;
+    const Transform& transform = object->GetTransform();
+
+    // This object's world placement: the parent's times its own translation, rotation and scale.
+    const Quaternion q = transform.LocalRotation();
+    const Vector3 s = transform.LocalScale();
+    const Vector3 t = transform.LocalPosition();
+    const float r[3][3] = {
+        {1 - 2 * (q.y * q.y + q.z * q.z), 2 * (q.x * q.y - q.z * q.w), 2 * (q.x * q.z + q.y * q.w)},
+        {2 * (q.x * q.y + q.z * q.w), 1 - 2 * (q.x * q.x + q.z * q.z), 2 * (q.y * q.z - q.x * q.w)},
+        {2 * (q.x * q.z - q.y * q.w), 2 * (q.y * q.z + q.x * q.w), 1 - 2 * (q.x * q.x + q.y * q.y)},
+    };
+    const float local[3][4] = {
+        {r[0][0] * s.x, r[0][1] * s.y, r[0][2] * s.z, t.x},
+        {r[1][0] * s.x, r[1][1] * s.y, r[1][2] * s.z, t.y},
+        {r[2][0] * s.x, r[2][1] * s.y, r[2][2] * s.z, t.z},
+    };
+    Matrix34 world;
+    const auto& p = pending.parent.m;
+    for (int i = 0; i < 3; ++i)
+    {
+        for (int j = 0; j < 4; ++j)
+            world.m[i][j] = p[i][0] * local[0][j] + p[i][1] * local[1][j] + p[i][2] * local[2][j] +
+                            (j == 3 ? p[i][3] : 0.0f);
+    }
+    const Affine2D world2D{world.m[0][0], world.m[1][0], world.m[0][1],
+                           world.m[1][1], world.m[0][3], world.m[1][3]};
+
+    SortKey key = pending.key;
+    uint32_t depth = pending.depth;
+    int32_t clip = pending.clip;
+    m_Local.clear();
+    const size_t count = object->ComponentCount();
+    for (size_t i = 0; i < count; ++i)
+    {
+        auto* component = dynamic_cast<RenderComponent*>(object->ComponentAt(i));
+        if (component == nullptr || !component->Enabled())
+            continue;
+        switch (component->NodeKind())
+        {
+        case RenderComponent::Kind::Renderer:
+            m_Local.push_back(component);
+            break;
+        case RenderComponent::Kind::SortingGroup:
+        {
+            const auto* group = static_cast<const SortingGroup*>(component);
+            if (depth + 1 < MaxLevels)
+                key.levels[depth++] = {SortingLayer::GetLayerValueFromID(group->SortingLayerID()),
+                                       group->SortingOrder(), hierarchy};
+            else if (!m_WarnedDepth)
+            {
+                m_WarnedDepth = true;
+                Debug::LogWarning("Sorting groups nested deeper than 3 levels sort with their parent group");
+            }
+            break;
+        }
+        case RenderComponent::Kind::RectMask:
+        {
+            Rect rect = world2D.Bounds(static_cast<const RectMask*>(component)->LocalRect());
+            if (clip >= 0)
+                rect = Intersect(rect, m_Clips[static_cast<size_t>(clip)].world);
+            m_Clips.push_back({rect});
+            clip = static_cast<int32_t>(m_Clips.size() - 1);
+            break;
+        }
+        case RenderComponent::Kind::SpriteMask:
+        {
+            auto* mask = static_cast<SpriteMask*>(component);
+            Rect bounds;
+            if (mask->GetLocalBounds(bounds))
+                m_Masks.push_back({mask, world2D, object->Layer(), world2D.Bounds(bounds)});
+            break;
+        }
+        }
+    }
+    for (size_t i = 0; i < m_Local.size(); ++i)
+    {
+        auto* renderer = static_cast<Renderer*>(m_Local[i]);
+        Rect bounds;
+        if (!renderer->GetLocalBounds(bounds))
+            continue;
+        Node node{renderer, world2D, object->Layer(), clip, key, world2D.Bounds(bounds)};
+        node.key.levels[depth] = {SortingLayer::GetLayerValueFromID(renderer->SortingLayerID()),
+                                  renderer->SortingOrder(), hierarchy};
+        node.key.depth = depth + 1;
+        node.key.slot = static_cast<uint32_t>(i);
+        m_Nodes.push_back(node);
+    }
+    const Transform& parent = object->GetTransform();
+    for (size_t i = parent.ChildCount(); i-- > 0;)
+        m_Stack.push_back(Pending{&parent.GetChild(i)->GetGameObject(), world, key, depth, clip});
+}
+
+SDL_Rect RenderPipeline::ToScreen(Rect world) const
+{
+    const Affine2D& toPixels = m_Context.m_WorldToPixels;
+    const Vector2 a = toPixels.Apply({world.x, world.y});
+    const Vector2 b = toPixels.Apply({world.XMax(), world.YMax()});
+    const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x) + 0.5f));
+    const int x1 = static_cast<int>(std::floor(std::max(a.x, b.x) + 0.5f));
+    const int y0 = static_cast<int>(std::floor(std::min(a.y, b.y) + 0.5f));
+    const int y1 = static_cast<int>(std::floor(std::max(a.y, b.y) + 0.5f));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void RenderPipeline::SetClip(int32_t clip, const SDL_Rect* within)
+{
+    const SDL_Rect limit = within ? *within : m_Viewport;
+    if (clip == m_CurrentClip && SDL_RectEquals(&limit, &m_CurrentClipWithin))
+        return;
+    m_CurrentClip = clip;
+    m_CurrentClipWithin = limit;
+    SDL_Rect rect = limit;
+    if (clip >= 0)
+        rect = Clamp(ToScreen(m_Clips[static_cast<size_t>(clip)].world), limit);
+    if (Empty(rect))
+        rect = SDL_Rect{limit.x, limit.y, 0, 0};
+    SDL_RenderSetClipRect(m_Device.m_Renderer, &rect);
+}
+
+void RenderPipeline::DrawCamera(const Camera& camera)
+{
+    SDL_Renderer* sdl = m_Device.m_Renderer;
+    m_Camera = &camera;
+    m_Context.m_Camera = &camera;
+    const Rect pixels = camera.PixelRect();
+    const float screenHeight = static_cast<float>(m_Device.Height());
+    const Rect view = camera.WorldRect();
+    const float sx = view.width > 0.0f ? pixels.width / view.width : 0.0f;
+    const float sy = view.height > 0.0f ? pixels.height / view.height : 0.0f;
+    // World to screen pixels, y down.
+    m_Context.m_WorldToPixels = {
+        sx, 0.0f, 0.0f, -sy, pixels.x - view.x * sx, screenHeight - pixels.y + view.y * sy};
+    const int vx = static_cast<int>(std::lround(pixels.x));
+    const int vy = static_cast<int>(std::lround(screenHeight - pixels.YMax()));
+    m_Viewport = {vx, vy, static_cast<int>(std::lround(pixels.XMax())) - vx,
+                  static_cast<int>(std::lround(screenHeight - pixels.y)) - vy};
+    m_CurrentClip = -2;
+    if (Empty(m_Viewport))
+        return;
+
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor)
+    {
+        const Color c = camera.BackgroundColor();
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
+                               Color::ToByte(c.a));
+        SDL_RenderFillRect(sdl, &m_Viewport);
+    }
+
+    m_Items.clear();
+    for (size_t i = 0; i < m_Nodes.size(); ++i)
+    {
+        const Node& node = m_Nodes[i];
+        const bool seen = camera.SeesLayer(node.objectLayer) && Overlaps(node.bounds, view) &&
+                          (node.clip < 0 || Overlaps(m_Clips[static_cast<size_t>(node.clip)].world, view));
+        if (seen)
+            m_Items.push_back(static_cast<uint32_t>(i));
+        else
+            ++m_Device.m_Stats.itemsCulled;
+    }
+    std::sort(m_Items.begin(), m_Items.end(),
+              [this](uint32_t a, uint32_t b) { return Less(m_Nodes[a].key, m_Nodes[b].key); });
+
+    m_CameraMasks.clear();
+    for (size_t i = 0; i < m_Masks.size(); ++i)
+    {
+        if (camera.SeesLayer(m_Masks[i].objectLayer) && Overlaps(m_Masks[i].bounds, view))
+            m_CameraMasks.push_back(static_cast<uint32_t>(i));
+    }
+
+    for (size_t k = 0; k < m_Items.size();)
+    {
+        const SpriteMaskInteraction interaction = m_Nodes[m_Items[k]].renderer->MaskInteraction();
+        if (interaction == SpriteMaskInteraction::None)
+        {
+            SetClip(m_Nodes[m_Items[k]].clip);
+            DrawNode(m_Nodes[m_Items[k]]);
+            ++k;
+            continue;
+        }
+        size_t end = k + 1;
+        while (end < m_Items.size() && m_Nodes[m_Items[end]].renderer->MaskInteraction() == interaction)
+            ++end;
+        DrawMasked(k, end, interaction);
+        k = end;
+    }
+}
+
+void RenderPipeline::DrawNode(const Node& node)
+{
+    m_Context.m_World = node.world;
+    m_Context.m_ToPixels = m_Context.m_WorldToPixels * node.world;
+    node.renderer->Draw(m_Context);
+    node.renderer->m_LastDrawOrder = m_DrawCounter++;
+    node.renderer->m_LastDrawFrame = m_Frame;
+    ++m_Device.m_Stats.itemsDrawn;
+}
+
+bool RenderPipeline::EnsureTargets()
+{
+    const int32_t width = m_Device.Width();
+    const int32_t height = m_Device.Height();
+    if (m_Targets[0] != nullptr && width == m_TargetWidth && height == m_TargetHeight)
+        return true;
+    ReleaseTargets();
+    for (SDL_Texture*& target : m_Targets)
+    {
+        target = SDL_CreateTexture(m_Device.m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   width, height);
+        if (target == nullptr)
+        {
+            Debug::LogError(std::string("Sprite masks cannot be drawn: ") + SDL_GetError());
+            ReleaseTargets();
+            return false;
+        }
+        ++m_Device.m_Stats.texturesCreated;
+    }
+    m_TargetWidth = width;
+    m_TargetHeight = height;
+    return true;
+}
+
+void RenderPipeline::FillScreenRect(const SDL_Rect& rect, uint8_t value)
+{
+    SDL_Renderer* sdl = m_Device.m_Renderer;
+    SDL_RenderSetClipRect(sdl, &rect);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, value, value, value, 255);
+    SDL_RenderFillRect(sdl, &rect);
+}
+
+void RenderPipeline::Composite(SDL_Texture* source, SDL_BlendMode mode, const SDL_Rect& rect)
+{
+    SDL_SetTextureBlendMode(source, mode);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    SDL_RenderCopy(m_Device.m_Renderer, source, &rect, &rect);
+}
+
+void RenderPipeline::DrawMasks(bool blackOnWhite)
+{
+    m_Context.m_Silhouette = blackOnWhite;
+    for (const uint32_t index : m_CameraMasks)
+    {
+        const Mask& mask = m_Masks[index];
+        Rect local;
+        if (!mask.mask->GetLocalBounds(local))
+            continue;
+        m_Context.m_World = mask.world;
+        m_Context.m_ToPixels = m_Context.m_WorldToPixels * mask.world;
+        const Affine2D& toPixels = m_Context.m_ToPixels;
+        const Vector2 size{std::hypot(toPixels.a, toPixels.b) * local.width,
+                           std::hypot(toPixels.c, toPixels.d) * local.height};
+        const uint8_t flags =
+            SpriteTextureCache::WhiteSilhouette | m_Context.MirrorFlags(toPixels, false, false);
+        if (const RasterTexture* raster =
+                m_Device.m_SpriteTextures->Get(*mask.mask->GetSprite(), nullptr, flags, size.x, size.y))
+            m_Context.DrawRaster(*raster, toPixels, local, Color::White(), true);
+    }
+    m_Context.m_Silhouette = false;
+}
+
+// The masked renderers are drawn apart, then laid over the screen through the masks' coverage m
+// (for VisibleOutsideMask, 1 - m) with the blend modes every SDL renderer has:
+//   content C = the renderers on black (their colour times alpha a), then C *= m;
+//   eraser  E = the renderers in black on white (1 - a), then E = E * m + (1 - m) = 1 - a m;
+//   screen  S = S * E + C,
+// which is the renderers blended over the screen with their alpha scaled by the coverage.
+void RenderPipeline::DrawMasked(size_t first, size_t last, SpriteMaskInteraction interaction)
+{
+    SDL_Renderer* sdl = m_Device.m_Renderer;
+    const bool inside = interaction == SpriteMaskInteraction::VisibleInsideMask;
+    if (m_CameraMasks.empty())
+    {
+        if (!inside) // outside no mask: drawn as usual
+        {
+            for (size_t k = first; k < last; ++k)
+            {
+                SetClip(m_Nodes[m_Items[k]].clip);
+                DrawNode(m_Nodes[m_Items[k]]);
+            }
+        }
+        return;
+    }
+    SDL_Rect region{0, 0, 0, 0};
+    if (inside)
+    {
+        for (const uint32_t index : m_CameraMasks)
+            region = Union(region, ToScreen(m_Masks[index].bounds));
+    }
+    else
+    {
+        for (size_t k = first; k < last; ++k)
+            region = Union(region, ToScreen(m_Nodes[m_Items[k]].bounds));
+    }
+    region = Clamp(region, m_Viewport);
+    if (Empty(region) || !EnsureTargets())
+        return;
+    ++m_Device.m_Stats.maskedBatches;
+    // Both passes draw the same renderers: each gets the same place in the frame's order.
+    const int64_t firstOrder = m_DrawCounter;
+    const auto drawRange = [&](bool silhouette)
+    {
+        m_DrawCounter = firstOrder;
+        m_Context.m_Silhouette = silhouette;
+        for (size_t k = first; k < last; ++k)
+        {
+            m_CurrentClip = -2;
+            SetClip(m_Nodes[m_Items[k]].clip, &region);
+            DrawNode(m_Nodes[m_Items[k]]);
+        }
+        m_Context.m_Silhouette = false;
+    };
+    SDL_Texture* content = m_Targets[Content];
+    SDL_Texture* eraser = m_Targets[Eraser];
+    SDL_Texture* coverage = m_Targets[inside ? Coverage : Inverse];
+    SDL_Texture* inverse = m_Targets[inside ? Inverse : Coverage];
+
+    SDL_SetRenderTarget(sdl, m_Targets[Coverage]);
+    FillScreenRect(region, 0);
+    DrawMasks(false);
+    SDL_SetRenderTarget(sdl, m_Targets[Inverse]);
+    FillScreenRect(region, 255);
+    DrawMasks(true);
+
+    SDL_SetRenderTarget(sdl, content);
+    FillScreenRect(region, 0);
+    drawRange(false);
+    SDL_RenderSetClipRect(sdl, &region);
+    Composite(coverage, SDL_BLENDMODE_MOD, region);
+
+    SDL_SetRenderTarget(sdl, eraser);
+    FillScreenRect(region, 255);
+    drawRange(true);
+    SDL_RenderSetClipRect(sdl, &region);
+    Composite(coverage, SDL_BLENDMODE_MOD, region);
+    Composite(inverse, SDL_BLENDMODE_ADD, region);
+
+    SDL_SetRenderTarget(sdl, nullptr);
+    SDL_RenderSetClipRect(sdl, &region);
+    Composite(eraser, SDL_BLENDMODE_MOD, region);
+    Composite(content, SDL_BLENDMODE_ADD, region);
+    m_CurrentClip = -2;
+    m_Device.m_Stats.itemsDrawn -= static_cast<uint32_t>(last - first);
+}
+
+} // namespace Engine

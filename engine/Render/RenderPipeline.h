@@ -1,0 +1,135 @@
+#pragma once
+
+// Engine-internal: the frame's drawing behind RenderDevice (game code does not use this header).
+
+#include "engine/Core/Rect.h"
+#include "engine/Render/Affine2D.h"
+#include "engine/Render/DrawContext.h"
+#include "engine/Render/Renderer.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace Engine
+{
+
+class Camera;
+class GameObject;
+class RenderDevice;
+class SpriteMask;
+
+class RenderPipeline
+{
+public:
+    explicit RenderPipeline(RenderDevice& device);
+    ~RenderPipeline();
+    RenderPipeline(const RenderPipeline&) = delete;
+    RenderPipeline& operator=(const RenderPipeline&) = delete;
+
+    void Render();
+    // Drops the mask layer's textures (the output size changed).
+    void ReleaseTargets();
+
+    // The number of the last frame drawn by any device (0 before the first).
+    static uint64_t LastFrame();
+
+    // Scratch space of the draw calls, kept across frames.
+    std::vector<SDL_Vertex>& Vertices() { return m_Vertices; }
+    std::vector<Vector2>& Points() { return m_Points; }
+    std::vector<Vector2>& InnerPoints() { return m_InnerPoints; }
+
+    // An SDL rectangle of the screen for a world rectangle seen by the camera being drawn.
+    SDL_Rect ToScreen(Rect world) const;
+
+private:
+    static constexpr size_t MaxLevels = 4;
+    struct SortLevel
+    {
+        int32_t layer = 0;
+        int32_t order = 0;
+        int32_t hierarchy = 0;
+    };
+    struct SortKey
+    {
+        std::array<SortLevel, MaxLevels> levels{};
+        uint32_t depth = 0;
+        uint32_t slot = 0; // place among the renderers of its object
+    };
+    struct Matrix34
+    {
+        float m[3][4];
+    };
+    struct Node
+    {
+        Renderer* renderer;
+        Affine2D world;
+        int32_t objectLayer;
+        int32_t clip;
+        SortKey key;
+        Rect bounds;
+    };
+    struct Clip
+    {
+        Rect world;
+    };
+    struct Mask
+    {
+        SpriteMask* mask;
+        Affine2D world;
+        int32_t objectLayer;
+        Rect bounds;
+    };
+    struct Pending
+    {
+        const GameObject* object;
+        Matrix34 parent;
+        SortKey key;
+        uint32_t depth;
+        int32_t clip;
+    };
+
+    static bool Less(const SortKey& a, const SortKey& b);
+    void Collect();
+    void Visit(const Pending& pending);
+    void DrawCamera(const Camera& camera);
+    void DrawNode(const Node& node);
+    void DrawMasked(size_t first, size_t last, SpriteMaskInteraction interaction);
+    void SetClip(int32_t clip, const SDL_Rect* within = nullptr);
+    bool EnsureTargets();
+    void FillScreenRect(const SDL_Rect& rect, uint8_t value);
+    void Composite(SDL_Texture* source, SDL_BlendMode mode, const SDL_Rect& rect);
+    void DrawMasks(bool blackOnWhite);
+
+    RenderDevice& m_Device;
+    DrawContext m_Context;
+    std::vector<Node> m_Nodes;
+    std::vector<Clip> m_Clips;
+    std::vector<Mask> m_Masks;
+    std::vector<Pending> m_Stack;
+    std::vector<RenderComponent*> m_Local;
+    std::vector<uint32_t> m_Items;
+    std::vector<uint32_t> m_CameraMasks;
+    std::vector<SDL_Vertex> m_Vertices;
+    std::vector<Vector2> m_Points;
+    std::vector<Vector2> m_InnerPoints;
+    int32_t m_Hierarchy = 0;
+    int64_t m_DrawCounter = 0;
+    uint64_t m_Frame = 0;
+    bool m_WarnedDepth = false;
+
+    // The camera being drawn.
+    const Camera* m_Camera = nullptr;
+    SDL_Rect m_Viewport{};
+    int32_t m_CurrentClip = -2;
+    SDL_Rect m_CurrentClipWithin{};
+
+    // The mask layer: content, eraser, coverage and inverse coverage.
+    std::array<SDL_Texture*, 4> m_Targets{};
+    int32_t m_TargetWidth = 0;
+    int32_t m_TargetHeight = 0;
+};
+
+} // namespace Engine
