@@ -2,28 +2,19 @@
 
 #include "engine/Core/Application.h"
 #include "engine/Core/Screen.h"
-#include "engine/Input/Input.h"
+#include "engine/Input/SdlInput.h"
 
 #include <SDL.h>
 
 namespace App
 {
 
-namespace
-{
-constexpr int32_t kMouseFinger = 0;
-} // namespace
-
 struct DesktopWindow::Handles
 {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    bool mouseDown = false;
 
     ~Handles()
     {
-        if (renderer)
-            SDL_DestroyRenderer(renderer);
         if (window)
             SDL_DestroyWindow(window);
         SDL_Quit();
@@ -46,14 +37,6 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(std::string& error)
         error = SDL_GetError();
         return nullptr;
     }
-    handles->renderer = SDL_CreateRenderer(handles->window, -1, 0);
-    if (handles->renderer == nullptr)
-        handles->renderer = SDL_CreateRenderer(handles->window, -1, SDL_RENDERER_SOFTWARE);
-    if (handles->renderer == nullptr)
-    {
-        error = SDL_GetError();
-        return nullptr;
-    }
     std::unique_ptr<DesktopWindow> window(new DesktopWindow(std::move(handles)));
     window->UpdateScreenSize();
     return window;
@@ -63,11 +46,20 @@ DesktopWindow::DesktopWindow(std::unique_ptr<Handles> handles) : m_Handles(std::
 
 DesktopWindow::~DesktopWindow() = default;
 
+SDL_Window* DesktopWindow::Handle() const
+{
+    return m_Handles->window;
+}
+
 void DesktopWindow::UpdateScreenSize()
 {
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(m_Handles->renderer, &width, &height);
+    SDL_Renderer* renderer = SDL_GetRenderer(m_Handles->window);
+    if (renderer != nullptr)
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+    else
+        SDL_GetWindowSizeInPixels(m_Handles->window, &width, &height);
     Engine::Screen::SetSize(width, height);
 }
 
@@ -76,17 +68,11 @@ void DesktopWindow::PumpEvents()
     int windowWidth = 1;
     int windowHeight = 1;
     SDL_GetWindowSize(m_Handles->window, &windowWidth, &windowHeight);
-    // Mouse positions come in window units; the engine works in pixels with y upwards.
-    const auto toScreen = [&](int x, int y)
-    {
-        const float scaleX = static_cast<float>(Engine::Screen::Width()) / static_cast<float>(windowWidth);
-        const float scaleY = static_cast<float>(Engine::Screen::Height()) / static_cast<float>(windowHeight);
-        return Engine::Vector2(static_cast<float>(x) * scaleX,
-                               static_cast<float>(Engine::Screen::Height()) - static_cast<float>(y) * scaleY);
-    };
     SDL_Event event;
     while (SDL_PollEvent(&event))
     {
+        if (Engine::SdlInput::HandleEvent(event, windowWidth, windowHeight))
+            continue;
         switch (event.type)
         {
         case SDL_QUIT:
@@ -114,39 +100,10 @@ void DesktopWindow::PumpEvents()
                 break;
             }
             break;
-        case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0)
-                Engine::Application::PressBackKey();
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT)
-            {
-                m_Handles->mouseDown = true;
-                Engine::Input::FingerDown(kMouseFinger, toScreen(event.button.x, event.button.y));
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            if (m_Handles->mouseDown)
-                Engine::Input::FingerMoved(kMouseFinger, toScreen(event.motion.x, event.motion.y));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && m_Handles->mouseDown)
-            {
-                m_Handles->mouseDown = false;
-                Engine::Input::FingerUp(kMouseFinger, toScreen(event.button.x, event.button.y));
-            }
-            break;
         default:
             break;
         }
     }
-}
-
-void DesktopWindow::Present()
-{
-    SDL_SetRenderDrawColor(m_Handles->renderer, 0x1c, 0x5d, 0x8a, 0xff);
-    SDL_RenderClear(m_Handles->renderer);
-    SDL_RenderPresent(m_Handles->renderer);
 }
 
 void DesktopWindow::Minimise()

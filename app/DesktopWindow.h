@@ -4,11 +4,13 @@
 #include <memory>
 #include <string>
 
+struct SDL_Window;
+
 namespace App
 {
 
 // The game's SDL2 window: opens it portrait and resizable, turns its events into engine input
-// and application events, and presents each frame.
+// and application events. The engine's render device draws into it.
 class DesktopWindow
 {
 public:
@@ -21,18 +23,18 @@ public:
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
+    SDL_Window* Handle() const;
     // Delivers the pending window events: close -> quit request, focus and minimise -> focus and
-    // pause, Escape -> back key, left mouse button -> touch 0, size changes -> screen size.
+    // pause, size changes -> screen size; mouse, touches and keys go to the engine's input.
     void PumpEvents();
-    // Clears and presents the frame.
-    void Present();
     // Minimises the window (the desktop's "move to background"); the game keeps running.
     void Minimise();
+    // Sets the screen size from the window's drawable size.
+    void UpdateScreenSize();
 
 private:
     struct Handles;
     explicit DesktopWindow(std::unique_ptr<Handles> handles);
-    void UpdateScreenSize();
 
     std::unique_ptr<Handles> m_Handles;
 };

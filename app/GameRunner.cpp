@@ -1,19 +1,24 @@
 #include "GameRunner.h"
 
 #include "DesktopWindow.h"
+#include "RenderDemo.h"
 
 #include "engine/Core/Application.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/Device.h"
 #include "engine/Core/Paths.h"
 #include "engine/Core/SceneManager.h"
+#include "engine/Core/Screen.h"
 #include "engine/Core/Time.h"
 #include "engine/Platform/AndroidBridge.h"
+#include "engine/Render/RenderDevice.h"
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <optional>
+#include <string>
 
 namespace App
 {
@@ -38,29 +43,52 @@ void CheckLimits(const Engine::LaunchOptions& options)
         Engine::Application::Quit();
 }
 
-// Connects the engine to the window while both live: frames are presented in it, and moving the
-// app to the background minimises it.
-class WindowHooks
+// Connects the engine to the drawing and the window while they live: every frame is drawn and
+// presented, moving the app to the background minimises the window, and the quit sequence writes
+// the screenshot asked for (while the scene still exists).
+class DisplayHooks
 {
 public:
-    explicit WindowHooks(DesktopWindow& window)
+    DisplayHooks(Engine::RenderDevice& device, DesktopWindow* window, std::filesystem::path screenshot)
     {
-        Engine::Application::SetRenderHook([&window] { window.Present(); });
-        Engine::AndroidBridge::SetMoveToBackHook([&window] { window.Minimise(); });
+        Engine::Application::SetRenderHook(
+            [&device]
+            {
+                device.RenderFrame();
+                device.Present();
+            });
+        if (window != nullptr)
+            Engine::AndroidBridge::SetMoveToBackHook([window] { window->Minimise(); });
+        if (!screenshot.empty())
+            m_Quitting = Engine::Application::Quitting().Subscribe(
+                [&device, screenshot]
+                {
+                    std::string error;
+                    if (device.SaveScreenshot(screenshot, error))
+                        Engine::Debug::Log("Screenshot written to " + screenshot.string());
+                    else
+                        Engine::Debug::LogError("Screenshot not written: " + error);
+                });
     }
-    ~WindowHooks()
+    ~DisplayHooks()
     {
         Engine::Application::SetRenderHook({});
         Engine::AndroidBridge::SetMoveToBackHook({});
+        if (m_Quitting != 0)
+            Engine::Application::Quitting().Unsubscribe(m_Quitting);
     }
-    WindowHooks(const WindowHooks&) = delete;
-    WindowHooks& operator=(const WindowHooks&) = delete;
+    DisplayHooks(const DisplayHooks&) = delete;
+    DisplayHooks& operator=(const DisplayHooks&) = delete;
+
+private:
+    int32_t m_Quitting = 0;
 };
 
 void RegisterScenes()
 {
     if (!Engine::SceneManager::IsSceneRegistered(MainSceneName))
         Engine::SceneManager::RegisterScene(MainSceneName, [](Engine::Scene&) {});
+    RegisterRenderDemo();
 }
 } // namespace
 
@@ -71,11 +99,22 @@ int RunGame(const Engine::LaunchOptions& options)
     if (!options.dataDir.empty())
         Engine::Paths::SetDataDirOverride(options.dataDir);
 
+    RegisterScenes();
+    const std::string scene = options.scene.empty() ? std::string(MainSceneName) : options.scene;
+    if (!Engine::SceneManager::IsSceneRegistered(scene))
+    {
+        std::cerr << "marigold: there is no scene '" << scene << "' (known: " << MainSceneName << ", "
+                  << RenderDemoSceneName << ")\n";
+        return 2;
+    }
+
+    // Declared in this order so that the hooks go first, then the drawing, then the window.
     std::unique_ptr<DesktopWindow> window;
-    std::optional<WindowHooks> hooks; // dropped before the window closes
+    std::unique_ptr<Engine::RenderDevice> device;
+    std::optional<DisplayHooks> hooks;
+    std::string error;
     if (!options.headless)
     {
-        std::string error;
         window = DesktopWindow::Open(error);
         if (!window)
         {
@@ -83,15 +122,25 @@ int RunGame(const Engine::LaunchOptions& options)
                       << "); run with --headless to play without one\n";
             return 1;
         }
-        hooks.emplace(*window);
+        device = Engine::RenderDevice::CreateForWindow(window->Handle(), error);
+        window->UpdateScreenSize();
         if (Engine::Time::TargetFrameRate() <= 0)
             Engine::Time::SetTargetFrameRate(kWindowFrameRate);
     }
+    else
+        device =
+            Engine::RenderDevice::CreateHeadless(Engine::Screen::Width(), Engine::Screen::Height(), error);
+    if (!device)
+    {
+        std::cerr << "marigold: cannot draw (" << error << ")\n";
+        return 1;
+    }
+    hooks.emplace(*device, window.get(), options.screenshot);
 
     Engine::Debug::Log("Marigold starting; device " + Engine::Device::UniqueIdentifier() + ", data folder " +
-                       Engine::Paths::PersistentDataPath().string());
-    RegisterScenes();
-    Engine::SceneManager::LoadScene(MainSceneName, Engine::LoadSceneMode::Single);
+                       Engine::Paths::PersistentDataPath().string() + ", drawing with " +
+                       device->BackendName());
+    Engine::SceneManager::LoadScene(scene, Engine::LoadSceneMode::Single);
     Engine::Application::Run(
         [&]
         {

@@ -51,6 +51,16 @@ std::string ApplyValue(const std::string& flag, const std::string& value, Launch
         options.seconds = PositiveNumber(value);
         return options.seconds ? "" : "--seconds needs a positive number, not '" + value + "'";
     }
+    if (flag == "--screenshot")
+    {
+        options.screenshot = value;
+        return value.empty() ? "--screenshot needs a file name" : "";
+    }
+    if (flag == "--scene")
+    {
+        options.scene = value;
+        return value.empty() ? "--scene needs a scene name" : "";
+    }
     if (value.empty())
         return "--data-dir needs a folder";
     options.dataDir = value;
@@ -60,7 +70,8 @@ std::string ApplyValue(const std::string& flag, const std::string& value, Launch
 
 LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args)
 {
-    static const std::set<std::string, std::less<>> kValueFlags = {"--frames", "--seconds", "--data-dir"};
+    static const std::set<std::string, std::less<>> kValueFlags = {"--frames", "--seconds", "--data-dir",
+                                                                   "--screenshot", "--scene"};
     static const std::set<std::string, std::less<>> kSwitches = {"--headless", "--help", "-h"};
     LaunchParseResult result;
     std::set<std::string> seen;
@@ -91,12 +102,15 @@ LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args)
 std::string LaunchUsage(const std::string& program)
 {
     return "Usage: " + program +
-           " [--headless] [--frames N] [--seconds S] [--data-dir DIR]\n"
-           "  --headless      run without a window\n"
-           "  --frames N      quit after N frames\n"
-           "  --seconds S     quit after S seconds\n"
-           "  --data-dir DIR  keep saves and preferences in DIR\n"
-           "  --help          show this text\n";
+           " [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--screenshot FILE.png] [--scene "
+           "NAME]\n"
+           "  --headless            run without a window\n"
+           "  --frames N            quit after N frames\n"
+           "  --seconds S           quit after S seconds\n"
+           "  --data-dir DIR        keep saves and preferences in DIR\n"
+           "  --screenshot FILE.png write the last frame to FILE.png when quitting\n"
+           "  --scene NAME          start in scene NAME (render-demo: the drawing layer's demo)\n"
+           "  --help                show this text\n";
 }
 
 } // namespace Engine

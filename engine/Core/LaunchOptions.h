@@ -12,11 +12,13 @@ namespace Engine
 // The game's command-line flags.
 struct LaunchOptions
 {
-    bool headless = false;         // --headless: no window
-    std::optional<int64_t> frames; // --frames N: quit after N frames
-    std::optional<double> seconds; // --seconds S: quit after S seconds of real time
-    std::filesystem::path dataDir; // --data-dir DIR: the persistent data folder
-    bool help = false;             // --help
+    bool headless = false;            // --headless: no window
+    std::optional<int64_t> frames;    // --frames N: quit after N frames
+    std::optional<double> seconds;    // --seconds S: quit after S seconds of real time
+    std::filesystem::path dataDir;    // --data-dir DIR: the persistent data folder
+    std::filesystem::path screenshot; // --screenshot FILE.png: the last frame written as a PNG
+    std::string scene;                // --scene NAME: start in that scene instead of the game's
+    bool help = false;                // --help
 };
 
 // The result of parsing: the options, or the first error (a text for the user).
@@ -30,7 +32,8 @@ struct LaunchParseResult
 
 // Parses the arguments after the program name. Flags take their value as the next argument or
 // after '=' ("--frames 120", "--frames=120"). N must be a positive integer, S a positive number,
-// DIR non-empty; a flag given twice, an unknown flag or a stray argument is an error.
+// DIR, FILE and NAME non-empty; a flag given twice, an unknown flag or a stray argument is an
+// error.
 LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args);
 // The usage text printed for --help and bad flags.
 std::string LaunchUsage(const std::string& program);

@@ -1,6 +1,7 @@
 #include "RenderFixture.h"
 
 #include "engine/Render/ShapeRenderer.h"
+#include "engine/Render/SpriteMask.h"
 #include "engine/Render/SpriteRenderer.h"
 
 namespace
@@ -32,4 +33,30 @@ TEST_F(DrawTest, Smoke)
     SavePng("/tmp/render_smoke.png");
 }
 
+} // namespace
+
+namespace
+{
+TEST_F(DrawTest, MaskDebug)
+{
+    MakeCamera(5.0f, Engine::Color::Black());
+    Engine::GameObject* holder = Engine::GameObject::Create("Holder");
+    const std::string circle = "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='400'><circle cx='200' cy='200' r='200' fill='#fff'/></svg>";
+    holder->AddComponent<Engine::SpriteMask>(Engine::Sprite::FromSvg("Circle", circle));
+    auto* fill = Engine::GameObject::Create("Fill", &holder->GetTransform())->AddComponent<Engine::ShapeRenderer>(Engine::ShapeKind::Rectangle, Engine::Vector2{6.0f, 6.0f}, Engine::Color::Red());
+    fill->SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleInsideMask);
+    fill->SetSortingOrder(10);
+    auto* sky = Engine::GameObject::Create("Sky", &holder->GetTransform())->AddComponent<Engine::ShapeRenderer>(Engine::ShapeKind::Rectangle, Engine::Vector2{6.0f, 2.0f}, Engine::Color::Blue());
+    sky->GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+    sky->SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleInsideMask);
+    sky->SetSortingOrder(10);
+    auto* sprite = Engine::GameObject::Create("S", &holder->GetTransform())->AddComponent<Engine::SpriteRenderer>(SolidSprite("#00ff00"));
+    sprite->SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleInsideMask);
+    sprite->SetSortingOrder(11);
+    auto* rim = Engine::GameObject::Create("Rim", &holder->GetTransform())->AddComponent<Engine::SpriteRenderer>(SolidSprite("#ffffff", 30, 30));
+    rim->SetSortingOrder(12);
+    holder->GetTransform().SetLocalPosition({1.0f, -0.5f, 0.0f});
+    Draw();
+    SavePng("/tmp/mask_debug.png");
+}
 } // namespace
