@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 namespace Engine
@@ -65,7 +66,8 @@ Vector2 DrawContext::PixelScale() const
 
 uint8_t DrawContext::MirrorFlags(const Affine2D& toPixels, bool flipX, bool flipY) const
 {
-    // Screen pixels run y down: an unmirrored local space maps up to -y (d < 0).
+    // Screen pixels run y down: an unmirrored local space maps up to -y (d < 0). A turned picture
+    // is drawn as a quad whose corners mirror it as needed.
     bool x = flipX;
     bool y = flipY;
     if (AxisAligned(toPixels))
@@ -73,8 +75,6 @@ uint8_t DrawContext::MirrorFlags(const Affine2D& toPixels, bool flipX, bool flip
         x = x != (toPixels.a < 0.0f);
         y = y != (toPixels.d > 0.0f);
     }
-    else
-        y = y != (toPixels.Determinant() > 0.0f);
     return static_cast<uint8_t>((x ? SpriteTextureCache::FlipX : 0) | (y ? SpriteTextureCache::FlipY : 0));
 }
 
@@ -131,21 +131,22 @@ void DrawContext::DrawRaster(const RasterTexture& raster, const Affine2D& toPixe
         }
         return;
     }
-    // Rotated: the rectangle is placed unrotated with its local bottom-left corner as the centre
-    // of rotation, then turned to the direction of the local x axis.
-    const Vector2 origin = toPixels.Apply({localRect.x, localRect.y});
-    const Vector2 e1 = toPixels.ApplyVector({localRect.width, 0.0f});
-    const Vector2 e2 = toPixels.ApplyVector({0.0f, localRect.height});
-    const float width = e1.Magnitude();
-    const float height = e2.Magnitude();
-    if (width < 0.5f || height < 0.5f)
-        return;
-    const double angle = std::atan2(e1.y, e1.x) * 180.0 / std::numbers::pi;
-    const bool mirrored = toPixels.Determinant() > 0.0f;
-    SDL_FRect dst{origin.x, mirrored ? origin.y : origin.y - height, width, height};
-    SDL_FPoint centre{0.0f, mirrored ? 0.0f : height};
-    const SDL_RendererFlip flip = mirrored && !mirrorBaked ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
-    SDL_RenderCopyExF(sdl, raster.texture, nullptr, &dst, angle, &centre, flip);
+    // Turned: a textured quad, whose corners carry the mapping (and any mirroring) exactly. It is
+    // four triangles around its centre: SDL's software renderer takes two triangles forming a
+    // rectangle for a plain copy and loses a quarter turn.
+    const Vector2 corners[5] = {
+        toPixels.Apply({localRect.x, localRect.y}), toPixels.Apply({localRect.XMax(), localRect.y}),
+        toPixels.Apply({localRect.XMax(), localRect.YMax()}), toPixels.Apply({localRect.x, localRect.YMax()}),
+        toPixels.Apply({localRect.x + localRect.width * 0.5f, localRect.y + localRect.height * 0.5f})};
+    const SDL_FPoint uvs[5] = {{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}};
+    SDL_Color color = ToSdl(tint);
+    if (m_Silhouette)
+        color.r = color.g = color.b = 0;
+    std::vector<SDL_Vertex>& vertices = m_Device->m_Pipeline->Vertices();
+    vertices.clear();
+    for (const int corner : {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4})
+        vertices.push_back(SDL_Vertex{{corners[corner].x, corners[corner].y}, color, uvs[corner]});
+    SubmitGeometry(&raster);
 }
 
 void DrawContext::DrawSprite(const Sprite& sprite, const Palette* palette, Rect localRect, Color tint,

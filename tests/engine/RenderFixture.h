@@ -8,6 +8,8 @@
 #include "engine/Render/SortingLayer.h"
 #include "engine/Render/Sprite.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -78,6 +80,60 @@ protected:
     }
 
     static uint32_t Rgb(uint32_t rgba) { return rgba >> 8; }
+
+    // The pixel drawn at a world point.
+    static uint32_t AtWorld(const Engine::Image& image, const Engine::Camera& camera, Engine::Vector2 world)
+    {
+        const auto [x, y] = PixelOf(camera, world);
+        return image.At(x, y);
+    }
+
+    // Whether two colours differ by at most tolerance in each of red, green and blue.
+    static bool Near(uint32_t rgba, uint32_t rgb, int32_t tolerance = 8)
+    {
+        for (int shift : {24, 16, 8})
+        {
+            const int32_t a = static_cast<int32_t>((rgba >> shift) & 0xff);
+            const int32_t b = static_cast<int32_t>((rgb << 8 >> shift) & 0xff);
+            if (std::abs(a - b) > tolerance)
+                return false;
+        }
+        return true;
+    }
+
+    // The smallest pixel rectangle holding every pixel near colour rgb (x, y from the top left;
+    // width 0 when there is none).
+    struct Box
+    {
+        int32_t x = 0, y = 0, width = 0, height = 0;
+        int32_t CentreX() const { return x + width / 2; }
+        int32_t CentreY() const { return y + height / 2; }
+    };
+    static Box BoundsOf(const Engine::Image& image, uint32_t rgb, int32_t tolerance = 8)
+    {
+        int32_t x0 = image.width, y0 = image.height, x1 = -1, y1 = -1;
+        for (int32_t y = 0; y < image.height; ++y)
+        {
+            for (int32_t x = 0; x < image.width; ++x)
+            {
+                if (Near(image.At(x, y), rgb, tolerance))
+                {
+                    x0 = std::min(x0, x);
+                    y0 = std::min(y0, y);
+                    x1 = std::max(x1, x);
+                    y1 = std::max(y1, y);
+                }
+            }
+        }
+        return x1 < 0 ? Box{} : Box{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    }
+    static int32_t CountOf(const Engine::Image& image, uint32_t rgb, int32_t tolerance = 8)
+    {
+        int32_t count = 0;
+        for (const uint32_t pixel : image.pixels)
+            count += Near(pixel, rgb, tolerance) ? 1 : 0;
+        return count;
+    }
 
     void SavePng(const std::string& path)
     {

@@ -1,62 +1,559 @@
+// Drawing through the headless device: sprites, sorting, cameras, recolouring, the raster cache,
+// shapes and masks, checked on the pixels drawn.
 #include "RenderFixture.h"
 
+#include "engine/Render/Palette.h"
+#include "engine/Render/RenderCaches.h"
 #include "engine/Render/ShapeRenderer.h"
 #include "engine/Render/SpriteMask.h"
 #include "engine/Render/SpriteRenderer.h"
 
+#include <cmath>
+
 namespace
 {
 
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vector2;
 using EngineTests::RenderFixture;
 
-class DrawTest : public RenderFixture
+constexpr uint32_t kRed = 0xff0000;
+constexpr uint32_t kGreen = 0x00ff00;
+constexpr uint32_t kBlue = 0x0000ff;
+constexpr uint32_t kYellow = 0xffff00;
+constexpr uint32_t kWhite = 0xffffff;
+constexpr uint32_t kBlack = 0x000000;
+
+Engine::SpriteRenderer* AddSprite(const Engine::SpritePtr& sprite, Vector2 at, const char* name = "Sprite",
+                                  Engine::Transform* parent = nullptr)
+{
+    GameObject* object = GameObject::Create(name, parent);
+    object->GetTransform().SetLocalPosition({at.x, at.y, 0.0f});
+    return object->AddComponent<Engine::SpriteRenderer>(sprite);
+}
+
+// Two halves side by side: left red, right green; 200 x 100 sprite pixels (2 x 1 units).
+Engine::SpritePtr HalvesSprite()
+{
+    return Engine::Sprite::FromSvg("Halves",
+                                   "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100'>"
+                                   "<rect width='100' height='100' fill='#ff0000'/>"
+                                   "<rect x='100' width='100' height='100' fill='#00ff00'/></svg>");
+}
+
+class SpriteDrawTest : public RenderFixture
 {
 };
 
-TEST_F(DrawTest, Smoke)
+TEST_F(SpriteDrawTest, ASpriteCoversItsSizeAroundItsPivotAtItsPlace)
 {
-    MakeCamera(5.0f, Engine::Color::FromBytes(20, 40, 80));
-    auto* a = Engine::GameObject::Create("A")->AddComponent<Engine::SpriteRenderer>(SolidSprite("#ff0000"));
-    a->GetTransform().SetLocalPosition({-1.0f, 0.0f, 0.0f});
-    auto* b = Engine::GameObject::Create("B")->AddComponent<Engine::SpriteRenderer>(SolidSprite("#00ff00"));
-    b->GetTransform().SetLocalPosition({-0.5f, 0.5f, 0.0f});
-    auto* shape = Engine::GameObject::Create("S")->AddComponent<Engine::ShapeRenderer>(
-        Engine::ShapeKind::Circle, Engine::Vector2{2.0f, 2.0f}, Engine::Color::FromBytes(250, 200, 40));
-    shape->GetTransform().SetLocalPosition({3.0f, 2.0f, 0.0f});
-    auto* rr = Engine::GameObject::Create("R")->AddComponent<Engine::ShapeRenderer>(
-        Engine::ShapeKind::RoundedRectangle, Engine::Vector2{3.0f, 1.5f},
-        Engine::Color::FromBytes(250, 250, 250, 200));
-    rr->GetTransform().SetLocalPosition({3.0f, -2.5f, 0.0f});
-    rr->GetTransform().SetLocalEulerAngles({0, 0, 20});
-    rr->SetCornerRadius(0.4f);
-    Draw();
-    SavePng("/tmp/render_smoke.png");
+    Engine::Camera* camera = MakeCamera();
+    AddSprite(SolidSprite("#ff0000"), {2.0f, 1.0f});
+    AddSprite(SolidSprite("#00ff00", 100, 100, "data-pivot='0 0'"), {-3.0f, -2.0f});
+    const Engine::Image image = Draw();
+
+    // 10 world units of height on 120 pixels: a 1-unit sprite is 12 pixels square.
+    const Box red = BoundsOf(image, kRed);
+    const auto [rx, ry] = PixelOf(*camera, {2.0f, 1.0f});
+    EXPECT_EQ(red.width, 12);
+    EXPECT_EQ(red.height, 12);
+    EXPECT_NEAR(red.CentreX(), rx, 1);
+    EXPECT_NEAR(red.CentreY(), ry, 1);
+    const Box green = BoundsOf(image, kGreen);
+    const auto [gx, gy] = PixelOf(*camera, {-3.0f, -2.0f});
+    EXPECT_NEAR(green.x, gx, 1) << "the pivot at the bottom left sits at the position";
+    EXPECT_NEAR(green.y + green.height - 1, gy, 1);
 }
 
-} // namespace
-
-namespace
+TEST_F(SpriteDrawTest, FlipsAndNegativeScalesMirrorThePicture)
 {
-TEST_F(DrawTest, MaskDebug)
-{
-    MakeCamera(5.0f, Engine::Color::Black());
-    Engine::GameObject* holder = Engine::GameObject::Create("Holder");
-    const std::string circle = "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='400'><circle cx='200' cy='200' r='200' fill='#fff'/></svg>";
-    holder->AddComponent<Engine::SpriteMask>(Engine::Sprite::FromSvg("Circle", circle));
-    auto* fill = Engine::GameObject::Create("Fill", &holder->GetTransform())->AddComponent<Engine::ShapeRenderer>(Engine::ShapeKind::Rectangle, Engine::Vector2{6.0f, 6.0f}, Engine::Color::Red());
-    fill->SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleInsideMask);
-    fill->SetSortingOrder(10);
-    auto* sky = Engine::GameObject::Create("Sky", &holder->GetTransform())->AddComponent<Engine::ShapeRenderer>(Engine::ShapeKind::Rectangle, Engine::Vector2{6.0f, 2.0f}, Engine::Color::Blue());
-    sky->GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
-    sky->SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleInsideMask);
-    sky->SetSortingOrder(10);
-    auto* sprite = Engine::GameObject::Create("S", &holder->GetTransform())->AddComponent<Engine::SpriteRenderer>(SolidSprite("#00ff00"));
-    sprite->SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleInsideMask);
-    sprite->SetSortingOrder(11);
-    auto* rim = Engine::GameObject::Create("Rim", &holder->GetTransform())->AddComponent<Engine::SpriteRenderer>(SolidSprite("#ffffff", 30, 30));
-    rim->SetSortingOrder(12);
-    holder->GetTransform().SetLocalPosition({1.0f, -0.5f, 0.0f});
-    Draw();
-    SavePng("/tmp/mask_debug.png");
+    Engine::Camera* camera = MakeCamera();
+    auto* plain = AddSprite(HalvesSprite(), {-4.0f, 2.0f});
+    auto* flipped = AddSprite(plain->GetSprite(), {0.0f, 2.0f});
+    flipped->SetFlipX(true);
+    auto* scaled = AddSprite(plain->GetSprite(), {4.0f, 2.0f});
+    scaled->GetTransform().SetLocalScale({-1.0f, 1.0f, 1.0f});
+    const Engine::Image image = Draw();
+    const auto leftIsRed = [&](const Engine::SpriteRenderer* renderer)
+    {
+        const auto [x, y] = PixelOf(*camera, Vector2(renderer->GetTransform().Position()));
+        return Near(image.At(x - 6, y), kRed) && Near(image.At(x + 6, y), kGreen);
+    };
+    EXPECT_TRUE(leftIsRed(plain));
+    EXPECT_FALSE(leftIsRed(flipped));
+    EXPECT_FALSE(leftIsRed(scaled));
+    EXPECT_EQ(CountOf(image, kRed), 3 * 12 * 12) << "a mirrored sprite keeps its size";
 }
+
+TEST_F(SpriteDrawTest, RotationTurnsThePictureCounterClockwise)
+{
+    Engine::Camera* camera = MakeCamera();
+    auto* turned = AddSprite(HalvesSprite(), {0.0f, 0.0f});
+    turned->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    const Engine::Image image = Draw();
+    const Box red = BoundsOf(image, kRed, 40);
+    const Box green = BoundsOf(image, kGreen, 40);
+    EXPECT_NEAR(red.width, 12, 1);
+    EXPECT_NEAR(red.height, 12, 1);
+    const auto [cx, cy] = PixelOf(*camera, {0.0f, 0.0f});
+    EXPECT_GT(red.CentreY(), cy) << "the left half turned to the bottom";
+    EXPECT_LT(green.CentreY(), cy);
+    EXPECT_NEAR(red.CentreX(), cx, 1);
+}
+
+TEST_F(SpriteDrawTest, TintMultipliesColourAndAlpha)
+{
+    MakeCamera();
+    auto* sprite = AddSprite(SolidSprite("#ffffff"), {0.0f, 0.0f});
+    sprite->SetColor({1.0f, 0.5f, 0.0f, 0.5f});
+    const Engine::Image image = Draw();
+    EXPECT_TRUE(Near(image.At(80, 60), 0x804000, 3)) << std::hex << image.At(80, 60);
+}
+
+TEST_F(SpriteDrawTest, NineSliceKeepsItsBorderWhereASimpleSpriteStretches)
+{
+    // 40 sprite pixels with a 10-pixel blue border; 12 sprite pixels per unit draws one sprite pixel
+    // per screen pixel.
+    const auto panel = Engine::Sprite::FromSvg(
+        "Panel", "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40' data-border='10 10 10 10' "
+                 "data-ppu='12'><rect width='40' height='40' fill='#0000ff'/>"
+                 "<rect x='10' y='10' width='20' height='20' fill='#ffffff'/></svg>");
+    MakeCamera();
+    auto* sliced = AddSprite(panel, {0.0f, 2.5f});
+    sliced->SetDrawMode(Engine::SpriteDrawMode::Sliced);
+    sliced->SetSize({10.0f, 3.0f}); // 120 x 36 pixels
+    auto* stretched = AddSprite(panel, {0.0f, -2.5f});
+    stretched->GetTransform().SetLocalScale({3.0f, 0.9f, 1.0f}); // the same 120 x 36 pixels
+    const Engine::Image image = Draw();
+
+    const auto borderWidth = [&](int32_t row)
+    {
+        int32_t x = 0;
+        while (x < Width && !Near(image.At(x, row), kBlue, 30))
+            ++x;
+        int32_t width = 0;
+        while (x + width < Width && Near(image.At(x + width, row), kBlue, 30))
+            ++width;
+        return width;
+    };
+    EXPECT_NEAR(borderWidth(30), 10, 1) << "the sliced border keeps its 10 pixels";
+    EXPECT_NEAR(borderWidth(90), 30, 2) << "the plain sprite's border stretches three times";
+    const Box slicedBox = BoundsOf(Engine::Image{image}, kBlue, 30);
+    EXPECT_NEAR(slicedBox.width, 120, 1);
+}
+
+class SortingTest : public RenderFixture
+{
+protected:
+    void SetUp() override
+    {
+        RenderFixture::SetUp();
+        Engine::SortingLayer::SetLayers({"Back", "Default", "Front"});
+        MakeCamera();
+    }
+};
+
+struct SortCase
+{
+    const char* name;
+    const char* layerA;
+    int32_t orderA;
+    const char* layerB;
+    int32_t orderB;
+    uint32_t top; // A is red, B (made second) green
+};
+
+class SortingCaseTest : public SortingTest, public ::testing::WithParamInterface<SortCase>
+{
+};
+
+TEST_P(SortingCaseTest, TheLaterLayerOrderOrObjectDrawsOnTop)
+{
+    const SortCase& c = GetParam();
+    auto* a = AddSprite(SolidSprite("#ff0000"), {0.0f, 0.0f}, "A");
+    a->SetSortingLayerName(c.layerA);
+    a->SetSortingOrder(c.orderA);
+    auto* b = AddSprite(SolidSprite("#00ff00"), {0.0f, 0.0f}, "B");
+    b->SetSortingLayerName(c.layerB);
+    b->SetSortingOrder(c.orderB);
+    EXPECT_TRUE(Near(Draw().At(80, 60), c.top)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, SortingCaseTest,
+    ::testing::Values(SortCase{"HigherOrder", "Default", 0, "Default", 1, kGreen},
+                      SortCase{"LowerOrder", "Default", 1, "Default", 0, kRed},
+                      SortCase{"LaterLayerBeatsOrder", "Front", -5, "Default", 10, kRed},
+                      SortCase{"EarlierLayerLosesToOrderZero", "Back", 99, "Default", 0, kGreen},
+                      SortCase{"EqualGoesByHierarchy", "Default", 3, "Default", 3, kGreen}),
+    [](const ::testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SortingTest, SwappingTheOrdersSwapsTheTopSprite)
+{
+    auto* a = AddSprite(SolidSprite("#ff0000"), {0.0f, 0.0f}, "A");
+    auto* b = AddSprite(SolidSprite("#00ff00"), {0.3f, 0.0f}, "B");
+    a->SetSortingOrder(2);
+    b->SetSortingOrder(1);
+    EXPECT_TRUE(Near(Draw().At(82, 60), kRed));
+    a->SetSortingOrder(1);
+    b->SetSortingOrder(2);
+    EXPECT_TRUE(Near(Draw().At(82, 60), kGreen));
+}
+
+TEST_F(SortingTest, ASortingGroupKeepsItsChildrenTogether)
+{
+    // Group 1 (order 0): red (order 10) and blue (order 11). Group 2 (order 1): green (order -1).
+    // Yellow (order 5) stands alone. Everything overlaps at the centre.
+    const auto group = [](const char* name, int32_t order)
+    {
+        GameObject* object = GameObject::Create(name);
+        object->AddComponent<Engine::SortingGroup>()->SetSortingOrder(order);
+        return &object->GetTransform();
+    };
+    Engine::Transform* first = group("Group 1", 0);
+    Engine::Transform* second = group("Group 2", 1);
+    AddSprite(SolidSprite("#ff0000"), {-0.4f, 0.0f}, "Red", first)->SetSortingOrder(10);
+    AddSprite(SolidSprite("#0000ff"), {0.0f, 0.0f}, "Blue", first)->SetSortingOrder(11);
+    AddSprite(SolidSprite("#00ff00"), {0.4f, 0.0f}, "Green", second)->SetSortingOrder(-1);
+    const Engine::Image grouped = Draw();
+    EXPECT_TRUE(Near(grouped.At(82, 60), kGreen)) << "the second group covers the first";
+    EXPECT_TRUE(Near(grouped.At(78, 60), kBlue)) << "inside a group its own orders hold";
+
+    auto* yellow = AddSprite(SolidSprite("#ffff00"), {-0.8f, 0.0f}, "Yellow");
+    yellow->SetSortingOrder(5);
+    const Engine::Image mixed = Draw();
+    EXPECT_TRUE(Near(mixed.At(72, 60), kYellow))
+        << "order 5 is above the whole group at order 0, red's 10 included";
+    second->GetGameObject().GetComponent<Engine::SortingGroup>()->SetEnabled(false);
+    EXPECT_TRUE(Near(Draw().At(82, 60), kBlue)) << "without its group green sorts by its own order -1";
+}
+
+class CameraTest : public RenderFixture
+{
+};
+
+struct CameraCase
+{
+    const char* name;
+    float size;
+    Vector2 position;
+    Engine::Rect viewport;
+    float aspect; // 0: from the viewport
+};
+
+class CameraRoundTripTest : public CameraTest, public ::testing::WithParamInterface<CameraCase>
+{
+};
+
+TEST_P(CameraRoundTripTest, WorldToScreenAndBackIsTheSamePoint)
+{
+    const CameraCase& c = GetParam();
+    Engine::Camera* camera = MakeCamera(c.size);
+    camera->GetTransform().SetLocalPosition({c.position.x, c.position.y, -10.0f});
+    camera->SetViewportRect(c.viewport);
+    if (c.aspect > 0.0f)
+        camera->SetAspect(c.aspect);
+    for (const Engine::Vector3 world :
+         {Engine::Vector3{0.0f, 0.0f, 0.0f}, Engine::Vector3{1.5f, -2.25f, 3.0f},
+          Engine::Vector3{-7.0f, 4.0f, 0.0f}})
+    {
+        const Engine::Vector3 screen = camera->WorldToScreenPoint(world);
+        const Engine::Vector3 back = camera->ScreenToWorldPoint(screen);
+        EXPECT_NEAR(back.x, world.x, 1e-4f);
+        EXPECT_NEAR(back.y, world.y, 1e-4f);
+        EXPECT_NEAR(back.z, world.z, 1e-4f);
+        EXPECT_NEAR(screen.z, world.z + 10.0f, 1e-4f) << "z is the distance in front of the camera";
+        const Engine::Vector3 viewport = camera->ScreenToViewportPoint(screen);
+        const Engine::Vector3 again = camera->ViewportToWorldPoint(viewport);
+        EXPECT_NEAR(again.x, world.x, 1e-4f);
+        EXPECT_NEAR(again.y, world.y, 1e-4f);
+    }
+    const Engine::Vector3 centre = camera->WorldToViewportPoint({c.position.x, c.position.y, 0.0f});
+    EXPECT_NEAR(centre.x, 0.5f, 1e-5f);
+    EXPECT_NEAR(centre.y, 0.5f, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cameras, CameraRoundTripTest,
+    ::testing::Values(CameraCase{"Centred", 5.0f, {0.0f, 0.0f}, {0.0f, 0.0f, 1.0f, 1.0f}, 0.0f},
+                      CameraCase{
+                          "MovedZoomedHalfViewport", 2.5f, {3.0f, -2.0f}, {0.5f, 0.0f, 0.5f, 1.0f}, 0.0f},
+                      CameraCase{"SetAspect", 8.0f, {-1.0f, 6.0f}, {0.1f, 0.2f, 0.8f, 0.6f}, 2.0f}),
+    [](const ::testing::TestParamInfo<CameraCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CameraTest, ScreenPointsCountFromTheBottomLeft)
+{
+    Engine::Camera* camera = MakeCamera();
+    const Engine::Vector3 top = camera->WorldToScreenPoint({0.0f, 5.0f, 0.0f});
+    EXPECT_FLOAT_EQ(top.x, 80.0f);
+    EXPECT_FLOAT_EQ(top.y, 120.0f);
+    const Engine::Rect view = camera->WorldRect();
+    EXPECT_NEAR(view.width, 10.0f * 160.0f / 120.0f, 1e-4f);
+    EXPECT_NEAR(camera->PixelsPerUnit().y, 12.0f, 1e-4f);
+}
+
+TEST_F(CameraTest, RenderersOutsideTheViewOrOnUnseenLayersAreCulled)
+{
+    Engine::Camera* camera = MakeCamera();
+    AddSprite(SolidSprite("#ff0000"), {0.0f, 0.0f});
+    AddSprite(SolidSprite("#00ff00"), {20.0f, 0.0f});
+    auto* hidden = AddSprite(SolidSprite("#0000ff"), {2.0f, 0.0f});
+    hidden->GetGameObject().SetLayer(3);
+    camera->SetCullingMask(Engine::Camera::EverythingMask & ~(1u << 3));
+    const Engine::Image image = Draw();
+    EXPECT_EQ(m_Device->Stats().itemsDrawn, 1u);
+    EXPECT_EQ(m_Device->Stats().itemsCulled, 2u);
+    EXPECT_EQ(CountOf(image, kBlue), 0);
+    EXPECT_FALSE(hidden->IsVisible());
+    camera->SetCullingMask(Engine::Camera::EverythingMask);
+    EXPECT_GT(CountOf(Draw(), kBlue), 0);
+    EXPECT_TRUE(hidden->IsVisible());
+}
+
+TEST_F(CameraTest, CamerasDrawInDepthOrderAndADisabledOneDrawsNothing)
+{
+    Engine::Camera* back = MakeCamera(5.0f, Color::Red());
+    Engine::Camera* front = MakeCamera(5.0f, Color::Green());
+    front->SetViewportRect({0.0f, 0.0f, 0.5f, 1.0f});
+    back->SetDepth(2.0f);
+    front->SetDepth(1.0f);
+    Engine::Image image = Draw();
+    EXPECT_TRUE(Near(image.At(20, 60), kRed)) << "the deeper camera draws last, over the other";
+    back->SetDepth(0.0f);
+    image = Draw();
+    EXPECT_TRUE(Near(image.At(20, 60), kGreen));
+    EXPECT_TRUE(Near(image.At(140, 60), kRed));
+    front->SetEnabled(false);
+    EXPECT_TRUE(Near(Draw().At(20, 60), kRed));
+}
+
+// A ship-like picture: a hull of the first placeholder colour above a fixed dark keel.
+Engine::SpritePtr ShipSprite()
+{
+    return Engine::Sprite::FromSvg("Ship", "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' "
+                                           "data-palette='#804020 #ffffff #000000'>"
+                                           "<rect width='100' height='70' fill='#FF00FF'/>"
+                                           "<rect y='70' width='100' height='30' fill='#202020'/></svg>");
+}
+
+class RecolourTest : public RenderFixture
+{
+protected:
+    static Engine::Material PaletteMaterial(Color hull)
+    {
+        Engine::Material material("Palette");
+        Engine::Palette::WriteToMaterial(material, Engine::Palette{{hull, Color::White(), Color::Black()}});
+        return material;
+    }
+};
+
+TEST_F(RecolourTest, OneShipWithTwoPalettesShowsTwoHullColoursFromTwoRasters)
+{
+    Engine::Camera* camera = MakeCamera();
+    Engine::Material blue = PaletteMaterial(Color::FromBytes(30, 90, 220));
+    Engine::Material orange = PaletteMaterial(Color::FromBytes(240, 140, 20));
+    const Engine::SpritePtr ship = ShipSprite();
+    auto* first = AddSprite(ship, {-2.0f, 0.0f});
+    first->SetSharedMaterials({&blue});
+    auto* second = AddSprite(ship, {2.0f, 0.0f});
+    second->SetSharedMaterials({&orange});
+    Engine::Image image;
+    for (int32_t i = 0; i < 10; ++i)
+        image = Draw();
+    const auto hull = [&](float x) { return AtWorld(image, *camera, {x, 0.2f}); };
+    const auto keel = [&](float x) { return Rgb(AtWorld(image, *camera, {x, -0.4f})); };
+    EXPECT_TRUE(Near(hull(-2.0f), 0x1e5adc, 3)) << std::hex << hull(-2.0f);
+    EXPECT_TRUE(Near(hull(2.0f), 0xf08c14, 3)) << std::hex << hull(2.0f);
+    EXPECT_EQ(keel(-2.0f), 0x202020u) << "fills that are no placeholder keep their colour";
+    EXPECT_EQ(keel(2.0f), 0x202020u);
+    EXPECT_EQ(m_Device->SpriteTextures().CountFor(*ship), 2u) << "one raster per palette, not one per frame";
+
+    // A renderer without a palette material takes the picture's own palette.
+    second->SetSharedMaterials({});
+    image = Draw();
+    EXPECT_TRUE(Near(hull(2.0f), 0x804020, 3)) << std::hex << hull(2.0f);
+}
+
+TEST_F(RecolourTest, APaletteColoursAlphaFadesItsFills)
+{
+    MakeCamera(5.0f, Color::Black());
+    Engine::Material faded = PaletteMaterial({1.0f, 1.0f, 1.0f, 0.5f});
+    auto* ship = AddSprite(ShipSprite(), {0.0f, 0.0f});
+    ship->SetSharedMaterials({&faded});
+    const Engine::Image image = Draw();
+    EXPECT_TRUE(Near(image.At(80, 58), 0x808080, 4)) << std::hex << image.At(80, 58);
+}
+
+class RasterCacheTest : public RenderFixture
+{
+};
+
+TEST_F(RasterCacheTest, AStillSceneMakesNoTexturesOnceWarm)
+{
+    MakeCamera();
+    for (int32_t i = 0; i < 20; ++i)
+        AddSprite(i % 2 ? SolidSprite("#ff0000") : ShipSprite(),
+                  {-5.0f + 0.5f * static_cast<float>(i), 0.0f});
+    Draw();
+    const uint64_t created = m_Device->Stats().texturesCreated;
+    const uint64_t destroyed = m_Device->Stats().texturesDestroyed;
+    for (int32_t i = 0; i < 30; ++i)
+        Draw();
+    EXPECT_EQ(m_Device->Stats().texturesCreated, created);
+    EXPECT_EQ(m_Device->Stats().texturesDestroyed, destroyed);
+}
+
+TEST_F(RasterCacheTest, AZoomRasterisesOncePerSizeStepAndKeepsFewRasters)
+{
+    Engine::Camera* camera = MakeCamera();
+    const Engine::SpritePtr sprite = ShipSprite();
+    AddSprite(sprite, {0.0f, 0.0f});
+    Draw();
+    const uint64_t before = m_Device->Stats().texturesCreated;
+    for (int32_t i = 1; i <= 100; ++i)
+    {
+        camera->SetOrthographicSize(5.0f - 2.5f * static_cast<float>(i) / 100.0f); // 12 to 24 pixels a unit
+        Draw();
+    }
+    const uint64_t made = m_Device->Stats().texturesCreated - before;
+    EXPECT_LE(made, 9u) << "the size doubles: eight steps of about 9 %";
+    EXPECT_GE(made, 6u);
+    EXPECT_LE(m_Device->SpriteTextures().CountFor(*sprite), Engine::SpriteTextureCache::MaxStepsPerLook);
+}
+
+TEST_F(RasterCacheTest, ASpriteNoLongerHeldLosesItsRasters)
+{
+    MakeCamera();
+    Engine::SpritePtr sprite = SolidSprite("#ff0000");
+    const Engine::Sprite* raw = sprite.get();
+    auto* renderer = AddSprite(sprite, {0.0f, 0.0f});
+    sprite.reset();
+    Draw();
+    EXPECT_EQ(m_Device->SpriteTextures().CountFor(*raw), 1u);
+    const uint64_t destroyed = m_Device->Stats().texturesDestroyed;
+    Engine::Object::Destroy(&renderer->GetGameObject());
+    Draw(); // the object goes at the end of this frame
+    Draw();
+    EXPECT_EQ(m_Device->SpriteTextures().Count(), 0u);
+    EXPECT_EQ(m_Device->Stats().texturesDestroyed, destroyed + 1);
+}
+
+TEST(RasterStepTest, StepsGrowGeometricallyAndNeverShrink)
+{
+    int32_t last = Engine::SpriteTextureCache::SizeStep(1.0f);
+    for (float pixels = 2.0f; pixels < 4096.0f; pixels *= 1.01f)
+    {
+        const int32_t step = Engine::SpriteTextureCache::SizeStep(pixels);
+        EXPECT_GE(step, last);
+        last = step;
+    }
+    EXPECT_EQ(Engine::SpriteTextureCache::SizeStep(100.0f), Engine::SpriteTextureCache::SizeStep(104.0f));
+    EXPECT_NE(Engine::SpriteTextureCache::SizeStep(100.0f), Engine::SpriteTextureCache::SizeStep(120.0f));
+}
+
+class ShapeDrawTest : public RenderFixture
+{
+protected:
+    Engine::ShapeRenderer* AddShape(Engine::ShapeKind kind, Vector2 at, Vector2 size, Color color)
+    {
+        GameObject* object = GameObject::Create("Shape");
+        object->GetTransform().SetLocalPosition({at.x, at.y, 0.0f});
+        return object->AddComponent<Engine::ShapeRenderer>(kind, size, color);
+    }
+};
+
+TEST_F(ShapeDrawTest, FilledAndOutlinedShapesCoverWhatTheyShould)
+{
+    Engine::Camera* camera = MakeCamera();
+    AddShape(Engine::ShapeKind::Circle, {-3.0f, 0.0f}, {4.0f, 4.0f}, Color::Red());
+    auto* ring = AddShape(Engine::ShapeKind::Circle, {3.0f, 0.0f}, {4.0f, 4.0f}, Color::Green());
+    ring->SetFilled(false);
+    ring->SetOutlineWidth(0.3f);
+    auto* rounded = AddShape(Engine::ShapeKind::RoundedRectangle, {0.0f, 3.5f}, {4.0f, 2.0f}, Color::Blue());
+    rounded->SetCornerRadius(0.9f);
+    const Engine::Image image = Draw();
+    const auto at = [&](Vector2 world) { return AtWorld(image, *camera, world); };
+    EXPECT_TRUE(Near(at({-3.0f, 0.0f}), kRed));
+    EXPECT_TRUE(Near(at({-4.8f, 1.8f}), kBlack)) << "outside the circle, inside its box";
+    EXPECT_TRUE(Near(at({3.0f, 0.0f}), kBlack)) << "an outline leaves the middle empty";
+    EXPECT_TRUE(Near(at({3.0f, 1.85f}), kGreen, 60));
+    EXPECT_TRUE(Near(at({0.0f, 3.5f}), kBlue));
+    EXPECT_TRUE(Near(at({-1.95f, 2.55f}), kBlack)) << "a rounded corner";
+    EXPECT_TRUE(Near(at({-1.8f, 3.5f}), kBlue)) << "the straight edge";
+    const Box red = BoundsOf(image, kRed, 100);
+    EXPECT_NEAR(red.width, 48, 2);
+}
+
+TEST_F(ShapeDrawTest, ATriangleBlendsItsCornerColours)
+{
+    Engine::Camera* camera = MakeCamera();
+    auto* triangle = GameObject::Create("Triangle")->AddComponent<Engine::ShapeRenderer>();
+    triangle->SetTriangle({Vector2{-4.0f, -4.0f}, Vector2{4.0f, -4.0f}, Vector2{0.0f, 4.0f}},
+                          {Color::Red(), Color::Green(), Color::Blue()});
+    const Engine::Image image = Draw();
+    const auto at = [&](Vector2 world) { return AtWorld(image, *camera, world); };
+    EXPECT_TRUE(Near(at({-3.6f, -3.8f}), kRed, 40));
+    EXPECT_TRUE(Near(at({3.6f, -3.8f}), kGreen, 40));
+    EXPECT_TRUE(Near(at({0.0f, 3.5f}), kBlue, 40));
+    EXPECT_TRUE(Near(at({-3.5f, 3.5f}), kBlack));
+}
+
+class MaskTest : public RenderFixture
+{
+protected:
+    static Engine::SpritePtr Disc()
+    {
+        return Engine::Sprite::FromSvg("Disc",
+                                       "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='400'>"
+                                       "<circle cx='200' cy='200' r='200' fill='#fff'/></svg>");
+    }
+};
+
+TEST_F(MaskTest, ARectMaskClipsItsSubtree)
+{
+    MakeCamera();
+    GameObject* window = GameObject::Create("Window");
+    window->AddComponent<Engine::RectMask>(Engine::Rect{-1.0f, -0.5f, 2.0f, 1.0f});
+    auto* inside =
+        AddSprite(SolidSprite("#ff0000", 400, 400), {0.0f, 0.0f}, "Inside", &window->GetTransform());
+    AddSprite(SolidSprite("#00ff00", 50, 50), {-5.0f, 0.0f}, "Outside");
+    const Engine::Image image = Draw();
+    const Box red = BoundsOf(image, kRed);
+    EXPECT_EQ(red.width, 24);
+    EXPECT_EQ(red.height, 12);
+    EXPECT_GT(CountOf(image, kGreen), 0) << "renderers outside the mask are not clipped";
+    window->GetComponent<Engine::RectMask>()->SetEnabled(false);
+    EXPECT_EQ(BoundsOf(Draw(), kRed).width, 48);
+    (void)inside;
+}
+
+TEST_F(MaskTest, ASpriteMaskShowsMaskedRenderersInsideOrOutsideIt)
+{
+    Engine::Camera* camera = MakeCamera();
+    AddSprite(SolidSprite("#0000ff", 1000, 1000), {0.0f, 0.0f}, "Backdrop");
+    GameObject* holder = GameObject::Create("Holder");
+    holder->AddComponent<Engine::SpriteMask>(Disc()); // 4 units across
+    auto* inside =
+        AddSprite(SolidSprite("#ff0000", 600, 600), {0.0f, 0.0f}, "Inside", &holder->GetTransform());
+    inside->SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleInsideMask);
+    inside->SetSortingOrder(1);
+    auto* outside = AddSprite(SolidSprite("#00ff00", 600, 600), {6.0f, 0.0f}, "Outside");
+    outside->SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleOutsideMask);
+    outside->SetSortingOrder(2);
+    outside->GetTransform().SetLocalPosition({4.0f, 0.0f, 0.0f});
+    const Engine::Image image = Draw();
+    const auto at = [&](Vector2 world) { return AtWorld(image, *camera, world); };
+    EXPECT_TRUE(Near(at({-1.0f, 0.0f}), kRed, 12)) << std::hex << at({-1.0f, 0.0f});
+    EXPECT_TRUE(Near(at({-1.8f, 1.8f}), kBlue)) << "outside the disc the backdrop shows";
+    EXPECT_TRUE(Near(at({3.5f, 0.0f}), kGreen, 12)) << "visible outside the mask";
+    EXPECT_TRUE(Near(at({1.5f, 0.0f}), kRed, 12)) << "not inside it: the inside renderer below shows";
+    EXPECT_EQ(m_Device->Stats().maskedBatches, 2u);
+
+    holder->GetComponent<Engine::SpriteMask>()->SetEnabled(false);
+    const Engine::Image unmasked = Draw();
+    EXPECT_EQ(CountOf(unmasked, kRed), 0) << "no mask: nothing is inside one";
+    EXPECT_TRUE(Near(AtWorld(unmasked, *camera, {1.5f, 0.0f}), kGreen));
+}
+
 } // namespace
