@@ -213,7 +213,7 @@ void EventSystem::Drag(PointerEventData& pointer)
             pointer.rawPointerPress = nullptr;
         }
     }
-    if (pointer.IsPointerMoving() || pointer.position != pointer.pressPosition)
+    if (pointer.IsPointerMoving())
     {
         if (GameObject* still = pointer.pointerDrag.Get())
             ExecuteEvents::Execute<IDragHandler>(still, [&pointer](IDragHandler& h) { h.OnDrag(pointer); });
@@ -233,6 +233,9 @@ void EventSystem::Release(PointerEventData& pointer, bool canceled)
                                                      { h.OnPointerClick(pointer); });
     if (pointer.dragging)
     {
+        // The last move, made with the release, still goes to the drag before it ends.
+        if (GameObject* drag = pointer.pointerDrag.Get(); drag != nullptr && pointer.IsPointerMoving())
+            ExecuteEvents::Execute<IDragHandler>(drag, [&pointer](IDragHandler& h) { h.OnDrag(pointer); });
         if (GameObject* drag = pointer.pointerDrag.Get())
             ExecuteEvents::Execute<IEndDragHandler>(drag,
                                                     [&pointer](IEndDragHandler& h) { h.OnEndDrag(pointer); });
