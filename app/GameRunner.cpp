@@ -61,13 +61,14 @@ public:
             Engine::AndroidBridge::SetMoveToBackHook([window] { window->Minimise(); });
         if (!screenshot.empty())
             m_Quitting = Engine::Application::Quitting().Subscribe(
-                [&device, screenshot]
+                [this, &device, screenshot]
                 {
                     std::string error;
-                    if (device.SaveScreenshot(screenshot, error))
-                        Engine::Debug::Log("Screenshot written to " + screenshot.string());
-                    else
+                    m_ScreenshotFailed = !device.SaveScreenshot(screenshot, error);
+                    if (m_ScreenshotFailed)
                         Engine::Debug::LogError("Screenshot not written: " + error);
+                    else
+                        Engine::Debug::Log("Screenshot written to " + screenshot.string());
                 });
     }
     ~DisplayHooks()
@@ -80,8 +81,11 @@ public:
     DisplayHooks(const DisplayHooks&) = delete;
     DisplayHooks& operator=(const DisplayHooks&) = delete;
 
+    bool ScreenshotFailed() const { return m_ScreenshotFailed; }
+
 private:
     int32_t m_Quitting = 0;
+    bool m_ScreenshotFailed = false;
 };
 
 void RegisterScenes()
@@ -148,7 +152,8 @@ int RunGame(const Engine::LaunchOptions& options)
                 window->PumpEvents();
             CheckLimits(options);
         });
-    return 0;
+    // A screenshot asked for and not written fails the run, so that scripts notice.
+    return hooks->ScreenshotFailed() ? 1 : 0;
 }
 
 } // namespace App

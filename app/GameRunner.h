@@ -8,7 +8,8 @@ namespace App
 // The name of the game's main scene.
 inline constexpr const char* MainSceneName = "Marigold";
 
-// Runs the game with parsed flags until it quits; returns the process exit status.
+// Runs the game with parsed flags until it quits; returns the process exit status (1 when the
+// game cannot draw or a screenshot asked for could not be written, 2 for an unknown scene).
 int RunGame(const Engine::LaunchOptions& options);
 
 } // namespace App

@@ -23,6 +23,11 @@ TEST(LaunchOptionsTest, GoodFlags)
     EXPECT_FALSE(none.options.frames);
     EXPECT_TRUE(none.options.dataDir.empty());
     EXPECT_TRUE(ParseLaunchOptions({"-h"}).options.help);
+
+    const auto drawing = ParseLaunchOptions({"--screenshot", "out/shot.png", "--scene=render-demo"});
+    ASSERT_TRUE(drawing.Ok()) << drawing.error;
+    EXPECT_EQ(drawing.options.screenshot, "out/shot.png");
+    EXPECT_EQ(drawing.options.scene, "render-demo");
 }
 
 struct BadCase
@@ -51,5 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--seconds", "nan"}, "positive"}, BadCase{{"--seconds", "inf"}, "positive"},
                       BadCase{{"--seconds=", ""}, "positive"}, BadCase{{"--data-dir="}, "needs a folder"},
                       BadCase{{"--headless=yes"}, "takes no value"},
+                      BadCase{{"--screenshot="}, "needs a file name"},
+                      BadCase{{"--scene", ""}, "needs a scene name"}, BadCase{{"--scene"}, "needs a value"},
                       BadCase{{"--headless", "--headless"}, "more than once"}));
 } // namespace
