@@ -284,17 +284,13 @@ const RasterTexture* TextTextureCache::Get(int32_t fontIndex, int32_t pixelSize,
             return entry.raster.texture ? &entry.raster : nullptr;
         }
     }
-    TTF_Font* font = m_Fonts.Get(fontIndex, pixelSize);
+    TTF_Font* font = m_Fonts.Get(fontIndex, pixelSize, outlinePixels);
     if (font == nullptr)
         return nullptr;
     while (m_Entries.size() >= m_Capacity)
         EvictOne();
     m_Scratch.assign(text);
-    if (outlinePixels > 0)
-        TTF_SetFontOutline(font, outlinePixels);
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, m_Scratch.c_str(), SDL_Color{255, 255, 255, 255});
-    if (outlinePixels > 0)
-        TTF_SetFontOutline(font, 0);
     Entry entry{{}, fontIndex, pixelSize, outlinePixels, std::string(text), m_Frame};
     if (surface != nullptr)
     {

@@ -114,11 +114,23 @@ void RenderPipeline::Render()
     SDL_Renderer* sdl = m_Device.m_Renderer;
     SDL_SetRenderTarget(sdl, nullptr);
     SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    // The screen starts black, or at once in the first camera's background when it fills the
+    // whole screen (one clear instead of two).
+    const std::vector<Camera*>& cameras = Camera::AllCameras();
+    m_ClearedBy = nullptr;
+    Color clear = Color::Black();
+    if (!cameras.empty() && cameras.front()->ClearFlags() == CameraClearFlags::SolidColor &&
+        cameras.front()->ViewportRect() == Rect(0.0f, 0.0f, 1.0f, 1.0f))
+    {
+        m_ClearedBy = cameras.front();
+        clear = m_ClearedBy->BackgroundColor();
+    }
+    SDL_SetRenderDrawColor(sdl, Color::ToByte(clear.r), Color::ToByte(clear.g), Color::ToByte(clear.b),
+                           Color::ToByte(clear.a));
     SDL_RenderClear(sdl);
 
     Collect();
-    for (const Camera* camera : Camera::AllCameras())
+    for (const Camera* camera : cameras)
         DrawCamera(*camera);
     SDL_RenderSetClipRect(sdl, nullptr);
 }
@@ -294,7 +306,7 @@ void RenderPipeline::DrawCamera(const Camera& camera)
     if (Empty(m_Viewport))
         return;
 
-    if (camera.ClearFlags() == CameraClearFlags::SolidColor)
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor && &camera != m_ClearedBy)
     {
         const Color c = camera.BackgroundColor();
         SDL_RenderSetClipRect(sdl, nullptr);

@@ -120,8 +120,9 @@ private:
     uint64_t m_Frame = 0;
     bool m_WarnedDepth = false;
 
-    // The camera being drawn.
+    // The camera being drawn, and the one whose background the frame was cleared with.
     const Camera* m_Camera = nullptr;
+    const Camera* m_ClearedBy = nullptr;
     SDL_Rect m_Viewport{};
     int32_t m_CurrentClip = -2;
     SDL_Rect m_CurrentClipWithin{};

@@ -137,15 +137,16 @@ const std::filesystem::path& FontLibrary::FilePath(int32_t fontIndex) const
                : none;
 }
 
-TTF_Font* FontLibrary::Get(int32_t fontIndex, int32_t pixelSize)
+TTF_Font* FontLibrary::Get(int32_t fontIndex, int32_t pixelSize, int32_t outlinePixels)
 {
     if (fontIndex < 0 || static_cast<size_t>(fontIndex) >= m_Files.size())
         return nullptr;
     pixelSize = std::clamp(pixelSize, 1, MaxPixelSize);
+    outlinePixels = std::clamp(outlinePixels, 0, MaxPixelSize / 4);
     ++m_UseClock;
     for (Open& open : m_Open)
     {
-        if (open.fontIndex == fontIndex && open.pixelSize == pixelSize)
+        if (open.fontIndex == fontIndex && open.pixelSize == pixelSize && open.outlinePixels == outlinePixels)
         {
             open.lastUse = m_UseClock;
             return open.font;
@@ -161,6 +162,8 @@ TTF_Font* FontLibrary::Get(int32_t fontIndex, int32_t pixelSize)
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (outlinePixels > 0)
+        TTF_SetFontOutline(font, outlinePixels);
     if (m_Open.size() >= MaxOpenFonts)
     {
         auto oldest = std::min_element(m_Open.begin(), m_Open.end(),
@@ -168,7 +171,7 @@ TTF_Font* FontLibrary::Get(int32_t fontIndex, int32_t pixelSize)
         TTF_CloseFont(oldest->font);
         m_Open.erase(oldest);
     }
-    m_Open.push_back({fontIndex, pixelSize, font, m_UseClock});
+    m_Open.push_back({fontIndex, pixelSize, outlinePixels, font, m_UseClock});
     return font;
 }
 

@@ -71,8 +71,10 @@ public:
     int32_t FallbackIndex();
     // fontIndex, or the fallback when fontIndex lacks a character of the text.
     int32_t FontFor(int32_t fontIndex, std::string_view utf8);
-    // The open font of a file at a pixel size (clamped to 1..MaxPixelSize), or nullptr.
-    TTF_Font* Get(int32_t fontIndex, int32_t pixelSize);
+    // The open font of a file at a pixel size (clamped to 1..MaxPixelSize), or nullptr. With an
+    // outline, a font of its own that draws the glyphs' outlines that many pixels wide (changing a
+    // font's outline would throw its glyph cache away).
+    TTF_Font* Get(int32_t fontIndex, int32_t pixelSize, int32_t outlinePixels = 0);
     const std::filesystem::path& FilePath(int32_t fontIndex) const;
     // Closes every open font (kept files stay known).
     void CloseAll();
@@ -89,6 +91,7 @@ private:
     {
         int32_t fontIndex;
         int32_t pixelSize;
+        int32_t outlinePixels;
         TTF_Font* font;
         uint64_t lastUse;
     };
