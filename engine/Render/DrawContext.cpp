@@ -35,6 +35,22 @@ SDL_Color ToSdl(Color color)
     return {Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), Color::ToByte(color.a)};
 }
 
+// The screen rectangle of an axis-aligned local one, its edges on whole pixels.
+SDL_Rect SnappedRect(const Affine2D& toPixels, Rect local)
+{
+    const Vector2 p0 = toPixels.Apply({local.x, local.y});
+    const Vector2 p1 = toPixels.Apply({local.XMax(), local.YMax()});
+    const int x0 = Round(std::min(p0.x, p1.x));
+    const int y0 = Round(std::min(p0.y, p1.y));
+    return {x0, y0, Round(std::max(p0.x, p1.x)) - x0, Round(std::max(p0.y, p1.y)) - y0};
+}
+
+// An untextured corner.
+SDL_Vertex Plain(Vector2 p, SDL_Color c)
+{
+    return SDL_Vertex{{p.x, p.y}, c, {0.0f, 0.0f}};
+}
+
 Vector2 Normalized(Vector2 v)
 {
     const float length = v.Magnitude();
@@ -78,13 +94,43 @@ uint8_t DrawContext::MirrorFlags(const Affine2D& toPixels, bool flipX, bool flip
     return static_cast<uint8_t>((x ? SpriteTextureCache::FlipX : 0) | (y ? SpriteTextureCache::FlipY : 0));
 }
 
+void DrawContext::Record(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, Color tint,
+                         bool fill) const
+{
+    std::vector<RecordedDraw>* recorder = m_Device->Recorder();
+    if (recorder == nullptr)
+        return;
+    const SDL_Color c = DrawColor(tint);
+    RecordedDraw draw;
+    draw.texture = texture;
+    draw.fill = fill;
+    draw.srcX = src.x;
+    draw.srcY = src.y;
+    draw.srcW = src.w;
+    draw.srcH = src.h;
+    draw.dstX = static_cast<float>(dst.x);
+    draw.dstY = static_cast<float>(dst.y);
+    draw.dstW = static_cast<float>(dst.w);
+    draw.dstH = static_cast<float>(dst.h);
+    draw.r = c.r;
+    draw.g = c.g;
+    draw.b = c.b;
+    draw.a = c.a;
+    recorder->push_back(std::move(draw));
+}
+
+SDL_Color DrawContext::DrawColor(Color color) const
+{
+    SDL_Color c = ToSdl(color);
+    if (m_Silhouette)
+        c.r = c.g = c.b = 0;
+    return c;
+}
+
 void DrawContext::SetTint(const RasterTexture& raster, Color tint) const
 {
-    const SDL_Color c = ToSdl(tint);
-    if (m_Silhouette)
-        SDL_SetTextureColorMod(raster.texture, 0, 0, 0);
-    else
-        SDL_SetTextureColorMod(raster.texture, c.r, c.g, c.b);
+    const SDL_Color c = DrawColor(tint);
+    SDL_SetTextureColorMod(raster.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(raster.texture, c.a);
     SDL_SetTextureBlendMode(raster.texture, SDL_BLENDMODE_BLEND);
 }
@@ -94,14 +140,9 @@ void DrawContext::DrawRaster(const RasterTexture& raster, const Affine2D& toPixe
 {
     SDL_Renderer* sdl = m_Device->Sdl();
     SetTint(raster, tint);
-    std::vector<RecordedDraw>* recorder = m_Device->Recorder();
     if (AxisAligned(toPixels))
     {
-        const Vector2 p0 = toPixels.Apply({localRect.x, localRect.y});
-        const Vector2 p1 = toPixels.Apply({localRect.XMax(), localRect.YMax()});
-        const int x0 = Round(std::min(p0.x, p1.x));
-        const int y0 = Round(std::min(p0.y, p1.y));
-        const SDL_Rect dst{x0, y0, Round(std::max(p0.x, p1.x)) - x0, Round(std::max(p0.y, p1.y)) - y0};
+        const SDL_Rect dst = SnappedRect(toPixels, localRect);
         if (dst.w <= 0 || dst.h <= 0)
             return;
         const int flip = mirrorBaked ? SDL_FLIP_NONE
@@ -112,23 +153,7 @@ void DrawContext::DrawRaster(const RasterTexture& raster, const Affine2D& toPixe
         else
             SDL_RenderCopyEx(sdl, raster.texture, nullptr, &dst, 0.0, nullptr,
                              static_cast<SDL_RendererFlip>(flip));
-        if (recorder != nullptr)
-        {
-            const SDL_Color c = ToSdl(tint);
-            RecordedDraw draw;
-            draw.texture = raster.texture;
-            draw.srcW = raster.width;
-            draw.srcH = raster.height;
-            draw.dstX = static_cast<float>(dst.x);
-            draw.dstY = static_cast<float>(dst.y);
-            draw.dstW = static_cast<float>(dst.w);
-            draw.dstH = static_cast<float>(dst.h);
-            draw.r = c.r;
-            draw.g = c.g;
-            draw.b = c.b;
-            draw.a = c.a;
-            recorder->push_back(std::move(draw));
-        }
+        Record(raster.texture, {0, 0, raster.width, raster.height}, dst, tint);
         return;
     }
     // Turned: a textured quad, whose corners carry the mapping (and any mirroring) exactly. It is
@@ -139,9 +164,7 @@ void DrawContext::DrawRaster(const RasterTexture& raster, const Affine2D& toPixe
         toPixels.Apply({localRect.XMax(), localRect.YMax()}), toPixels.Apply({localRect.x, localRect.YMax()}),
         toPixels.Apply({localRect.x + localRect.width * 0.5f, localRect.y + localRect.height * 0.5f})};
     const SDL_FPoint uvs[5] = {{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}};
-    SDL_Color color = ToSdl(tint);
-    if (m_Silhouette)
-        color.r = color.g = color.b = 0;
+    const SDL_Color color = DrawColor(tint);
     std::vector<SDL_Vertex>& vertices = m_Device->m_Pipeline->Vertices();
     vertices.clear();
     for (const int corner : {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4})
@@ -209,7 +232,6 @@ void DrawContext::DrawSpriteSliced(const Sprite& sprite, const Palette* palette,
                        raster->width};
     const int sy[4] = {0, Round(border.top * sourceY), raster->height - Round(border.bottom * sourceY),
                        raster->height};
-    std::vector<RecordedDraw>* recorder = m_Device->Recorder();
     for (int row = 0; row < 3; ++row)
     {
         for (int column = 0; column < 3; ++column)
@@ -219,25 +241,7 @@ void DrawContext::DrawSpriteSliced(const Sprite& sprite, const Palette* palette,
             if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0)
                 continue;
             SDL_RenderCopy(m_Device->Sdl(), raster->texture, &src, &dst);
-            if (recorder != nullptr)
-            {
-                const SDL_Color c = ToSdl(tint);
-                RecordedDraw draw;
-                draw.texture = raster->texture;
-                draw.srcX = src.x;
-                draw.srcY = src.y;
-                draw.srcW = src.w;
-                draw.srcH = src.h;
-                draw.dstX = static_cast<float>(dst.x);
-                draw.dstY = static_cast<float>(dst.y);
-                draw.dstW = static_cast<float>(dst.w);
-                draw.dstH = static_cast<float>(dst.h);
-                draw.r = c.r;
-                draw.g = c.g;
-                draw.b = c.b;
-                draw.a = c.a;
-                recorder->push_back(std::move(draw));
-            }
+            Record(raster->texture, src, dst, tint);
         }
     }
 }
@@ -288,10 +292,7 @@ void DrawContext::DrawTriangles(std::span<const Vertex2D> vertices, Color tint, 
     {
         const Vertex2D& v = vertices[i];
         const Vector2 p = m_ToPixels.Apply(v.position);
-        SDL_Color c = ToSdl(v.color * tint);
-        if (m_Silhouette)
-            c.r = c.g = c.b = 0;
-        out.push_back(SDL_Vertex{{p.x, p.y}, c, {v.uv.x, 1.0f - v.uv.y}});
+        out.push_back(SDL_Vertex{{p.x, p.y}, DrawColor(v.color * tint), {v.uv.x, 1.0f - v.uv.y}});
     }
     SubmitGeometry(raster);
 }
@@ -303,9 +304,7 @@ void DrawContext::FillOutline(std::span<const Vector2> outline, Color color)
         return;
     std::vector<SDL_Vertex>& out = m_Device->m_Pipeline->Vertices();
     out.clear();
-    SDL_Color solid = ToSdl(color);
-    if (m_Silhouette)
-        solid.r = solid.g = solid.b = 0;
+    const SDL_Color solid = DrawColor(color);
     SDL_Color clear = solid;
     clear.a = 0;
     // Pixel positions, the winding, and a soft edge half a pixel inside and outside.
@@ -326,22 +325,21 @@ void DrawContext::FillOutline(std::span<const Vector2> outline, Color color)
         const Vector2 d = pixel(i + 1) - pixel(i + n - 1);
         return Normalized(Vector2{d.y, -d.x}) * outward;
     };
-    const auto vertex = [](Vector2 p, SDL_Color c) { return SDL_Vertex{{p.x, p.y}, c, {0.0f, 0.0f}}; };
     for (size_t i = 0; i < n; ++i)
     {
         const Vector2 a = pixel(i);
         const Vector2 b = pixel(i + 1);
         const Vector2 na = normal(i) * 0.5f;
         const Vector2 nb = normal(i + 1) * 0.5f;
-        out.push_back(vertex(centre, solid));
-        out.push_back(vertex(a - na, solid));
-        out.push_back(vertex(b - nb, solid));
-        out.push_back(vertex(a - na, solid));
-        out.push_back(vertex(a + na, clear));
-        out.push_back(vertex(b + nb, clear));
-        out.push_back(vertex(a - na, solid));
-        out.push_back(vertex(b + nb, clear));
-        out.push_back(vertex(b - nb, solid));
+        out.push_back(Plain(centre, solid));
+        out.push_back(Plain(a - na, solid));
+        out.push_back(Plain(b - nb, solid));
+        out.push_back(Plain(a - na, solid));
+        out.push_back(Plain(a + na, clear));
+        out.push_back(Plain(b + nb, clear));
+        out.push_back(Plain(a - na, solid));
+        out.push_back(Plain(b + nb, clear));
+        out.push_back(Plain(b - nb, solid));
     }
     SubmitGeometry(nullptr);
 }
@@ -353,20 +351,17 @@ void DrawContext::StrokeOutline(std::span<const Vector2> outer, std::span<const 
         return;
     std::vector<SDL_Vertex>& out = m_Device->m_Pipeline->Vertices();
     out.clear();
-    SDL_Color solid = ToSdl(color);
-    if (m_Silhouette)
-        solid.r = solid.g = solid.b = 0;
+    const SDL_Color solid = DrawColor(color);
     SDL_Color clear = solid;
     clear.a = 0;
-    const auto vertex = [](Vector2 p, SDL_Color c) { return SDL_Vertex{{p.x, p.y}, c, {0.0f, 0.0f}}; };
     const auto quad = [&](Vector2 a0, Vector2 a1, Vector2 b0, Vector2 b1, SDL_Color ca, SDL_Color cb)
     {
-        out.push_back(vertex(a0, ca));
-        out.push_back(vertex(a1, ca));
-        out.push_back(vertex(b1, cb));
-        out.push_back(vertex(a0, ca));
-        out.push_back(vertex(b1, cb));
-        out.push_back(vertex(b0, cb));
+        out.push_back(Plain(a0, ca));
+        out.push_back(Plain(a1, ca));
+        out.push_back(Plain(b1, cb));
+        out.push_back(Plain(a0, ca));
+        out.push_back(Plain(b1, cb));
+        out.push_back(Plain(b0, cb));
     };
     for (size_t i = 0; i < n; ++i)
     {
@@ -425,34 +420,15 @@ void DrawContext::FillRect(Rect local, Color color)
         FillOutline(corners, color);
         return;
     }
-    const Vector2 p0 = m_ToPixels.Apply({local.x, local.y});
-    const Vector2 p1 = m_ToPixels.Apply({local.XMax(), local.YMax()});
-    const int x0 = Round(std::min(p0.x, p1.x));
-    const int y0 = Round(std::min(p0.y, p1.y));
-    const SDL_Rect rect{x0, y0, Round(std::max(p0.x, p1.x)) - x0, Round(std::max(p0.y, p1.y)) - y0};
+    const SDL_Rect rect = SnappedRect(m_ToPixels, local);
     if (rect.w <= 0 || rect.h <= 0)
         return;
-    SDL_Color c = ToSdl(color);
-    if (m_Silhouette)
-        c.r = c.g = c.b = 0;
+    const SDL_Color c = DrawColor(color);
     SDL_Renderer* sdl = m_Device->Sdl();
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(sdl, &rect);
-    if (std::vector<RecordedDraw>* recorder = m_Device->Recorder())
-    {
-        RecordedDraw draw;
-        draw.fill = true;
-        draw.dstX = static_cast<float>(rect.x);
-        draw.dstY = static_cast<float>(rect.y);
-        draw.dstW = static_cast<float>(rect.w);
-        draw.dstH = static_cast<float>(rect.h);
-        draw.r = c.r;
-        draw.g = c.g;
-        draw.b = c.b;
-        draw.a = c.a;
-        recorder->push_back(std::move(draw));
-    }
+    Record(nullptr, {}, rect, color, true);
 }
 
 void DrawContext::StrokeRect(Rect local, float width, Color color)
@@ -585,23 +561,7 @@ void DrawContext::DrawText(TextLayout& layout, std::string_view fontName, std::s
             SetTint(raster, tint);
             const SDL_Rect dst{Round(p.x), Round(p.y), raster.width, raster.height};
             SDL_RenderCopy(m_Device->Sdl(), raster.texture, nullptr, &dst);
-            if (std::vector<RecordedDraw>* recorder = m_Device->Recorder())
-            {
-                const SDL_Color c = ToSdl(tint);
-                RecordedDraw draw;
-                draw.texture = raster.texture;
-                draw.srcW = raster.width;
-                draw.srcH = raster.height;
-                draw.dstX = static_cast<float>(dst.x);
-                draw.dstY = static_cast<float>(dst.y);
-                draw.dstW = static_cast<float>(dst.w);
-                draw.dstH = static_cast<float>(dst.h);
-                draw.r = c.r;
-                draw.g = c.g;
-                draw.b = c.b;
-                draw.a = c.a;
-                recorder->push_back(std::move(draw));
-            }
+            Record(raster.texture, {0, 0, raster.width, raster.height}, dst, tint);
             return;
         }
         const Vector2 offset{pixelOffset.x / scale.x, -pixelOffset.y / scale.y};

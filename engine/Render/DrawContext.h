@@ -9,6 +9,10 @@
 #include <span>
 #include <string_view>
 
+struct SDL_Color;
+struct SDL_Rect;
+struct SDL_Texture;
+
 namespace Engine
 {
 
@@ -77,7 +81,12 @@ private:
     void DrawRaster(const RasterTexture& raster, const Affine2D& toPixels, Rect localRect, Color tint,
                     bool mirrorBaked);
     uint8_t MirrorFlags(const Affine2D& toPixels, bool flipX, bool flipY) const;
+    // The colour as drawn: black in the mask pass, alpha kept.
+    SDL_Color DrawColor(Color color) const;
     void SetTint(const RasterTexture& raster, Color tint) const;
+    // Notes a copy or fill for the device's recorder, when one is set.
+    void Record(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, Color tint,
+                bool fill = false) const;
     // A closed outline in local space: filled with a soft one-pixel edge, or stroked.
     void FillOutline(std::span<const Vector2> outline, Color color);
     void StrokeOutline(std::span<const Vector2> outer, std::span<const Vector2> inner, Color color);

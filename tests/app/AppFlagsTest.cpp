@@ -1,21 +1,16 @@
 // Runs the built game binary with its command-line flags.
+#include "RunCommand.h"
 #include "engine/Core/AtomicFile.h"
 #include "support/TempDir.h"
 
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 
 namespace
 {
-struct RunResult
-{
-    int exitCode = -1;
-    std::string output; // stdout and stderr together
-};
+using RunResult = AppTests::CommandResult;
 
 // Runs the game with arguments (already shell-safe) and an optional data-folder variable.
 RunResult RunGame(const std::string& args, const std::string& envDataDir = {})
@@ -23,18 +18,7 @@ RunResult RunGame(const std::string& args, const std::string& envDataDir = {})
     std::string command = "env -u MARIGOLD_DATA_DIR ";
     if (!envDataDir.empty())
         command += "MARIGOLD_DATA_DIR='" + envDataDir + "' ";
-    command += "SDL_VIDEODRIVER=dummy '" MARIGOLD_GAME_BINARY "' " + args + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return result;
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof(buffer), pipe)) > 0)
-        result.output.append(buffer, n);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return AppTests::RunCommand(command + "SDL_VIDEODRIVER=dummy '" MARIGOLD_GAME_BINARY "' " + args);
 }
 
 // The device id line of a preference file ("" when missing).

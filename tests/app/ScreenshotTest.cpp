@@ -1,40 +1,25 @@
 // The game binary's screenshots: headless and in a window under a virtual display, the demo scene
 // comes out the same within a small tolerance.
+#include "RunCommand.h"
 #include "support/TempDir.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 
 namespace
 {
-struct ShellRun
-{
-    int exitCode = -1;
-    std::string output;
-};
+using ShellRun = AppTests::CommandResult;
 
 ShellRun Shell(const std::string& command)
 {
-    ShellRun result;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr)
-        return result;
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof(buffer), pipe)) > 0)
-        result.output.append(buffer, n);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return AppTests::RunCommand(command);
 }
 
 std::string Game(const std::string& args, const fs::path& dataDir)
