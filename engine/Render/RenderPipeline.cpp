@@ -116,7 +116,10 @@ void RenderPipeline::Render()
     SDL_RenderSetClipRect(sdl, nullptr);
     // The screen starts black, or at once in the first camera's background when it fills the
     // whole screen (one clear instead of two).
-    const std::vector<Camera*>& cameras = Camera::AllCameras();
+    // A copy: a renderer's drawing must not change the list being walked.
+    const std::vector<Camera*>& enabled = Camera::AllCameras();
+    m_Cameras.assign(enabled.begin(), enabled.end());
+    const std::vector<Camera*>& cameras = m_Cameras;
     m_ClearedBy = nullptr;
     Color clear = Color::Black();
     if (!cameras.empty() && cameras.front()->ClearFlags() == CameraClearFlags::SolidColor &&
@@ -270,19 +273,21 @@ SDL_Rect RenderPipeline::ToScreen(Rect world) const
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void RenderPipeline::SetClip(int32_t clip, const SDL_Rect* within)
+bool RenderPipeline::SetClip(int32_t clip, const SDL_Rect* within)
 {
     const SDL_Rect limit = within ? *within : m_Viewport;
     if (clip == m_CurrentClip && SDL_RectEquals(&limit, &m_CurrentClipWithin))
-        return;
+        return m_CurrentClipOpen;
     m_CurrentClip = clip;
     m_CurrentClipWithin = limit;
     SDL_Rect rect = limit;
     if (clip >= 0)
         rect = Clamp(ToScreen(m_Clips[static_cast<size_t>(clip)].world), limit);
-    if (Empty(rect))
-        rect = SDL_Rect{limit.x, limit.y, 0, 0};
-    SDL_RenderSetClipRect(m_Device.m_Renderer, &rect);
+    // An empty clip rectangle would switch clipping off: nothing is drawn instead.
+    m_CurrentClipOpen = !Empty(rect);
+    if (m_CurrentClipOpen)
+        SDL_RenderSetClipRect(m_Device.m_Renderer, &rect);
+    return m_CurrentClipOpen;
 }
 
 void RenderPipeline::DrawCamera(const Camera& camera)
@@ -342,8 +347,8 @@ void RenderPipeline::DrawCamera(const Camera& camera)
         const SpriteMaskInteraction interaction = m_Nodes[m_Items[k]].renderer->MaskInteraction();
         if (interaction == SpriteMaskInteraction::None)
         {
-            SetClip(m_Nodes[m_Items[k]].clip);
-            DrawNode(m_Nodes[m_Items[k]]);
+            if (SetClip(m_Nodes[m_Items[k]].clip))
+                DrawNode(m_Nodes[m_Items[k]]);
             ++k;
             continue;
         }
@@ -445,8 +450,8 @@ void RenderPipeline::DrawMasked(size_t first, size_t last, SpriteMaskInteraction
         {
             for (size_t k = first; k < last; ++k)
             {
-                SetClip(m_Nodes[m_Items[k]].clip);
-                DrawNode(m_Nodes[m_Items[k]]);
+                if (SetClip(m_Nodes[m_Items[k]].clip))
+                    DrawNode(m_Nodes[m_Items[k]]);
             }
         }
         return;
@@ -475,8 +480,8 @@ void RenderPipeline::DrawMasked(size_t first, size_t last, SpriteMaskInteraction
         for (size_t k = first; k < last; ++k)
         {
             m_CurrentClip = -2;
-            SetClip(m_Nodes[m_Items[k]].clip, &region);
-            DrawNode(m_Nodes[m_Items[k]]);
+            if (SetClip(m_Nodes[m_Items[k]].clip, &region))
+                DrawNode(m_Nodes[m_Items[k]]);
         }
         m_Context.m_Silhouette = false;
     };

@@ -97,7 +97,9 @@ private:
     void DrawCamera(const Camera& camera);
     void DrawNode(const Node& node);
     void DrawMasked(size_t first, size_t last, SpriteMaskInteraction interaction);
-    void SetClip(int32_t clip, const SDL_Rect* within = nullptr);
+    // Sets the clip rectangle of a mask (or the viewport) within the limit; false when nothing can
+    // be drawn through it.
+    bool SetClip(int32_t clip, const SDL_Rect* within = nullptr);
     bool EnsureTargets();
     void FillScreenRect(const SDL_Rect& rect, uint8_t value);
     void Composite(SDL_Texture* source, SDL_BlendMode mode, const SDL_Rect& rect);
@@ -126,6 +128,8 @@ private:
     SDL_Rect m_Viewport{};
     int32_t m_CurrentClip = -2;
     SDL_Rect m_CurrentClipWithin{};
+    bool m_CurrentClipOpen = true;
+    std::vector<Camera*> m_Cameras;
 
     // The mask layer: content, eraser, coverage and inverse coverage.
     std::array<SDL_Texture*, 4> m_Targets{};

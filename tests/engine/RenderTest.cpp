@@ -523,6 +523,8 @@ TEST_F(MaskTest, ARectMaskClipsItsSubtree)
     EXPECT_EQ(red.width, 24);
     EXPECT_EQ(red.height, 12);
     EXPECT_GT(CountOf(image, kGreen), 0) << "renderers outside the mask are not clipped";
+    window->GetComponent<Engine::RectMask>()->SetLocalRect({-1.0f, -0.5f, 0.02f, 1.0f}); // under a pixel wide
+    EXPECT_EQ(CountOf(Draw(), kRed), 0) << "a mask too thin for a pixel shows nothing, not everything";
     window->GetComponent<Engine::RectMask>()->SetEnabled(false);
     EXPECT_EQ(BoundsOf(Draw(), kRed).width, 48);
     (void)inside;
