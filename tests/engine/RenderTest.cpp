@@ -8,6 +8,9 @@
 #include "engine/Render/SpriteMask.h"
 #include "engine/Render/SpriteRenderer.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <cmath>
 
 namespace
@@ -141,6 +144,47 @@ TEST_F(SpriteDrawTest, NineSliceKeepsItsBorderWhereASimpleSpriteStretches)
     EXPECT_NEAR(borderWidth(90), 30, 2) << "the plain sprite's border stretches three times";
     const Box slicedBox = BoundsOf(Engine::Image{image}, kBlue, 30);
     EXPECT_NEAR(slicedBox.width, 120, 1);
+}
+
+TEST_F(SpriteDrawTest, ArtLoadsByResourcePathOnceWhileHeld)
+{
+    EngineTests::LogCapture errors(Engine::LogType::Error);
+    const Engine::SpritePtr coin = Engine::Sprite::Load("Art/Demo/Coin");
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin->GetKind(), Engine::Sprite::Kind::Vector);
+    EXPECT_EQ(coin->PixelSize(), Vector2(64.0f, 64.0f));
+    EXPECT_EQ(Engine::Sprite::Load("Art/Demo/Coin"), coin) << "the same sprite while someone holds it";
+    EXPECT_EQ(Engine::Sprite::Load("Art/Demo/Nothing"), nullptr);
+    EXPECT_EQ(Engine::Sprite::Load("../Art/Demo/Coin"), nullptr) << "paths stay inside the data folder";
+    EXPECT_EQ(errors.Lines().size(), 2u);
+}
+
+TEST_F(SpriteDrawTest, ABitmapIsDrawnScaledToItsPlace)
+{
+    // A 4 x 4 PNG, red above green, made here.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect top{0, 0, 4, 2};
+    SDL_Rect bottom{0, 2, 4, 2};
+    SDL_FillRect(surface, &top, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
+    SDL_FillRect(surface, &bottom, SDL_MapRGBA(surface->format, 0, 255, 0, 255));
+    std::vector<uint8_t> png(4096);
+    SDL_RWops* out = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    ASSERT_EQ(IMG_SavePNG_RW(surface, out, 0), 0);
+    png.resize(static_cast<size_t>(SDL_RWtell(out)));
+    SDL_RWclose(out);
+    SDL_FreeSurface(surface);
+
+    const Engine::SpritePtr bitmap = Engine::Sprite::FromImageBytes("Bitmap", png);
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->GetKind(), Engine::Sprite::Kind::Bitmap);
+    bitmap->SetPixelsPerUnit(2.0f); // 2 x 2 units: 24 pixels square
+    Engine::Camera* camera = MakeCamera();
+    AddSprite(bitmap, {0.0f, 0.0f});
+    const Engine::Image image = Draw();
+    EXPECT_EQ(BoundsOf(image, kRed, 40).width, 24);
+    EXPECT_TRUE(Near(AtWorld(image, *camera, {0.0f, 0.5f}), kRed));
+    EXPECT_TRUE(Near(AtWorld(image, *camera, {0.0f, -0.5f}), kGreen));
+    EXPECT_EQ(Engine::Sprite::FromImageBytes("Broken", {1, 2, 3}), nullptr);
 }
 
 class SortingTest : public RenderFixture
