@@ -2,6 +2,8 @@
 
 #include "DesktopWindow.h"
 
+#include "Shared/Json/AnimationData.h"
+#include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/Device.h"
@@ -70,6 +72,11 @@ int RunGame(const Engine::LaunchOptions& options)
     std::signal(SIGTERM, OnSignal);
     if (!options.dataDir.empty())
         Engine::Paths::SetDataDirOverride(options.dataDir);
+
+    // Headless runs make every sound on the silent dummy device.
+    if (options.headless)
+        Engine::AudioSystem::SetDriver("dummy");
+    Ostrel::Shared::Json::AnimationData::Install();
 
     std::unique_ptr<DesktopWindow> window;
     std::optional<WindowHooks> hooks; // dropped before the window closes
