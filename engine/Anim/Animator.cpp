@@ -556,24 +556,15 @@ void Animator::Step(float deltaTime, float unscaledDeltaTime)
 
 void Animator::Play(std::string_view state, int32_t layer, float normalizedTime)
 {
-    if (!m_Built)
-        Build();
-    if (!m_Controller)
-        return;
-    for (int32_t l = 0; l < LayerCount(); ++l)
-    {
-        if (layer >= 0 && l != layer)
-            continue;
-        const int32_t index = m_Controller->Layers[static_cast<size_t>(l)].FindState(state);
-        if (index < 0)
-            continue;
-        Jump(l, index, double(normalizedTime) * StateLength(l, index), 0.0f);
-        return;
-    }
-    Debug::LogWarning("Animator: '" + Name() + "' has no state '" + std::string(state) + "'");
+    MoveTo(state, layer, normalizedTime, 0.0f);
 }
 
 void Animator::CrossFade(std::string_view state, float seconds, int32_t layer, float normalizedTime)
+{
+    MoveTo(state, layer, normalizedTime, std::max(seconds, 0.0f));
+}
+
+void Animator::MoveTo(std::string_view state, int32_t layer, float normalizedTime, float fadeSeconds)
 {
     if (!m_Built)
         Build();
@@ -583,12 +574,15 @@ void Animator::CrossFade(std::string_view state, float seconds, int32_t layer, f
     {
         if (layer >= 0 && l != layer)
             continue;
-        const int32_t index = m_Controller->Layers[static_cast<size_t>(l)].FindState(state);
+        const AnimatorLayer& data = m_Controller->Layers[static_cast<size_t>(l)];
+        const int32_t index = data.FindState(state);
         if (index < 0)
             continue;
-        if (!m_Layers[static_cast<size_t>(l)].entered)
-            Jump(l, m_Controller->Layers[static_cast<size_t>(l)].DefaultIndex, 0.0, 0.0f);
-        Jump(l, index, double(normalizedTime) * StateLength(l, index), seconds);
+        // A fade starts from a state: a layer not yet in one enters its default state first.
+        if (fadeSeconds > 0.0f && !m_Layers[static_cast<size_t>(l)].entered &&
+            !Jump(l, data.DefaultIndex, 0.0, 0.0f))
+            return;
+        Jump(l, index, double(normalizedTime) * StateLength(l, index), fadeSeconds);
         return;
     }
     Debug::LogWarning("Animator: '" + Name() + "' has no state '" + std::string(state) + "'");

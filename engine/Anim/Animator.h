@@ -151,6 +151,7 @@ private:
     bool TryTransitions(int32_t layer, double previousNormalized, bool& took);
     bool Begin(int32_t layer, const AnimatorTransition& transition);
     bool Jump(int32_t layer, int32_t state, double time, float fadeSeconds);
+    void MoveTo(std::string_view state, int32_t layer, float normalizedTime, float fadeSeconds);
     bool StepLayer(int32_t layer, float deltaTime);
     // The animator still exists (alive) and was neither rebuilt nor reset since generation.
     static bool Unchanged(const Animator* self, const std::weak_ptr<const void>& alive, uint32_t generation);

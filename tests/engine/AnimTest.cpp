@@ -141,8 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Interpolations, ClipCurveTest,
                          ::testing::Values(CurveCase{"Linear", Engine::CurveInterpolation::Linear, 2.5f},
                                            CurveCase{"Constant", Engine::CurveInterpolation::Constant, 0.0f},
                                            CurveCase{"Smooth", Engine::CurveInterpolation::Smooth, 1.5625f}),
-                         [](const ::testing::TestParamInfo<CurveCase>& info)
-                         { return std::string(info.param.name); });
+                         EngineTests::CaseName());
 
 TEST_F(AnimTest, ClipEventsFireOncePerPassAlsoWhenAFrameSkipsOverThem)
 {
@@ -237,8 +236,7 @@ INSTANTIATE_TEST_SUITE_P(WrapModes, ClipWrapTest,
                                            WrapCase{"ClampForever", WrapMode::ClampForever, 10.0f, true},
                                            WrapCase{"Loop", WrapMode::Loop, 2.5f, true},
                                            WrapCase{"PingPong", WrapMode::PingPong, 7.5f, true}),
-                         [](const ::testing::TestParamInfo<WrapCase>& info)
-                         { return std::string(info.param.name); });
+                         EngineTests::CaseName());
 
 TEST_F(AnimTest, ColourOpacityActiveFlagAndSpriteKeysReachTheirTargets)
 {
@@ -466,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     Engine::AnimatorConditionMode::Greater, 0.5f, 0.6f, true},
                       ConditionCase{"FloatLess", Engine::AnimatorParameterType::Float,
                                     Engine::AnimatorConditionMode::Less, 0.0f, -1.0f, true}),
-    [](const ::testing::TestParamInfo<ConditionCase>& info) { return std::string(info.param.name); });
+    EngineTests::CaseName());
 
 TEST_F(AnimatorTest, PlayJumpsRebindAndDisablingReset)
 {

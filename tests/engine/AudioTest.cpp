@@ -153,11 +153,12 @@ TEST_P(MixerVolumeTest, TheMixerAppliesTheDecibelsTheGameComputes)
     EXPECT_NEAR(source->EffectiveVolume(), std::pow(10.0f, c.decibels / 20.0f) * (c.volume > 0.0f), 1e-6f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GameVolumes, MixerVolumeTest,
-    ::testing::Values(VolumeCase{"Full", 1.0f, 0.0f, 128}, VolumeCase{"Seven", 0.7f, -24.0f, 8},
-                      VolumeCase{"Half", 0.5f, -40.0f, 1}, VolumeCase{"Silent", 0.0f, -80.0f, 0}),
-    [](const ::testing::TestParamInfo<VolumeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(GameVolumes, MixerVolumeTest,
+                         ::testing::Values(VolumeCase{"Full", 1.0f, 0.0f, 128},
+                                           VolumeCase{"Seven", 0.7f, -24.0f, 8},
+                                           VolumeCase{"Half", 0.5f, -40.0f, 1},
+                                           VolumeCase{"Silent", 0.0f, -80.0f, 0}),
+                         EngineTests::CaseName());
 
 TEST_F(AudioTest, MixerParametersAreCheckedAndMasterScalesEveryGroup)
 {

@@ -188,8 +188,7 @@ INSTANTIATE_TEST_SUITE_P(LoopTypes, TweenLoopTest,
                                            LoopCase{"Yoyo", LoopType::Yoyo, 7.5f, 2.5f, 10.0f},
                                            LoopCase{"Incremental", LoopType::Incremental, 12.5f, 22.5f,
                                                     30.0f}),
-                         [](const ::testing::TestParamInfo<LoopCase>& info)
-                         { return std::string(info.param.name); });
+                         EngineTests::CaseName());
 
 TEST_F(TweenTest, RelativeFromAndSpeedBased)
 {
