@@ -49,8 +49,9 @@ concept TweenableValue =
 //       .OnComplete([this] { OnShown(); });
 //
 // A tween takes its start value when it starts (after its delay), not when it is made. A tween
-// made during a frame first moves in the next frame's step. Tweens whose target object is gone
-// are killed silently. Making tweens takes pooled slots: nothing is allocated per tween while the
+// made before the frame's tween step (between frames, or in a component's Update) moves in that
+// step; one made by a tween's callback during the step first moves in the next frame. Tweens
+// whose target object is gone are killed silently. Making tweens takes pooled slots: nothing is allocated per tween while the
 // pools last; when they run out they grow (with a warning line). Main thread only.
 class Tweens
 {
