@@ -3,6 +3,8 @@
 #include "DesktopWindow.h"
 #include "RenderDemo.h"
 
+#include "Shared/Json/AnimationData.h"
+#include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/Device.h"
@@ -102,6 +104,11 @@ int RunGame(const Engine::LaunchOptions& options)
     std::signal(SIGTERM, OnSignal);
     if (!options.dataDir.empty())
         Engine::Paths::SetDataDirOverride(options.dataDir);
+
+    // Headless runs make every sound on the silent dummy device.
+    if (options.headless)
+        Engine::AudioSystem::SetDriver("dummy");
+    Ostrel::Shared::Json::AnimationData::Install();
 
     RegisterScenes();
     const std::string scene = options.scene.empty() ? std::string(MainSceneName) : options.scene;

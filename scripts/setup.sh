@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config git
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core fonts-quicksand
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core fonts-quicksand
     zlib1g-dev libssl-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev rapidjson-dev

@@ -1,5 +1,9 @@
 #include "engine/Core/Application.h"
 
+#include "engine/Anim/AnimationSystem.h"
+#include "engine/Audio/AudioListener.h"
+#include "engine/Audio/AudioMixer.h"
+#include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Device.h"
 #include "engine/Core/MainThreadQueue.h"
@@ -12,6 +16,7 @@
 #include "engine/Core/Screen.h"
 #include "engine/Core/Time.h"
 #include "engine/Input/Input.h"
+#include "engine/Tween/Tweens.h"
 
 #include <chrono>
 #include <thread>
@@ -111,8 +116,11 @@ void Application::RunFrame()
     MainThreadQueue::RunPending();
     world.RunStarts();
     world.RunUpdates();
+    Tweens::Update();
     scheduler.ResumeFrame();
+    AnimationSystem::Update();
     world.RunLateUpdates();
+    AudioSystem::Update();
     if (state.render)
         state.render();
     scheduler.ResumeEndOfFrame();
@@ -232,7 +240,12 @@ void Application::SetRenderHook(std::function<void()> render)
 
 void Application::Reset()
 {
+    Tweens::Reset();
     SceneManager::Reset();
+    AnimationSystem::Reset();
+    AudioSystem::Reset();
+    AudioMixer::Reset();
+    AudioListener::Reset();
     Resources::Reset();
     RoutineScheduler::Instance().Reset();
     MainThreadQueue::Reset();

@@ -12,9 +12,11 @@ namespace Engine
 //
 // One frame (RunFrame), in this order:
 //  1. the frame time advances (Time::BeginFrame); tasks posted to MainThreadQueue run;
-//  2. Start of components that have not started yet, then Update of every component;
-//  3. the routine scheduler resumes the routines due;
-//  4. LateUpdate of every component;
+//  2. Start of components that have not started yet, then Update of every component, then the
+//     tweens step;
+//  3. the routine scheduler resumes the routines due; the clip players, animators and particle
+//     effects step;
+//  4. LateUpdate of every component; the sound voices take their volumes and end when over;
 //  5. the render hook draws;
 //  6. end of frame: end-of-frame waits resume, then the objects and components whose Destroy
 //     was asked for are destroyed; the frame's input events are cleared.

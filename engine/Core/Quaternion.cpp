@@ -34,6 +34,30 @@ Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees)
            AngleAxis(zDegrees, {0.0f, 0.0f, 1.0f});
 }
 
+Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t)
+{
+    float cosAngle = Dot(a, b);
+    if (cosAngle < 0.0f) // the same rotation the short way round
+    {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        cosAngle = -cosAngle;
+    }
+    float wa = 1.0f - t;
+    float wb = t;
+    if (cosAngle < 0.9995f)
+    {
+        const float angle = std::acos(cosAngle);
+        const float sinAngle = std::sin(angle);
+        wa = std::sin((1.0f - t) * angle) / sinAngle;
+        wb = std::sin(t * angle) / sinAngle;
+    }
+    Quaternion q{wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z, wa * a.w + wb * b.w};
+    const float length = std::sqrt(Dot(q, q));
+    if (length > 0.0f)
+        q = {q.x / length, q.y / length, q.z / length, q.w / length};
+    return q;
+}
+
 // Inverse of Euler: the rotation matrix is Ry * Rx * Rz.
 Vector3 Quaternion::EulerAngles() const
 {

@@ -25,6 +25,13 @@ struct Quaternion
     static Quaternion AngleAxis(float degrees, Vector3 axis);
     // The inverse rotation (the conjugate of a unit quaternion).
     static constexpr Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
+    static constexpr float Dot(Quaternion a, Quaternion b)
+    {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
+    // The rotation a fraction t of the way from a to b along the shorter arc (t outside [0, 1]
+    // goes on past the ends, as eases that overshoot need).
+    static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
 
     // Euler angles in degrees, each in [0, 360).
     Vector3 EulerAngles() const;

@@ -164,11 +164,17 @@ TEST_F(ParticleRendererTest, CopyKeepsItsOwnEffect)
 TEST_F(SceneComponentsTest, HideAfterAnimationDeactivatesWhenTheClipEnds)
 {
     Engine::GameObject* flyover = Engine::GameObject::Create("Flyover");
-    auto* clip = flyover->AddComponent<Engine::Animation>(0.25f);
-    flyover->AddComponent<HideAfterAnimation>(clip);
+    auto fly = std::make_shared<Engine::AnimationClip>();
+    fly->Name = "Fly";
+    fly->Length = 0.25f;
+    auto* animation = flyover->AddComponent<Engine::Animation>(fly);
+    flyover->AddComponent<HideAfterAnimation>(animation);
     Frames(2);
     EXPECT_TRUE(flyover->ActiveSelf());
-    Frames(2);
+    Frames(2); // the clip ends in the animation step of the last frame, after the components' Update
+    EXPECT_TRUE(flyover->ActiveSelf());
+    EXPECT_FALSE(animation->IsPlaying());
+    Frame();
     EXPECT_FALSE(flyover->ActiveSelf());
 
     auto* orphan = Engine::GameObject::Create("Orphan")->AddComponent<HideAfterAnimation>();

@@ -15,6 +15,16 @@
 namespace EngineTests
 {
 
+// Names the cases of a parameterised test by their name field.
+struct CaseName
+{
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const
+    {
+        return info.param.name;
+    }
+};
+
 // Collects the engine log lines of one kind while it lives.
 class LogCapture
 {
