@@ -1,8 +1,8 @@
 #include "Simulation/JsonTypes.h"
 
 #include "Shared/Json/Mapper.h"
-#include "Simulation/ItemInstanceID.h"
 #include "Simulation/Numbers/LargeNumberExtensions.h"
+#include "Simulation/Settings/ItemInstanceID.h"
 #include "Simulation/Stats/Statistics.h"
 
 #include <string>

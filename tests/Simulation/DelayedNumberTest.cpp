@@ -2,7 +2,6 @@
 #include "Simulation/Numbers/DelayedNumberLong.h"
 
 #include "Simulation/Numbers/LargeNumberDisplay.h"
-#include "Simulation/Services/GameServices.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
@@ -27,13 +26,10 @@ protected:
         Engine::Time::SetClock(m_Clock);
         Engine::Time::BeginFrame();
         m_Label = Engine::GameObject::Create("Cash")->AddComponent<Engine::Label>();
-        Ostrel::Game::GameServices::SetSoundPlayer([this](std::string_view clip, bool)
-                                                   { m_Played.emplace_back(clip); });
     }
 
     void TearDown() override
     {
-        Ostrel::Game::GameServices::Reset();
         Engine::Application::Reset();
         Engine::Time::SetClock(nullptr);
     }
@@ -113,7 +109,8 @@ TEST_F(DelayedNumberTest, ValueTexts)
 
 TEST_F(DelayedNumberTest, ASoundTriggeredTwicePlaysOnceAfterTheDelay)
 {
-    DelayedNumber display(m_Label, LargeNumber(10), 0.5f, true, "Audio/Coins");
+    DelayedNumber display(m_Label, LargeNumber(10), 0.5f, true, "Audio/Coins",
+                          [this](std::string_view clip) { m_Played.emplace_back(clip); });
     Run(display, 1.0f); // the first delay after construction
     display.TriggerSound();
     display.TriggerSound();

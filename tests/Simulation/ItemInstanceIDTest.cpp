@@ -1,5 +1,5 @@
 // Item instance ids: text form, reading, and their JSON forms as values and dictionary keys.
-#include "Simulation/ItemInstanceID.h"
+#include "Simulation/Settings/ItemInstanceID.h"
 
 #include "Shared/Json/Mapper.h"
 #include "Simulation/JsonTypes.h"

@@ -5,8 +5,8 @@
 #include "Shared/Json/Exception.h"
 #include "Shared/Json/FailureOf.h"
 #include "Shared/Json/Mapper.h"
-#include "Simulation/ItemInstanceID.h"
 #include "Simulation/Numbers/LargeNumberExtensions.h"
+#include "Simulation/Settings/ItemInstanceID.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "Simulation/Services/RecordingAnalytics.h"
 #include "Simulation/Services/ScriptedPurchaseServices.h"
 #include "Simulation/Services/UserBalances.h"
-#include "Simulation/SimUnit.h"
+#include "Simulation/Units/SimUnit.h"
 
 #include <gtest/gtest.h>
 #include <memory>

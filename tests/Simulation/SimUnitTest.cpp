@@ -1,8 +1,8 @@
-#include "Simulation/SimUnit.h"
+#include "Simulation/Units/SimUnit.h"
 
 #include "SimFixture.h"
 #include "Simulation/Boosters/Booster.h"
-#include "Simulation/Services/DataObject.h"
+#include "Simulation/Data/DataObject.h"
 #include "Simulation/Services/Equipment.h"
 #include "Simulation/Settings/ArtifactSettings.h"
 #include "Simulation/Settings/BoosterSettings.h"

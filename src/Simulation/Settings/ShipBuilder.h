@@ -2,9 +2,9 @@
 
 #include "Shared/Randomizer.h"
 #include "Shared/SettingsID.h"
-#include "Simulation/ItemInstanceID.h"
 #include "Simulation/Numbers/Currency.h"
 #include "Simulation/Settings/ColorVariant.h"
+#include "Simulation/Settings/ItemInstanceID.h"
 #include "Simulation/Settings/ShipSettings.h"
 #include "Simulation/Settings/ShipStorage.h"
 #include "Simulation/Settings/ShipVisual.h"

@@ -2,7 +2,7 @@
 // every id carries its kind's prefix, every reference names an object that exists, and the
 // numbers lie in the ranges the game relies on.
 #include "Shared/Json/Data.h"
-#include "Simulation/Boosters/BoosterType.h"
+#include "Simulation/Enums/BoosterType.h"
 #include "Simulation/Numbers/ErrorLog.h"
 #include "Simulation/Quests/Rewards.h"
 #include "Simulation/Settings/ArtifactSettings.h"

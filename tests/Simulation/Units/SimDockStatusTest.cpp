@@ -1,5 +1,5 @@
 #include "DockTestSupport.h"
-#include "Simulation/GameBlackBoard.h"
+#include "Simulation/Services/GameBlackBoard.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/ScriptedPurchaseServices.h"
 #include "Simulation/Settings/ShipSettings.h"

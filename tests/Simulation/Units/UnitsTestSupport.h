@@ -10,8 +10,8 @@
 #include "Simulation/Settings/ProductionSetup.h"
 #include "Simulation/Settings/SettingsTestData.h"
 #include "Simulation/SimData.h"
-#include "Simulation/SimUnit.h"
 #include "Simulation/Units/ICargoProvider.h"
+#include "Simulation/Units/SimUnit.h"
 
 #include <memory>
 #include <span>

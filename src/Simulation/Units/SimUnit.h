@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Simulation/Boosters/AssignmentType.h"
+#include "Simulation/Enums/AssignmentType.h"
 #include "Simulation/Numbers/Currency.h"
 #include "Simulation/Settings/ProductionSetup.h"
 #include "Simulation/SimData.h"

@@ -1,4 +1,4 @@
-#include "Simulation/ItemInstanceID.h"
+#include "Simulation/Settings/ItemInstanceID.h"
 
 #include "Shared/Json/Mapper.h"
 
