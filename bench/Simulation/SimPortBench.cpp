@@ -50,7 +50,7 @@ constexpr int32_t FEED_LEVEL = 300;
 constexpr float FRAME = 1.0f / 60.0f;
 constexpr int32_t WARM_FRAMES = 3000;
 
-// A town of 60 docks with Farmville's level-1 values, on the given dock curve.
+// A town of 60 docks with Meadowbay's level-1 values, on the given dock curve.
 std::string LatePort(const std::string& name, const std::string& dockSetup)
 {
     return R"({"$Type": "PortSettings", "m_Name": ")" + name + R"(",

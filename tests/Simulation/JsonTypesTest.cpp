@@ -99,8 +99,8 @@ protected:
 TEST_F(JsonTypesTest, SaveShapedRecordRoundTrips)
 {
     Town town;
-    town.PortId = SettingsID("Port.01_Farmville");
-    town.Label = HashString("Farmville");
+    town.PortId = SettingsID("Port.01_Meadowbay");
+    town.Label = HashString("Meadowbay");
     town.Money = LargeNumber(Ostrel::Decimal::Parse("12.5"), 3);
     town.Flag = {1.0f, 0.5f, 0.0f, 1.0f};
     town.Camera = {1.0f, 2.0f, 3.0f};
@@ -117,7 +117,7 @@ TEST_F(JsonTypesTest, SaveShapedRecordRoundTrips)
     const std::string json = Mapper::ToJson(town);
     EXPECT_EQ(
         json,
-        R"({"PortId":"Port.01_Farmville","Label":"Farmville","Money":"mantissa: 12.5, exponent: 3",)"
+        R"({"PortId":"Port.01_Meadowbay","Label":"Meadowbay","Money":"mantissa: 12.5, exponent: 3",)"
         R"("Flag":{"r":1.0,"g":0.5,"b":0.0,"a":1.0},"Camera":{"x":1.0,"y":2.0,"z":3.0},)"
         R"("Bounds":{"x":0.0,"y":1.0,"width":10.0,"height":20.0},"Scroll":{"x":0.5,"y":-0.5},)"
         R"("Produced":{"Cargo.Wheat":"mantissa: 250, exponent: 0"},"Ships":{"Ship.A:3":"Marigold"},)"

@@ -13,7 +13,7 @@ namespace Ostrel::Shared
 // The collection asset of one settings kind: a JSON file under data/ holding the authored objects
 // in order, each with its kind's "$Type" and its name ("m_Name", which becomes its id):
 //
-//     {"m_Settings": [{"$Type": "PortSettings", "m_Name": "Port.01_Farmville", ...}, ...]}
+//     {"m_Settings": [{"$Type": "PortSettings", "m_Name": "Port.01_Meadowbay", ...}, ...]}
 //
 // The array may mix kinds. Loaded assets stay loaded, each once per resource path, until
 // UnloadAll; the registries point into them.

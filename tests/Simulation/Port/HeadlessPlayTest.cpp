@@ -296,8 +296,8 @@ TEST_F(HeadlessPlayTest, TheFirstTownReachesItsSecondDockAndPromotionAtThePromis
 {
     GameSettings* settings = GameSettings::Instance();
     ASSERT_NE(settings, nullptr);
-    PortSettings* farmville = settings->Ports->Get(settings->Generic->InitialPort);
-    ASSERT_NE(farmville, nullptr);
+    PortSettings* meadowbay = settings->Ports->Get(settings->Generic->InitialPort);
+    ASSERT_NE(meadowbay, nullptr);
     auto& unlocks = GameServices::Unlocks();
     unlocks.SetWaggonUnlocked(true);
     m_User->SetBalance(E_Currency::Soft, LargeNumber(settings->Generic->InitialSoftCurrency));
@@ -310,7 +310,7 @@ TEST_F(HeadlessPlayTest, TheFirstTownReachesItsSecondDockAndPromotionAtThePromis
     Ostrel::Game::DataWorld worldData;
     BoosterManager boosters(worldData);
     Ostrel::Game::BasicArtifactManager artifacts;
-    SimPort port(*farmville, boosters, artifacts, 1, data, true);
+    SimPort port(*meadowbay, boosters, artifacts, 1, data, true);
     Ostrel::Game::PortTown town(&port);
     boosters.AddTown(town);
     port.GameInit();
