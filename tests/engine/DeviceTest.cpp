@@ -1,4 +1,5 @@
 #include "engine/Core/Device.h"
+#include "app/GameIdentity.h"
 #include "engine/Core/Paths.h"
 #include "engine/Core/Prefs.h"
 #include "engine/Core/Screen.h"
@@ -62,7 +63,7 @@ TEST(DeviceTest, FactsAreFilled)
 TEST(ScreenTest, SizeDecidesOrientationAndDefaultSafeArea)
 {
     Engine::Screen::Reset();
-    EXPECT_EQ(Engine::Screen::Width(), 540);
+    EXPECT_EQ(Engine::Screen::Width(), App::ScreenWidth) << "the test programs run with the game's setup";
     EXPECT_TRUE(Engine::Screen::IsPortrait());
     Engine::Screen::SetSize(1280, 720);
     EXPECT_FALSE(Engine::Screen::IsPortrait());
@@ -71,5 +72,34 @@ TEST(ScreenTest, SizeDecidesOrientationAndDefaultSafeArea)
     Engine::Screen::SetSafeArea({0.0f, 40.0f, 1280.0f, 640.0f});
     EXPECT_EQ(Engine::Screen::SafeArea().y, 40.0f);
     Engine::Screen::Reset();
+}
+
+TEST(ScreenTest, TheAppsSetupDecidesSizeOrientationAndRotation)
+{
+    Engine::ScreenSetup landscape;
+    landscape.width = 800;
+    landscape.height = 480;
+    landscape.orientation = Engine::ScreenOrientation::LandscapeRight;
+    landscape.autorotateToPortrait = false;
+    landscape.autorotateToPortraitUpsideDown = false;
+    Engine::Screen::Setup(landscape);
+    Engine::Screen::SetSize(100, 100);
+    Engine::Screen::Reset();
+    EXPECT_EQ(Engine::Screen::Width(), 800);
+    EXPECT_EQ(Engine::Screen::Height(), 480);
+    EXPECT_EQ(Engine::Screen::Orientation(), Engine::ScreenOrientation::LandscapeRight);
+    EXPECT_FALSE(Engine::Screen::AutorotateToPortrait());
+    EXPECT_TRUE(Engine::Screen::AutorotateToLandscapeLeft());
+
+    Engine::Screen::Setup(Engine::ScreenSetup());
+    EXPECT_TRUE(Engine::Screen::AutorotateToPortrait()) << "the engine's own setup allows every way";
+    EXPECT_EQ(Engine::Screen::Orientation(), Engine::ScreenOrientation::AutoRotation);
+
+    App::ApplyGameIdentity();
+    EXPECT_TRUE(Engine::Screen::AutorotateToPortrait());
+    EXPECT_FALSE(Engine::Screen::AutorotateToPortraitUpsideDown());
+    EXPECT_FALSE(Engine::Screen::AutorotateToLandscapeLeft());
+    EXPECT_FALSE(Engine::Screen::AutorotateToLandscapeRight());
+    EXPECT_EQ(Engine::Screen::Orientation(), Engine::ScreenOrientation::Portrait);
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/Core/Paths.h"
+#include "app/GameIdentity.h"
 #include "support/TempDir.h"
 
 #include <cstdlib>
@@ -23,6 +24,7 @@ protected:
             else
                 unsetenv(name.c_str());
         }
+        App::ApplyGameIdentity();
         Paths::Reset();
     }
 
@@ -74,5 +76,25 @@ TEST_F(PathsTest, RelativeXdgValueIsIgnored)
     SetEnv("HOME", m_Dir.Path().c_str());
     SetEnv("XDG_DATA_HOME", "relative/path");
     EXPECT_EQ(Paths::PersistentDataPath(), m_Dir.Path() / ".local/share/marigold");
+}
+TEST_F(PathsTest, TheAppNamesTheFolderAndTheVariable)
+{
+    const fs::path root = m_Dir.Path();
+    SetEnv("HOME", (root / "home").c_str());
+    SetEnv("XDG_DATA_HOME", nullptr);
+    SetEnv("XDG_CACHE_HOME", nullptr);
+    SetEnv("OTHERGAME_DATA_DIR", nullptr);
+    Paths::SetGameFolder("othergame", "OTHERGAME_DATA_DIR");
+    EXPECT_EQ(Paths::PersistentDataPath(), root / "home/.local/share/othergame");
+    EXPECT_EQ(Paths::TemporaryCachePath(), root / "home/.cache/othergame");
+
+    SetEnv("OTHERGAME_DATA_DIR", (root / "env").c_str());
+    EXPECT_EQ(Paths::PersistentDataPath(), root / "env");
+    Paths::Reset();
+    EXPECT_EQ(Paths::PersistentDataPath(), root / "env") << "the game's names outlive a reset";
+
+    Paths::SetGameFolder("othergame", "");
+    EXPECT_EQ(Paths::PersistentDataPath(), root / "home/.local/share/othergame")
+        << "without a variable none is read";
 }
 } // namespace
