@@ -2,6 +2,7 @@
 
 #include "DesktopWindow.h"
 
+#include "Shared/FPSManager.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/Device.h"
@@ -20,8 +21,6 @@ namespace App
 
 namespace
 {
-constexpr int32_t kWindowFrameRate = 60;
-
 std::atomic<bool> g_Interrupted{false};
 
 void OnSignal(int)
@@ -84,21 +83,27 @@ int RunGame(const Engine::LaunchOptions& options)
             return 1;
         }
         hooks.emplace(*window);
-        if (Engine::Time::TargetFrameRate() <= 0)
-            Engine::Time::SetTargetFrameRate(kWindowFrameRate);
     }
+    // Window and headless runs alike are paced at the frame-rate manager's rate; --fast runs the
+    // same frames back to back.
+    Engine::Application::SetPacing(options.fast ? Engine::Application::Pacing::AsFastAsPossible
+                                                : Engine::Application::Pacing::RealTime);
+    Ostrel::FPSManager::Initialize();
 
     Engine::Debug::Log("Marigold starting; device " + Engine::Device::UniqueIdentifier() + ", data folder " +
                        Engine::Paths::PersistentDataPath().string());
     RegisterScenes();
     Engine::SceneManager::LoadScene(MainSceneName, Engine::LoadSceneMode::Single);
-    Engine::Application::Run(
+    const int64_t frames = Engine::Application::Run(
         [&]
         {
             if (window)
                 window->PumpEvents();
             CheckLimits(options);
+            Ostrel::FPSManager::Update();
         });
+    Engine::Debug::Log("Marigold stopped after " + std::to_string(frames) + " frames, " +
+                       std::to_string(Engine::Time::RealtimeSinceStartup()) + " s of the game's clock");
     return 0;
 }
 

@@ -61,7 +61,7 @@ std::string ApplyValue(const std::string& flag, const std::string& value, Launch
 LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args)
 {
     static const std::set<std::string, std::less<>> kValueFlags = {"--frames", "--seconds", "--data-dir"};
-    static const std::set<std::string, std::less<>> kSwitches = {"--headless", "--help", "-h"};
+    static const std::set<std::string, std::less<>> kSwitches = {"--headless", "--fast", "--help", "-h"};
     LaunchParseResult result;
     std::set<std::string> seen;
     for (size_t i = 0; i < args.size() && result.Ok(); ++i)
@@ -78,7 +78,9 @@ LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args)
         {
             if (inlineValue)
                 result.error = flag + " takes no value";
-            (flag == "--headless" ? result.options.headless : result.options.help) = true;
+            (flag == "--headless" ? result.options.headless
+             : flag == "--fast"   ? result.options.fast
+                                  : result.options.help) = true;
         }
         else if (!inlineValue && i + 1 >= args.size())
             result.error = flag + " needs a value";
@@ -91,10 +93,12 @@ LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args)
 std::string LaunchUsage(const std::string& program)
 {
     return "Usage: " + program +
-           " [--headless] [--frames N] [--seconds S] [--data-dir DIR]\n"
+           " [--headless] [--fast] [--frames N] [--seconds S] [--data-dir DIR]\n"
            "  --headless      run without a window\n"
+           "  --fast          run the frames as fast as possible; the game's clock still moves\n"
+           "                  by one whole frame per frame (for tests and balancing)\n"
            "  --frames N      quit after N frames\n"
-           "  --seconds S     quit after S seconds\n"
+           "  --seconds S     quit after S seconds of the game's clock\n"
            "  --data-dir DIR  keep saves and preferences in DIR\n"
            "  --help          show this text\n";
 }

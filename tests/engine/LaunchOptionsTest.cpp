@@ -8,10 +8,11 @@ namespace
 {
 TEST(LaunchOptionsTest, GoodFlags)
 {
-    const auto result =
-        ParseLaunchOptions({"--headless", "--frames", "120", "--seconds=2.5", "--data-dir", "/tmp/x"});
+    const auto result = ParseLaunchOptions(
+        {"--headless", "--fast", "--frames", "120", "--seconds=2.5", "--data-dir", "/tmp/x"});
     ASSERT_TRUE(result.Ok()) << result.error;
     EXPECT_TRUE(result.options.headless);
+    EXPECT_TRUE(result.options.fast);
     EXPECT_EQ(result.options.frames, 120);
     EXPECT_EQ(result.options.seconds, 2.5);
     EXPECT_EQ(result.options.dataDir, "/tmp/x");
@@ -20,6 +21,7 @@ TEST(LaunchOptionsTest, GoodFlags)
     const auto none = ParseLaunchOptions({});
     ASSERT_TRUE(none.Ok());
     EXPECT_FALSE(none.options.headless);
+    EXPECT_FALSE(none.options.fast);
     EXPECT_FALSE(none.options.frames);
     EXPECT_TRUE(none.options.dataDir.empty());
     EXPECT_TRUE(ParseLaunchOptions({"-h"}).options.help);
@@ -51,5 +53,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--seconds", "nan"}, "positive"}, BadCase{{"--seconds", "inf"}, "positive"},
                       BadCase{{"--seconds=", ""}, "positive"}, BadCase{{"--data-dir="}, "needs a folder"},
                       BadCase{{"--headless=yes"}, "takes no value"},
-                      BadCase{{"--headless", "--headless"}, "more than once"}));
+                      BadCase{{"--headless", "--headless"}, "more than once"},
+                      BadCase{{"--fast=1"}, "takes no value"}));
 } // namespace
