@@ -14,20 +14,26 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// The number at the start of one version part: blanks, an optional sign, then digits; anything
-// after the digits is ignored. 0 when there are no digits or the value leaves the int32 range.
-int32_t ReadLeadingNumber(std::string_view part)
+// One version part read as a whole decimal int32: optional blanks around it, an optional sign,
+// then nothing but digits. 0 when the part is not wholly such a number ("3-beta", "x", "") or the
+// value leaves the int32 range.
+int32_t ReadWholeNumber(std::string_view part)
 {
-    size_t pos = 0;
-    while (pos < part.size() && IsBlank(part[pos]))
-        ++pos;
+    while (!part.empty() && IsBlank(part.front()))
+        part.remove_prefix(1);
+    while (!part.empty() && IsBlank(part.back()))
+        part.remove_suffix(1);
     bool negative = false;
-    if (pos < part.size() && (part[pos] == '+' || part[pos] == '-'))
-        negative = part[pos++] == '-';
-    if (pos == part.size() || part[pos] < '0' || part[pos] > '9')
+    if (!part.empty() && (part.front() == '+' || part.front() == '-'))
+    {
+        negative = part.front() == '-';
+        part.remove_prefix(1);
+    }
+    if (part.empty() || part.front() < '0' || part.front() > '9')
         return 0;
     int64_t value = 0;
-    if (std::from_chars(part.data() + pos, part.data() + part.size(), value).ec != std::errc{})
+    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+    if (error != std::errc{} || end != part.data() + part.size())
         return 0;
     if (negative)
         value = -value;
@@ -44,7 +50,7 @@ VersionInfo VersionInfo::FromString(std::string_view text)
     for (int32_t index = 0; index < 3 && !text.empty(); ++index)
     {
         const size_t dot = text.find('.');
-        parts[index] = ReadLeadingNumber(text.substr(0, dot));
+        parts[index] = ReadWholeNumber(text.substr(0, dot));
         if (dot == std::string_view::npos)
             break;
         text.remove_prefix(dot + 1);
