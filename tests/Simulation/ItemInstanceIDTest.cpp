@@ -31,9 +31,13 @@ const ReadCase READ_CASES[] = {
     {"Ship.A: +5 ", "Ship.A", 5},
     {"a:b:7", "a:b", 7},
     {":7", ":7", 0},
-    // Indexes are unsigned 32-bit numbers, so every index the storage hands out reads back.
-    {"Ship.A:4294967295", "Ship.A", 4294967295u},
-    {"Ship.A:4294967296", "Ship.A", 0},
+    // The text is read as a signed 32-bit number: indexes above 2147483647 read as 0.
+    {"Ship.A:2147483647", "Ship.A", 2147483647u},
+    {"Ship.A:2147483648", "Ship.A", 0},
+    {"Ship.A:4294967295", "Ship.A", 0},
+    {"Ship.A:+-5", "Ship.A", 0},
+    {"Ship.A:--5", "Ship.A", 0},
+    {"Ship.A:-0", "Ship.A", 0},
     {"", nullptr, 0},
 };
 

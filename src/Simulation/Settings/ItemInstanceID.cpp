@@ -18,7 +18,8 @@ bool IsBlank(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// An unsigned 32-bit number with surrounding blanks and a leading sign; 0 when it is not one.
+// A signed 32-bit number with surrounding blanks and a leading sign; 0 when it is not one or is
+// negative, so indexes above 2147483647 read as 0.
 uint32_t ParseIndex(std::string_view text)
 {
     while (!text.empty() && IsBlank(text.front()))
@@ -31,11 +32,12 @@ uint32_t ParseIndex(std::string_view text)
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    uint32_t index = 0;
+    int32_t index = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || (negative && index != 0))
+    if (text.empty() || text.front() < '0' || text.front() > '9' || error != std::errc() ||
+        end != text.data() + text.size() || negative)
         return 0;
-    return index;
+    return uint32_t(index);
 }
 
 } // namespace
