@@ -3,6 +3,10 @@
 #include "DesktopWindow.h"
 
 #include "Shared/FPSManager.h"
+#include "Shared/Json/TypeRegistry.h"
+#include "Shared/TypeInfo.h"
+#include "Simulation/JsonTypes.h"
+#include "UI/GuiGame/GuiStringBuilder.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/Device.h"
@@ -56,6 +60,16 @@ public:
     WindowHooks& operator=(const WindowHooks&) = delete;
 };
 
+// What the game does once at start-up, before the first scene and before any JSON is read or
+// written: the JSON type registrations, the type descriptions the member containers read, and
+// the screens' number formatter for every number text.
+void StartUp()
+{
+    Ostrel::RegisterJsonTypes();
+    Ostrel::Unsorted::TypeInfo::SetDescriptions(&Ostrel::Shared::Json::TypeRegistry::Instance());
+    Ostrel::Game::GuiStringBuilder::InstallDisplay();
+}
+
 void RegisterScenes()
 {
     if (!Engine::SceneManager::IsSceneRegistered(MainSceneName))
@@ -92,6 +106,7 @@ int RunGame(const Engine::LaunchOptions& options)
 
     Engine::Debug::Log("Marigold starting; device " + Engine::Device::UniqueIdentifier() + ", data folder " +
                        Engine::Paths::PersistentDataPath().string());
+    StartUp();
     RegisterScenes();
     Engine::SceneManager::LoadScene(MainSceneName, Engine::LoadSceneMode::Single);
     const int64_t frames = Engine::Application::Run(

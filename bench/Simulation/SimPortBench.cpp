@@ -7,6 +7,7 @@
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Data/DataWorld.h"
 #include "Simulation/Data/IUserData.h"
+#include "Simulation/JsonTypes.h"
 #include "Simulation/Meta/BasicArtifactManager.h"
 #include "Simulation/Port/BoosterManager.h"
 #include "Simulation/Port/SimPort.h"
@@ -94,6 +95,8 @@ public:
             << LatePort(EVEN_TOWN, "Simulation.EvenDocks") << "]}";
         AddEvenDocks(m_Dir / "Settings" / "Settings_Simulation.json");
         Engine::Resources::SetDataDir(m_Dir);
+        // As the game does at start-up, before any settings load.
+        Ostrel::RegisterJsonTypes();
         GameSettings::Reset();
     }
     ~LateGameData()

@@ -2,11 +2,14 @@
 // read back through them.
 #include "Simulation/JsonTypes.h"
 
+#include "Shared/Exceptions.h"
 #include "Shared/Json/Exception.h"
 #include "Shared/Json/FailureOf.h"
 #include "Shared/Json/Mapper.h"
 #include "Simulation/Numbers/LargeNumberExtensions.h"
+#include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/ItemInstanceID.h"
+#include "Simulation/Settings/SettingsTestData.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -193,6 +196,60 @@ TEST_F(JsonTypesTest, SecondRegisterRegistersNothing)
     JsonCustomSerialization::Reset();
     Ostrel::RegisterJsonTypes();
     EXPECT_EQ(Mapper::ToObject<Town>(R"({"Label":"x"})").Label.String(), "x");
+}
+
+// The engine's vectors of whole numbers have no JSON form: writing one ends the whole call.
+TEST_F(JsonTypesTest, IntegerVectorsAreNotSupported)
+{
+    struct Grid
+    {
+        Engine::Vector2Int Cell;
+        Engine::Vector3Int Block;
+        static void DescribeType(Json::TypeBuilder<Grid>& t)
+        {
+            t.Field("Cell", &Grid::Cell).Field("Block", &Grid::Block);
+        }
+    };
+    struct Blocks
+    {
+        std::vector<Engine::Vector3Int> All{{1, 2, 3}};
+        static void DescribeType(Json::TypeBuilder<Blocks>& t) { t.Field("All", &Blocks::All); }
+    };
+    const auto notSupported = [](auto write) -> std::string
+    {
+        try
+        {
+            write();
+        }
+        catch (const Ostrel::Shared::NotSupportedException& e)
+        {
+            return e.what();
+        }
+        return "";
+    };
+    EXPECT_EQ(notSupported([] { Mapper::ToJson(Grid()); }), "Vector2Int is not supported for settings");
+    EXPECT_EQ(notSupported([] { Mapper::ToJson(Blocks()); }), "Vector3Int is not supported for settings");
+    EXPECT_EQ(Mapper::ToJson(Town()).substr(0, 10), R"({"PortId":)") << "the writer is free again";
+}
+
+// The registrations are the start-up's: loading the settings makes none of them.
+class JsonTypesStartupTest : public SettingsTest::SettingsFixture
+{
+};
+
+TEST_F(JsonTypesStartupTest, LoadingTheSettingsRegistersNoConversion)
+{
+    Mapper::ResetCustomConversions();
+    JsonCustomSerialization::Reset();
+    const auto& largeNumber = Json::TypeRegistry::Instance().Get<LargeNumber>();
+    ASSERT_EQ(Mapper::GetCustomExporter(largeNumber), nullptr);
+
+    Ostrel::Game::GameSettings::Reset();
+    ASSERT_NE(Ostrel::Game::GameSettings::Instance(), nullptr);
+    EXPECT_EQ(Mapper::GetCustomExporter(largeNumber), nullptr);
+
+    Ostrel::RegisterJsonTypes();
+    EXPECT_NE(Mapper::GetCustomExporter(largeNumber), nullptr);
 }
 
 } // namespace

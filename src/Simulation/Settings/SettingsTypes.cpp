@@ -5,7 +5,6 @@
 #include "Shared/VersionInfo.h"
 #include "Simulation/Enums/AssignmentType.h"
 #include "Simulation/Enums/BoosterType.h"
-#include "Simulation/JsonTypes.h"
 #include "Simulation/Numbers/Currency.h"
 #include "Simulation/Settings/ArtifactSettings.h"
 #include "Simulation/Settings/BoosterSettings.h"
@@ -113,7 +112,6 @@ void SettingsTypes::Register()
     if (registered)
         return;
     registered = true;
-    RegisterJsonTypes();
     DescribeValueTypes();
     // The condition and reward kinds that quest settings hold.
     Quest::RegisterTypes();
