@@ -74,7 +74,10 @@ function(marigold_test name)
     target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/Globals.cpp)
     target_compile_definitions(${name} PRIVATE ${libraries})
     marigold_warnings(${name})
+    # The ctest names are the test names (every parameterised case names itself), never the
+    # bytes of a parameter, so they stay the same from build to build.
     gtest_discover_tests(${name}
+        NO_PRETTY_VALUES
         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
         DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "MARIGOLD_SOURCE_DIR=${CMAKE_SOURCE_DIR}")

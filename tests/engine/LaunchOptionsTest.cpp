@@ -29,6 +29,7 @@ TEST(LaunchOptionsTest, GoodFlags)
 
 struct BadCase
 {
+    const char* name;
     std::vector<std::string> args;
     const char* errorPart;
 };
@@ -46,13 +47,19 @@ TEST_P(BadLaunchOptionsTest, IsRefusedWithAReason)
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, BadLaunchOptionsTest,
-    ::testing::Values(BadCase{{"--bogus"}, "unknown flag"}, BadCase{{"stray"}, "unexpected"},
-                      BadCase{{"--frames"}, "needs a value"}, BadCase{{"--frames", "0"}, "positive"},
-                      BadCase{{"--frames", "-5"}, "positive"}, BadCase{{"--frames", "12x"}, "positive"},
-                      BadCase{{"--frames", "99999999999999999999"}, "positive"},
-                      BadCase{{"--seconds", "nan"}, "positive"}, BadCase{{"--seconds", "inf"}, "positive"},
-                      BadCase{{"--seconds=", ""}, "positive"}, BadCase{{"--data-dir="}, "needs a folder"},
-                      BadCase{{"--headless=yes"}, "takes no value"},
-                      BadCase{{"--headless", "--headless"}, "more than once"},
-                      BadCase{{"--fast=1"}, "takes no value"}));
+    ::testing::Values(BadCase{"UnknownFlag", {"--bogus"}, "unknown flag"},
+                      BadCase{"StrayArgument", {"stray"}, "unexpected"},
+                      BadCase{"FramesWithoutValue", {"--frames"}, "needs a value"},
+                      BadCase{"ZeroFrames", {"--frames", "0"}, "positive"},
+                      BadCase{"NegativeFrames", {"--frames", "-5"}, "positive"},
+                      BadCase{"FramesNotANumber", {"--frames", "12x"}, "positive"},
+                      BadCase{"FramesOutOfRange", {"--frames", "99999999999999999999"}, "positive"},
+                      BadCase{"SecondsNaN", {"--seconds", "nan"}, "positive"},
+                      BadCase{"SecondsInfinite", {"--seconds", "inf"}, "positive"},
+                      BadCase{"SecondsEmpty", {"--seconds=", ""}, "positive"},
+                      BadCase{"DataDirEmpty", {"--data-dir="}, "needs a folder"},
+                      BadCase{"HeadlessWithValue", {"--headless=yes"}, "takes no value"},
+                      BadCase{"HeadlessTwice", {"--headless", "--headless"}, "more than once"},
+                      BadCase{"FastWithValue", {"--fast=1"}, "takes no value"}),
+    [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 } // namespace
