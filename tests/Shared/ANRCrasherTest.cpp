@@ -6,6 +6,7 @@
 #include "Shared/Log.h"
 #include "engine/Platform/AndroidBridge.h"
 #include "engine/Platform/ForcedCrash.h"
+#include "support/Globals.h"
 
 #include <atomic>
 #include <chrono>
@@ -77,11 +78,12 @@ struct Verdict
     int64_t At;
 };
 
-class ANRCrasherTest : public testing::Test
+class ANRCrasherTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
+        GlobalsFixture::SetUp();
         m_Bridge->OnExit = [this] { Record(Ending::Exit); };
         Engine::AndroidBridge::Install(m_Bridge);
         Engine::ForcedCrash::SetHandler([this] { Record(Ending::Crash); });
@@ -90,8 +92,7 @@ protected:
     void TearDown() override
     {
         ANRCrasher::Done();
-        Engine::AndroidBridge::Reset();
-        Engine::ForcedCrash::Reset();
+        GlobalsFixture::TearDown();
     }
 
     // Starts the watchdog on virtual time. The UI thread answers every task posted before

@@ -2,6 +2,7 @@
 
 #include "Shared/TextDatabase.h"
 #include "engine/Core/Resources.h"
+#include "support/Globals.h"
 #include "support/TempDir.h"
 
 #include <cmath>
@@ -17,11 +18,12 @@ using Ostrel::Shared::TextDatabase;
 
 // A text table whose duration patterns name their id, so each result shows which pattern was
 // chosen and with which numbers.
-class DateTimeLocalizationTest : public testing::Test
+class DateTimeLocalizationTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
+        GlobalsFixture::SetUp();
         std::filesystem::create_directories(m_Data.Path() / "Texts");
         std::ofstream(m_Data.Path() / "Texts" / "Durations.eng.txt") << "99999100 100:{0},{1},{2}\n"
                                                                         "99999101 101:{0},{1}\n"
@@ -34,11 +36,6 @@ protected:
                                                                         "99999130 130:{0}\n";
         Engine::Resources::SetDataDir(m_Data.Path());
         TextDatabase::Reset();
-    }
-    void TearDown() override
-    {
-        TextDatabase::Reset();
-        Engine::Resources::SetDataDir({});
     }
 
     TestSupport::TempDir m_Data;

@@ -7,6 +7,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
 #include "engine/Gui/Label.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -17,21 +18,15 @@ namespace
 {
 
 // A text element on a fresh engine, with frames driven by a manual clock.
-class DelayedNumberTest : public ::testing::Test
+class DelayedNumberTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
-        Engine::Application::Reset();
+        GlobalsFixture::SetUp();
         Engine::Time::SetClock(m_Clock);
         Engine::Time::BeginFrame();
         m_Label = Engine::GameObject::Create("Cash")->AddComponent<Engine::Label>();
-    }
-
-    void TearDown() override
-    {
-        Engine::Application::Reset();
-        Engine::Time::SetClock(nullptr);
     }
 
     // Runs frames of dt seconds for seconds in all.

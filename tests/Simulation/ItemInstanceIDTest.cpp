@@ -3,6 +3,7 @@
 
 #include "Shared/Json/Mapper.h"
 #include "Simulation/JsonTypes.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 #include <unordered_set>
@@ -101,10 +102,9 @@ struct Storage
     }
 };
 
-class ItemInstanceIDJsonTest : public ::testing::Test
+class ItemInstanceIDJsonTest : public TestSupport::GlobalsFixture
 {
 protected:
-    void SetUp() override { Ostrel::RegisterJsonTypes(); }
 };
 
 TEST_F(ItemInstanceIDJsonTest, ValuesAndKeysRoundTrip)

@@ -10,6 +10,7 @@
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/ItemInstanceID.h"
 #include "Simulation/Settings/SettingsTestData.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -88,12 +89,12 @@ struct Town
     }
 };
 
-class JsonTypesTest : public ::testing::Test
+class JsonTypesTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
-        Ostrel::RegisterJsonTypes();
+        GlobalsFixture::SetUp();
         Json::TypeRegistry::Instance().Register<CoinReward>();
         Json::TypeRegistry::Instance().Register<ChestReward>();
     }

@@ -3,6 +3,7 @@
 #include "engine/Core/Paths.h"
 #include "engine/Core/Prefs.h"
 #include "engine/Core/Screen.h"
+#include "support/Globals.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,9 @@ using Engine::SystemLanguage;
 
 namespace
 {
-TEST(DeviceTest, LanguageFromLocale)
+using DeviceTest = TestSupport::GlobalsFixture;
+
+TEST_F(DeviceTest, LanguageFromLocale)
 {
     const std::pair<const char*, SystemLanguage> cases[] = {
         {"de_DE.UTF-8", SystemLanguage::German},
@@ -34,7 +37,7 @@ TEST(DeviceTest, LanguageFromLocale)
     EXPECT_STREQ(Engine::ToString(SystemLanguage::Unknown), "Unknown");
 }
 
-TEST(DeviceTest, UniqueIdentifierIsKeptInThePreferences)
+TEST_F(DeviceTest, UniqueIdentifierIsKeptInThePreferences)
 {
     TestSupport::TempDir dir;
     Engine::Paths::SetDataDirOverride(dir.Path());
@@ -46,23 +49,21 @@ TEST(DeviceTest, UniqueIdentifierIsKeptInThePreferences)
     EXPECT_EQ(Device::UniqueIdentifier(), id);
     Engine::Prefs::DeleteAll();
     EXPECT_NE(Device::UniqueIdentifier(), id);
-    Engine::Prefs::Reset();
-    Engine::Paths::Reset();
 }
 
-TEST(DeviceTest, FactsAreFilled)
+TEST_F(DeviceTest, FactsAreFilled)
 {
     EXPECT_FALSE(Device::Model().empty());
     EXPECT_FALSE(Device::OperatingSystem().empty());
     EXPECT_GE(Device::ProcessorCount(), 1);
     Device::SetModel("Test Phone");
     EXPECT_EQ(Device::Model(), "Test Phone");
-    Device::Reset();
 }
 
-TEST(ScreenTest, SizeDecidesOrientationAndDefaultSafeArea)
+using ScreenTest = TestSupport::GlobalsFixture;
+
+TEST_F(ScreenTest, SizeDecidesOrientationAndDefaultSafeArea)
 {
-    Engine::Screen::Reset();
     EXPECT_EQ(Engine::Screen::Width(), App::ScreenWidth) << "the test programs run with the game's setup";
     EXPECT_TRUE(Engine::Screen::IsPortrait());
     Engine::Screen::SetSize(1280, 720);
@@ -71,10 +72,9 @@ TEST(ScreenTest, SizeDecidesOrientationAndDefaultSafeArea)
     EXPECT_EQ(Engine::Screen::SafeArea(), Engine::Rect(0.0f, 0.0f, 1280.0f, 720.0f));
     Engine::Screen::SetSafeArea({0.0f, 40.0f, 1280.0f, 640.0f});
     EXPECT_EQ(Engine::Screen::SafeArea().y, 40.0f);
-    Engine::Screen::Reset();
 }
 
-TEST(ScreenTest, TheAppsSetupDecidesSizeOrientationAndRotation)
+TEST_F(ScreenTest, TheAppsSetupDecidesSizeOrientationAndRotation)
 {
     Engine::ScreenSetup landscape;
     landscape.width = 800;

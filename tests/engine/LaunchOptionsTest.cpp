@@ -1,4 +1,5 @@
 #include "engine/Core/LaunchOptions.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ struct BadCase
     const char* errorPart;
 };
 
-class BadLaunchOptionsTest : public ::testing::TestWithParam<BadCase>
+class BadLaunchOptionsTest : public TestSupport::GlobalsFixture, public ::testing::WithParamInterface<BadCase>
 {
 };
 

@@ -1,5 +1,6 @@
 #include "engine/Core/Paths.h"
 #include "app/GameIdentity.h"
+#include "support/Globals.h"
 #include "support/TempDir.h"
 
 #include <cstdlib>
@@ -12,7 +13,7 @@ namespace fs = std::filesystem;
 namespace
 {
 // Sets environment variables for one test and restores them afterwards.
-class PathsTest : public ::testing::Test
+class PathsTest : public TestSupport::GlobalsFixture
 {
 protected:
     void TearDown() override
@@ -25,7 +26,7 @@ protected:
                 unsetenv(name.c_str());
         }
         App::ApplyGameIdentity();
-        Paths::Reset();
+        GlobalsFixture::TearDown();
     }
 
     void SetEnv(const std::string& name, const char* value)

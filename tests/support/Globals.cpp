@@ -5,7 +5,6 @@
 #include "Globals.h"
 
 #include "engine/Core/Application.h"
-#include "engine/Core/Debug.h"
 #include "engine/Core/Time.h"
 #include "engine/Platform/AndroidBridge.h"
 #include "engine/Platform/CloudSdk.h"
@@ -53,8 +52,6 @@
 #include "Simulation/Units/SimUnit.h"
 #endif
 
-#include <cstdlib>
-
 namespace TestSupport
 {
 
@@ -68,10 +65,7 @@ void ResetEngine()
     Engine::CloudSdk::Reset();
     Engine::UrlOpener::Reset();
     Engine::ForcedCrash::Reset();
-    Engine::Debug::Reset();
-    // The engine's log echo stays off unless MARIGOLD_TEST_LOG is set.
-    if (std::getenv("MARIGOLD_TEST_LOG") == nullptr)
-        Engine::Debug::SetConsoleOutput(false);
+    // The log's subscribers are not reset: each is a test's capture, which unsubscribes itself.
 }
 
 #ifdef MARIGOLD_TEST_SHARED

@@ -1,5 +1,6 @@
 // Reading JSON into records: the conversion rules, "$Type", containers, skipping and failures.
 #include "MapperTestTypes.h"
+#include "support/Globals.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -14,11 +15,19 @@ using Ostrel::Decimal;
 using Ostrel::Shared::DateTime;
 using Ostrel::Shared::TimeSpan;
 
-class MapperImportTest : public ::testing::Test
+class MapperImportTest : public TestSupport::GlobalsFixture
 {
 protected:
-    void SetUp() override { RegisterAnimals(); }
-    void TearDown() override { Mapper::ResetCustomConversions(); }
+    void SetUp() override
+    {
+        GlobalsFixture::SetUp();
+        RegisterAnimals();
+    }
+    void TearDown() override
+    {
+        Mapper::ResetCustomConversions();
+        GlobalsFixture::TearDown();
+    }
 };
 
 struct ScalarCase

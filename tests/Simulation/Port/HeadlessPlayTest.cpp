@@ -29,6 +29,7 @@
 #include "Simulation/Units/SimStable.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Resources.h"
+#include "support/Globals.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -260,32 +261,16 @@ private:
     Ostrel::Game::UserBalances& m_User;
 };
 
-class HeadlessPlayTest : public testing::Test
+class HeadlessPlayTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
-        Engine::Resources::SetDataDir({});
-        GameSettings::Reset();
-        GameServices::Reset();
+        GlobalsFixture::SetUp();
         GameServices::SetUser(m_User);
         DateTime::SetUtcNowSource([this] { return m_Now; });
         CachedDateTime::Reset();
-        Ostrel::Game::MetaFeatures::Reset();
-        SimPort::ResetSharedState();
-        SimUnit::ResetPlayerHelp();
         Engine::Random::InitState(SEED);
-    }
-
-    void TearDown() override
-    {
-        GameServices::Reset();
-        SimPort::ResetSharedState();
-        SimUnit::ResetPlayerHelp();
-        DateTime::SetUtcNowSource({});
-        CachedDateTime::Reset();
-        GameSettings::Reset();
-        Engine::Resources::Reset();
     }
 
     std::shared_ptr<Ostrel::Game::UserBalances> m_User = std::make_shared<Ostrel::Game::UserBalances>();

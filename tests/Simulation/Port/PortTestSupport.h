@@ -120,13 +120,9 @@ protected:
         WriteCollection("Settings/Settings_Port",
                         PortJson("Port.Test", 3, "Soft") + "," + PortJson("Port.Coal", 2, "Coal") + "," +
                             PortJson("Port.Gems", 1, "Hard") + "," + PortJson("Port.Big", 60, "Soft"));
-        Ostrel::Game::GameServices::Reset();
         Ostrel::Game::GameServices::SetUser(User);
         Ostrel::Shared::DateTime::SetUtcNowSource([this] { return Now; });
         CachedDateTime::Reset();
-        SimPort::ResetSharedState();
-        Ostrel::Game::MetaFeatures::Reset();
-        SimUnit::ResetPlayerHelp();
         ASSERT_NE(Ostrel::Game::GameSettings::Instance(), nullptr);
         Generic().AdsLowProductionRewardFarm = BoosterReward("Booster.AdProduction");
         Generic().AdsLowProductionRewardStable = BoosterReward("Booster.AdStable");
@@ -137,12 +133,6 @@ protected:
     {
         Boosters.GameDone();
         Towns.clear();
-        Ostrel::Game::GameServices::Reset();
-        Ostrel::Game::MetaFeatures::Reset();
-        SimPort::ResetSharedState();
-        SimUnit::ResetPlayerHelp();
-        Ostrel::Shared::DateTime::SetUtcNowSource({});
-        CachedDateTime::Reset();
         SettingsFixture::TearDown();
     }
 

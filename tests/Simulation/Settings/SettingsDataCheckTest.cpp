@@ -21,6 +21,7 @@
 #include "Simulation/Settings/ShipSettings.h"
 #include "Simulation/Settings/SimulationSettings.h"
 #include "engine/Core/Resources.h"
+#include "support/Globals.h"
 
 #include <cmath>
 #include <gmock/gmock.h>
@@ -96,18 +97,16 @@ size_t AuthoredObjects(const std::string& text)
     return 0;
 }
 
-class SettingsDataCheckTest : public testing::Test
+class SettingsDataCheckTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
-        Engine::Resources::SetDataDir({});
-        GameSettings::Reset();
+        GlobalsFixture::SetUp();
         m_Settings = GameSettings::Instance();
         ASSERT_NE(m_Settings, nullptr);
         m_LoadErrors = m_Errors.Take();
     }
-    void TearDown() override { GameSettings::Reset(); }
 
     template <class T>
     static std::vector<T*> All(const GameSettings::Manager<T>& registry)

@@ -147,6 +147,7 @@ protected:
     void SetUp() override
     {
         UnitsFixture::SetUp();
+        Clock.Install();
         GameServices::Unlocks().SetWaggonUnlocked(true);
         Engine::Random::InitState(2024);
         for (size_t i = 0; i < Town::DOCKS; ++i)
