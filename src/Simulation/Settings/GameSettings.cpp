@@ -168,7 +168,7 @@ std::unique_ptr<GenericSettings> GenericSettingsManager::Construct()
     auto settings = Create();
     try
     {
-        Shared::Json::Mapper::ApplyOnObject(*settings, *text);
+        Shared::SettingsAsset::ApplySettingsFile(*settings, GenericSettings::ASSET, *text);
     }
     catch (const std::exception& error)
     {

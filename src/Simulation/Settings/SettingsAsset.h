@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Shared/Json/Mapper.h"
 #include "Simulation/Settings/SettingsBase.h"
 
 #include <memory>
@@ -29,6 +30,17 @@ public:
     static const SettingsAsset* LoadOrCreate(std::string_view file);
     // Forgets every loaded asset (between tests); pointers into them become invalid.
     static void UnloadAll();
+
+    // Applies a settings file's JSON onto obj (by T's description). A member that its type lacks
+    // (a misspelt key) is skipped, as ever, and logged as a warning once per key and file:
+    // "Settings: 'Settings/Settings_Port' has the unknown key 'DockCont' in PortSettings; it is
+    // skipped".
+    template <class T>
+    static void ApplySettingsFile(T& obj, std::string_view file, std::string_view json)
+    {
+        Json::Mapper::ApplyOnObject(obj, json, UnknownKeyWarnings(file));
+    }
+    static Json::Mapper::UnknownMemberFunc UnknownKeyWarnings(std::string_view file);
 
     std::vector<std::unique_ptr<SettingsBase>> m_Settings;
     std::string m_AssetName;

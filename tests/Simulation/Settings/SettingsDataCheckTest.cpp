@@ -106,6 +106,7 @@ protected:
         m_Settings = GameSettings::Instance();
         ASSERT_NE(m_Settings, nullptr);
         m_LoadErrors = m_Errors.Take();
+        m_LoadWarnings = m_Warnings.Take();
     }
 
     template <class T>
@@ -118,8 +119,10 @@ protected:
     }
 
     NumbersTest::ErrorLog m_Errors;
+    NumbersTest::ErrorLog m_Warnings{Engine::LogType::Warning};
     GameSettings* m_Settings = nullptr;
     std::vector<std::string> m_LoadErrors;
+    std::vector<std::string> m_LoadWarnings;
     Faults m_Faults;
 };
 
@@ -142,6 +145,19 @@ TEST_F(SettingsDataCheckTest, EveryFileLoadsWholeWithoutAnError)
             m_Faults.Check(known.contains(file), file, "is no settings asset of the game");
     }
     EXPECT_THAT(m_Faults.Lines(), IsEmpty());
+}
+
+// Every key of every shipped file names a member of its type: the loader's warnings list each
+// misspelt or stale key once per file.
+TEST_F(SettingsDataCheckTest, EveryKeyIsKnown)
+{
+    std::vector<std::string> unknown;
+    for (const std::string& line : m_LoadWarnings)
+    {
+        if (line.find("unknown key") != std::string::npos)
+            unknown.push_back(line);
+    }
+    EXPECT_THAT(unknown, IsEmpty());
 }
 
 TEST_F(SettingsDataCheckTest, EveryIdCarriesItsKindsPrefixAndADot)
