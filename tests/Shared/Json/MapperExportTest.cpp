@@ -24,12 +24,6 @@ protected:
         GlobalsFixture::SetUp();
         RegisterAnimals();
     }
-    // The exporters a test registers stay with it.
-    void TearDown() override
-    {
-        Mapper::ResetCustomConversions();
-        GlobalsFixture::TearDown();
-    }
 };
 
 TEST_F(MapperExportTest, PropertiesComeBeforeFields)
