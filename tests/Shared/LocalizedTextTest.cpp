@@ -99,10 +99,14 @@ TEST_F(LocalizedTextTest, MeshTextComparesWithTheTextItHandedOver)
 TEST_F(LocalizedTextTest, DestroyedLabelStopsListening)
 {
     LocalizedText* label = Started<LocalizedText>(1);
+    LocalizedText* other = Started<LocalizedText>(2);
+    const size_t listening = TextDatabase::LanguageChangedListenerCount();
+    EXPECT_GE(listening, 2u);
     Engine::Object::Destroy(&label->GetGameObject());
     Engine::Application::RunFrame();
-    TextDatabase::SetLanguage(GameLanguage::German); // must not reach the destroyed label
-    SUCCEED();
+    EXPECT_EQ(TextDatabase::LanguageChangedListenerCount(), listening - 1) << "the destroyed label left";
+    TextDatabase::SetLanguage(GameLanguage::German); // reaches only the living label
+    EXPECT_EQ(other->Text(), "Schiff");
 }
 
 TEST_F(LocalizedTextTest, FontOverrideReachesEveryLabelInMemory)
