@@ -1,48 +1,9 @@
 #include "Shared/VersionInfo.h"
 
-#include <charconv>
-#include <limits>
+#include "Shared/StringExtension.h"
 
 namespace Ostrel::Shared
 {
-
-namespace
-{
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-// One version part read as a whole decimal int32: optional blanks around it, an optional sign,
-// then nothing but digits. 0 when the part is not wholly such a number ("3-beta", "x", "") or the
-// value leaves the int32 range.
-int32_t ReadWholeNumber(std::string_view part)
-{
-    while (!part.empty() && IsBlank(part.front()))
-        part.remove_prefix(1);
-    while (!part.empty() && IsBlank(part.back()))
-        part.remove_suffix(1);
-    bool negative = false;
-    if (!part.empty() && (part.front() == '+' || part.front() == '-'))
-    {
-        negative = part.front() == '-';
-        part.remove_prefix(1);
-    }
-    if (part.empty() || part.front() < '0' || part.front() > '9')
-        return 0;
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-    if (error != std::errc{} || end != part.data() + part.size())
-        return 0;
-    if (negative)
-        value = -value;
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-        return 0;
-    return static_cast<int32_t>(value);
-}
-
-} // namespace
 
 VersionInfo VersionInfo::FromString(std::string_view text)
 {
@@ -50,7 +11,8 @@ VersionInfo VersionInfo::FromString(std::string_view text)
     for (int32_t index = 0; index < 3 && !text.empty(); ++index)
     {
         const size_t dot = text.find('.');
-        parts[index] = ReadWholeNumber(text.substr(0, dot));
+        // A part that is not wholly a number is 0.
+        parts[index] = StringExtension::ParseInt32(text.substr(0, dot)).value_or(0);
         if (dot == std::string_view::npos)
             break;
         text.remove_prefix(dot + 1);

@@ -40,6 +40,15 @@ protected:
         Paths::Reset();
     }
 
+    // Only a home folder: no XDG folders and no data folder variable of that name.
+    void HomeOnly(const fs::path& home, const std::string& dataDirVariable)
+    {
+        SetEnv("HOME", home.c_str());
+        SetEnv("XDG_DATA_HOME", nullptr);
+        SetEnv("XDG_CACHE_HOME", nullptr);
+        SetEnv(dataDirVariable, nullptr);
+    }
+
     TestSupport::TempDir m_Dir;
     std::vector<std::pair<std::string, std::optional<std::string>>> m_Saved;
 };
@@ -47,10 +56,7 @@ protected:
 TEST_F(PathsTest, FlagBeatsEnvironmentBeatsXdgBeatsHome)
 {
     const fs::path root = m_Dir.Path();
-    SetEnv("HOME", (root / "home").c_str());
-    SetEnv("XDG_DATA_HOME", nullptr);
-    SetEnv("XDG_CACHE_HOME", nullptr);
-    SetEnv("MARIGOLD_DATA_DIR", nullptr);
+    HomeOnly(root / "home", "MARIGOLD_DATA_DIR");
     EXPECT_EQ(Paths::PersistentDataPath(), root / "home/.local/share/marigold");
     EXPECT_EQ(Paths::TemporaryCachePath(), root / "home/.cache/marigold");
     EXPECT_TRUE(fs::is_directory(root / "home/.local/share/marigold")) << "made on first use";
@@ -78,13 +84,11 @@ TEST_F(PathsTest, RelativeXdgValueIsIgnored)
     SetEnv("XDG_DATA_HOME", "relative/path");
     EXPECT_EQ(Paths::PersistentDataPath(), m_Dir.Path() / ".local/share/marigold");
 }
+
 TEST_F(PathsTest, TheAppNamesTheFolderAndTheVariable)
 {
     const fs::path root = m_Dir.Path();
-    SetEnv("HOME", (root / "home").c_str());
-    SetEnv("XDG_DATA_HOME", nullptr);
-    SetEnv("XDG_CACHE_HOME", nullptr);
-    SetEnv("OTHERGAME_DATA_DIR", nullptr);
+    HomeOnly(root / "home", "OTHERGAME_DATA_DIR");
     Paths::SetGameFolder("othergame", "OTHERGAME_DATA_DIR");
     EXPECT_EQ(Paths::PersistentDataPath(), root / "home/.local/share/othergame");
     EXPECT_EQ(Paths::TemporaryCachePath(), root / "home/.cache/othergame");
