@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameIdentity.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,8 +16,8 @@ namespace App
 class DesktopWindow
 {
 public:
-    static constexpr int32_t DefaultWidth = 540;
-    static constexpr int32_t DefaultHeight = 960;
+    static constexpr int32_t DefaultWidth = ScreenWidth;
+    static constexpr int32_t DefaultHeight = ScreenHeight;
 
     // Opens the window; nullptr (with the reason in error) when no display can be used.
     static std::unique_ptr<DesktopWindow> Open(std::string& error);

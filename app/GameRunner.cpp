@@ -3,7 +3,12 @@
 #include "DesktopWindow.h"
 #include "RenderDemo.h"
 
+#include "Shared/FPSManager.h"
 #include "Shared/Json/AnimationData.h"
+#include "Shared/Json/TypeRegistry.h"
+#include "Shared/TypeInfo.h"
+#include "Simulation/JsonTypes.h"
+#include "UI/GuiGame/GuiStringBuilder.h"
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/Debug.h"
@@ -27,8 +32,6 @@ namespace App
 
 namespace
 {
-constexpr int32_t kWindowFrameRate = 60;
-
 std::atomic<bool> g_Interrupted{false};
 
 void OnSignal(int)
@@ -90,6 +93,17 @@ private:
     bool m_ScreenshotFailed = false;
 };
 
+// What the game does once at start-up, before the first scene and before any JSON is read or
+// written: the JSON type registrations, the type descriptions the member containers read, and
+// the screens' number formatter for every number text.
+void StartUp()
+{
+    Ostrel::RegisterJsonTypes();
+    Ostrel::Unsorted::TypeInfo::SetDescriptions(&Ostrel::Shared::Json::TypeRegistry::Instance());
+    Ostrel::Game::GuiStringBuilder::InstallDisplay();
+    Ostrel::Shared::Json::AnimationData::Install();
+}
+
 void RegisterScenes()
 {
     if (!Engine::SceneManager::IsSceneRegistered(MainSceneName))
@@ -108,8 +122,7 @@ int RunGame(const Engine::LaunchOptions& options)
     // Headless runs make every sound on the silent dummy device.
     if (options.headless)
         Engine::AudioSystem::SetDriver("dummy");
-    Ostrel::Shared::Json::AnimationData::Install();
-
+    StartUp();
     RegisterScenes();
     const std::string scene = options.scene.empty() ? std::string(MainSceneName) : options.scene;
     if (!Engine::SceneManager::IsSceneRegistered(scene))
@@ -135,8 +148,6 @@ int RunGame(const Engine::LaunchOptions& options)
         }
         device = Engine::RenderDevice::CreateForWindow(window->Handle(), error);
         window->UpdateScreenSize();
-        if (Engine::Time::TargetFrameRate() <= 0)
-            Engine::Time::SetTargetFrameRate(kWindowFrameRate);
     }
     else
         device =
@@ -147,18 +158,26 @@ int RunGame(const Engine::LaunchOptions& options)
         return 1;
     }
     hooks.emplace(*device, window.get(), options.screenshot);
+    // Window and headless runs alike are paced at the frame-rate manager's rate; --fast runs the
+    // same frames back to back.
+    Engine::Application::SetPacing(options.fast ? Engine::Application::Pacing::AsFastAsPossible
+                                                : Engine::Application::Pacing::RealTime);
+    Ostrel::FPSManager::Initialize();
 
     Engine::Debug::Log("Marigold starting; device " + Engine::Device::UniqueIdentifier() + ", data folder " +
                        Engine::Paths::PersistentDataPath().string() + ", drawing with " +
                        device->BackendName());
     Engine::SceneManager::LoadScene(scene, Engine::LoadSceneMode::Single);
-    Engine::Application::Run(
+    const int64_t frames = Engine::Application::Run(
         [&]
         {
             if (window)
                 window->PumpEvents();
             CheckLimits(options);
+            Ostrel::FPSManager::Update();
         });
+    Engine::Debug::Log("Marigold stopped after " + std::to_string(frames) + " frames, " +
+                       std::to_string(Engine::Time::RealtimeSinceStartup()) + " s of the game's clock");
     // A screenshot asked for and not written fails the run, so that scripts notice.
     return hooks->ScreenshotFailed() ? 1 : 0;
 }

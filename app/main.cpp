@@ -1,4 +1,5 @@
 // The desktop game: parses the flags, then runs the game.
+#include "GameIdentity.h"
 #include "GameRunner.h"
 
 #include "engine/Core/LaunchOptions.h"
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    App::ApplyGameIdentity();
     const Engine::LaunchParseResult parsed = Engine::ParseLaunchOptions({argv + 1, argv + argc});
     if (!parsed.Ok())
     {

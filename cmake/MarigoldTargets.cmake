@@ -36,8 +36,31 @@ function(marigold_library name)
     target_include_directories(${name} ${scope} ${ARG_INCLUDE})
 endfunction()
 
+# The libraries of the game a test program links, as the shared globals reset (tests/support/
+# Globals.cpp) names them: from the library a program is built on.
+function(marigold_test_libraries out dep)
+    if (dep STREQUAL "marigold_engine")
+        set(libraries "")
+    elseif (dep STREQUAL "marigold_shared")
+        set(libraries SHARED)
+    elseif (dep STREQUAL "marigold_json")
+        set(libraries SHARED JSON)
+    elseif (dep STREQUAL "marigold_storage")
+        set(libraries SHARED JSON STORAGE)
+    elseif (dep STREQUAL "marigold_utils")
+        set(libraries SHARED UTILS)
+    elseif (dep MATCHES "^marigold_(simulation|user|plugins)$")
+        set(libraries SHARED JSON STORAGE UTILS ECONOMY)
+    else()
+        set(libraries SHARED JSON STORAGE UTILS ECONOMY UI)
+    endif()
+    list(TRANSFORM libraries PREPEND MARIGOLD_TEST_)
+    set(${out} ${libraries} PARENT_SCOPE)
+endfunction()
+
 # marigold_test(name DIR folder [EXCLUDE sub...] [DEPS target...])
-# One GoogleTest program per folder, each test registered with ctest.
+# One GoogleTest program per folder, each test registered with ctest. Each program compiles the
+# shared globals reset for the libraries it links (its first DEPS entry and everything below).
 function(marigold_test name)
     cmake_parse_arguments(ARG "" "DIR" "EXCLUDE;DEPS" ${ARGN})
     marigold_collect(sources ${ARG_DIR} EXCLUDE ${ARG_EXCLUDE})
@@ -46,8 +69,15 @@ function(marigold_test name)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} marigold_test_support)
+    list(GET ARG_DEPS 0 base)
+    marigold_test_libraries(libraries ${base})
+    target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/Globals.cpp)
+    target_compile_definitions(${name} PRIVATE ${libraries})
     marigold_warnings(${name})
+    # The ctest names are the test names (every parameterised case names itself), never the
+    # bytes of a parameter, so they stay the same from build to build.
     gtest_discover_tests(${name}
+        NO_PRETTY_VALUES
         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
         DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "MARIGOLD_SOURCE_DIR=${CMAKE_SOURCE_DIR}")

@@ -4,17 +4,18 @@
 #include "Shared/CachedDateTime.h"
 #include "Shared/DateTime.h"
 #include "Simulation/Boosters/Booster.h"
-#include "Simulation/Boosters/BoosterManager.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Data/DataWorld.h"
-#include "Simulation/GameBlackBoard.h"
-#include "Simulation/GameUnlocks.h"
+#include "Simulation/Data/IUserData.h"
+#include "Simulation/JsonTypes.h"
+#include "Simulation/Meta/BasicArtifactManager.h"
+#include "Simulation/Port/BoosterManager.h"
 #include "Simulation/Port/SimPort.h"
-#include "Simulation/Services/BasicArtifactManager.h"
+#include "Simulation/Services/GameBlackBoard.h"
 #include "Simulation/Services/GameServices.h"
+#include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Services/ICaptainManager.h"
 #include "Simulation/Services/ITown.h"
-#include "Simulation/Services/IUserData.h"
 #include "Simulation/Settings/BoosterSettings.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Stats/Statistics.h"
@@ -50,7 +51,7 @@ constexpr int32_t FEED_LEVEL = 300;
 constexpr float FRAME = 1.0f / 60.0f;
 constexpr int32_t WARM_FRAMES = 3000;
 
-// A town of 60 docks with Farmville's level-1 values, on the given dock curve.
+// A town of 60 docks with Meadowbay's level-1 values, on the given dock curve.
 std::string LatePort(const std::string& name, const std::string& dockSetup)
 {
     return R"({"$Type": "PortSettings", "m_Name": ")" + name + R"(",
@@ -94,6 +95,8 @@ public:
             << LatePort(EVEN_TOWN, "Simulation.EvenDocks") << "]}";
         AddEvenDocks(m_Dir / "Settings" / "Settings_Simulation.json");
         Engine::Resources::SetDataDir(m_Dir);
+        // As the game does at start-up, before any settings load.
+        Ostrel::RegisterJsonTypes();
         GameSettings::Reset();
     }
     ~LateGameData()

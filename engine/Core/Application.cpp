@@ -50,12 +50,64 @@ AppState& State()
     return *state;
 }
 
+Application::Pacing& PacingSetting()
+{
+    static Application::Pacing pacing = Application::Pacing::RealTime;
+    return pacing;
+}
+
+// The clock of a run as fast as possible: time moves only when a frame ends, by one whole frame of
+// the target rate. Counting frames since the last change of rate keeps the sum exact (60 frames at
+// 30 per second are exactly 2 s).
+class FrameStepClock final : public IClock
+{
+public:
+    double Now() const override { return m_Base + double(m_Frames) / double(m_Rate); }
+
+    void Step(int32_t rate)
+    {
+        if (rate <= 0)
+            rate = Application::FALLBACK_FRAME_RATE;
+        if (rate != m_Rate)
+        {
+            m_Base = Now();
+            m_Frames = 0;
+            m_Rate = rate;
+        }
+        ++m_Frames;
+    }
+
+private:
+    double m_Base = 0.0;
+    int64_t m_Frames = 0;
+    int32_t m_Rate = Application::FALLBACK_FRAME_RATE;
+};
+
 // Sleeps until the next frame is due at the target frame rate (a steady schedule; a loop that
-// fell behind by more than a frame starts a new schedule instead of rushing to catch up).
+// fell behind by more than a frame starts a new schedule instead of rushing to catch up), or, when
+// running as fast as possible, moves the frame clock on by one frame instead.
 class FramePacer
 {
 public:
+    explicit FramePacer(Application::Pacing pacing)
+    {
+        if (pacing == Application::Pacing::AsFastAsPossible)
+        {
+            m_StepClock = std::make_shared<FrameStepClock>();
+            Time::SetClock(m_StepClock);
+        }
+    }
+
     void Wait()
+    {
+        if (m_StepClock)
+            m_StepClock->Step(Time::TargetFrameRate());
+        else
+            Sleep();
+    }
+
+private:
+    void Sleep()
     {
         using Clock = std::chrono::steady_clock;
         const int32_t fps = Time::TargetFrameRate();
@@ -73,7 +125,7 @@ public:
         std::this_thread::sleep_until(m_Next);
     }
 
-private:
+    std::shared_ptr<FrameStepClock> m_StepClock;
     std::chrono::steady_clock::time_point m_Next = std::chrono::steady_clock::now();
 };
 } // namespace
@@ -83,7 +135,7 @@ int64_t Application::Run(const std::function<void()>& pumpEvents)
     AppState& state = State();
     MainThreadQueue::BindToCurrentThread();
     state.playing = true;
-    FramePacer pacer;
+    FramePacer pacer(PacingSetting());
     int64_t frames = 0;
     while (!state.quitRequested)
     {
@@ -233,6 +285,16 @@ Event<>& Application::BackKeyPressed()
     return State().backKeyPressed;
 }
 
+void Application::SetPacing(Pacing pacing)
+{
+    PacingSetting() = pacing;
+}
+
+Application::Pacing Application::GetPacing()
+{
+    return PacingSetting();
+}
+
 void Application::SetRenderHook(std::function<void()> render)
 {
     State().render = std::move(render);
@@ -256,6 +318,7 @@ void Application::Reset()
     Input::Reset();
     Time::Reset();
     State() = AppState();
+    PacingSetting() = Pacing::RealTime;
 }
 
 } // namespace Engine

@@ -27,9 +27,25 @@ namespace Engine
 class Application
 {
 public:
+    // How Run spends the time between frames.
+    enum class Pacing
+    {
+        // Sleeps to hold Time::TargetFrameRate on the installed clock (no sleep without a target).
+        RealTime,
+        // Runs the frames back to back as fast as the machine can, on a clock of its own that lets
+        // exactly one frame of the target rate pass per frame (of FALLBACK_FRAME_RATE without a
+        // target): the game sees the very frames a paced run would, only sooner.
+        AsFastAsPossible,
+    };
+    static constexpr int32_t FALLBACK_FRAME_RATE = 60;
+
+    // RealTime until told otherwise (and after Reset). Read when Run starts.
+    static void SetPacing(Pacing pacing);
+    static Pacing GetPacing();
+
     // Runs frames until Quit is asked for, then Shutdown. pumpEvents runs before every frame
-    // (the platform layer delivers its events there). While Time::TargetFrameRate is set the loop
-    // sleeps to hold it. Returns the number of frames run.
+    // (the platform layer delivers its events there). Between frames it keeps the pacing set.
+    // Returns the number of frames run.
     static int64_t Run(const std::function<void()>& pumpEvents = {});
     static void RunFrame();
 

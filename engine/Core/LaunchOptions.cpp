@@ -72,7 +72,7 @@ LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args)
 {
     static const std::set<std::string, std::less<>> kValueFlags = {"--frames", "--seconds", "--data-dir",
                                                                    "--screenshot", "--scene"};
-    static const std::set<std::string, std::less<>> kSwitches = {"--headless", "--help", "-h"};
+    static const std::set<std::string, std::less<>> kSwitches = {"--headless", "--fast", "--help", "-h"};
     LaunchParseResult result;
     std::set<std::string> seen;
     for (size_t i = 0; i < args.size() && result.Ok(); ++i)
@@ -89,7 +89,9 @@ LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args)
         {
             if (inlineValue)
                 result.error = flag + " takes no value";
-            (flag == "--headless" ? result.options.headless : result.options.help) = true;
+            (flag == "--headless" ? result.options.headless
+             : flag == "--fast"   ? result.options.fast
+                                  : result.options.help) = true;
         }
         else if (!inlineValue && i + 1 >= args.size())
             result.error = flag + " needs a value";
@@ -102,11 +104,13 @@ LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args)
 std::string LaunchUsage(const std::string& program)
 {
     return "Usage: " + program +
-           " [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--screenshot FILE.png] [--scene "
-           "NAME]\n"
+           " [--headless] [--fast] [--frames N] [--seconds S] [--data-dir DIR] [--screenshot FILE.png]\n"
+           "    [--scene NAME]\n"
            "  --headless            run without a window\n"
+           "  --fast                run the frames as fast as possible; the game's clock still moves\n"
+           "                        by one whole frame per frame (for tests and balancing)\n"
            "  --frames N            quit after N frames\n"
-           "  --seconds S           quit after S seconds\n"
+           "  --seconds S           quit after S seconds of the game's clock\n"
            "  --data-dir DIR        keep saves and preferences in DIR\n"
            "  --screenshot FILE.png write the last frame to FILE.png when quitting\n"
            "  --scene NAME          start in scene NAME (render-demo: the drawing layer's demo)\n"

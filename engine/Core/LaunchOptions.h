@@ -13,8 +13,9 @@ namespace Engine
 struct LaunchOptions
 {
     bool headless = false;            // --headless: no window
+    bool fast = false;                // --fast: frames back to back, the clock moving by whole frames
     std::optional<int64_t> frames;    // --frames N: quit after N frames
-    std::optional<double> seconds;    // --seconds S: quit after S seconds of real time
+    std::optional<double> seconds;    // --seconds S: quit after S seconds of the game's clock
     std::filesystem::path dataDir;    // --data-dir DIR: the persistent data folder
     std::filesystem::path screenshot; // --screenshot FILE.png: the last frame written as a PNG
     std::string scene;                // --scene NAME: start in that scene instead of the game's

@@ -14,11 +14,11 @@ namespace fs = std::filesystem;
 
 namespace
 {
-constexpr const char* kGameFolder = "marigold";
-
 struct PathState
 {
     std::mutex mutex;
+    std::string gameFolder = "game";
+    std::string dataDirVariable;
     fs::path overrideDir;
     std::optional<fs::path> persistent;
     std::optional<fs::path> cache;
@@ -36,24 +36,24 @@ std::string Env(const char* name)
     return value == nullptr ? std::string() : std::string(value);
 }
 
-// $<xdgVariable>/marigold, else ~/<homeFallback>/marigold, else a folder under the temp folder.
-fs::path XdgFolder(const char* xdgVariable, const char* homeFallback)
+// $<xdgVariable>/<game>, else ~/<homeFallback>/<game>, else a folder under the temp folder.
+fs::path XdgFolder(const PathState& state, const char* xdgVariable, const char* homeFallback)
 {
     const std::string xdg = Env(xdgVariable);
     if (!xdg.empty() && fs::path(xdg).is_absolute())
-        return fs::path(xdg) / kGameFolder;
+        return fs::path(xdg) / state.gameFolder;
     const std::string home = Env("HOME");
     if (!home.empty())
-        return fs::path(home) / homeFallback / kGameFolder;
-    return fs::temp_directory_path() / kGameFolder;
+        return fs::path(home) / homeFallback / state.gameFolder;
+    return fs::temp_directory_path() / state.gameFolder;
 }
 
-// The --data-dir folder, else MARIGOLD_DATA_DIR; empty when neither is given.
+// The --data-dir folder, else the game's data folder variable; empty when neither is given.
 fs::path OverrideDir(const PathState& state)
 {
     if (!state.overrideDir.empty())
         return state.overrideDir;
-    return Env("MARIGOLD_DATA_DIR");
+    return state.dataDirVariable.empty() ? fs::path() : fs::path(Env(state.dataDirVariable.c_str()));
 }
 
 fs::path Ensure(fs::path dir)
@@ -73,7 +73,7 @@ fs::path Paths::PersistentDataPath()
     if (!state.persistent)
     {
         const fs::path dir = OverrideDir(state);
-        state.persistent = Ensure(dir.empty() ? XdgFolder("XDG_DATA_HOME", ".local/share") : dir);
+        state.persistent = Ensure(dir.empty() ? XdgFolder(state, "XDG_DATA_HOME", ".local/share") : dir);
     }
     return *state.persistent;
 }
@@ -85,9 +85,19 @@ fs::path Paths::TemporaryCachePath()
     if (!state.cache)
     {
         const fs::path dir = OverrideDir(state);
-        state.cache = Ensure(dir.empty() ? XdgFolder("XDG_CACHE_HOME", ".cache") : dir / "Cache");
+        state.cache = Ensure(dir.empty() ? XdgFolder(state, "XDG_CACHE_HOME", ".cache") : dir / "Cache");
     }
     return *state.cache;
+}
+
+void Paths::SetGameFolder(std::string folderName, std::string dataDirVariable)
+{
+    PathState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.gameFolder = std::move(folderName);
+    state.dataDirVariable = std::move(dataDirVariable);
+    state.persistent.reset();
+    state.cache.reset();
 }
 
 void Paths::SetDataDirOverride(fs::path dir)

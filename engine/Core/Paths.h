@@ -1,21 +1,27 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace Engine
 {
 
-// The game's folders on this machine.
+// The game's folders on this machine. The app names the game's folder and the environment
+// variable that may stand in for the data folder (SetGameFolder); "<game>" and "<VARIABLE>" below.
 //
-// Persistent data folder (saves, preferences): the folder given with --data-dir, else the
-// environment variable MARIGOLD_DATA_DIR, else $XDG_DATA_HOME/marigold, else
-// ~/.local/share/marigold. Temporary cache folder: "Cache" inside an overridden data folder, else
-// $XDG_CACHE_HOME/marigold, else ~/.cache/marigold. Both folders are created on first use (a
-// failure is logged; the path is still returned). The test programs set MARIGOLD_DATA_DIR to a
-// fresh temporary folder.
+// Persistent data folder (saves, preferences): the folder given with --data-dir
+// (SetDataDirOverride), else the environment variable <VARIABLE>, else $XDG_DATA_HOME/<game>,
+// else ~/.local/share/<game>. Temporary cache folder: "Cache" inside an overridden data folder,
+// else $XDG_CACHE_HOME/<game>, else ~/.cache/<game>. Both folders are created on first use (a
+// failure is logged; the path is still returned). The test programs set the variable to a fresh
+// temporary folder.
 class Paths
 {
 public:
+    // Until the app names them the folder is "game" and no variable is read. Both are kept across
+    // Reset: the game does not change between tests.
+    static void SetGameFolder(std::string folderName, std::string dataDirVariable);
+
     static std::filesystem::path PersistentDataPath();
     static std::filesystem::path TemporaryCachePath();
 

@@ -20,10 +20,10 @@ enum class LoadSceneMode
 
 // Named scenes, each built in code by its registered builder.
 //
-//   Engine::SceneManager::RegisterScene("Marigold", [](Engine::Scene&) {
+//   Engine::SceneManager::RegisterScene("Main", [](Engine::Scene&) {
 //       Engine::GameObject::Create("Game")->AddComponent<Game>();
 //   });
-//   Engine::SceneManager::LoadScene("Marigold", Engine::LoadSceneMode::Additive);
+//   Engine::SceneManager::LoadScene("Main", Engine::LoadSceneMode::Additive);
 //
 // Loading runs the builder at once; objects made by it go into the new scene, and are awoken and
 // enabled after the builder returns (so that Awake finds the whole scene). Then the scene-loaded

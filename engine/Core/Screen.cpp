@@ -7,9 +7,14 @@ namespace
 {
 struct ScreenState
 {
-    int32_t width = 540;
-    int32_t height = 960;
-    ScreenOrientation orientation = ScreenOrientation::Portrait;
+    explicit ScreenState(const ScreenSetup& setup)
+        : width(setup.width), height(setup.height), orientation(setup.orientation)
+    {
+    }
+
+    int32_t width;
+    int32_t height;
+    ScreenOrientation orientation;
     bool safeAreaSet = false;
     Rect safeArea;
     float dpi = 96.0f;
@@ -18,9 +23,15 @@ struct ScreenState
     int32_t sleepTimeout = Screen::SystemSetting;
 };
 
+ScreenSetup& GameSetup()
+{
+    static ScreenSetup setup;
+    return setup;
+}
+
 ScreenState& State()
 {
-    static ScreenState state;
+    static ScreenState state(GameSetup());
     return state;
 }
 } // namespace
@@ -128,27 +139,32 @@ void Screen::SetSleepTimeout(int32_t timeout)
     State().sleepTimeout = timeout;
 }
 
-// The game is portrait only.
 bool Screen::AutorotateToPortrait()
 {
-    return true;
+    return GameSetup().autorotateToPortrait;
 }
 bool Screen::AutorotateToPortraitUpsideDown()
 {
-    return false;
+    return GameSetup().autorotateToPortraitUpsideDown;
 }
 bool Screen::AutorotateToLandscapeLeft()
 {
-    return false;
+    return GameSetup().autorotateToLandscapeLeft;
 }
 bool Screen::AutorotateToLandscapeRight()
 {
-    return false;
+    return GameSetup().autorotateToLandscapeRight;
+}
+
+void Screen::Setup(const ScreenSetup& setup)
+{
+    GameSetup() = setup;
+    Reset();
 }
 
 void Screen::Reset()
 {
-    State() = ScreenState();
+    State() = ScreenState(GameSetup());
 }
 
 } // namespace Engine

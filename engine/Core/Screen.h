@@ -19,11 +19,27 @@ enum class ScreenOrientation : int32_t
 
 const char* ToString(ScreenOrientation orientation);
 
+// The display a game asks for: the starting size in pixels, the orientation, and the orientations
+// automatic rotation may choose. The engine's own choice fits any game; the app hands over its own.
+struct ScreenSetup
+{
+    int32_t width = 1280;
+    int32_t height = 720;
+    ScreenOrientation orientation = ScreenOrientation::AutoRotation;
+    bool autorotateToPortrait = true;
+    bool autorotateToPortraitUpsideDown = true;
+    bool autorotateToLandscapeLeft = true;
+    bool autorotateToLandscapeRight = true;
+};
+
 // Facts about the display the game draws on. The platform layer reports size changes; the safe
 // area follows the size unless one was set (a display with cut-outs). Main thread only.
 class Screen
 {
 public:
+    // The game's setup: applied now and by every Reset (the game does not change between tests).
+    static void Setup(const ScreenSetup& setup);
+
     static constexpr int32_t NeverSleep = -1;
     static constexpr int32_t SystemSetting = -2;
 
@@ -47,13 +63,14 @@ public:
     // Seconds without input before the screen may sleep; NeverSleep or SystemSetting.
     static int32_t SleepTimeout();
     static void SetSleepTimeout(int32_t timeout);
-    // Which orientations automatic rotation may choose.
+    // Which orientations automatic rotation may choose (the setup's).
     static bool AutorotateToPortrait();
     static bool AutorotateToPortraitUpsideDown();
     static bool AutorotateToLandscapeLeft();
     static bool AutorotateToLandscapeRight();
 
-    // Back to the defaults: 540 x 960 portrait, 96 dpi, 60 Hz (between tests).
+    // Back to the setup's size and orientation, no safe area of its own, 96 dpi, 60 Hz, the
+    // system's sleep timeout (between tests).
     static void Reset();
 };
 

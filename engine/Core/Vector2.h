@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 namespace Engine
 {
@@ -26,6 +27,18 @@ struct Vector2
     constexpr bool operator==(const Vector2&) const = default;
 
     float Magnitude() const { return std::sqrt(x * x + y * y); }
+};
+
+// A point or size on a grid of whole numbers.
+struct Vector2Int
+{
+    int32_t x = 0;
+    int32_t y = 0;
+
+    constexpr Vector2Int() = default;
+    constexpr Vector2Int(int32_t xValue, int32_t yValue) : x(xValue), y(yValue) {}
+
+    constexpr bool operator==(const Vector2Int&) const = default;
 };
 
 } // namespace Engine

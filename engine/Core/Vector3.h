@@ -42,4 +42,19 @@ struct Vector3
     float Magnitude() const { return std::sqrt(Dot(*this, *this)); }
 };
 
+// A point or size on a three-dimensional grid of whole numbers.
+struct Vector3Int
+{
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t z = 0;
+
+    constexpr Vector3Int() = default;
+    constexpr Vector3Int(int32_t xValue, int32_t yValue, int32_t zValue = 0) : x(xValue), y(yValue), z(zValue)
+    {
+    }
+
+    constexpr bool operator==(const Vector3Int&) const = default;
+};
+
 } // namespace Engine

@@ -53,7 +53,7 @@ std::string DateTimeLocalization::ToTimeString(double seconds, bool shorter)
 
 std::string DateTimeLocalization::ToTimeString(int32_t seconds, bool shorter)
 {
-    const int32_t t = seconds < 0 ? 0 : seconds;
+    const int32_t t = seconds;
     const int32_t days = t / SECONDS_PER_DAY;
     const int32_t hours = t % SECONDS_PER_DAY / SECONDS_PER_HOUR;
     const int32_t minutes = t % SECONDS_PER_HOUR / SECONDS_PER_MINUTE;

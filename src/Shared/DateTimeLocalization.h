@@ -25,7 +25,7 @@ public:
     // Truncates toward zero; NaN counts as 0, values beyond the int32 range saturate.
     static std::string ToTimeString(double seconds, bool shorter = false);
     // Seconds are never shown from a day on; shorter drops the smallest unit of a three-unit text.
-    // A negative duration shows as zero seconds.
+    // A negative duration is shown in seconds, with the remainder's sign: -65 s shows -5.
     static std::string ToTimeString(int32_t seconds, bool shorter = false);
 };
 

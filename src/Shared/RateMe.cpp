@@ -17,7 +17,7 @@ namespace
 // 100-ns ticks per day, as the single-precision constant it is (864000016384).
 constexpr float TICKS_PER_DAY = 8.64e11f;
 
-// A boolean text as .NET reads it: "True" or "False" in any case, blanks around allowed.
+// A stored boolean text: "True" or "False" in any case, blanks around allowed.
 std::optional<bool> ParseBoolean(std::string_view text)
 {
     const auto first = text.find_first_not_of(" \t\r\n");

@@ -3,6 +3,8 @@
 #include "Shared/Exceptions.h"
 #include "Shared/Utf8.h"
 
+#include <charconv>
+#include <limits>
 #include <optional>
 
 namespace Ostrel::Shared
@@ -143,6 +145,31 @@ std::optional<char> SimpleEscape(char letter)
 }
 
 } // namespace
+
+std::optional<int32_t> StringExtension::ParseInt32(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+    {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.front() < '0' || text.front() > '9')
+        return std::nullopt;
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    value = negative ? -value : value;
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
+    return static_cast<int32_t>(value);
+}
 
 int32_t StringExtension::SafeLength(std::string_view str)
 {

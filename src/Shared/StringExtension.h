@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ class StringExtension
 public:
     // Number of UTF-16 code units of the text.
     static int32_t SafeLength(std::string_view str);
+    // The text read as a whole decimal int32, as the platform's integer parse reads it: blanks
+    // (space, tab to carriage return) around it and an optional sign, then nothing but digits.
+    // None for any other text and for a value beyond the int32 range.
+    static std::optional<int32_t> ParseInt32(std::string_view text);
     static bool HasValue(std::string_view str) { return !str.empty(); }
 
     // Every "{0}" replaced by arg0; no other formatting.

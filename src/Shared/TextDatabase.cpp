@@ -75,6 +75,11 @@ void TextDatabase::RemoveLanguageChanged(int32_t handle)
     LanguageChangedEvent().Unsubscribe(handle);
 }
 
+size_t TextDatabase::LanguageChangedListenerCount()
+{
+    return LanguageChangedEvent().Count();
+}
+
 std::string TextDatabase::Localize(int32_t textID)
 {
     const TextDatabase& database = GetInstance(true);

@@ -2,6 +2,7 @@
 
 #include "Shared/GameLanguage.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -54,6 +55,8 @@ public:
     // during a notification is first called at the next change. Returns a handle for removal.
     static int32_t AddLanguageChanged(std::function<void()> listener);
     static void RemoveLanguageChanged(int32_t handle);
+    // The number of listeners of language changes now.
+    static size_t LanguageChangedListenerCount();
 
     // The text of the id: the table first, then the last registered range that covers the id;
     // "" when neither has it (a throwing range callback counts as having none). Never fails.

@@ -5,8 +5,6 @@
 #include "Shared/StringExtension.h"
 #include "engine/Core/Resources.h"
 
-#include <charconv>
-#include <limits>
 #include <optional>
 
 namespace Ostrel::Shared
@@ -27,27 +25,6 @@ std::string_view StripComment(std::string_view line)
             return line.substr(0, pos);
     }
     return line;
-}
-
-// A signed 32-bit decimal number: an optional sign, then digits only.
-std::optional<int32_t> ParseId(std::string_view token)
-{
-    bool negative = false;
-    if (!token.empty() && (token[0] == '+' || token[0] == '-'))
-    {
-        negative = token[0] == '-';
-        token.remove_prefix(1);
-    }
-    if (token.empty() || token[0] < '0' || token[0] > '9')
-        return std::nullopt;
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-    if (error != std::errc{} || end != token.data() + token.size())
-        return std::nullopt;
-    value = negative ? -value : value;
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-        return std::nullopt;
-    return static_cast<int32_t>(value);
 }
 
 std::string_view TrimBlanks(std::string_view text)
@@ -167,7 +144,7 @@ TextDatabaseDataProvider_Local::ProcessLine(std::string_view line, int32_t& id, 
     size_t tokenEnd = 0;
     while (tokenEnd < content.size() && !IsWhitespace(content[tokenEnd]))
         ++tokenEnd;
-    const std::optional<int32_t> parsed = ParseId(content.substr(0, tokenEnd));
+    const std::optional<int32_t> parsed = StringExtension::ParseInt32(content.substr(0, tokenEnd));
     if (!parsed)
         return LineResult::BadId;
     const std::string_view rest = TrimBlanks(content.substr(tokenEnd));

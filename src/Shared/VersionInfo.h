@@ -26,8 +26,9 @@ struct VersionInfo
     {
     }
 
-    // Reads "major.minor.patch": each part is read from its leading blanks, sign and digits, so
-    // "1.2.3-beta" is 1.2.3; a missing or unreadable part is 0, parts after the third are ignored.
+    // Reads "major.minor.patch": each part is read as a whole decimal number (blanks around it and
+    // a sign allowed), so "1.2.3-beta" is 1.2.0; a missing part, or one that is not wholly a
+    // number, is 0; parts after the third are ignored.
     static VersionInfo FromString(std::string_view text);
 
     // "VersionInfo(1.2.3)".

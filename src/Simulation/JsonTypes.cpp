@@ -1,8 +1,10 @@
 #include "Simulation/JsonTypes.h"
 
+#include "Shared/Exceptions.h"
 #include "Shared/Json/Mapper.h"
-#include "Simulation/ItemInstanceID.h"
 #include "Simulation/Numbers/LargeNumberExtensions.h"
+#include "Simulation/Settings/ItemInstanceID.h"
+#include "Simulation/Settings/SettingsTypes.h"
 #include "Simulation/Stats/Statistics.h"
 
 #include <string>
@@ -25,13 +27,25 @@ void JsonCustomSerialization::Register()
     Mapper::RegisterCustomExporter<Engine::Color>(&WriteColor);
     Mapper::RegisterCustomExporter<Engine::Rect>(&WriteRect);
     Mapper::RegisterCustomExporter<Engine::Vector2>(&WriteVector2);
+    Mapper::RegisterCustomExporter<Engine::Vector2Int>(&WriteVector2Int);
     Mapper::RegisterCustomExporter<Engine::Vector3>(&WriteVector3);
+    Mapper::RegisterCustomExporter<Engine::Vector3Int>(&WriteVector3Int);
     Mapper::RegisterCustomExporter<HashString>(&WriteHashString);
     Mapper::RegisterCustomImporter<std::string_view, HashString>(&ReadHashString);
     Mapper::RegisterCustomExporter<SettingsID>(&WriteSettingsID);
     Mapper::RegisterCustomImporter<std::string_view, SettingsID>(&ReadSettingsID);
     Mapper::RegisterCustomExporter<LargeNumber>(&WriteLargeNumber);
     Mapper::RegisterCustomImporter<std::string_view, LargeNumber>(&ReadLargeNumber);
+}
+
+void JsonCustomSerialization::WriteVector2Int(const Engine::Vector2Int&, Writer&)
+{
+    throw Shared::NotSupportedException("Vector2Int is not supported for settings");
+}
+
+void JsonCustomSerialization::WriteVector3Int(const Engine::Vector3Int&, Writer&)
+{
+    throw Shared::NotSupportedException("Vector3Int is not supported for settings");
 }
 
 void JsonCustomSerialization::WriteHashString(const HashString& value, Writer& writer)
@@ -82,6 +96,7 @@ void RegisterJsonTypes()
     // Dictionaries keyed by settings ids write the id's text as the member name.
     Mapper::RegisterCustomImporter<SettingsID, std::string>([](const SettingsID& id)
                                                             { return id.ToString(); });
+    Game::SettingsTypes::Register();
 }
 
 } // namespace Ostrel

@@ -13,7 +13,9 @@ namespace Ostrel
 
 // The game's compact JSON forms: the engine's colour, rectangle and vectors as small objects of
 // floats, HashString and SettingsID as their texts (null for a HashString without a text and an
-// absent id), LargeNumber as its "mantissa: ..., exponent: ..." text.
+// absent id), LargeNumber as its "mantissa: ..., exponent: ..." text. The engine's vectors of
+// whole numbers have no form: writing one fails with NotSupportedException, which ends the whole
+// ToJson call.
 class JsonCustomSerialization
 {
 public:
@@ -38,6 +40,10 @@ public:
     {
         Shared::Json::CustomTypes::WriteVector3(value, writer);
     }
+    // Throw NotSupportedException("Vector2Int is not supported for settings"), and likewise for
+    // Vector3Int.
+    static void WriteVector2Int(const Engine::Vector2Int& value, Shared::Json::Writer& writer);
+    static void WriteVector3Int(const Engine::Vector3Int& value, Shared::Json::Writer& writer);
     static void WriteHashString(const Shared::HashString& value, Shared::Json::Writer& writer);
     static void WriteSettingsID(const Shared::SettingsID& value, Shared::Json::Writer& writer);
     static void WriteLargeNumber(const LargeNumber& value, Shared::Json::Writer& writer);
@@ -50,10 +56,12 @@ private:
     static bool m_Initialized;
 };
 
-// The one start-up registration of the game's JSON types, run once before the first scene loads
-// and by the tests: the descriptions of the engine and library value types and of LargeNumber,
-// JsonCustomSerialization's conversions, ItemInstanceID's, and the key conversion of SettingsID.
-// Running it again changes nothing.
+// The one start-up registration of the game's JSON types, run once before the first scene loads and
+// before any JSON is read or written (the game binary and every test program that links the
+// economy run it first thing): the descriptions of the engine and library value types and of
+// LargeNumber, JsonCustomSerialization's conversions, ItemInstanceID's and the statistics values',
+// the key conversion of SettingsID, and the settings kinds with the value types they hold
+// (SettingsTypes). Running it again changes nothing.
 void RegisterJsonTypes();
 
 } // namespace Ostrel

@@ -1,9 +1,9 @@
 #include "Simulation/TradeUtils.h"
 
 #include "Shared/Log.h"
+#include "Simulation/Data/IUserData.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/IPurchaseServices.h"
-#include "Simulation/Services/IUserData.h"
 
 #include <utility>
 

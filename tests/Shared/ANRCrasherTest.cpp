@@ -6,6 +6,7 @@
 #include "Shared/Log.h"
 #include "engine/Platform/AndroidBridge.h"
 #include "engine/Platform/ForcedCrash.h"
+#include "support/Globals.h"
 
 #include <atomic>
 #include <chrono>
@@ -77,11 +78,12 @@ struct Verdict
     int64_t At;
 };
 
-class ANRCrasherTest : public testing::Test
+class ANRCrasherTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
+        GlobalsFixture::SetUp();
         m_Bridge->OnExit = [this] { Record(Ending::Exit); };
         Engine::AndroidBridge::Install(m_Bridge);
         Engine::ForcedCrash::SetHandler([this] { Record(Ending::Crash); });
@@ -90,8 +92,7 @@ protected:
     void TearDown() override
     {
         ANRCrasher::Done();
-        Engine::AndroidBridge::Reset();
-        Engine::ForcedCrash::Reset();
+        GlobalsFixture::TearDown();
     }
 
     // Starts the watchdog on virtual time. The UI thread answers every task posted before
@@ -155,6 +156,7 @@ private:
 
 struct StallCase
 {
+    const char* Name;
     int32_t Interval;
     int32_t MaxTime;
     bool UseSystemExit;
@@ -186,12 +188,15 @@ TEST_P(ANRCrasherStallTest, StallIsDeclaredOnceTheSilenceExceedsTheMaximum)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, ANRCrasherStallTest,
-                         testing::Values(StallCase{1000, 10000, false, 11000}, // the defaults: eleven sleeps
-                                         StallCase{500, 10000, true, 10500},   // 1000 + 500 k > 10000
-                                         StallCase{1000, 500, true, 1000},     // the first silent sleep
-                                         // an interval below 1 ms counts as 1 ms instead of spinning
-                                         StallCase{0, 3000, false, 3001}, StallCase{-5, 3000, true, 3001}));
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ANRCrasherStallTest,
+    testing::Values(StallCase{"Defaults", 1000, 10000, false, 11000},         // eleven sleeps
+                    StallCase{"HalfSecondSleeps", 500, 10000, true, 10500},   // 1000 + 500 k
+                    StallCase{"MaximumBelowOneSleep", 1000, 500, true, 1000}, // first sleep
+                    // an interval below 1 ms counts as 1 ms instead of spinning
+                    StallCase{"ZeroInterval", 0, 3000, false, 3001},
+                    StallCase{"NegativeInterval", -5, 3000, true, 3001}),
+    [](const testing::TestParamInfo<StallCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(ANRCrasherTest, SilenceIsCountedFromTheLastAnsweredPosting)
 {
@@ -221,7 +226,11 @@ TEST_P(ANRCrasherAnsweredTest, AnsweringUiThreadIsNeverReportedAndIsAskedEverySe
 
 INSTANTIATE_TEST_SUITE_P(Settings, ANRCrasherAnsweredTest,
                          testing::Values(std::pair{1000, 10000}, std::pair{500, 600}, std::pair{1000, 0},
-                                         std::pair{250, 999}));
+                                         std::pair{250, 999}),
+                         [](const testing::TestParamInfo<std::pair<int32_t, int32_t>>& info) {
+                             return "Interval" + std::to_string(info.param.first) + "_Maximum" +
+                                    std::to_string(info.param.second);
+                         });
 
 TEST_F(ANRCrasherTest, StopParksAfterOneMorePassAndStartGoesOnWithTheSilenceSoFar)
 {

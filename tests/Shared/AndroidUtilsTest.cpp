@@ -3,6 +3,7 @@
 #include "CapturedLog.h"
 #include "FakeAndroidBridge.h"
 #include "engine/Platform/AndroidBridge.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -14,11 +15,14 @@ namespace
 using Engine::LogType;
 using Ostrel::Shared::AndroidUtils;
 
-class AndroidUtilsTest : public testing::Test
+class AndroidUtilsTest : public TestSupport::GlobalsFixture
 {
 protected:
-    void SetUp() override { Engine::AndroidBridge::Install(m_Bridge); }
-    void TearDown() override { Engine::AndroidBridge::Reset(); }
+    void SetUp() override
+    {
+        GlobalsFixture::SetUp();
+        Engine::AndroidBridge::Install(m_Bridge);
+    }
 
     std::shared_ptr<TestSupport::FakeAndroidBridge> m_Bridge =
         std::make_shared<TestSupport::FakeAndroidBridge>();
@@ -82,9 +86,10 @@ TEST_F(AndroidUtilsTest, ExitAndBackgroundGoThroughTheBridge)
     EXPECT_EQ(m_Bridge->MoveToBackCalls(), 1);
 }
 
-TEST(AndroidUtilsDesktopTest, TheDesktopHasNoApiLevel)
+using AndroidUtilsDesktopTest = TestSupport::GlobalsFixture;
+
+TEST_F(AndroidUtilsDesktopTest, TheDesktopHasNoApiLevel)
 {
-    Engine::AndroidBridge::Reset();
     EXPECT_EQ(AndroidUtils::GetAndroidSDKVersion(), -1);
 }
 

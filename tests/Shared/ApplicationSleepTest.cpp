@@ -4,6 +4,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Screen.h"
 #include "engine/Core/Time.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -14,24 +15,16 @@ namespace
 using Engine::Screen;
 using Engine::Time;
 
-class ApplicationSleepTest : public testing::Test
+class ApplicationSleepTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
-        Engine::Application::Reset();
-        Screen::Reset();
+        GlobalsFixture::SetUp();
         Time::SetClock(m_Clock);
         Time::SetMaximumDeltaTime(1.0f);
         m_Sleep = Engine::GameObject::Create("Sleep")->AddComponent<ApplicationSleep>();
         Frame(0.0); // the first frame has no delta
-    }
-    void TearDown() override
-    {
-        Engine::Application::Reset();
-        Screen::Reset();
-        Time::SetClock(nullptr);
-        Time::Reset();
     }
 
     void Frame(double seconds)

@@ -2,6 +2,7 @@
 
 #include "Shared/Exceptions.h"
 #include "engine/Core/Debug.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -15,20 +16,19 @@ using Ostrel::Shared::BuildInfo;
 using Ostrel::Shared::VersionInfo;
 
 // Counts loads and captures the log lines, and restores the compiled record afterwards.
-class BuildInfoTest : public testing::Test
+class BuildInfoTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
-        BuildInfo::Reset();
+        GlobalsFixture::SetUp();
         m_Hook = Engine::Debug::Subscribe([this](Engine::LogType, std::string_view line)
                                           { m_Lines.emplace_back(line); });
     }
     void TearDown() override
     {
         Engine::Debug::Unsubscribe(m_Hook);
-        BuildInfo::SetLoader({});
-        BuildInfo::Reset();
+        GlobalsFixture::TearDown();
     }
     void InstallRecord(VersionInfo version, int32_t revision)
     {

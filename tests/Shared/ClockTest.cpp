@@ -2,6 +2,7 @@
 #include "Shared/DateTimeUtils.h"
 
 #include "engine/Core/Time.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +11,13 @@ using namespace Ostrel::Shared;
 namespace
 {
 // A UTC clock that moves one second on every reading.
-class CachedClock : public testing::Test
+class CachedClock : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
-        Engine::Time::Reset();
-        CachedDateTime::Reset();
+        GlobalsFixture::SetUp();
         DateTime::SetUtcNowSource([this] { return m_Next = m_Next.AddSeconds(1); });
-    }
-    void TearDown() override
-    {
-        DateTime::SetUtcNowSource({});
-        CachedDateTime::Reset();
-        Engine::Time::Reset();
     }
 
     DateTime m_Next = DateTime(2024, 6, 3, 12, 0, 0, DateTimeKind::Utc);

@@ -3,6 +3,7 @@
 #include "CapturedLog.h"
 #include "engine/Core/MainThreadQueue.h"
 #include "engine/Platform/CloudSdk.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,19 @@ using Engine::LogType;
 using Quillon::Plugins::CloudServices;
 using Quillon::Plugins::EState;
 
-class CloudServicesTest : public testing::Test
+class CloudServicesTest : public TestSupport::GlobalsFixture
 {
 protected:
-    void SetUp() override { ResetAll(); }
-    void TearDown() override { ResetAll(); }
+    void SetUp() override
+    {
+        GlobalsFixture::SetUp();
+        ResetAll();
+    }
+    void TearDown() override
+    {
+        ResetAll();
+        GlobalsFixture::TearDown();
+    }
 
     static void ResetAll()
     {

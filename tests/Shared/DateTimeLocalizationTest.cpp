@@ -2,6 +2,7 @@
 
 #include "Shared/TextDatabase.h"
 #include "engine/Core/Resources.h"
+#include "support/Globals.h"
 #include "support/TempDir.h"
 
 #include <cmath>
@@ -17,11 +18,12 @@ using Ostrel::Shared::TextDatabase;
 
 // A text table whose duration patterns name their id, so each result shows which pattern was
 // chosen and with which numbers.
-class DateTimeLocalizationTest : public testing::Test
+class DateTimeLocalizationTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
+        GlobalsFixture::SetUp();
         std::filesystem::create_directories(m_Data.Path() / "Texts");
         std::ofstream(m_Data.Path() / "Texts" / "Durations.eng.txt") << "99999100 100:{0},{1},{2}\n"
                                                                         "99999101 101:{0},{1}\n"
@@ -34,11 +36,6 @@ protected:
                                                                         "99999130 130:{0}\n";
         Engine::Resources::SetDataDir(m_Data.Path());
         TextDatabase::Reset();
-    }
-    void TearDown() override
-    {
-        TextDatabase::Reset();
-        Engine::Resources::SetDataDir({});
     }
 
     TestSupport::TempDir m_Data;
@@ -70,8 +67,10 @@ TEST_F(DateTimeLocalizationTest, ChoosesThePatternByScale)
         {86700, true, "102:1"},
         {86459, false, "102:1"},
         {0, false, "130:0"},
-        {-65, false, "130:0"},
-        {std::numeric_limits<int32_t>::min(), false, "130:0"},
+        {-65, false, "130:-5"},
+        {-59, true, "130:-59"},
+        {-3600, false, "130:0"},
+        {std::numeric_limits<int32_t>::min(), false, "130:-8"},
         {std::numeric_limits<int32_t>::max(), false, "100:24855,3,14"},
     };
     for (const Case& c : cases)
@@ -89,9 +88,10 @@ TEST_F(DateTimeLocalizationTest, DoubleSecondsTruncateAndSaturate)
         {59.9, "130:59"},
         {60.99, "121:1"},
         {-0.5, "130:0"},
+        {-65.7, "130:-5"},
         {-3600.0, "130:0"},
         {std::nan(""), "130:0"},
-        {-std::numeric_limits<double>::infinity(), "130:0"},
+        {-std::numeric_limits<double>::infinity(), "130:-8"},
         {std::numeric_limits<double>::infinity(), "100:24855,3,14"},
         {1e300, "100:24855,3,14"},
         {2147483647.9, "100:24855,3,14"},

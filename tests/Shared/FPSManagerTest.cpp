@@ -1,6 +1,7 @@
 #include "Shared/FPSManager.h"
 
 #include "engine/Core/Time.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -11,20 +12,9 @@ namespace
 using Engine::Time;
 using Ostrel::FPSManager;
 
-class FPSManagerTest : public testing::Test
+class FPSManagerTest : public TestSupport::GlobalsFixture
 {
 protected:
-    void SetUp() override
-    {
-        Time::Reset();
-        FPSManager::Reset();
-    }
-    void TearDown() override
-    {
-        FPSManager::Reset();
-        Time::Reset();
-    }
-
     // Runs frames as the game does: a new frame, then the arbiter's update.
     static void Frames(int32_t count)
     {

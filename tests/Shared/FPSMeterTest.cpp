@@ -4,6 +4,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Gui/Label.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +13,20 @@ namespace
 
 using Ostrel::Shared::FPSMeter;
 
-TEST(FPSMeterTest, TheMeterRemovesItsObjectRightAway)
+using FPSMeterTest = TestSupport::GlobalsFixture;
+
+TEST_F(FPSMeterTest, TheMeterRemovesItsObjectRightAway)
 {
-    Engine::Application::Reset();
     Engine::GameObject* meter = Engine::GameObject::Create("Meter");
     Engine::GameObject::Create("Text", &meter->GetTransform())->AddComponent<Engine::Label>();
     const Engine::WeakRef<Engine::GameObject> watch = meter;
     meter->AddComponent<FPSMeter>();
     Engine::Application::RunFrame();
     EXPECT_FALSE(watch.IsAlive());
-    Engine::Application::Reset();
 }
 
-TEST(FPSMeterTest, RatesAreShownWithTheirColour)
+TEST_F(FPSMeterTest, RatesAreShownWithTheirColour)
 {
-    Engine::Application::Reset();
     Engine::Label* text = Engine::GameObject::Create("Text")->AddComponent<Engine::Label>();
     const struct
     {
@@ -44,7 +44,6 @@ TEST(FPSMeterTest, RatesAreShownWithTheirColour)
         EXPECT_EQ(text->Text(), c.Text);
         EXPECT_EQ(text->GetColor(), c.Color) << c.Rate;
     }
-    Engine::Application::Reset();
 }
 
 } // namespace

@@ -115,7 +115,7 @@ TEST(SettingsIDTest, CollidingTextsAreOneHashKeyButTwoIds)
 
 TEST(SettingsIDTest, OrderFollowsTheHashAndKeysOrderedMaps)
 {
-    const SettingsID a("IAP.VIP"), b("Port.01_Farmville");
+    const SettingsID a("IAP.VIP"), b("Port.01_Meadowbay");
     EXPECT_EQ(a.CompareTo(b), a.Value().CompareTo(b.Value()));
     EXPECT_EQ(a < b, a.GetHashCode() < b.GetHashCode());
     std::map<SettingsID, int32_t> map{{a, 1}, {b, 2}, {SettingsID(), 3}, {SettingsID(""), 4}};

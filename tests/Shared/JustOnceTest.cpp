@@ -3,6 +3,7 @@
 
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,9 @@ using Ostrel::Unsorted::JustOnce;
 
 namespace
 {
-class JustOnceTest : public testing::Test
+class JustOnceTest : public TestSupport::GlobalsFixture
 {
 protected:
-    void SetUp() override { JustOnce::Reset(); }
-    void TearDown() override { JustOnce::Reset(); }
 };
 
 bool ReportFromHere()

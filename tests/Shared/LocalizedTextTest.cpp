@@ -4,6 +4,7 @@
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Resources.h"
+#include "support/Globals.h"
 #include "support/TempDir.h"
 
 #include <fstream>
@@ -18,25 +19,18 @@ using Ostrel::Shared::LocalizedText;
 using Ostrel::Shared::TextDatabase;
 
 // English and German tables in a data folder of the test, a fresh engine and text database.
-class LocalizedTextTest : public testing::Test
+class LocalizedTextTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
+        GlobalsFixture::SetUp();
         std::filesystem::create_directories(m_Data.Path() / "Texts");
         std::ofstream(m_Data.Path() / "Texts" / "Main.eng.txt") << "0 Zero\n1 Harbour\n2 Ship\n";
         std::ofstream(m_Data.Path() / "Texts" / "Main.ger.txt") << "1 Hafen\n2 Schiff\n";
         Engine::Application::Reset();
         Engine::Resources::SetDataDir(m_Data.Path());
         TextDatabase::Reset();
-    }
-    void TearDown() override
-    {
-        Engine::Application::Reset();
-        TextDatabase::Reset();
-        LocalizedText::ResetFontOverride();
-        LocalizedMeshText::ResetFontOverride();
-        Engine::Resources::SetDataDir({});
     }
     template <class T>
     T* Started(int32_t textID)
@@ -105,10 +99,14 @@ TEST_F(LocalizedTextTest, MeshTextComparesWithTheTextItHandedOver)
 TEST_F(LocalizedTextTest, DestroyedLabelStopsListening)
 {
     LocalizedText* label = Started<LocalizedText>(1);
+    LocalizedText* other = Started<LocalizedText>(2);
+    const size_t listening = TextDatabase::LanguageChangedListenerCount();
+    EXPECT_GE(listening, 2u);
     Engine::Object::Destroy(&label->GetGameObject());
     Engine::Application::RunFrame();
-    TextDatabase::SetLanguage(GameLanguage::German); // must not reach the destroyed label
-    SUCCEED();
+    EXPECT_EQ(TextDatabase::LanguageChangedListenerCount(), listening - 1) << "the destroyed label left";
+    TextDatabase::SetLanguage(GameLanguage::German); // reaches only the living label
+    EXPECT_EQ(other->Text(), "Schiff");
 }
 
 TEST_F(LocalizedTextTest, FontOverrideReachesEveryLabelInMemory)

@@ -2,6 +2,7 @@
 #include "CapturedLog.h"
 
 #include "engine/Core/Time.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -12,11 +13,12 @@ using namespace Ostrel::Shared;
 namespace
 {
 // The scene clock stands at a chosen time since the scene load.
-class LogTest : public testing::Test
+class LogTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
+        GlobalsFixture::SetUp();
         Engine::Time::SetClock(m_Clock);
         Engine::Time::SetMaximumDeltaTime(1e6f);
         Engine::Time::BeginFrame();
@@ -25,9 +27,7 @@ protected:
     void TearDown() override
     {
         Log::TimeStamps = true;
-        Culture::ResetCurrent();
-        Engine::Time::SetClock(nullptr);
-        Engine::Time::Reset();
+        GlobalsFixture::TearDown();
     }
 
     void SceneTime(double seconds)

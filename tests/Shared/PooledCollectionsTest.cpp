@@ -2,6 +2,7 @@
 #include "Shared/Exceptions.h"
 #include "Shared/PooledArray.h"
 #include "Shared/PooledList.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,19 @@ namespace
 using Ostrel::Shared::PooledArray;
 using Ostrel::Shared::PooledList;
 
-class PooledListTest : public testing::Test
+class PooledListTest : public TestSupport::GlobalsFixture
 {
 protected:
-    void SetUp() override { PooledList<int32_t>::ResetPool(); }
-    void TearDown() override { PooledList<int32_t>::ResetPool(); }
+    void SetUp() override
+    {
+        GlobalsFixture::SetUp();
+        PooledList<int32_t>::ResetPool();
+    }
+    void TearDown() override
+    {
+        PooledList<int32_t>::ResetPool();
+        GlobalsFixture::TearDown();
+    }
 
     // Fills the empty pool with lists of these rooms (4 or more), in this order; their buffers.
     static std::vector<const int32_t*> Seed(const std::vector<int32_t>& rooms)
@@ -135,11 +144,19 @@ TEST_F(PooledListTest, AssigningOverAHeldHandleGivesItsListBack)
     EXPECT_EQ(target->capacity(), 16u);
 }
 
-class PooledArrayTest : public testing::Test
+class PooledArrayTest : public TestSupport::GlobalsFixture
 {
 protected:
-    void SetUp() override { PooledArray<std::string>::ResetPool(); }
-    void TearDown() override { PooledArray<std::string>::ResetPool(); }
+    void SetUp() override
+    {
+        GlobalsFixture::SetUp();
+        PooledArray<std::string>::ResetPool();
+    }
+    void TearDown() override
+    {
+        PooledArray<std::string>::ResetPool();
+        GlobalsFixture::TearDown();
+    }
 };
 
 TEST_F(PooledArrayTest, GetGivesExactlyTheLengthAskedFor)

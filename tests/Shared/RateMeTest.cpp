@@ -6,6 +6,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Prefs.h"
 #include "engine/Platform/UrlOpener.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -19,18 +20,19 @@ using Ostrel::Plugin::RateMe::RateMeStorage;
 
 const std::string STORE_PAGE = "market://details?id=com.example.port";
 
-class RateMeTest : public testing::Test
+class RateMeTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
+        GlobalsFixture::SetUp();
         ResetAll();
         Engine::UrlOpener::SetHandler([this](const std::string& url) { m_Opened.push_back(url); });
     }
     void TearDown() override
     {
         ResetAll();
-        Engine::UrlOpener::Reset();
+        GlobalsFixture::TearDown();
     }
     static void ResetAll()
     {

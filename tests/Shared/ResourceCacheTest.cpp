@@ -37,11 +37,6 @@ protected:
         Engine::Resources::RegisterTemplate("Props/Barrel",
                                             [](Engine::GameObject& barrel) { barrel.AddComponent<Hull>(); });
     }
-    void TearDown() override
-    {
-        Engine::Resources::Reset();
-        EngineFixture::TearDown();
-    }
 
     Engine::Transform* m_Holder = nullptr;
     std::unique_ptr<Engine::GameObject> m_Template;

@@ -7,6 +7,7 @@
 #include "engine/Core/Scene.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Core/Time.h"
+#include "support/Globals.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -59,23 +60,20 @@ Engine::Routine Forever(std::string name)
 }
 
 // A fresh engine and routine host per test, driven frame by frame with a manual clock.
-class Routines : public testing::Test
+class Routines : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
-        Engine::Application::Reset();
-        Coroutines::Reset();
+        GlobalsFixture::SetUp();
         Engine::Time::SetClock(m_Clock);
         Engine::Application::RunFrame(); // the first frame starts the clock
         Events().clear();
     }
     void TearDown() override
     {
-        Coroutines::Reset();
-        Engine::Application::Reset();
-        Engine::Time::SetClock(nullptr);
         Events().clear();
+        GlobalsFixture::TearDown();
     }
 
     void Frame(double seconds = 0.125)

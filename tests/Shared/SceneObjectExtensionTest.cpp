@@ -2,6 +2,7 @@
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -39,12 +40,12 @@ class Marker : public Engine::Component
 //   Stable
 //     Ship (with a Marker)
 //     Cart
-class SceneObjectExtensionTest : public testing::Test
+class SceneObjectExtensionTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
-        Engine::Application::Reset();
+        GlobalsFixture::SetUp();
         port = GameObject::Create("Port");
         GameObject* docks = Child(port, "Docks");
         dockShip = Child(Child(docks, "Dock1"), "Ship");
@@ -53,7 +54,6 @@ protected:
         stableShip->AddComponent<Marker>();
         cart = Child(stable, "Cart");
     }
-    void TearDown() override { Engine::Application::Reset(); }
 
     static GameObject* Child(GameObject* parent, const std::string& name)
     {

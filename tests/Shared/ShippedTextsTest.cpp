@@ -5,6 +5,7 @@
 #include "Shared/TextDatabaseDataProvider_Local.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/Resources.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -34,13 +35,12 @@ const IdRange REQUIRED[] = {
     {10020110, 10020114}, {30020001, 30020358},
 };
 
-class ShippedTextsTest : public testing::Test
+class ShippedTextsTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
-        Engine::Resources::SetDataDir({});
-        TextDatabase::Reset();
+        GlobalsFixture::SetUp();
         m_Hook = Engine::Debug::Subscribe(
             [this](Engine::LogType type, std::string_view line)
             { m_Problems += type != Engine::LogType::Info ? std::string(line) + "\n" : ""; });
@@ -48,7 +48,7 @@ protected:
     void TearDown() override
     {
         Engine::Debug::Unsubscribe(m_Hook);
-        TextDatabase::Reset();
+        GlobalsFixture::TearDown();
     }
     static TextDatabase::TextMap Table(GameLanguage language)
     {

@@ -1,7 +1,9 @@
 #include "Shared/StringExtension.h"
 #include "Shared/Exceptions.h"
 
+#include <climits>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <cstdint>
 #include <string>
@@ -64,6 +66,32 @@ struct UnescapeCase
     std::string escaped;
     std::string expected;
 };
+
+TEST(StringExtensionTest, ParseInt32ReadsOnlyWholeNumbers)
+{
+    const struct
+    {
+        const char* Text;
+        std::optional<int32_t> Value;
+    } cases[] = {
+        {"7", 7},
+        {" +7\t", 7},
+        {"-2147483648", INT32_MIN},
+        {"2147483647", INT32_MAX},
+        {"2147483648", {}},
+        {"-2147483649", {}},
+        {"3-beta", {}},
+        {"x", {}},
+        {"", {}},
+        {"-", {}},
+        {"+-5", {}},
+        {"- 5", {}},
+        {"1 2", {}},
+        {"99999999999999999999", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StringExtension::ParseInt32(c.Text), c.Value) << '"' << c.Text << '"';
+}
 
 TEST(StringExtensionTest, UnescapeReplacesTheEscapeTable)
 {

@@ -1,6 +1,7 @@
 #include "Shared/StringFormat.h"
 #include "Shared/DateTime.h"
 #include "Shared/Exceptions.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,9 @@ struct Named
 };
 
 // Restores the invariant culture after a test that changes the current one.
-class StringFormatCulture : public testing::Test
+class StringFormatCulture : public TestSupport::GlobalsFixture
 {
 protected:
-    void TearDown() override { Culture::ResetCurrent(); }
 };
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "Shared/TextDatabaseDataProvider_Local.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/Resources.h"
+#include "support/Globals.h"
 #include "support/TempDir.h"
 
 #include <fstream>
@@ -20,11 +21,12 @@ using Provider = Ostrel::Shared::TextDatabaseDataProvider_Local;
 
 // A data folder of its own with text resources written by the test, a fresh database, and the
 // log lines of the test.
-class TextDatabaseTest : public testing::Test
+class TextDatabaseTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
+        GlobalsFixture::SetUp();
         std::filesystem::create_directories(m_Data.Path() / "Texts");
         Engine::Resources::SetDataDir(m_Data.Path());
         TextDatabase::Reset();
@@ -36,8 +38,7 @@ protected:
     void TearDown() override
     {
         Engine::Debug::Unsubscribe(m_Hook);
-        TextDatabase::Reset();
-        Engine::Resources::SetDataDir({});
+        GlobalsFixture::TearDown();
     }
     void Write(const std::string& name, const std::string& content)
     {

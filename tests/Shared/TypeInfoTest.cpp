@@ -1,5 +1,6 @@
 #include "Shared/TypeInfo.h"
 #include "Shared/MemberContainer.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -51,11 +52,19 @@ struct FieldCount
     static inline int32_t Built = 0;
 };
 
-class TypeInfoTest : public testing::Test
+class TypeInfoTest : public TestSupport::GlobalsFixture
 {
 protected:
-    void SetUp() override { Clear(); }
-    void TearDown() override { Clear(); }
+    void SetUp() override
+    {
+        GlobalsFixture::SetUp();
+        Clear();
+    }
+    void TearDown() override
+    {
+        Clear();
+        GlobalsFixture::TearDown();
+    }
     static void Clear()
     {
         TypeInfo::Reset();

@@ -2,12 +2,12 @@
 #include "Simulation/Numbers/DelayedNumberLong.h"
 
 #include "Simulation/Numbers/LargeNumberDisplay.h"
-#include "Simulation/Services/GameServices.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
 #include "engine/Gui/Label.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -18,24 +18,15 @@ namespace
 {
 
 // A text element on a fresh engine, with frames driven by a manual clock.
-class DelayedNumberTest : public ::testing::Test
+class DelayedNumberTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
-        Engine::Application::Reset();
+        GlobalsFixture::SetUp();
         Engine::Time::SetClock(m_Clock);
         Engine::Time::BeginFrame();
         m_Label = Engine::GameObject::Create("Cash")->AddComponent<Engine::Label>();
-        Ostrel::Game::GameServices::SetSoundPlayer([this](std::string_view clip, bool)
-                                                   { m_Played.emplace_back(clip); });
-    }
-
-    void TearDown() override
-    {
-        Ostrel::Game::GameServices::Reset();
-        Engine::Application::Reset();
-        Engine::Time::SetClock(nullptr);
     }
 
     // Runs frames of dt seconds for seconds in all.
@@ -113,7 +104,8 @@ TEST_F(DelayedNumberTest, ValueTexts)
 
 TEST_F(DelayedNumberTest, ASoundTriggeredTwicePlaysOnceAfterTheDelay)
 {
-    DelayedNumber display(m_Label, LargeNumber(10), 0.5f, true, "Audio/Coins");
+    DelayedNumber display(m_Label, LargeNumber(10), 0.5f, true, "Audio/Coins",
+                          [this](std::string_view clip) { m_Played.emplace_back(clip); });
     Run(display, 1.0f); // the first delay after construction
     display.TriggerSound();
     display.TriggerSound();

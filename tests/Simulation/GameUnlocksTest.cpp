@@ -1,5 +1,5 @@
-#include "Simulation/GameUnlocks.h"
-#include "Simulation/GameBlackBoard.h"
+#include "Simulation/Services/GameUnlocks.h"
+#include "Simulation/Services/GameBlackBoard.h"
 
 #include "SimFixture.h"
 #include "Simulation/Services/GenericSettingsAccess.h"

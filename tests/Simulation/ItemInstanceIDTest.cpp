@@ -1,8 +1,9 @@
 // Item instance ids: text form, reading, and their JSON forms as values and dictionary keys.
-#include "Simulation/ItemInstanceID.h"
+#include "Simulation/Settings/ItemInstanceID.h"
 
 #include "Shared/Json/Mapper.h"
 #include "Simulation/JsonTypes.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 #include <unordered_set>
@@ -31,9 +32,13 @@ const ReadCase READ_CASES[] = {
     {"Ship.A: +5 ", "Ship.A", 5},
     {"a:b:7", "a:b", 7},
     {":7", ":7", 0},
-    // Indexes are unsigned 32-bit numbers, so every index the storage hands out reads back.
-    {"Ship.A:4294967295", "Ship.A", 4294967295u},
-    {"Ship.A:4294967296", "Ship.A", 0},
+    // The text is read as a signed 32-bit number: indexes above 2147483647 read as 0.
+    {"Ship.A:2147483647", "Ship.A", 2147483647u},
+    {"Ship.A:2147483648", "Ship.A", 0},
+    {"Ship.A:4294967295", "Ship.A", 0},
+    {"Ship.A:+-5", "Ship.A", 0},
+    {"Ship.A:--5", "Ship.A", 0},
+    {"Ship.A:-0", "Ship.A", 0},
     {"", nullptr, 0},
 };
 
@@ -97,10 +102,9 @@ struct Storage
     }
 };
 
-class ItemInstanceIDJsonTest : public ::testing::Test
+class ItemInstanceIDJsonTest : public TestSupport::GlobalsFixture
 {
 protected:
-    void SetUp() override { Ostrel::RegisterJsonTypes(); }
 };
 
 TEST_F(ItemInstanceIDJsonTest, ValuesAndKeysRoundTrip)

@@ -2,11 +2,15 @@
 // read back through them.
 #include "Simulation/JsonTypes.h"
 
+#include "Shared/Exceptions.h"
 #include "Shared/Json/Exception.h"
 #include "Shared/Json/FailureOf.h"
 #include "Shared/Json/Mapper.h"
-#include "Simulation/ItemInstanceID.h"
 #include "Simulation/Numbers/LargeNumberExtensions.h"
+#include "Simulation/Settings/GameSettings.h"
+#include "Simulation/Settings/ItemInstanceID.h"
+#include "Simulation/Settings/SettingsTestData.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -85,12 +89,12 @@ struct Town
     }
 };
 
-class JsonTypesTest : public ::testing::Test
+class JsonTypesTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
-        Ostrel::RegisterJsonTypes();
+        GlobalsFixture::SetUp();
         Json::TypeRegistry::Instance().Register<CoinReward>();
         Json::TypeRegistry::Instance().Register<ChestReward>();
     }
@@ -99,8 +103,8 @@ protected:
 TEST_F(JsonTypesTest, SaveShapedRecordRoundTrips)
 {
     Town town;
-    town.PortId = SettingsID("Port.01_Farmville");
-    town.Label = HashString("Farmville");
+    town.PortId = SettingsID("Port.01_Meadowbay");
+    town.Label = HashString("Meadowbay");
     town.Money = LargeNumber(Ostrel::Decimal::Parse("12.5"), 3);
     town.Flag = {1.0f, 0.5f, 0.0f, 1.0f};
     town.Camera = {1.0f, 2.0f, 3.0f};
@@ -117,7 +121,7 @@ TEST_F(JsonTypesTest, SaveShapedRecordRoundTrips)
     const std::string json = Mapper::ToJson(town);
     EXPECT_EQ(
         json,
-        R"({"PortId":"Port.01_Farmville","Label":"Farmville","Money":"mantissa: 12.5, exponent: 3",)"
+        R"({"PortId":"Port.01_Meadowbay","Label":"Meadowbay","Money":"mantissa: 12.5, exponent: 3",)"
         R"("Flag":{"r":1.0,"g":0.5,"b":0.0,"a":1.0},"Camera":{"x":1.0,"y":2.0,"z":3.0},)"
         R"("Bounds":{"x":0.0,"y":1.0,"width":10.0,"height":20.0},"Scroll":{"x":0.5,"y":-0.5},)"
         R"("Produced":{"Cargo.Wheat":"mantissa: 250, exponent: 0"},"Ships":{"Ship.A:3":"Marigold"},)"
@@ -193,6 +197,60 @@ TEST_F(JsonTypesTest, SecondRegisterRegistersNothing)
     JsonCustomSerialization::Reset();
     Ostrel::RegisterJsonTypes();
     EXPECT_EQ(Mapper::ToObject<Town>(R"({"Label":"x"})").Label.String(), "x");
+}
+
+// The engine's vectors of whole numbers have no JSON form: writing one ends the whole call.
+TEST_F(JsonTypesTest, IntegerVectorsAreNotSupported)
+{
+    struct Grid
+    {
+        Engine::Vector2Int Cell;
+        Engine::Vector3Int Block;
+        static void DescribeType(Json::TypeBuilder<Grid>& t)
+        {
+            t.Field("Cell", &Grid::Cell).Field("Block", &Grid::Block);
+        }
+    };
+    struct Blocks
+    {
+        std::vector<Engine::Vector3Int> All{{1, 2, 3}};
+        static void DescribeType(Json::TypeBuilder<Blocks>& t) { t.Field("All", &Blocks::All); }
+    };
+    const auto notSupported = [](auto write) -> std::string
+    {
+        try
+        {
+            write();
+        }
+        catch (const Ostrel::Shared::NotSupportedException& e)
+        {
+            return e.what();
+        }
+        return "";
+    };
+    EXPECT_EQ(notSupported([] { Mapper::ToJson(Grid()); }), "Vector2Int is not supported for settings");
+    EXPECT_EQ(notSupported([] { Mapper::ToJson(Blocks()); }), "Vector3Int is not supported for settings");
+    EXPECT_EQ(Mapper::ToJson(Town()).substr(0, 10), R"({"PortId":)") << "the writer is free again";
+}
+
+// The registrations are the start-up's: loading the settings makes none of them.
+class JsonTypesStartupTest : public SettingsTest::SettingsFixture
+{
+};
+
+TEST_F(JsonTypesStartupTest, LoadingTheSettingsRegistersNoConversion)
+{
+    Mapper::ResetCustomConversions();
+    JsonCustomSerialization::Reset();
+    const auto& largeNumber = Json::TypeRegistry::Instance().Get<LargeNumber>();
+    ASSERT_EQ(Mapper::GetCustomExporter(largeNumber), nullptr);
+
+    Ostrel::Game::GameSettings::Reset();
+    ASSERT_NE(Ostrel::Game::GameSettings::Instance(), nullptr);
+    EXPECT_EQ(Mapper::GetCustomExporter(largeNumber), nullptr);
+
+    Ostrel::RegisterJsonTypes();
+    EXPECT_NE(Mapper::GetCustomExporter(largeNumber), nullptr);
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 #include "Simulation/Services/RecordingAnalytics.h"
 #include "Simulation/Services/ScriptedPurchaseServices.h"
 #include "Simulation/Services/UserBalances.h"
-#include "Simulation/SimUnit.h"
+#include "Simulation/Units/SimUnit.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -17,26 +18,17 @@ namespace SimTests
 
 // Fresh services per test: plain player data, scripted purchase screens, a recording analytics
 // sender, and a UTC clock that stands still until the test moves it.
-class SimFixture : public ::testing::Test
+class SimFixture : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
-        Ostrel::Game::GameServices::Reset();
+        GlobalsFixture::SetUp();
         Ostrel::Game::GameServices::SetUser(m_User);
         Ostrel::Game::GameServices::SetPurchases(m_Purchases);
         Ostrel::Game::GameServices::SetAnalytics(m_Analytics);
         Ostrel::Shared::DateTime::SetUtcNowSource([this] { return m_Now; });
         CachedDateTime::Reset();
-    }
-
-    void TearDown() override
-    {
-        Ostrel::Game::GameServices::Reset();
-        Ostrel::Shared::DateTime::SetUtcNowSource({});
-        CachedDateTime::Reset();
-        LargeNumberDisplay::Reset();
-        SimUnit::ResetPlayerHelp();
     }
 
     // Moves the clock by seconds (the per-frame cached clock follows at once).

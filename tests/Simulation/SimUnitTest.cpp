@@ -1,8 +1,8 @@
-#include "Simulation/SimUnit.h"
+#include "Simulation/Units/SimUnit.h"
 
 #include "SimFixture.h"
 #include "Simulation/Boosters/Booster.h"
-#include "Simulation/Services/DataObject.h"
+#include "Simulation/Data/DataObject.h"
 #include "Simulation/Services/Equipment.h"
 #include "Simulation/Settings/ArtifactSettings.h"
 #include "Simulation/Settings/BoosterSettings.h"
@@ -308,6 +308,56 @@ TEST_F(SimUnitTest, DoubleUpgradeNeverSkipsAStar)
         EXPECT_EQ(unit->Level(), c.LevelAfter);
         EXPECT_EQ(Balance(E_Currency::Soft), LargeNumber(c.Balance) - expectedCost);
     }
+}
+
+// The answer is true only when the two levels were bought within the call.
+TEST_F(SimUnitTest, DoubleUpgradeAnswersTrueOnlyForACompletedPurchase)
+{
+    const struct
+    {
+        const char* Name;
+        bool Confirm;
+        bool AnswerLater;
+        bool Answer;
+        int32_t LevelAfterTheAnswer;
+    } cases[] = {
+        {"confirmed at once", true, false, true, 7},
+        {"declined at once", false, false, false, 5},
+        {"waiting, then confirmed", true, true, false, 7},
+        {"waiting, then declined", false, true, false, 5},
+    };
+    AddStar(15, 2);
+    m_Setup->InitValues->Cost = Currency::Hard(LargeNumber(10));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        SetBalance(E_Currency::Hard, 1e6);
+        m_Purchases->Confirm = c.Confirm;
+        m_Purchases->AnswerLater = c.AnswerLater;
+        auto unit = MakeUnit(5);
+        EXPECT_EQ(unit->DoubleUpgrade(), c.Answer);
+        m_Purchases->AnswerPending();
+        unit->GameUpdate(0.1f, 0.1f);
+        EXPECT_EQ(unit->Level(), c.LevelAfterTheAnswer);
+    }
+}
+
+TEST_F(SimUnitTest, DoubleUpgradeIsRefusedWhereverASingleUpgradeIs)
+{
+    AddStar(15, 2);
+    SetBalance(E_Currency::Soft, 1e9);
+    auto unit = MakeUnit(5);
+    unit->Free = false;
+    unit->Upgrade(); // a bought level waits for the update
+    EXPECT_FALSE(unit->DoubleUpgrade());
+    unit->GameUpdate(0.1f, 0.1f);
+    EXPECT_EQ(unit->Level(), 6);
+
+    TestUnit bare(m_Setup, UNIT_ID, m_Record, 10); // no level data before GameInit
+    EXPECT_FALSE(bare.CanUpgrade());
+    EXPECT_FALSE(bare.DoubleUpgrade());
+    EXPECT_EQ(bare.RequestedLevel(), -1);
+    EXPECT_EQ(Balance(E_Currency::Soft), LargeNumber(1e9) - CostAt(5).Amount());
 }
 
 TEST_F(SimUnitTest, TheDoublePriceIsTheSumOfTheTwoSinglePrices)

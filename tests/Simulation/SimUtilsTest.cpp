@@ -2,6 +2,7 @@
 
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/GenericSettings.h"
+#include "support/Globals.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace
 {
 
 // A unit setup whose rows the test writes; the setup's views follow them.
-class SimUtilsTest : public ::testing::Test
+class SimUtilsTest : public TestSupport::GlobalsFixture
 {
 protected:
     SimUtilsTest()

@@ -3,6 +3,7 @@
 #include "Shared/Json/Mapper.h"
 #include "Simulation/JsonTypes.h"
 #include "Simulation/Numbers/LargeNumberExtensions.h"
+#include "support/Globals.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -89,12 +90,12 @@ TEST(StatisticsTest, ALargeCounterTakesItsInitialValueExactly)
     EXPECT_TRUE(Statistics::SValue_Large(int64_t(0)).Value().IsZero());
 }
 
-class StatisticsJsonTest : public ::testing::Test
+class StatisticsJsonTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
-        Ostrel::RegisterJsonTypes();
+        GlobalsFixture::SetUp();
         Statistics::Register();
     }
 };

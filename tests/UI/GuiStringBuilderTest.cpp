@@ -1,4 +1,5 @@
 #include "UI/GuiGame/GuiStringBuilder.h"
+#include "support/Globals.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -12,11 +13,19 @@ using Ostrel::Game::GuiStringBuilder;
 using Ostrel::Shared::Culture;
 
 // "." for decimals, "," for groups, "-" for minus.
-class GuiStringBuilderTest : public testing::Test
+class GuiStringBuilderTest : public TestSupport::GlobalsFixture
 {
 protected:
-    void SetUp() override { GuiStringBuilder::SetupLocalization(&Culture::Invariant()); }
-    void TearDown() override { GuiStringBuilder::SetupLocalization(&Culture::Invariant()); }
+    void SetUp() override
+    {
+        GlobalsFixture::SetUp();
+        GuiStringBuilder::SetupLocalization(&Culture::Invariant());
+    }
+    void TearDown() override
+    {
+        GuiStringBuilder::SetupLocalization(&Culture::Invariant());
+        GlobalsFixture::TearDown();
+    }
 };
 
 TEST_F(GuiStringBuilderTest, LargeNumbersShowThreeDigitsCutWithTheUnit)

@@ -1,5 +1,6 @@
 #include "Utils/DebugDraw.h"
 #include "Shared/Exceptions.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,9 @@ using Engine::Vector3;
 using Ostrel::DebugDraw;
 using Ostrel::Matrix4x4;
 
-class DebugDrawTest : public testing::Test
+class DebugDrawTest : public TestSupport::GlobalsFixture
 {
 protected:
-    void SetUp() override { DebugDraw::Reset(); }
-    void TearDown() override { DebugDraw::Reset(); }
-
     static const DebugDraw::Batch& OnlyBatch()
     {
         EXPECT_EQ(DebugDraw::RecordedBatches().size(), 1u);

@@ -3,6 +3,7 @@
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Render/SpriteRenderer.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -59,12 +60,12 @@ TEST(DynamicMaterialHsvTest, PaletteGoesToTheNumberedProperties)
 }
 
 // A model with a hull renderer (source material and another one) and an inactive sail renderer.
-class DynamicMaterialTest : public testing::Test
+class DynamicMaterialTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
-        Engine::Application::Reset();
+        GlobalsFixture::SetUp();
         DynamicMaterial::SetColorPalette(&m_Source, Color::Blue(), Color::Green(), Color::White());
         Engine::GameObject* model = Engine::GameObject::Create("Model");
         m_Hull =
@@ -74,7 +75,6 @@ protected:
         m_Sail = sail->AddComponent<Engine::SpriteRenderer>(std::vector<Engine::Material*>{&m_Source});
         m_Model = &model->GetTransform();
     }
-    void TearDown() override { Engine::Application::Reset(); }
 
     Engine::Material m_Source{"Palette"};
     Engine::Material m_Other{"Outline"};

@@ -15,12 +15,6 @@ using EngineTests::EngineFixture;
 class SceneComponentsTest : public EngineFixture
 {
 protected:
-    void TearDown() override
-    {
-        GuiToggle::SetEnabledTransform(nullptr);
-        GuiToggle::SetSoundPlayer({});
-        EngineFixture::TearDown();
-    }
 };
 
 TEST_F(SceneComponentsTest, ToggleShrinksWhilePressedAndRestoresOnRelease)

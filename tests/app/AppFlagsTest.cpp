@@ -3,6 +3,8 @@
 #include "engine/Core/AtomicFile.h"
 #include "support/TempDir.h"
 
+#include <chrono>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -32,14 +34,14 @@ std::string DeviceIdLine(const fs::path& prefs)
 TEST(AppFlagsTest, HeadlessRunOf120FramesExitsCleanlyAndLeavesPreferences)
 {
     TestSupport::TempDir dir;
-    const RunResult run = RunGame("--headless --frames 120 --data-dir '" + dir.Path().string() + "'");
+    const RunResult run = RunGame("--headless --fast --frames 120 --data-dir '" + dir.Path().string() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const fs::path prefs = dir.Path() / "Prefs.txt";
     ASSERT_TRUE(fs::exists(prefs));
     const std::string id = DeviceIdLine(prefs);
     EXPECT_FALSE(id.empty());
 
-    const RunResult again = RunGame("--headless --frames=3 --data-dir='" + dir.Path().string() + "'");
+    const RunResult again = RunGame("--headless --fast --frames=3 --data-dir='" + dir.Path().string() + "'");
     EXPECT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(DeviceIdLine(prefs), id) << "the device keeps its id across runs";
 }
@@ -50,6 +52,23 @@ TEST(AppFlagsTest, SecondsLimitAndEnvironmentDataFolder)
     const RunResult run = RunGame("--headless --seconds 0.2", dir.Path().string());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(fs::exists(dir.Path() / "Prefs.txt"));
+}
+
+// Headless runs are paced at the frame-rate manager's 30 frames a second, as the window is; --fast
+// runs the same frames at once, its clock moving by one frame of that rate per frame.
+TEST(AppFlagsTest, HeadlessIsPacedUnlessFast)
+{
+    TestSupport::TempDir dir;
+    const auto start = std::chrono::steady_clock::now();
+    const RunResult paced = RunGame("--headless --frames 16 --data-dir '" + dir.Path().string() + "'");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(paced.exitCode, 0) << paced.output;
+    EXPECT_GE(seconds, 15 / 30.0 - 0.05) << "15 waits of a 30th of a second between 16 frames";
+
+    const RunResult fast = RunGame("--headless --fast --seconds 2 --data-dir '" + dir.Path().string() + "'");
+    EXPECT_EQ(fast.exitCode, 0) << fast.output;
+    EXPECT_NE(fast.output.find("stopped after 60 frames, 2.000000 s of the game's clock"), std::string::npos)
+        << fast.output;
 }
 
 TEST(AppFlagsTest, BadFlagsPrintUsageAndExit2)

@@ -120,6 +120,37 @@ TEST_F(ApplicationTest, RunStopsAfterTheFrameThatAskedToQuit)
     EXPECT_FALSE(Application::IsPlaying());
 }
 
+// As fast as possible: no sleeping, and the game's clock moves by exactly one frame of the target
+// rate per frame, also when the rate changes on the way.
+TEST_F(ApplicationTest, RunAsFastAsPossibleAdvancesTheClockByWholeFrames)
+{
+    Application::SetPacing(Application::Pacing::AsFastAsPossible);
+    Engine::Time::SetTargetFrameRate(30);
+    std::vector<float> deltas;
+    double clockAtSixty = -1.0;
+    MakeProbe("p")->onUpdate = [&](Probe&)
+    {
+        deltas.push_back(Engine::Time::DeltaTime());
+        if (Engine::Time::FrameCount() == 61)
+            clockAtSixty = Engine::Time::RealtimeSinceStartup();
+        if (Engine::Time::FrameCount() == 61)
+            Engine::Time::SetTargetFrameRate(60);
+        if (Engine::Time::FrameCount() == 64)
+            Application::Quit();
+    };
+    EXPECT_EQ(Application::Run(), 64);
+    EXPECT_EQ(clockAtSixty, 2.0) << "60 frames at 30 per second";
+    ASSERT_EQ(deltas.size(), 64u);
+    EXPECT_EQ(deltas[0], 0.0f) << "the first frame has no time before it";
+    for (size_t frame = 1; frame < 61; ++frame)
+        EXPECT_EQ(deltas[frame], float(1.0 / 30.0)) << frame;
+    EXPECT_EQ(deltas[61], float(1.0 / 60.0));
+    EXPECT_EQ(deltas[63], float(1.0 / 60.0));
+
+    Application::Reset();
+    EXPECT_EQ(Application::GetPacing(), Application::Pacing::RealTime);
+}
+
 TEST_F(ApplicationTest, BackKeyBetweenFramesIsSeenInTheNextFrame)
 {
     int32_t pressed = 0;

@@ -1,5 +1,6 @@
 #include "engine/Core/AtomicFile.h"
 
+#include "support/Globals.h"
 #include "support/TempDir.h"
 
 #include <fstream>
@@ -11,7 +12,7 @@ namespace fs = std::filesystem;
 
 namespace
 {
-class AtomicFileTest : public ::testing::Test
+class AtomicFileTest : public TestSupport::GlobalsFixture
 {
 protected:
     fs::path At(const std::string& name) const { return m_Dir.Path() / name; }

@@ -1,7 +1,9 @@
 #include "engine/Core/Device.h"
+#include "app/GameIdentity.h"
 #include "engine/Core/Paths.h"
 #include "engine/Core/Prefs.h"
 #include "engine/Core/Screen.h"
+#include "support/Globals.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +13,9 @@ using Engine::SystemLanguage;
 
 namespace
 {
-TEST(DeviceTest, LanguageFromLocale)
+using DeviceTest = TestSupport::GlobalsFixture;
+
+TEST_F(DeviceTest, LanguageFromLocale)
 {
     const std::pair<const char*, SystemLanguage> cases[] = {
         {"de_DE.UTF-8", SystemLanguage::German},
@@ -33,7 +37,7 @@ TEST(DeviceTest, LanguageFromLocale)
     EXPECT_STREQ(Engine::ToString(SystemLanguage::Unknown), "Unknown");
 }
 
-TEST(DeviceTest, UniqueIdentifierIsKeptInThePreferences)
+TEST_F(DeviceTest, UniqueIdentifierIsKeptInThePreferences)
 {
     TestSupport::TempDir dir;
     Engine::Paths::SetDataDirOverride(dir.Path());
@@ -45,24 +49,22 @@ TEST(DeviceTest, UniqueIdentifierIsKeptInThePreferences)
     EXPECT_EQ(Device::UniqueIdentifier(), id);
     Engine::Prefs::DeleteAll();
     EXPECT_NE(Device::UniqueIdentifier(), id);
-    Engine::Prefs::Reset();
-    Engine::Paths::Reset();
 }
 
-TEST(DeviceTest, FactsAreFilled)
+TEST_F(DeviceTest, FactsAreFilled)
 {
     EXPECT_FALSE(Device::Model().empty());
     EXPECT_FALSE(Device::OperatingSystem().empty());
     EXPECT_GE(Device::ProcessorCount(), 1);
     Device::SetModel("Test Phone");
     EXPECT_EQ(Device::Model(), "Test Phone");
-    Device::Reset();
 }
 
-TEST(ScreenTest, SizeDecidesOrientationAndDefaultSafeArea)
+using ScreenTest = TestSupport::GlobalsFixture;
+
+TEST_F(ScreenTest, SizeDecidesOrientationAndDefaultSafeArea)
 {
-    Engine::Screen::Reset();
-    EXPECT_EQ(Engine::Screen::Width(), 540);
+    EXPECT_EQ(Engine::Screen::Width(), App::ScreenWidth) << "the test programs run with the game's setup";
     EXPECT_TRUE(Engine::Screen::IsPortrait());
     Engine::Screen::SetSize(1280, 720);
     EXPECT_FALSE(Engine::Screen::IsPortrait());
@@ -70,6 +72,34 @@ TEST(ScreenTest, SizeDecidesOrientationAndDefaultSafeArea)
     EXPECT_EQ(Engine::Screen::SafeArea(), Engine::Rect(0.0f, 0.0f, 1280.0f, 720.0f));
     Engine::Screen::SetSafeArea({0.0f, 40.0f, 1280.0f, 640.0f});
     EXPECT_EQ(Engine::Screen::SafeArea().y, 40.0f);
+}
+
+TEST_F(ScreenTest, TheAppsSetupDecidesSizeOrientationAndRotation)
+{
+    Engine::ScreenSetup landscape;
+    landscape.width = 800;
+    landscape.height = 480;
+    landscape.orientation = Engine::ScreenOrientation::LandscapeRight;
+    landscape.autorotateToPortrait = false;
+    landscape.autorotateToPortraitUpsideDown = false;
+    Engine::Screen::Setup(landscape);
+    Engine::Screen::SetSize(100, 100);
     Engine::Screen::Reset();
+    EXPECT_EQ(Engine::Screen::Width(), 800);
+    EXPECT_EQ(Engine::Screen::Height(), 480);
+    EXPECT_EQ(Engine::Screen::Orientation(), Engine::ScreenOrientation::LandscapeRight);
+    EXPECT_FALSE(Engine::Screen::AutorotateToPortrait());
+    EXPECT_TRUE(Engine::Screen::AutorotateToLandscapeLeft());
+
+    Engine::Screen::Setup(Engine::ScreenSetup());
+    EXPECT_TRUE(Engine::Screen::AutorotateToPortrait()) << "the engine's own setup allows every way";
+    EXPECT_EQ(Engine::Screen::Orientation(), Engine::ScreenOrientation::AutoRotation);
+
+    App::ApplyGameIdentity();
+    EXPECT_TRUE(Engine::Screen::AutorotateToPortrait());
+    EXPECT_FALSE(Engine::Screen::AutorotateToPortraitUpsideDown());
+    EXPECT_FALSE(Engine::Screen::AutorotateToLandscapeLeft());
+    EXPECT_FALSE(Engine::Screen::AutorotateToLandscapeRight());
+    EXPECT_EQ(Engine::Screen::Orientation(), Engine::ScreenOrientation::Portrait);
 }
 } // namespace

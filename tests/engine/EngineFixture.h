@@ -5,6 +5,7 @@
 #include "engine/Core/Debug.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
+#include "support/Globals.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -50,12 +51,12 @@ private:
 };
 
 // A fresh engine per test, driven frame by frame with a manual clock.
-class EngineFixture : public ::testing::Test
+class EngineFixture : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
-        Engine::Application::Reset();
+        GlobalsFixture::SetUp();
         m_Clock = std::make_shared<Engine::ManualClock>();
         Engine::Time::SetClock(m_Clock);
         Events().clear();
@@ -63,9 +64,8 @@ protected:
 
     void TearDown() override
     {
-        Engine::Application::Reset();
-        Engine::Time::SetClock(nullptr);
         Events().clear();
+        GlobalsFixture::TearDown();
     }
 
     // Advances the clock by seconds, then runs one frame.

@@ -1,4 +1,5 @@
 #include "engine/Core/LaunchOptions.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,11 @@ namespace
 {
 TEST(LaunchOptionsTest, GoodFlags)
 {
-    const auto result =
-        ParseLaunchOptions({"--headless", "--frames", "120", "--seconds=2.5", "--data-dir", "/tmp/x"});
+    const auto result = ParseLaunchOptions(
+        {"--headless", "--fast", "--frames", "120", "--seconds=2.5", "--data-dir", "/tmp/x"});
     ASSERT_TRUE(result.Ok()) << result.error;
     EXPECT_TRUE(result.options.headless);
+    EXPECT_TRUE(result.options.fast);
     EXPECT_EQ(result.options.frames, 120);
     EXPECT_EQ(result.options.seconds, 2.5);
     EXPECT_EQ(result.options.dataDir, "/tmp/x");
@@ -20,6 +22,7 @@ TEST(LaunchOptionsTest, GoodFlags)
     const auto none = ParseLaunchOptions({});
     ASSERT_TRUE(none.Ok());
     EXPECT_FALSE(none.options.headless);
+    EXPECT_FALSE(none.options.fast);
     EXPECT_FALSE(none.options.frames);
     EXPECT_TRUE(none.options.dataDir.empty());
     EXPECT_TRUE(ParseLaunchOptions({"-h"}).options.help);
@@ -32,11 +35,12 @@ TEST(LaunchOptionsTest, GoodFlags)
 
 struct BadCase
 {
+    const char* name;
     std::vector<std::string> args;
     const char* errorPart;
 };
 
-class BadLaunchOptionsTest : public ::testing::TestWithParam<BadCase>
+class BadLaunchOptionsTest : public TestSupport::GlobalsFixture, public ::testing::WithParamInterface<BadCase>
 {
 };
 
@@ -49,14 +53,22 @@ TEST_P(BadLaunchOptionsTest, IsRefusedWithAReason)
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, BadLaunchOptionsTest,
-    ::testing::Values(BadCase{{"--bogus"}, "unknown flag"}, BadCase{{"stray"}, "unexpected"},
-                      BadCase{{"--frames"}, "needs a value"}, BadCase{{"--frames", "0"}, "positive"},
-                      BadCase{{"--frames", "-5"}, "positive"}, BadCase{{"--frames", "12x"}, "positive"},
-                      BadCase{{"--frames", "99999999999999999999"}, "positive"},
-                      BadCase{{"--seconds", "nan"}, "positive"}, BadCase{{"--seconds", "inf"}, "positive"},
-                      BadCase{{"--seconds=", ""}, "positive"}, BadCase{{"--data-dir="}, "needs a folder"},
-                      BadCase{{"--headless=yes"}, "takes no value"},
-                      BadCase{{"--screenshot="}, "needs a file name"},
-                      BadCase{{"--scene", ""}, "needs a scene name"}, BadCase{{"--scene"}, "needs a value"},
-                      BadCase{{"--headless", "--headless"}, "more than once"}));
+    ::testing::Values(BadCase{"UnknownFlag", {"--bogus"}, "unknown flag"},
+                      BadCase{"StrayArgument", {"stray"}, "unexpected"},
+                      BadCase{"FramesWithoutValue", {"--frames"}, "needs a value"},
+                      BadCase{"ZeroFrames", {"--frames", "0"}, "positive"},
+                      BadCase{"NegativeFrames", {"--frames", "-5"}, "positive"},
+                      BadCase{"FramesNotANumber", {"--frames", "12x"}, "positive"},
+                      BadCase{"FramesOutOfRange", {"--frames", "99999999999999999999"}, "positive"},
+                      BadCase{"SecondsNaN", {"--seconds", "nan"}, "positive"},
+                      BadCase{"SecondsInfinite", {"--seconds", "inf"}, "positive"},
+                      BadCase{"SecondsEmpty", {"--seconds=", ""}, "positive"},
+                      BadCase{"DataDirEmpty", {"--data-dir="}, "needs a folder"},
+                      BadCase{"HeadlessWithValue", {"--headless=yes"}, "takes no value"},
+                      BadCase{"HeadlessTwice", {"--headless", "--headless"}, "more than once"},
+                      BadCase{"FastWithValue", {"--fast=1"}, "takes no value"},
+                      BadCase{"ScreenshotEmpty", {"--screenshot="}, "needs a file name"},
+                      BadCase{"SceneEmpty", {"--scene", ""}, "needs a scene name"},
+                      BadCase{"SceneWithoutValue", {"--scene"}, "needs a value"}),
+    [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 } // namespace

@@ -1,4 +1,6 @@
 #include "engine/Core/Paths.h"
+#include "app/GameIdentity.h"
+#include "support/Globals.h"
 #include "support/TempDir.h"
 
 #include <cstdlib>
@@ -11,7 +13,7 @@ namespace fs = std::filesystem;
 namespace
 {
 // Sets environment variables for one test and restores them afterwards.
-class PathsTest : public ::testing::Test
+class PathsTest : public TestSupport::GlobalsFixture
 {
 protected:
     void TearDown() override
@@ -23,7 +25,8 @@ protected:
             else
                 unsetenv(name.c_str());
         }
-        Paths::Reset();
+        App::ApplyGameIdentity();
+        GlobalsFixture::TearDown();
     }
 
     void SetEnv(const std::string& name, const char* value)
@@ -37,6 +40,15 @@ protected:
         Paths::Reset();
     }
 
+    // Only a home folder: no XDG folders and no data folder variable of that name.
+    void HomeOnly(const fs::path& home, const std::string& dataDirVariable)
+    {
+        SetEnv("HOME", home.c_str());
+        SetEnv("XDG_DATA_HOME", nullptr);
+        SetEnv("XDG_CACHE_HOME", nullptr);
+        SetEnv(dataDirVariable, nullptr);
+    }
+
     TestSupport::TempDir m_Dir;
     std::vector<std::pair<std::string, std::optional<std::string>>> m_Saved;
 };
@@ -44,10 +56,7 @@ protected:
 TEST_F(PathsTest, FlagBeatsEnvironmentBeatsXdgBeatsHome)
 {
     const fs::path root = m_Dir.Path();
-    SetEnv("HOME", (root / "home").c_str());
-    SetEnv("XDG_DATA_HOME", nullptr);
-    SetEnv("XDG_CACHE_HOME", nullptr);
-    SetEnv("MARIGOLD_DATA_DIR", nullptr);
+    HomeOnly(root / "home", "MARIGOLD_DATA_DIR");
     EXPECT_EQ(Paths::PersistentDataPath(), root / "home/.local/share/marigold");
     EXPECT_EQ(Paths::TemporaryCachePath(), root / "home/.cache/marigold");
     EXPECT_TRUE(fs::is_directory(root / "home/.local/share/marigold")) << "made on first use";
@@ -74,5 +83,23 @@ TEST_F(PathsTest, RelativeXdgValueIsIgnored)
     SetEnv("HOME", m_Dir.Path().c_str());
     SetEnv("XDG_DATA_HOME", "relative/path");
     EXPECT_EQ(Paths::PersistentDataPath(), m_Dir.Path() / ".local/share/marigold");
+}
+
+TEST_F(PathsTest, TheAppNamesTheFolderAndTheVariable)
+{
+    const fs::path root = m_Dir.Path();
+    HomeOnly(root / "home", "OTHERGAME_DATA_DIR");
+    Paths::SetGameFolder("othergame", "OTHERGAME_DATA_DIR");
+    EXPECT_EQ(Paths::PersistentDataPath(), root / "home/.local/share/othergame");
+    EXPECT_EQ(Paths::TemporaryCachePath(), root / "home/.cache/othergame");
+
+    SetEnv("OTHERGAME_DATA_DIR", (root / "env").c_str());
+    EXPECT_EQ(Paths::PersistentDataPath(), root / "env");
+    Paths::Reset();
+    EXPECT_EQ(Paths::PersistentDataPath(), root / "env") << "the game's names outlive a reset";
+
+    Paths::SetGameFolder("othergame", "");
+    EXPECT_EQ(Paths::PersistentDataPath(), root / "home/.local/share/othergame")
+        << "without a variable none is read";
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/Core/AtomicFile.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/Paths.h"
+#include "support/Globals.h"
 #include "support/TempDir.h"
 
 #include <cmath>
@@ -16,19 +17,13 @@ namespace fs = std::filesystem;
 
 namespace
 {
-class PrefsTest : public ::testing::Test
+class PrefsTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
+        GlobalsFixture::SetUp();
         Engine::Paths::SetDataDirOverride(m_Dir.Path());
-        Prefs::Reset();
-    }
-
-    void TearDown() override
-    {
-        Prefs::Reset();
-        Engine::Paths::Reset();
     }
 
     // Saves, forgets everything in memory and reads the file again, as a new run would.

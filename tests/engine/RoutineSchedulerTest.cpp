@@ -60,6 +60,7 @@ Routine WaitSeconds(float seconds)
 
 struct SecondsCase
 {
+    const char* name;
     float timeScale;
     float seconds;
     int64_t resumeFrame; // frames of 0.1 s each; frame 1 has no elapsed time
@@ -88,13 +89,15 @@ TEST_P(ScaledSecondsTest, ResumesOnceTheScaledClockAdvancedEnough)
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, ScaledSecondsTest,
-                         ::testing::Values(SecondsCase{1.0f, 0.0f, 2},    // no wait: next frame
-                                           SecondsCase{1.0f, -1.0f, 2},   // negative: next frame
-                                           SecondsCase{1.0f, 0.25f, 4},   // 0.3 s elapsed at frame 4
-                                           SecondsCase{1.0f, 0.3f, 5},    // 0.3 may fall just short
-                                           SecondsCase{2.0f, 0.5f, 4},    // twice as fast
-                                           SecondsCase{0.5f, 0.2f, 5},    // half as fast
-                                           SecondsCase{0.0f, 0.1f, -1})); // a stopped clock never resumes
+                         ::testing::Values(SecondsCase{"NoWait", 1.0f, 0.0f, 2},         // next frame
+                                           SecondsCase{"NegativeWait", 1.0f, -1.0f, 2},  // next frame
+                                           SecondsCase{"QuarterSecond", 1.0f, 0.25f, 4}, // 0.3 s at frame 4
+                                           SecondsCase{"ThreeTenths", 1.0f, 0.3f, 5}, // may fall just short
+                                           SecondsCase{"TwiceAsFast", 2.0f, 0.5f, 4},
+                                           SecondsCase{"HalfAsFast", 0.5f, 0.2f, 5},
+                                           SecondsCase{"StoppedClock", 0.0f, 0.1f, -1}), // never resumes
+                         [](const ::testing::TestParamInfo<SecondsCase>& info)
+                         { return std::string(info.param.name); });
 
 Routine SharedWait(const Engine::WaitForSeconds* wait)
 {

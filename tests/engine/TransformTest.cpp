@@ -100,5 +100,17 @@ TEST_P(EulerRoundTripTest, EulerAnglesGiveTheSameRotation)
 INSTANTIATE_TEST_SUITE_P(Angles, EulerRoundTripTest,
                          ::testing::Values(EulerCase{{0.0f, 0.0f, 0.0f}}, EulerCase{{30.0f, 45.0f, 60.0f}},
                                            EulerCase{{-20.0f, 170.0f, 10.0f}},
-                                           EulerCase{{90.0f, 30.0f, 0.0f}}, EulerCase{{0.0f, 0.0f, 180.0f}}));
+                                           EulerCase{{90.0f, 30.0f, 0.0f}}, EulerCase{{0.0f, 0.0f, 180.0f}}),
+                         // "X30_Y45_Z60", a minus written as "Minus".
+                         [](const ::testing::TestParamInfo<EulerCase>& info)
+                         {
+                             const auto part = [](const char* axis, float degrees)
+                             {
+                                 const int32_t whole = static_cast<int32_t>(degrees);
+                                 return std::string(axis) + (whole < 0 ? "Minus" : "") +
+                                        std::to_string(whole < 0 ? -whole : whole);
+                             };
+                             const Vector3& d = info.param.degrees;
+                             return part("X", d.x) + "_" + part("Y", d.y) + "_" + part("Z", d.z);
+                         });
 } // namespace

@@ -77,6 +77,20 @@ public:
     }
     static void ApplyOnObject(const TypeDescription& type, void* obj, std::string_view json);
 
+    // Told of every member of a JSON object whose type has no member of that name (the member is
+    // skipped as always): the type read into and the member's name. Dictionaries have no unknown
+    // members.
+    using UnknownMemberFunc = std::function<void(const TypeDescription& type, std::string_view name)>;
+    // ApplyOnObject that reports the members it skips.
+    template <typename T>
+    static T& ApplyOnObject(T& obj, std::string_view json, const UnknownMemberFunc& unknownMember)
+    {
+        ApplyOnObject(TypeRegistry::Instance().Get<T>(), &obj, json, unknownMember);
+        return obj;
+    }
+    static void ApplyOnObject(const TypeDescription& type, void* obj, std::string_view json,
+                              const UnknownMemberFunc& unknownMember);
+
     // The exporter of values of exactly type T. The first registration for a type wins; later ones
     // are ignored. Never called for strings, doubles, 32- and 64-bit integers, booleans, lists and
     // dictionaries.

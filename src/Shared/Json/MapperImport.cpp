@@ -91,7 +91,10 @@ struct NewObject
 class ValueReader
 {
 public:
-    explicit ValueReader(Reader& reader) : m_Reader(reader), m_Registry(TypeRegistry::Instance()) {}
+    explicit ValueReader(Reader& reader, const Mapper::UnknownMemberFunc* unknownMember = nullptr)
+        : m_Reader(reader), m_Registry(TypeRegistry::Instance()), m_UnknownMember(unknownMember)
+    {
+    }
 
     // Reads the value that starts at the current token into target.
     void FromToken(const TypeDescription& type, void* target)
@@ -170,7 +173,11 @@ private:
                 object, [&](void* key) { Key(keys, name, key); },
                 [&](void* value) { Value(*type.Element(), value); });
         else
+        {
+            if (m_UnknownMember != nullptr && *m_UnknownMember)
+                (*m_UnknownMember)(type, name);
             Skip();
+        }
     }
 
     void Key(const KeyConverters& keys, std::string_view name, void* key)
@@ -450,6 +457,7 @@ private:
 
     Reader& m_Reader;
     TypeRegistry& m_Registry;
+    const Mapper::UnknownMemberFunc* m_UnknownMember;
 };
 
 } // namespace
@@ -468,10 +476,16 @@ void Mapper::ReadValue(const TypeDescription& type, void* target, std::string_vi
 
 void Mapper::ApplyOnObject(const TypeDescription& type, void* obj, std::string_view json)
 {
+    ApplyOnObject(type, obj, json, {});
+}
+
+void Mapper::ApplyOnObject(const TypeDescription& type, void* obj, std::string_view json,
+                           const UnknownMemberFunc& unknownMember)
+{
     Reader reader(json);
     if (!reader.Read() || reader.Token() != Reader::EToken::ObjectStart)
         throw Exception(Messages::ReaderNotOnObjectStart);
-    ValueReader(reader).Members(type, obj);
+    ValueReader(reader, &unknownMember).Members(type, obj);
 }
 
 } // namespace Ostrel::Shared::Json

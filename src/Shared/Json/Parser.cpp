@@ -28,9 +28,9 @@ const char* PlainRunEnd(const char* p, const char* end, char quote)
     return p;
 }
 
-// What state 0 does with each character: white space is skipped; '"' and "'" (reported as '"')
-// are returned and open a string; a structural character is returned; '-' and digits begin a
-// number, 't', 'f' and 'n' a literal, '/' a comment; anything else is not acceptable.
+// What the state between tokens does with each character: white space is skipped; '"' and "'" (reported as
+// '"') are returned and open a string; a structural character is returned; '-' and digits begin a number,
+// 't', 'f' and 'n' a literal, '/' a comment; anything else is not acceptable.
 struct TokenStart
 {
     bool Acceptable = false;
@@ -47,19 +47,19 @@ constexpr std::array<TokenStart, 256> MakeTokenStarts()
     auto set = [&](char c, bool returns, bool append, int32_t next)
     { starts[static_cast<uint8_t>(c)] = {true, false, returns, append, false, next}; };
     for (char c : {'\t', '\n', '\v', '\f', '\r', ' '})
-        starts[static_cast<uint8_t>(c)] = {true, true, false, false, false, 0};
-    set('"', true, false, 18);
-    starts['\''] = {true, false, true, false, true, 22};
+        starts[static_cast<uint8_t>(c)] = {true, true, false, false, false, Parser::BetweenTokens};
+    set('"', true, false, Parser::DoubleQuotedString);
+    starts['\''] = {true, false, true, false, true, Parser::SingleQuotedString};
     for (char c : {',', ':', '[', ']', '{', '}'})
-        set(c, true, false, 0);
-    set('-', false, true, 1);
-    set('0', false, true, 3);
+        set(c, true, false, Parser::BetweenTokens);
+    set('-', false, true, Parser::AfterMinus);
+    set('0', false, true, Parser::AfterLeadingZero);
     for (char c = '1'; c <= '9'; ++c)
-        set(c, false, true, 2);
-    set('t', false, false, 8);
-    set('f', false, false, 11);
-    set('n', false, false, 15);
-    set('/', false, false, 24);
+        set(c, false, true, Parser::IntegerDigits);
+    set('t', false, false, Parser::TrueR);
+    set('f', false, false, Parser::FalseA);
+    set('n', false, false, Parser::NullU);
+    set('/', false, false, Parser::AfterSlash);
     return starts;
 }
 
@@ -84,13 +84,13 @@ constexpr const char* TOKEN_NAMES[] = {
 
 } // namespace
 
-const int32_t Parser::FSM_RETURN_TABLE[28] = {
+const int32_t Parser::FSM_RETURN_TABLE[STATE_COUNT] = {
     Char,  0, Number, Number, 0,       Number, 0, Number, 0,       0,    True, 0, 0, 0,
     False, 0, 0,      Null,   CharSeq, Char,   0, 0,      CharSeq, Char, 0,    0, 0, 0,
 };
 
 // The literals true, false and null take one state per letter; so does the closing double quote.
-template <char Expected, int32_t Next, bool Completes>
+template <char Expected, Parser::EState Next, bool Completes>
 bool Parser::Letter(FsmContext& context)
 {
     Parser& p = *context.Parser;
@@ -102,8 +102,8 @@ bool Parser::Letter(FsmContext& context)
     return true;
 }
 
-// The characters of a string up to its closing quote or an escape (states 18 and 22).
-template <int32_t State, char Quote>
+// The characters of a string up to its closing quote or an escape (the two string states).
+template <Parser::EState Body, char Quote>
 bool Parser::StringBody(FsmContext& context)
 {
     Parser& p = *context.Parser;
@@ -116,8 +116,8 @@ bool Parser::StringBody(FsmContext& context)
             return true;
         if (p.m_InputChar == '\\')
         {
-            context.StateStack = State;
-            context.NextState = 20;
+            context.StateStack = Body;
+            context.NextState = AfterBackslash;
             return true;
         }
         if (p.m_InputChar >= 0x80)
@@ -128,40 +128,40 @@ bool Parser::StringBody(FsmContext& context)
         // The closing quote: read again by the next state, which reports it as a token.
         p.UngetChar();
         context.Return = true;
-        context.NextState = State + 1;
+        context.NextState = Body == DoubleQuotedString ? ClosingDoubleQuote : ClosingSingleQuote;
         return true;
     }
 }
 
-const Parser::StateHandler Parser::FSM_HANDLER_TABLE[28] = {
-    State0,
-    State1,
-    State2,
-    State3,
-    State4,
-    State5,
-    State6,
-    State7,
-    Letter<'r', 9, false>, // true
-    Letter<'u', 10, false>,
-    Letter<'e', 0, true>,
-    Letter<'a', 12, false>, // false
-    Letter<'l', 13, false>,
-    Letter<'s', 14, false>,
-    Letter<'e', 0, true>,
-    Letter<'u', 16, false>, // null
-    Letter<'l', 17, false>,
-    Letter<'l', 0, true>,
-    StringBody<18, '"'>,
-    Letter<'"', 0, true>,
-    State20,
-    State21,
-    StringBody<22, '\''>,
-    State23,
-    State24,
-    State25,
-    State26,
-    State27,
+const Parser::StateHandler Parser::FSM_HANDLER_TABLE[STATE_COUNT] = {
+    ReadBetweenTokens,
+    ReadAfterMinus,
+    ReadIntegerDigits,
+    ReadAfterLeadingZero,
+    ReadAfterDecimalPoint,
+    ReadFractionDigits,
+    ReadAfterExponentMark,
+    ReadExponentDigits,
+    Letter<'r', TrueU, false>,
+    Letter<'u', TrueE, false>,
+    Letter<'e', BetweenTokens, true>,
+    Letter<'a', FalseL, false>,
+    Letter<'l', FalseS, false>,
+    Letter<'s', FalseE, false>,
+    Letter<'e', BetweenTokens, true>,
+    Letter<'u', NullL, false>,
+    Letter<'l', NullSecondL, false>,
+    Letter<'l', BetweenTokens, true>,
+    StringBody<DoubleQuotedString, '"'>,
+    Letter<'"', BetweenTokens, true>,
+    ReadAfterBackslash,
+    ReadUnicodeEscape,
+    StringBody<SingleQuotedString, '\''>,
+    ReadClosingSingleQuote,
+    ReadAfterSlash,
+    ReadLineComment,
+    ReadBlockComment,
+    ReadAfterStarInBlockComment,
 };
 
 Parser::Parser(std::string_view text) : m_Pos(text.data()), m_End(text.data() + text.size())
@@ -241,14 +241,14 @@ bool Parser::EndsNumber(FsmContext& context)
     if (IsWhiteSpace(p.m_InputChar))
     {
         context.Return = true;
-        context.NextState = 0;
+        context.NextState = BetweenTokens;
         return true;
     }
     if (p.m_InputChar == ',' || p.m_InputChar == ']' || p.m_InputChar == '}')
     {
         p.UngetChar();
         context.Return = true;
-        context.NextState = 0;
+        context.NextState = BetweenTokens;
         return true;
     }
     return false;
@@ -257,7 +257,7 @@ bool Parser::EndsNumber(FsmContext& context)
 // ---- the states ---------------------------------------------------------------------------------
 
 // Between tokens.
-bool Parser::State0(FsmContext& context)
+bool Parser::ReadBetweenTokens(FsmContext& context)
 {
     Parser& p = *context.Parser;
     while (p.GetChar())
@@ -279,27 +279,27 @@ bool Parser::State0(FsmContext& context)
 }
 
 // After a minus sign.
-bool Parser::State1(FsmContext& context)
+bool Parser::ReadAfterMinus(FsmContext& context)
 {
     Parser& p = *context.Parser;
     p.GetChar();
     if (p.m_InputChar == '0')
     {
         p.AppendCurrent();
-        context.NextState = 3;
+        context.NextState = AfterLeadingZero;
         return true;
     }
     if (p.m_InputChar >= '1' && p.m_InputChar <= '9')
     {
         p.AppendCurrent();
-        context.NextState = 2;
+        context.NextState = IntegerDigits;
         return true;
     }
     return false;
 }
 
 // Integer digits.
-bool Parser::State2(FsmContext& context)
+bool Parser::ReadIntegerDigits(FsmContext& context)
 {
     Parser& p = *context.Parser;
     while (p.GetChar())
@@ -312,13 +312,13 @@ bool Parser::State2(FsmContext& context)
         if (p.m_InputChar == '.')
         {
             p.AppendCurrent();
-            context.NextState = 4;
+            context.NextState = AfterDecimalPoint;
             return true;
         }
         if (p.m_InputChar == 'e' || p.m_InputChar == 'E')
         {
             p.AppendCurrent();
-            context.NextState = 6;
+            context.NextState = AfterExponentMark;
             return true;
         }
         return EndsNumber(context);
@@ -327,39 +327,39 @@ bool Parser::State2(FsmContext& context)
 }
 
 // After a leading zero: no further digit may follow.
-bool Parser::State3(FsmContext& context)
+bool Parser::ReadAfterLeadingZero(FsmContext& context)
 {
     Parser& p = *context.Parser;
     p.GetChar();
     if (p.m_InputChar == '.')
     {
         p.AppendCurrent();
-        context.NextState = 4;
+        context.NextState = AfterDecimalPoint;
         return true;
     }
     if (p.m_InputChar == 'e' || p.m_InputChar == 'E')
     {
         p.AppendCurrent();
-        context.NextState = 6;
+        context.NextState = AfterExponentMark;
         return true;
     }
     return EndsNumber(context);
 }
 
 // After the decimal point: a digit must follow.
-bool Parser::State4(FsmContext& context)
+bool Parser::ReadAfterDecimalPoint(FsmContext& context)
 {
     Parser& p = *context.Parser;
     p.GetChar();
     if (!IsDigit(p.m_InputChar))
         return false;
     p.AppendCurrent();
-    context.NextState = 5;
+    context.NextState = FractionDigits;
     return true;
 }
 
 // Fraction digits.
-bool Parser::State5(FsmContext& context)
+bool Parser::ReadFractionDigits(FsmContext& context)
 {
     Parser& p = *context.Parser;
     while (p.GetChar())
@@ -372,7 +372,7 @@ bool Parser::State5(FsmContext& context)
         if (p.m_InputChar == 'e' || p.m_InputChar == 'E')
         {
             p.AppendCurrent();
-            context.NextState = 6;
+            context.NextState = AfterExponentMark;
             return true;
         }
         return EndsNumber(context);
@@ -381,19 +381,19 @@ bool Parser::State5(FsmContext& context)
 }
 
 // After the exponent mark: a digit or a sign.
-bool Parser::State6(FsmContext& context)
+bool Parser::ReadAfterExponentMark(FsmContext& context)
 {
     Parser& p = *context.Parser;
     p.GetChar();
     if (!IsDigit(p.m_InputChar) && p.m_InputChar != '+' && p.m_InputChar != '-')
         return false;
     p.AppendCurrent();
-    context.NextState = 7;
+    context.NextState = ExponentDigits;
     return true;
 }
 
 // Exponent digits.
-bool Parser::State7(FsmContext& context)
+bool Parser::ReadExponentDigits(FsmContext& context)
 {
     Parser& p = *context.Parser;
     while (p.GetChar())
@@ -409,7 +409,7 @@ bool Parser::State7(FsmContext& context)
 }
 
 // After a backslash.
-bool Parser::State20(FsmContext& context)
+bool Parser::ReadAfterBackslash(FsmContext& context)
 {
     Parser& p = *context.Parser;
     p.GetChar();
@@ -417,7 +417,7 @@ bool Parser::State20(FsmContext& context)
     switch (p.m_InputChar)
     {
     case 'u':
-        context.NextState = 21;
+        context.NextState = UnicodeEscape;
         return true;
     case '"':
     case '\'':
@@ -449,7 +449,7 @@ bool Parser::State20(FsmContext& context)
 }
 
 // The four hex digits of a \u escape.
-bool Parser::State21(FsmContext& context)
+bool Parser::ReadUnicodeEscape(FsmContext& context)
 {
     Parser& p = *context.Parser;
     int32_t unit = 0;
@@ -471,7 +471,7 @@ bool Parser::State21(FsmContext& context)
 }
 
 // The closing single quote, reported as a double quote.
-bool Parser::State23(FsmContext& context)
+bool Parser::ReadClosingSingleQuote(FsmContext& context)
 {
     Parser& p = *context.Parser;
     p.GetChar();
@@ -479,23 +479,23 @@ bool Parser::State23(FsmContext& context)
         return false;
     p.m_InputChar = '"';
     context.Return = true;
-    context.NextState = 0;
+    context.NextState = BetweenTokens;
     return true;
 }
 
 // After '/': a line or a block comment.
-bool Parser::State24(FsmContext& context)
+bool Parser::ReadAfterSlash(FsmContext& context)
 {
     Parser& p = *context.Parser;
     p.GetChar();
     if (p.m_InputChar == '*')
     {
-        context.NextState = 26;
+        context.NextState = BlockComment;
         return true;
     }
     if (p.m_InputChar == '/')
     {
-        context.NextState = 25;
+        context.NextState = LineComment;
         return true;
     }
     return false;
@@ -518,26 +518,26 @@ bool Parser::SkipThrough(FsmContext& context, char end, int32_t next)
 }
 
 // A line comment, up to and including the line feed.
-bool Parser::State25(FsmContext& context)
+bool Parser::ReadLineComment(FsmContext& context)
 {
-    return SkipThrough(context, '\n', 0);
+    return SkipThrough(context, '\n', BetweenTokens);
 }
 
 // A block comment, up to and including a '*'.
-bool Parser::State26(FsmContext& context)
+bool Parser::ReadBlockComment(FsmContext& context)
 {
-    return SkipThrough(context, '*', 27);
+    return SkipThrough(context, '*', AfterStarInBlockComment);
 }
 
 // After '*' in a block comment: '/' ends it, further '*' are skipped.
-bool Parser::State27(FsmContext& context)
+bool Parser::ReadAfterStarInBlockComment(FsmContext& context)
 {
     Parser& p = *context.Parser;
     while (p.GetChar())
     {
         if (p.m_InputChar == '*')
             continue;
-        context.NextState = p.m_InputChar == '/' ? 0 : 26;
+        context.NextState = p.m_InputChar == '/' ? BetweenTokens : BlockComment;
         return true;
     }
     return true;

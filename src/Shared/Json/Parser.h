@@ -9,7 +9,7 @@ namespace Ostrel::Shared::Json
 
 class Exception;
 
-// The character-level JSON lexer: a table-driven machine of 28 states that pulls characters from
+// The character-level JSON lexer: a table-driven machine of 28 states (EState) that pulls characters from
 // a text and hands out one lexical token at a time. Structural characters are reported by their
 // own code ('{' 123, ',' 44, '"' 34 ...), everything else by an EToken value. Comments ("//" to
 // the end of the line and "/*" ... "*/") and single-quoted strings are always accepted.
@@ -41,6 +41,40 @@ public:
         String = 65552,
         End = 65553,
         Epsilon = 65554,
+    };
+
+    // The lexer's states, each named after what it reads next; the values index the tables.
+    enum EState : int32_t
+    {
+        BetweenTokens = 0,     // white space up to the start of a token
+        AfterMinus = 1,        // the first digit of a negative number
+        IntegerDigits = 2,     // more integer digits, '.', an exponent mark or the number's end
+        AfterLeadingZero = 3,  // '.', an exponent mark or the number's end (no digit)
+        AfterDecimalPoint = 4, // the first fraction digit
+        FractionDigits = 5,    // more fraction digits, an exponent mark or the number's end
+        AfterExponentMark = 6, // a sign or the first exponent digit
+        ExponentDigits = 7,    // more exponent digits or the number's end
+        TrueR = 8,             // the letters of true, false and null, one state each
+        TrueU = 9,
+        TrueE = 10,
+        FalseA = 11,
+        FalseL = 12,
+        FalseS = 13,
+        FalseE = 14,
+        NullU = 15,
+        NullL = 16,
+        NullSecondL = 17,
+        DoubleQuotedString = 18,      // a string's characters up to '"' or a backslash
+        ClosingDoubleQuote = 19,      // the '"' that ends the string
+        AfterBackslash = 20,          // the character of an escape sequence
+        UnicodeEscape = 21,           // the four hex digits of a \u escape
+        SingleQuotedString = 22,      // a string's characters up to "'" or a backslash
+        ClosingSingleQuote = 23,      // the "'" that ends the string, reported as '"'
+        AfterSlash = 24,              // '/' or '*' that opens a comment
+        LineComment = 25,             // up to the end of the line
+        BlockComment = 26,            // up to a '*'
+        AfterStarInBlockComment = 27, // '/' that ends the comment, or more '*'
+        STATE_COUNT = 28,
     };
 
     // What every state handler works on.
@@ -94,8 +128,8 @@ public:
     static std::string TokenName(int32_t token);
 
 private:
-    static const int32_t FSM_RETURN_TABLE[28];
-    static const StateHandler FSM_HANDLER_TABLE[28];
+    static const int32_t FSM_RETURN_TABLE[STATE_COUNT];
+    static const StateHandler FSM_HANDLER_TABLE[STATE_COUNT];
 
     bool GetChar()
     {
@@ -131,32 +165,32 @@ private:
     static bool IsWhiteSpace(int32_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
     static bool IsDigit(int32_t c) { return c >= '0' && c <= '9'; }
     static bool EndsNumber(FsmContext& context);
-    template <int32_t State, char Quote>
+    template <EState Body, char Quote>
     static bool StringBody(FsmContext& context);
-    template <char Expected, int32_t Next, bool Completes>
+    template <char Expected, EState Next, bool Completes>
     static bool Letter(FsmContext& context);
 
-    static bool State0(FsmContext& context);
-    static bool State1(FsmContext& context);
-    static bool State2(FsmContext& context);
-    static bool State3(FsmContext& context);
-    static bool State4(FsmContext& context);
-    static bool State5(FsmContext& context);
-    static bool State6(FsmContext& context);
-    static bool State7(FsmContext& context);
-    static bool State20(FsmContext& context);
-    static bool State21(FsmContext& context);
-    static bool State23(FsmContext& context);
-    static bool State24(FsmContext& context);
+    static bool ReadBetweenTokens(FsmContext& context);
+    static bool ReadAfterMinus(FsmContext& context);
+    static bool ReadIntegerDigits(FsmContext& context);
+    static bool ReadAfterLeadingZero(FsmContext& context);
+    static bool ReadAfterDecimalPoint(FsmContext& context);
+    static bool ReadFractionDigits(FsmContext& context);
+    static bool ReadAfterExponentMark(FsmContext& context);
+    static bool ReadExponentDigits(FsmContext& context);
+    static bool ReadAfterBackslash(FsmContext& context);
+    static bool ReadUnicodeEscape(FsmContext& context);
+    static bool ReadClosingSingleQuote(FsmContext& context);
+    static bool ReadAfterSlash(FsmContext& context);
     static bool SkipThrough(FsmContext& context, char end, int32_t next);
-    static bool State25(FsmContext& context);
-    static bool State26(FsmContext& context);
-    static bool State27(FsmContext& context);
+    static bool ReadLineComment(FsmContext& context);
+    static bool ReadBlockComment(FsmContext& context);
+    static bool ReadAfterStarInBlockComment(FsmContext& context);
 
     FsmContext m_Context;
     const char* m_Pos; // next character of the text
     const char* m_End; // end of the text
-    int32_t m_State = 0;
+    int32_t m_State = BetweenTokens;
     int32_t m_Token = None;
     bool m_EndOfInput = false;
     int32_t m_InputChar = 0; // the current character; -1 at the end of the text

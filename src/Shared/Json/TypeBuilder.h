@@ -553,8 +553,14 @@ private:
             return optional ? std::addressof(*optional) : nullptr;
         };
         ops.Reset = [](void* holder, void*) { static_cast<T*>(holder)->reset(); };
+        // Assigning a value-initialised element instead of emplace(): clang's constraint check of
+        // emplace() can find a nested class with member initialisers not default-constructible.
         ops.Emplace = [](void* holder) -> void*
-        { return std::addressof(static_cast<T*>(holder)->emplace()); };
+        {
+            T& optional = *static_cast<T*>(holder);
+            optional = typename T::value_type();
+            return std::addressof(*optional);
+        };
     }
 
     MemberDescription& AddMember(std::string name, bool isField, const TypeDescription& type)

@@ -2,8 +2,8 @@
 
 #include "Shared/DateTime.h"
 #include "Shared/SettingsID.h"
-#include "Simulation/Boosters/AssignmentType.h"
-#include "Simulation/Boosters/BoosterType.h"
+#include "Simulation/Enums/AssignmentType.h"
+#include "Simulation/Enums/BoosterType.h"
 #include "Simulation/Settings/Sprite.h"
 
 #include <string>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Shared/DateTime.h"
+#include "Simulation/Data/DataObject.h"
 #include "Simulation/Data/DataShip.h"
+#include "Simulation/Enums/DockStatus.h"
 #include "Simulation/Numbers/LargeNumber.h"
-#include "Simulation/Services/DataObject.h"
-#include "Simulation/Units/DockStatus.h"
 
 #include <cstdint>
 

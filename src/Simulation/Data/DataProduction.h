@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Shared/DateTime.h"
+#include "Simulation/Data/DataObject.h"
 #include "Simulation/Numbers/LargeNumber.h"
-#include "Simulation/Services/DataObject.h"
 
 #include <cstdint>
 

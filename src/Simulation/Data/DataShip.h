@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Shared/SettingsID.h"
-#include "Simulation/Services/GameServices.h"
+#include "Simulation/Data/DataObject.h"
 
 #include <cstdint>
 
@@ -13,8 +13,8 @@ namespace Ostrel::Game
 class DataShip
 {
 public:
-    // Asks for a save of the player data; never saves inside the call.
-    void ForceSave() { GameServices::RequestSave(); }
+    // Raises the game's save-request flag (as DataObject::ForceSave); never saves inside the call.
+    void ForceSave() { SaveRequestFlag::Raise(); }
 
     // Instance number of the ship (0 = none yet).
     uint32_t UID = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Shared/DateTime.h"
-#include "Simulation/Services/DataObject.h"
+#include "Simulation/Data/DataObject.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Shared/DateTime.h"
+#include "Simulation/Data/DataObject.h"
 #include "Simulation/Data/DataPort.h"
 #include "Simulation/Data/DataProduction.h"
 #include "Simulation/Data/DataStable.h"
-#include "Simulation/Services/DataObject.h"
 
 #include <cstdint>
 

@@ -1,7 +1,6 @@
 #include "Simulation/Numbers/DelayedNumber.h"
 
 #include "Simulation/Numbers/LargeNumberDisplay.h"
-#include "Simulation/Services/GameServices.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
 #include "engine/Gui/Label.h"
@@ -10,8 +9,10 @@
 #include <limits>
 #include <utility>
 
-DelayedDisplay::DelayedDisplay(Engine::Label* number, float delay, std::string changeSound)
-    : m_Number(number), m_Delay(delay), m_ChangeSound(std::move(changeSound))
+DelayedDisplay::DelayedDisplay(Engine::Label* number, float delay, std::string changeSound,
+                               SoundPlayer playSound)
+    : m_Number(number), m_Delay(delay), m_ChangeSound(std::move(changeSound)),
+      m_PlaySound(std::move(playSound))
 {
 }
 
@@ -57,7 +58,8 @@ void DelayedDisplay::PlayDueSound()
     if (m_PlaySoundTime > 0 && m_PlaySoundTime < Engine::Time::TimeSinceLevelLoad())
     {
         m_PlaySoundTime = -1;
-        Ostrel::Game::GameServices::PlayOneShot(m_ChangeSound, false);
+        if (m_PlaySound)
+            m_PlaySound(m_ChangeSound);
     }
 }
 
@@ -75,9 +77,9 @@ void DelayedDisplay::ShowText(const std::string& text) const
 }
 
 DelayedNumber::DelayedNumber(Engine::Label* text, const LargeNumber& number, float delay, bool asInt,
-                             std::string changeSound)
-    : DelayedDisplay(text, delay, std::move(changeSound)), m_VisibleNumber(number), m_TotalNumber(number),
-      m_AsInteger(asInt)
+                             std::string changeSound, SoundPlayer playSound)
+    : DelayedDisplay(text, delay, std::move(changeSound), std::move(playSound)), m_VisibleNumber(number),
+      m_TotalNumber(number), m_AsInteger(asInt)
 {
     ShowText(GetValueString());
 }

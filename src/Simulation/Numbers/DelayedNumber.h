@@ -3,7 +3,9 @@
 #include "Simulation/Numbers/LargeNumber.h"
 #include "engine/Core/Object.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace Engine
 {
@@ -17,12 +19,15 @@ class Label;
 class DelayedDisplay
 {
 public:
+    // Plays a sound clip (a resource path) once; the owner hands over the screen manager's one.
+    using SoundPlayer = std::function<void(std::string_view clip)>;
+
     // Schedules the change sound for the display's delay from now (engine time since the scene
     // was loaded); a sound already pending is not scheduled twice.
     void TriggerSound();
 
 protected:
-    DelayedDisplay(Engine::Label* number, float delay, std::string changeSound);
+    DelayedDisplay(Engine::Label* number, float delay, std::string changeSound, SoundPlayer playSound);
 
     // What one frame did to the count.
     enum class CountStep
@@ -56,6 +61,8 @@ protected:
     float m_DelayTimer = 0;
     float m_Delay;
     std::string m_ChangeSound;
+    // Plays the change sound; empty when the owner gave none (the sound is then skipped).
+    SoundPlayer m_PlaySound;
     // When the pending sound is due; -1 when none.
     float m_PlaySoundTime = -1;
 };
@@ -69,9 +76,10 @@ public:
     static constexpr float SHOW_TIME = 0.8f;
 
     // number is shown at once; asInt shows whole numbers only; changeSound is a clip path ("" for
-    // none). The display starts at number, so it never drops to zero by itself.
+    // none), played through playSound. The display starts at number, so it never drops to zero by
+    // itself.
     DelayedNumber(Engine::Label* text, const LargeNumber& number, float delay, bool asInt,
-                  std::string changeSound);
+                  std::string changeSound, SoundPlayer playSound = {});
 
     // The latest number to show.
     void ShowNumber(const LargeNumber& number);

@@ -5,8 +5,8 @@
 #include <utility>
 
 DelayedNumberLong::DelayedNumberLong(Engine::Label* text, int64_t number, float delay,
-                                     std::string changeSound)
-    : DelayedDisplay(text, delay, std::move(changeSound)), m_VisibleNumber(number)
+                                     std::string changeSound, SoundPlayer playSound)
+    : DelayedDisplay(text, delay, std::move(changeSound), std::move(playSound)), m_VisibleNumber(number)
 {
     ShowText(GetValueString());
 }

@@ -16,8 +16,9 @@ public:
     static constexpr float MIN_SCALE = 0.1f;
     static constexpr float MAX_SCALE = 0.35f;
 
-    // number is shown at once.
-    DelayedNumberLong(Engine::Label* text, int64_t number, float delay, std::string changeSound);
+    // number is shown at once; changeSound ("" for none) is played through playSound.
+    DelayedNumberLong(Engine::Label* text, int64_t number, float delay, std::string changeSound,
+                      SoundPlayer playSound = {});
 
     // The latest total. init takes it as the start without counting (right after construction).
     void ShowNumber(int64_t number, bool init);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Shared/DateTime.h"
-#include "Simulation/Boosters/AssignmentType.h"
-#include "Simulation/Boosters/BoosterManager.h"
+#include "Simulation/Enums/AssignmentType.h"
 #include "Simulation/Numbers/E_Currency.h"
 #include "Simulation/Numbers/LargeNumber.h"
+#include "Simulation/Port/BoosterManager.h"
 #include "Simulation/Services/IChestManager.h"
 #include "Simulation/Settings/ChestSettings.h"
 #include "engine/Core/Event.h"

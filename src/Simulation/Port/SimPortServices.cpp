@@ -1,11 +1,11 @@
 // The way from a town's screens to its captains, artifacts and chests, and its low-production ad
 // boost.
 #include "Simulation/Boosters/Booster.h"
+#include "Simulation/Data/IUserData.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/IArtifactManager.h"
 #include "Simulation/Services/ICaptainManager.h"
-#include "Simulation/Services/IUserData.h"
 #include "Simulation/Units/SimDock.h"
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Simulation/Numbers/LargeNumber.h"
-#include "Simulation/SimUnit.h"
+#include "Simulation/Units/SimUnit.h"
 
 // What a town reads of its units' level data to price its income.
 namespace UnitOutput

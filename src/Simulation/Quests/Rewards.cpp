@@ -2,7 +2,7 @@
 
 #include "Shared/Json/TypeBuilder.h"
 
-#include "Simulation/Services/IUserData.h"
+#include "Simulation/Data/IUserData.h"
 
 namespace Ostrel::Game
 {

@@ -1,7 +1,8 @@
 #include "Simulation/Services/GameServices.h"
 
-#include "Simulation/GameBlackBoard.h"
-#include "Simulation/GameUnlocks.h"
+#include "Simulation/Data/DataObject.h"
+#include "Simulation/Services/GameBlackBoard.h"
+#include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Services/RecordingAnalytics.h"
 #include "Simulation/Services/ScriptedPurchaseServices.h"
 #include "Simulation/Services/UserBalances.h"
@@ -23,11 +24,9 @@ struct State
     double GlobalSoftPriceModifier = 1.0;
     ::Statistics PlaceholderStatistics;
     ::Statistics* ActiveTownStatistics = nullptr;
-    int32_t SaveRequests = 0;
     std::shared_ptr<IAnalytics> Analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<IPurchaseServices> Purchases = std::make_shared<ScriptedPurchaseServices>();
     GameServices::ArtifactSaver SaveArtifact;
-    GameServices::SoundPlayer PlayOneShot;
 };
 
 std::unique_ptr<State>& Slot()
@@ -89,17 +88,17 @@ void GameServices::SetActiveTownStatistics(::Statistics* statistics)
 
 void GameServices::RequestSave()
 {
-    ++Current().SaveRequests;
+    SaveRequestFlag::Raise();
 }
 
 int32_t GameServices::SaveRequests()
 {
-    return Current().SaveRequests;
+    return SaveRequestFlag::Pending();
 }
 
 void GameServices::ClearSaveRequests()
 {
-    Current().SaveRequests = 0;
+    SaveRequestFlag::Clear();
 }
 
 IAnalytics& GameServices::Analytics()
@@ -133,20 +132,10 @@ void GameServices::SetArtifactSaver(ArtifactSaver saver)
     Current().SaveArtifact = std::move(saver);
 }
 
-void GameServices::PlayOneShot(std::string_view clip, bool variatePitch)
-{
-    if (const SoundPlayer& player = Current().PlayOneShot)
-        player(clip, variatePitch);
-}
-
-void GameServices::SetSoundPlayer(SoundPlayer player)
-{
-    Current().PlayOneShot = std::move(player);
-}
-
 void GameServices::Reset()
 {
     Slot() = std::make_unique<State>();
+    SaveRequestFlag::Clear();
 }
 
 } // namespace Ostrel::Game

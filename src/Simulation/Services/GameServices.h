@@ -21,14 +21,12 @@ class IUserData;
 // interface with a plain default: the player's data (UserBalances), the unlock flags and the
 // blackboard, the global price modifier, the shown town's statistics, the save request, the
 // analytics sender (RecordingAnalytics), the shop and confirmation screens
-// (ScriptedPurchaseServices), the saving of an artifact and the screen manager's one-shot sound.
+// (ScriptedPurchaseServices) and the saving of an artifact.
 // The game root installs the real ones at start-up; tests install fakes the same way and call
 // Reset between tests. Main thread only.
 class GameServices
 {
 public:
-    // Plays a sound clip (a resource path) once; with variatePitch the pitch varies a little.
-    using SoundPlayer = std::function<void(std::string_view clip, bool variatePitch)>;
     using ArtifactSaver = std::function<void(IArtifact& artifact)>;
 
     // The player's data; the shared pointer lets a pending purchase notice when the data it
@@ -49,7 +47,8 @@ public:
     // The caller keeps the statistics alive while installed; nullptr restores the placeholder.
     static void SetActiveTownStatistics(::Statistics* statistics);
 
-    // Raises the save-request flag, which the save system turns into a debounced save.
+    // Raises the save-request flag (SaveRequestFlag), which the save system turns into a debounced
+    // save.
     static void RequestSave();
     // Save requests raised since the last Reset (the save system counts them down as it saves).
     static int32_t SaveRequests();
@@ -64,9 +63,6 @@ public:
     // Writes the artifact (with its booster's expiration and cooldown) into its persisted record.
     static void SaveArtifact(IArtifact& artifact);
     static void SetArtifactSaver(ArtifactSaver saver);
-
-    static void PlayOneShot(std::string_view clip, bool variatePitch);
-    static void SetSoundPlayer(SoundPlayer player);
 
     // Every service back to its default, with fresh flags, blackboard and placeholder statistics.
     static void Reset();

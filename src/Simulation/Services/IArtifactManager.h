@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Simulation/Boosters/AssignmentType.h"
+#include "Simulation/Enums/AssignmentType.h"
 #include "Simulation/Services/Equipment.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "Simulation/Services/ScriptedPurchaseServices.h"
 
+#include "Simulation/Data/IUserData.h"
 #include "Simulation/Services/GameServices.h"
-#include "Simulation/Services/IUserData.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Simulation/Data/IUserData.h"
 #include "Simulation/Numbers/Currency.h"
-#include "Simulation/Services/IUserData.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "Shared/Json/TypeBuilder.h"
 #include "Shared/SettingsID.h"
-#include "Simulation/Boosters/AssignmentType.h"
+#include "Simulation/Enums/AssignmentType.h"
 #include "Simulation/Settings/Settings.h"
 #include "Simulation/Settings/SettingsCategoryAttribute.h"
 #include "Simulation/Settings/Sprite.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Simulation/Boosters/AssignmentType.h"
-#include "Simulation/Boosters/BoosterType.h"
+#include "Simulation/Enums/AssignmentType.h"
+#include "Simulation/Enums/BoosterType.h"
 #include "Simulation/Settings/Settings.h"
 #include "Simulation/Settings/SettingsCategoryAttribute.h"
 

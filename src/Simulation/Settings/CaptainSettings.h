@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Shared/Json/TypeBuilder.h"
-#include "Simulation/Boosters/AssignmentType.h"
+#include "Simulation/Enums/AssignmentType.h"
 #include "Simulation/Numbers/Currency.h"
 #include "Simulation/Settings/Settings.h"
 #include "Simulation/Settings/SettingsCategoryAttribute.h"

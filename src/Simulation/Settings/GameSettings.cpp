@@ -16,7 +16,6 @@
 #include "Simulation/Settings/PortSettings.h"
 #include "Simulation/Settings/QuestSettings.h"
 #include "Simulation/Settings/SettingsContext.h"
-#include "Simulation/Settings/SettingsTypes.h"
 #include "Simulation/Settings/ShipSettings.h"
 #include "Simulation/Settings/SimulationSettings.h"
 #include "engine/Core/Resources.h"
@@ -79,7 +78,6 @@ void GameSettings::DescribeFields(Visit& visit)
 
 GameSettings::GameSettings()
 {
-    SettingsTypes::Register();
     Docks = Manager<DockSettings>::Construct();
     Ports = Manager<PortSettings>::Construct();
     Expeditions = Manager<ExpeditionSettings>::Construct();
@@ -160,7 +158,6 @@ void GameSettings::RejectInvalidPorts()
 
 std::unique_ptr<GenericSettings> GenericSettingsManager::Construct()
 {
-    SettingsTypes::Register();
     const std::optional<std::string> text = Engine::Resources::LoadText(GenericSettings::ASSET);
     if (!text)
     {
@@ -171,7 +168,7 @@ std::unique_ptr<GenericSettings> GenericSettingsManager::Construct()
     auto settings = Create();
     try
     {
-        Shared::Json::Mapper::ApplyOnObject(*settings, *text);
+        Shared::SettingsAsset::ApplySettingsFile(*settings, GenericSettings::ASSET, *text);
     }
     catch (const std::exception& error)
     {

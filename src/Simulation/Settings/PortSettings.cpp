@@ -12,7 +12,7 @@ using Ostrel::Game::GameSettings;
 using Ostrel::Shared::Log;
 using Ostrel::Shared::SettingsID;
 
-const SettingsID PortSettings::FARMVILLE("Port.01_Farmville");
+const SettingsID PortSettings::MEADOWBAY("Port.01_Meadowbay");
 const SettingsID PortSettings::KABANA("Port.03_Kabana");
 
 namespace

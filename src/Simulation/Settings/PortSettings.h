@@ -28,7 +28,7 @@ public:
     // must not make the caches or the multiplier loops grow without bound.
     static constexpr int32_t MAX_TIER = 1000;
 
-    static const Ostrel::Shared::SettingsID FARMVILLE;
+    static const Ostrel::Shared::SettingsID MEADOWBAY;
     static const Ostrel::Shared::SettingsID KABANA;
 
     // Captain unlock levels and captain prices.

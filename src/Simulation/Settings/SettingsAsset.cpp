@@ -6,6 +6,9 @@
 
 #include <exception>
 #include <map>
+#include <memory>
+#include <set>
+#include <utility>
 
 namespace Ostrel::Shared
 {
@@ -23,7 +26,7 @@ std::unique_ptr<SettingsAsset> Read(std::string_view file, const std::string& te
     auto asset = std::make_unique<SettingsAsset>();
     try
     {
-        Json::Mapper::ApplyOnObject(*asset, text);
+        SettingsAsset::ApplySettingsFile(*asset, file, text);
     }
     catch (const std::exception& error)
     {
@@ -58,6 +61,18 @@ const SettingsAsset* SettingsAsset::LoadOrCreate(std::string_view file)
     if (!asset)
         return nullptr;
     return assets.emplace(std::string(file), std::move(asset)).first->second.get();
+}
+
+Json::Mapper::UnknownMemberFunc SettingsAsset::UnknownKeyWarnings(std::string_view file)
+{
+    auto reported = std::make_shared<std::set<std::pair<std::string, std::string>, std::less<>>>();
+    return [file = std::string(file), reported](const Json::TypeDescription& type, std::string_view name)
+    {
+        if (!reported->emplace(type.FullName(), std::string(name)).second)
+            return;
+        Log::WarningAlways("Settings: '" + file + "' has the unknown key '" + std::string(name) + "' in " +
+                           type.FullName() + "; it is skipped");
+    };
 }
 
 void SettingsAsset::UnloadAll()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Shared/Json/Mapper.h"
 #include "Simulation/Settings/SettingsBase.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ namespace Ostrel::Shared
 // The collection asset of one settings kind: a JSON file under data/ holding the authored objects
 // in order, each with its kind's "$Type" and its name ("m_Name", which becomes its id):
 //
-//     {"m_Settings": [{"$Type": "PortSettings", "m_Name": "Port.01_Farmville", ...}, ...]}
+//     {"m_Settings": [{"$Type": "PortSettings", "m_Name": "Port.01_Meadowbay", ...}, ...]}
 //
 // The array may mix kinds. Loaded assets stay loaded, each once per resource path, until
 // UnloadAll; the registries point into them.
@@ -29,6 +30,17 @@ public:
     static const SettingsAsset* LoadOrCreate(std::string_view file);
     // Forgets every loaded asset (between tests); pointers into them become invalid.
     static void UnloadAll();
+
+    // Applies a settings file's JSON onto obj (by T's description). A member that its type lacks
+    // (a misspelt key) is skipped, as ever, and logged as a warning once per key and file:
+    // "Settings: 'Settings/Settings_Port' has the unknown key 'DockCont' in PortSettings; it is
+    // skipped".
+    template <class T>
+    static void ApplySettingsFile(T& obj, std::string_view file, std::string_view json)
+    {
+        Json::Mapper::ApplyOnObject(obj, json, UnknownKeyWarnings(file));
+    }
+    static Json::Mapper::UnknownMemberFunc UnknownKeyWarnings(std::string_view file);
 
     std::vector<std::unique_ptr<SettingsBase>> m_Settings;
     std::string m_AssetName;

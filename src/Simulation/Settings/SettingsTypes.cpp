@@ -3,11 +3,9 @@
 #include "Shared/Json/Mapper.h"
 #include "Shared/Json/TypeBuilder.h"
 #include "Shared/VersionInfo.h"
-#include "Simulation/Boosters/AssignmentType.h"
-#include "Simulation/Boosters/BoosterType.h"
-#include "Simulation/JsonTypes.h"
+#include "Simulation/Enums/AssignmentType.h"
+#include "Simulation/Enums/BoosterType.h"
 #include "Simulation/Numbers/Currency.h"
-#include "Simulation/Quests/Quest.h"
 #include "Simulation/Settings/ArtifactSettings.h"
 #include "Simulation/Settings/BoosterSettings.h"
 #include "Simulation/Settings/CaptainSettings.h"
@@ -19,6 +17,7 @@
 #include "Simulation/Settings/IAPSettings.h"
 #include "Simulation/Settings/MedalSettings.h"
 #include "Simulation/Settings/PortSettings.h"
+#include "Simulation/Settings/Quest.h"
 #include "Simulation/Settings/QuestSettings.h"
 #include "Simulation/Settings/ShipSettings.h"
 #include "Simulation/Settings/SimulationSettings.h"
@@ -113,7 +112,6 @@ void SettingsTypes::Register()
     if (registered)
         return;
     registered = true;
-    RegisterJsonTypes();
     DescribeValueTypes();
     // The condition and reward kinds that quest settings hold.
     Quest::RegisterTypes();

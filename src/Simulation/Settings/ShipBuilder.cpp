@@ -213,6 +213,7 @@ void ShipBuilder::Reset()
     Slot().reset();
     m_Initialized = false;
     InstallStorage(nullptr);
+    DefaultStorage() = ShipStorage();
 }
 
 void ShipBuilder::Initialize()

@@ -2,9 +2,9 @@
 
 #include "Shared/Randomizer.h"
 #include "Shared/SettingsID.h"
-#include "Simulation/ItemInstanceID.h"
 #include "Simulation/Numbers/Currency.h"
 #include "Simulation/Settings/ColorVariant.h"
+#include "Simulation/Settings/ItemInstanceID.h"
 #include "Simulation/Settings/ShipSettings.h"
 #include "Simulation/Settings/ShipStorage.h"
 #include "Simulation/Settings/ShipVisual.h"
@@ -103,7 +103,8 @@ public:
 
     // The catalogue, built on first use from the loaded settings.
     static ShipBuilder& Instance();
-    // Drops the catalogue and forgets the runtime text registration (between tests).
+    // Drops the catalogue, forgets the runtime text registration, and empties the plain ship
+    // storage used while none is installed (between tests).
     static void Reset();
 
     // Once per run: serves the runtime text ids through GetStringForID.

@@ -3,7 +3,7 @@
 #include "Shared/Json/TypeBuilder.h"
 #include "Shared/Randomizer.h"
 #include "Shared/SettingsID.h"
-#include "Simulation/Boosters/BoosterType.h"
+#include "Simulation/Enums/BoosterType.h"
 #include "Simulation/Numbers/Currency.h"
 #include "Simulation/Settings/ColorVariant.h"
 #include "Simulation/Settings/Settings.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Shared/SettingsID.h"
-#include "Simulation/ItemInstanceID.h"
+#include "Simulation/Settings/ItemInstanceID.h"
 
 #include <cstdint>
 #include <vector>

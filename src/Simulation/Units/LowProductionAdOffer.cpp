@@ -1,8 +1,8 @@
 #include "Simulation/Units/LowProductionAdOffer.h"
 
 #include "Simulation/Boosters/Booster.h"
-#include "Simulation/Services/DataObject.h"
-#include "Simulation/Services/GeneralReward.h"
+#include "Simulation/Boosters/GeneralReward.h"
+#include "Simulation/Data/DataObject.h"
 #include "Simulation/Services/GenericSettingsAccess.h"
 #include "Simulation/Settings/GenericSettings.h"
 

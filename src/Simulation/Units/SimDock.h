@@ -2,16 +2,16 @@
 
 #include "Shared/DateTime.h"
 #include "Simulation/Data/DataDock.h"
+#include "Simulation/Enums/DockStatus.h"
 #include "Simulation/ExtraDataDocks.h"
 #include "Simulation/Numbers/Currency.h"
 #include "Simulation/Numbers/EPurchaseResult.h"
 #include "Simulation/Numbers/E_Currency.h"
 #include "Simulation/Numbers/LargeNumber.h"
-#include "Simulation/SimUnit.h"
 #include "Simulation/Units/CargoStore.h"
-#include "Simulation/Units/DockStatus.h"
 #include "Simulation/Units/ICargoProvider.h"
 #include "Simulation/Units/SimShip.h"
+#include "Simulation/Units/SimUnit.h"
 #include "Simulation/Units/SimWorker.h"
 
 #include <cstdint>

@@ -4,7 +4,6 @@
 #include "Shared/StringExtension.h"
 #include "Shared/TextDatabase.h"
 #include "Simulation/Boosters/Booster.h"
-#include "Simulation/Boosters/BoosterManager.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/IAnalytics.h"
 #include "Simulation/Settings/BoosterSettings.h"
@@ -86,7 +85,8 @@ std::unique_ptr<Booster> SimDock::MakeShipBooster(const SettingsID& id) const
                                          id.ToString() + "' does not exist; it is skipped");
         return nullptr;
     }
-    return BoosterManager::CreateBooster(*booster);
+    // A new booster, not activated, as BoosterManager::CreateBooster makes it.
+    return std::make_unique<Booster>(*booster);
 }
 
 void SimDock::RefreshShipBooster(const ShipSettings& settings)

@@ -2,11 +2,11 @@
 
 #include "Simulation/Data/DataProduction.h"
 #include "Simulation/Numbers/LargeNumber.h"
-#include "Simulation/SimUnit.h"
 #include "Simulation/Units/CargoStore.h"
 #include "Simulation/Units/ICargoProvider.h"
 #include "Simulation/Units/LowProductionAdOffer.h"
 #include "Simulation/Units/RingQueue.h"
+#include "Simulation/Units/SimUnit.h"
 #include "Simulation/Units/SimWorker.h"
 
 #include <cstdint>

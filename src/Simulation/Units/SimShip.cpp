@@ -1,10 +1,10 @@
 #include "Simulation/Units/SimShip.h"
 
 #include "Simulation/Boosters/Booster.h"
+#include "Simulation/Data/IUserData.h"
 #include "Simulation/Numbers/Currency.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GenericSettingsAccess.h"
-#include "Simulation/Services/IUserData.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Settings/ShipSettings.h"

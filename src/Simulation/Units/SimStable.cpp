@@ -2,8 +2,8 @@
 
 #include "Shared/Log.h"
 #include "Simulation/Boosters/Booster.h"
-#include "Simulation/GameUnlocks.h"
 #include "Simulation/Services/GameServices.h"
+#include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Services/GenericSettingsAccess.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/SimUtils.h"

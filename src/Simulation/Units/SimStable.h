@@ -2,10 +2,10 @@
 
 #include "Simulation/Data/DataStable.h"
 #include "Simulation/Numbers/LargeNumber.h"
-#include "Simulation/SimUnit.h"
 #include "Simulation/Units/ICargoProvider.h"
 #include "Simulation/Units/LowProductionAdOffer.h"
 #include "Simulation/Units/PhaseTiming.h"
+#include "Simulation/Units/SimUnit.h"
 
 #include <cstdint>
 #include <memory>

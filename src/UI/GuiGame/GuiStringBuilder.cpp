@@ -172,10 +172,12 @@ std::string DisplayInteger(int64_t value)
     return GuiStringBuilder::Get(value, true);
 }
 
-// LargeNumber's display text is this formatter's from program start on.
-const bool s_DisplayInstalled = (LargeNumberDisplay::Install(&DisplayText, &DisplayInteger), true);
-
 } // namespace
+
+void GuiStringBuilder::InstallDisplay()
+{
+    LargeNumberDisplay::Install(&DisplayText, &DisplayInteger);
+}
 
 void GuiStringBuilder::SetupLocalization(const Shared::Culture* culture)
 {

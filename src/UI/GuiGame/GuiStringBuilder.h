@@ -18,12 +18,14 @@ namespace Ostrel::Game
 // "{1}". Digits are written from the right into one shared buffer and the result is the only
 // string made. A text longer than the buffer (a long translated template) is written whole into
 // a buffer of its own size. Main thread only; not re-entrant.
-//
-// Linking it in makes it LargeNumber's display text (LargeNumberDisplay).
 class GuiStringBuilder
 {
 public:
     static constexpr size_t BufferSize = 128;
+
+    // Makes this formatter LargeNumber's display text (LargeNumberDisplay), for the economy's texts
+    // too; the game's start-up does it once.
+    static void InstallDisplay();
 
     // Takes the culture's minus sign, decimal and group separators for all numbers from now on;
     // null changes nothing. The current culture is taken when the class is first used.

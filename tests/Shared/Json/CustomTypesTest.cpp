@@ -3,6 +3,7 @@
 #include "Shared/Json/CustomTypes.h"
 
 #include "Shared/Json/Mapper.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,9 @@ struct Shapes
     }
 };
 
-TEST(CustomTypesTest, EngineValueTypesAreObjectsOfFloatsAndReadBack)
+using CustomTypesTest = TestSupport::GlobalsFixture;
+
+TEST_F(CustomTypesTest, EngineValueTypesAreObjectsOfFloatsAndReadBack)
 {
     CustomTypes::Register();
     Shapes shapes;
@@ -46,10 +49,9 @@ TEST(CustomTypesTest, EngineValueTypesAreObjectsOfFloatsAndReadBack)
     EXPECT_EQ(read.Point, shapes.Point);
     EXPECT_EQ(read.Position, shapes.Position);
     EXPECT_EQ(Mapper::ToObject<Shapes>(R"({"Point":{"y":2}})").Point, Engine::Vector2(0.0f, 2.0f));
-    Mapper::ResetCustomConversions();
 }
 
-TEST(CustomTypesTest, EngineValueTypesRefuseNull)
+TEST_F(CustomTypesTest, EngineValueTypesRefuseNull)
 {
     CustomTypes::DescribeTypes();
     try

@@ -3,6 +3,7 @@
 #include "MapperTestTypes.h"
 
 #include "Shared/Json/Exception.h"
+#include "support/Globals.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -15,12 +16,14 @@ namespace
 
 using Json::Mapper;
 
-class MapperExportTest : public ::testing::Test
+class MapperExportTest : public TestSupport::GlobalsFixture
 {
 protected:
-    void SetUp() override { RegisterAnimals(); }
-    // The exporters a test registers stay with it.
-    void TearDown() override { Mapper::ResetCustomConversions(); }
+    void SetUp() override
+    {
+        GlobalsFixture::SetUp();
+        RegisterAnimals();
+    }
 };
 
 TEST_F(MapperExportTest, PropertiesComeBeforeFields)

@@ -1,5 +1,6 @@
 // Reading JSON into records: the conversion rules, "$Type", containers, skipping and failures.
 #include "MapperTestTypes.h"
+#include "support/Globals.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -14,11 +15,14 @@ using Ostrel::Decimal;
 using Ostrel::Shared::DateTime;
 using Ostrel::Shared::TimeSpan;
 
-class MapperImportTest : public ::testing::Test
+class MapperImportTest : public TestSupport::GlobalsFixture
 {
 protected:
-    void SetUp() override { RegisterAnimals(); }
-    void TearDown() override { Mapper::ResetCustomConversions(); }
+    void SetUp() override
+    {
+        GlobalsFixture::SetUp();
+        RegisterAnimals();
+    }
 };
 
 struct ScalarCase
@@ -348,6 +352,24 @@ TEST_F(MapperImportTest, PropertiesAreSetThroughTheirSetters)
     Counted counted = Mapper::ToObject<Counted>(R"({"Level":4})");
     EXPECT_EQ(counted.Level(), 4);
     EXPECT_EQ(counted.Sets, 1);
+}
+
+// ApplyOnObject can tell which members it skipped: each skipped member of any nested object, with
+// the type it was read into; dictionary keys are entries, never unknown.
+TEST_F(MapperImportTest, ApplyOnObjectReportsTheMembersItSkips)
+{
+    std::vector<std::string> skipped;
+    Everything everything;
+    Mapper::ApplyOnObject(everything,
+                          R"({"List":[1],"Lsit":[2],"Values":{"Int":3,"Itn":4},"Map":{"any":5},)"
+                          R"("MapOfLists":{"k":[{"Flag":true,"Flga":1}]},"Extra":{"Int":6}})",
+                          [&](const Json::TypeDescription& type, std::string_view name)
+                          { skipped.push_back(type.FullName() + "." + std::string(name)); });
+    EXPECT_EQ(skipped, (std::vector<std::string>{"MapperTest.Everything.Lsit", "MapperTest.Numbers.Itn",
+                                                 "MapperTest.Numbers.Flga", "MapperTest.Everything.Extra"}));
+    EXPECT_EQ(everything.List, std::vector<int32_t>{1});
+    EXPECT_EQ(everything.Values.Int, 3);
+    EXPECT_EQ(everything.Map.At("any"), 5);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Shared/Json/Reader.h"
 #include "Shared/Exceptions.h"
 #include "Shared/Json/Exception.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -83,7 +84,7 @@ struct ReadCase
     std::string Expected;
 };
 
-class ReaderCases : public testing::TestWithParam<ReadCase>
+class ReaderCases : public TestSupport::GlobalsFixture, public ::testing::WithParamInterface<ReadCase>
 {
 };
 

@@ -4,6 +4,7 @@
 #include "Shared/Exceptions.h"
 #include "Shared/Json/Exception.h"
 #include "Shared/NumberFormatter.h"
+#include "support/Globals.h"
 
 #include <cmath>
 #include <cstdio>
@@ -95,7 +96,7 @@ struct WriteCase
     std::string Expected;
 };
 
-class WriterCases : public testing::TestWithParam<WriteCase>
+class WriterCases : public TestSupport::GlobalsFixture, public ::testing::WithParamInterface<WriteCase>
 {
 };
 

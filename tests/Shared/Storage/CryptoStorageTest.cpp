@@ -3,6 +3,7 @@
 #include "Shared/Storage/GZipStorage.h"
 #include "Shared/Storage/MemoryStorage.h"
 #include "StorageTestSupport.h"
+#include "support/Globals.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ constexpr const char* SALT = "47C431157E6D0556379792D9486D1BAE";
 constexpr const char* KEY = "knlCIWUt";
 constexpr const char* IV = "F6MT2oeO";
 
-class CryptoStorageTest : public testing::Test
+class CryptoStorageTest : public TestSupport::GlobalsFixture
 {
 protected:
     std::shared_ptr<MemoryStorage> m_Inner = std::make_shared<MemoryStorage>();

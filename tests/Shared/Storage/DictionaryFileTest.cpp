@@ -3,6 +3,7 @@
 #include "Shared/Exceptions.h"
 #include "Shared/Storage/SaveCryptoSettings.h"
 #include "StorageTestSupport.h"
+#include "support/Globals.h"
 
 #include <bit>
 #include <gtest/gtest.h>
@@ -73,11 +74,12 @@ std::string Describe(const KeyValueStorage& store)
     return text;
 }
 
-class DictionaryFileTest : public testing::Test
+class DictionaryFileTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
+        GlobalsFixture::SetUp();
         // Fixed values of the configured forms, so the expected cipher texts hold whatever the
         // built-in ones are.
         SaveCryptoSettings settings;
@@ -89,7 +91,7 @@ protected:
     void TearDown() override
     {
         Clean();
-        SaveCryptoSettings::Reset();
+        GlobalsFixture::TearDown();
     }
     static void Clean()
     {

@@ -2,6 +2,7 @@
 
 #include "Shared/Exceptions.h"
 #include "StorageTestSupport.h"
+#include "support/Globals.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ std::vector<std::string> Collect(const Ostrel::Shared::NameSequence& sequence)
     return names;
 }
 
-class FileStorageTest : public testing::Test
+class FileStorageTest : public TestSupport::GlobalsFixture
 {
 protected:
     fs::path Root() const { return m_Dir.Path() / "store"; }

@@ -2,6 +2,7 @@
 
 #include "Simulation/Numbers/EPurchaseResult.h"
 #include "Simulation/Numbers/LargeNumberDisplay.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@ namespace
 using Ostrel::Game::Currency;
 using Ostrel::Game::E_Currency;
 
-TEST(CurrencyTest, MixingKindsGivesInvalidOrFalse)
+using CurrencyTest = TestSupport::GlobalsFixture;
+
+TEST_F(CurrencyTest, MixingKindsGivesInvalidOrFalse)
 {
     const Currency soft = Currency::Soft(5), hard = Currency::Hard(1);
     const Currency sum = soft + hard;
@@ -25,7 +28,7 @@ TEST(CurrencyTest, MixingKindsGivesInvalidOrFalse)
     EXPECT_FALSE(Currency::Soft(5).Equals(Currency::Coal(5)));
 }
 
-TEST(CurrencyTest, SameKindWorksOnTheAmounts)
+TEST_F(CurrencyTest, SameKindWorksOnTheAmounts)
 {
     const Currency a = Currency::Coal(1500), b = Currency::Coal(500);
     EXPECT_TRUE((a + b).Equals(Currency::Coal(2000)));
@@ -40,7 +43,7 @@ TEST(CurrencyTest, SameKindWorksOnTheAmounts)
     EXPECT_TRUE(a == Currency(E_Currency::Coal, LargeNumber(1.5, 1)));
 }
 
-TEST(CurrencyTest, OrderIsKindThenAmount)
+TEST_F(CurrencyTest, OrderIsKindThenAmount)
 {
     const Currency ascending[] = {
         Currency::Soft(100), Currency::Soft(200), Currency::Hard(1), Currency(E_Currency::Invalid, 0),
@@ -54,9 +57,8 @@ TEST(CurrencyTest, OrderIsKindThenAmount)
     }
 }
 
-TEST(CurrencyTest, TextIsTheAmountAndTheKindName)
+TEST_F(CurrencyTest, TextIsTheAmountAndTheKindName)
 {
-    LargeNumberDisplay::Reset();
     EXPECT_EQ(Currency::Hard(1500).ToString(), "1.5 K Hard");
     EXPECT_EQ(Currency::Invalid().ToString(), "-1 Invalid");
     EXPECT_EQ(Currency(E_Currency(7), 2).ToString(), "2 7");

@@ -10,15 +10,16 @@
 namespace NumbersTest
 {
 
-// Collects the error lines logged while it lives (without time stamps).
+// Collects the error lines (or the lines of another kind) logged while it lives, without time
+// stamps.
 class ErrorLog
 {
 public:
-    ErrorLog()
+    explicit ErrorLog(Engine::LogType kind = Engine::LogType::Error)
         : m_Handle(Engine::Debug::Subscribe(
-              [this](Engine::LogType type, std::string_view line)
+              [this, kind](Engine::LogType type, std::string_view line)
               {
-                  if (type == Engine::LogType::Error)
+                  if (type == kind)
                       m_Lines.emplace_back(line);
               }))
     {

@@ -1,6 +1,7 @@
 #include "Simulation/Numbers/LargeNumberExtensions.h"
 
 #include "ErrorLog.h"
+#include "support/Globals.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ LargeNumber N(const char* mantissa, int32_t exponent = 0)
     return LargeNumber(Decimal::Parse(mantissa, Decimal::Styles::Float), exponent);
 }
 
-class LargeNumberExtensionsTest : public testing::Test
+class LargeNumberExtensionsTest : public TestSupport::GlobalsFixture
 {
 protected:
     NumbersTest::ErrorLog m_Errors;

@@ -2,6 +2,7 @@
 
 #include "ErrorLog.h"
 #include "Simulation/Numbers/LargeNumberDisplay.h"
+#include "support/Globals.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ void ExpectForm(const LargeNumber& x, const char* mantissa, int32_t exponent, co
     EXPECT_EQ(x.Exponent(), exponent) << what;
 }
 
-class LargeNumberTest : public testing::Test
+class LargeNumberTest : public TestSupport::GlobalsFixture
 {
 protected:
     NumbersTest::ErrorLog m_Errors;

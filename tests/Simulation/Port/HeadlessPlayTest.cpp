@@ -7,16 +7,16 @@
 // later; the play goes on until then, up to twelve hours.
 #include "Shared/CachedDateTime.h"
 #include "Shared/DateTime.h"
-#include "Simulation/Boosters/BoosterManager.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Data/DataWorld.h"
-#include "Simulation/GameBlackBoard.h"
-#include "Simulation/GameUnlocks.h"
+#include "Simulation/Meta/BasicArtifactManager.h"
+#include "Simulation/Meta/MetaFeatures.h"
+#include "Simulation/Port/BoosterManager.h"
 #include "Simulation/Port/SimPort.h"
-#include "Simulation/Services/BasicArtifactManager.h"
+#include "Simulation/Services/GameBlackBoard.h"
 #include "Simulation/Services/GameServices.h"
+#include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Services/ITown.h"
-#include "Simulation/Services/MetaFeatures.h"
 #include "Simulation/Services/UserBalances.h"
 #include "Simulation/Settings/DockSettings.h"
 #include "Simulation/Settings/GameSettings.h"
@@ -29,6 +29,7 @@
 #include "Simulation/Units/SimStable.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Resources.h"
+#include "support/Globals.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -260,32 +261,16 @@ private:
     Ostrel::Game::UserBalances& m_User;
 };
 
-class HeadlessPlayTest : public testing::Test
+class HeadlessPlayTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
-        Engine::Resources::SetDataDir({});
-        GameSettings::Reset();
-        GameServices::Reset();
+        GlobalsFixture::SetUp();
         GameServices::SetUser(m_User);
         DateTime::SetUtcNowSource([this] { return m_Now; });
         CachedDateTime::Reset();
-        Ostrel::Game::MetaFeatures::Reset();
-        SimPort::ResetSharedState();
-        SimUnit::ResetPlayerHelp();
         Engine::Random::InitState(SEED);
-    }
-
-    void TearDown() override
-    {
-        GameServices::Reset();
-        SimPort::ResetSharedState();
-        SimUnit::ResetPlayerHelp();
-        DateTime::SetUtcNowSource({});
-        CachedDateTime::Reset();
-        GameSettings::Reset();
-        Engine::Resources::Reset();
     }
 
     std::shared_ptr<Ostrel::Game::UserBalances> m_User = std::make_shared<Ostrel::Game::UserBalances>();
@@ -296,8 +281,8 @@ TEST_F(HeadlessPlayTest, TheFirstTownReachesItsSecondDockAndPromotionAtThePromis
 {
     GameSettings* settings = GameSettings::Instance();
     ASSERT_NE(settings, nullptr);
-    PortSettings* farmville = settings->Ports->Get(settings->Generic->InitialPort);
-    ASSERT_NE(farmville, nullptr);
+    PortSettings* meadowbay = settings->Ports->Get(settings->Generic->InitialPort);
+    ASSERT_NE(meadowbay, nullptr);
     auto& unlocks = GameServices::Unlocks();
     unlocks.SetWaggonUnlocked(true);
     m_User->SetBalance(E_Currency::Soft, LargeNumber(settings->Generic->InitialSoftCurrency));
@@ -310,7 +295,7 @@ TEST_F(HeadlessPlayTest, TheFirstTownReachesItsSecondDockAndPromotionAtThePromis
     Ostrel::Game::DataWorld worldData;
     BoosterManager boosters(worldData);
     Ostrel::Game::BasicArtifactManager artifacts;
-    SimPort port(*farmville, boosters, artifacts, 1, data, true);
+    SimPort port(*meadowbay, boosters, artifacts, 1, data, true);
     Ostrel::Game::PortTown town(&port);
     boosters.AddTown(town);
     port.GameInit();

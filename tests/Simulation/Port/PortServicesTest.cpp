@@ -2,6 +2,8 @@
 #include "Simulation/Services/IArtifactManager.h"
 #include "Simulation/Services/ICaptainManager.h"
 #include "Simulation/Services/IChestManager.h"
+#include "Simulation/Settings/ShipBuilder.h"
+#include "Simulation/Settings/ShipStorage.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@ using Ostrel::Game::IArtifact;
 using Ostrel::Game::ICaptain;
 using Ostrel::Game::IChest;
 using Ostrel::Game::IPortCaptain;
+using Ostrel::Shared::SettingsID;
 using PortTest::Boost;
 using PortTest::Town;
 using testing::_;
@@ -283,6 +286,73 @@ TEST_F(PortServicesTest, RemovingTheUnitsCaptainFirstTakesItsArtifactsOff)
     // Another unit's captain: the inventory is not touched.
     EXPECT_CALL(*Captains, RemoveCaptain(testing::Ref(unit), testing::Ref(other)));
     town.Port->RemoveCaptain(&unit, other);
+}
+
+// Before a promotion the town gives back what belongs to the player: the artifacts and captains of
+// the production, the stable and every working dock, and the working docks' exclusive ships, which
+// go back to the ship storage. Docks beyond the working ones and plain ships stay as they are.
+TEST_F(PortServicesTest, PrepromoteReleasesCaptainsArtifactsAndExclusiveShips)
+{
+    struct InstalledStorage
+    {
+        InstalledStorage() { Ostrel::Game::ShipBuilder::InstallStorage(&Ships); }
+        ~InstalledStorage() { Ostrel::Game::ShipBuilder::InstallStorage(nullptr); }
+        Ostrel::Game::ShipStorage Ships;
+    } installed;
+    const Ostrel::Game::ShipStorage& storage = installed.Ships;
+    const auto ship = [](Ostrel::Game::DataShip& record, const char* kind, uint32_t uid, int32_t name)
+    {
+        record.ID = SettingsID(kind);
+        record.UID = uid;
+        record.NameID = name;
+        record.HullID = SettingsID("Color.Red");
+        record.SailsID = SettingsID("Color.White");
+    };
+    Town& town = AddTown("Port.Test", 1,
+                         [&](Ostrel::Game::DataTown& data)
+                         {
+                             data.Port.m_Docks[0]->Status = DockStatus::ACTIVE;
+                             data.Port.m_Docks[1]->Status = DockStatus::ACTIVE;
+                             ship(data.Port.m_Docks[0]->Ship, "Ship.Gold", 7, 80000001);
+                             ship(data.Port.m_Docks[1]->Ship, "Ship.Plain", 8, 80000002);
+                             ship(data.Port.m_Docks[2]->Ship, "Ship.Ruby", 9, 80000003);
+                         });
+    SimPort& port = *town.Port;
+    EXPECT_CALL(*Captains, GameStart(_));
+    EXPECT_CALL(MockArtifacts, GameStart(_));
+    EXPECT_CALL(*Chests, GameStart());
+    port.GameStart();
+    ASSERT_EQ(port.ActiveDocks(), 2);
+    FakeCaptain farmer(1), carter(1), skipper(1), unused(1);
+    FakeArtifact artifact;
+    Equip(port.Production(), farmer, {&artifact});
+    Equip(port.Stable(), carter, {});
+    Equip(*port.Docks()[0], skipper, {&artifact});
+    port.Docks()[2]->AssignCaptain(&unused);
+    auto townBooster = BoosterManager::CreateBooster(BoosterOf("Booster.Town2x"));
+    Boosters.ApplyPortBooster(port, *townBooster);
+    ASSERT_DOUBLE_EQ(Boost(port.Production()), 2.0);
+    {
+        InSequence order;
+        EXPECT_CALL(MockArtifacts, RemoveAll(testing::Ref(port.Production())));
+        EXPECT_CALL(*Captains, RemoveCaptain(testing::Ref(port.Production()), testing::Ref(farmer)));
+        EXPECT_CALL(MockArtifacts, RemoveAll(testing::Ref(port.Stable())));
+        EXPECT_CALL(*Captains, RemoveCaptain(testing::Ref(port.Stable()), testing::Ref(carter)));
+        EXPECT_CALL(MockArtifacts, RemoveAll(testing::Ref(*port.Docks()[0])));
+        EXPECT_CALL(*Captains, RemoveCaptain(testing::Ref(*port.Docks()[0]), testing::Ref(skipper)));
+        EXPECT_CALL(MockArtifacts, RemoveAll(testing::Ref(*port.Docks()[1])));
+    }
+
+    port.Prepromote();
+
+    ASSERT_EQ(storage.OwnedShips().size(), 1u) << "only the working docks' exclusive ship";
+    const Ostrel::Game::StorageShip& stored = storage.OwnedShips()[0];
+    EXPECT_EQ(stored.IIID, ItemInstanceID(SettingsID("Ship.Gold"), 7));
+    EXPECT_EQ(stored.NameID, 80000001);
+    EXPECT_EQ(stored.HullID, SettingsID("Color.Red"));
+    EXPECT_EQ(stored.SailsID, SettingsID("Color.White"));
+    EXPECT_DOUBLE_EQ(Boost(port.Production()), 1.0) << "the town's boosters are off the old units";
+    ASSERT_EQ(Boosters.ActiveLocalBoosters().size(), 1u) << "and wait for the new ones";
 }
 
 TEST_F(PortServicesTest, ACaptainCanBeBoughtAtItsLevelWithEnoughMoney)

@@ -3,16 +3,16 @@
 #include "Shared/CachedDateTime.h"
 #include "Shared/DateTime.h"
 #include "Simulation/Boosters/Booster.h"
-#include "Simulation/Boosters/BoosterManager.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Data/DataWorld.h"
-#include "Simulation/GameBlackBoard.h"
-#include "Simulation/GameUnlocks.h"
+#include "Simulation/Meta/BasicArtifactManager.h"
+#include "Simulation/Meta/MetaFeatures.h"
+#include "Simulation/Port/BoosterManager.h"
 #include "Simulation/Port/SimPort.h"
-#include "Simulation/Services/BasicArtifactManager.h"
+#include "Simulation/Services/GameBlackBoard.h"
 #include "Simulation/Services/GameServices.h"
+#include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Services/ITown.h"
-#include "Simulation/Services/MetaFeatures.h"
 #include "Simulation/Services/UserBalances.h"
 #include "Simulation/Settings/BoosterSettings.h"
 #include "Simulation/Settings/GameSettings.h"
@@ -20,11 +20,11 @@
 #include "Simulation/Settings/PortSettings.h"
 #include "Simulation/Settings/SettingsTestData.h"
 #include "Simulation/SimData.h"
-#include "Simulation/SimUnit.h"
 #include "Simulation/Stats/Statistics.h"
 #include "Simulation/Units/SimDock.h"
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"
+#include "Simulation/Units/SimUnit.h"
 
 #include <deque>
 #include <gtest/gtest.h>
@@ -120,13 +120,9 @@ protected:
         WriteCollection("Settings/Settings_Port",
                         PortJson("Port.Test", 3, "Soft") + "," + PortJson("Port.Coal", 2, "Coal") + "," +
                             PortJson("Port.Gems", 1, "Hard") + "," + PortJson("Port.Big", 60, "Soft"));
-        Ostrel::Game::GameServices::Reset();
         Ostrel::Game::GameServices::SetUser(User);
         Ostrel::Shared::DateTime::SetUtcNowSource([this] { return Now; });
         CachedDateTime::Reset();
-        SimPort::ResetSharedState();
-        Ostrel::Game::MetaFeatures::Reset();
-        SimUnit::ResetPlayerHelp();
         ASSERT_NE(Ostrel::Game::GameSettings::Instance(), nullptr);
         Generic().AdsLowProductionRewardFarm = BoosterReward("Booster.AdProduction");
         Generic().AdsLowProductionRewardStable = BoosterReward("Booster.AdStable");
@@ -137,12 +133,6 @@ protected:
     {
         Boosters.GameDone();
         Towns.clear();
-        Ostrel::Game::GameServices::Reset();
-        Ostrel::Game::MetaFeatures::Reset();
-        SimPort::ResetSharedState();
-        SimUnit::ResetPlayerHelp();
-        Ostrel::Shared::DateTime::SetUtcNowSource({});
-        CachedDateTime::Reset();
         SettingsFixture::TearDown();
     }
 

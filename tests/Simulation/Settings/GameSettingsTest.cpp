@@ -107,4 +107,28 @@ TEST_F(GameSettingsTest, PortsThatCannotBeBuiltAreRejectedWhenTheSettingsLoad)
     EXPECT_THAT(rejections[3], HasSubstr("'Port.Unnamed'"));
 }
 
+// A misspelt key is skipped as before and logged once per key and file, however often it occurs.
+TEST_F(GameSettingsTest, UnknownKeysAreLoggedOncePerKeyAndFile)
+{
+    NumbersTest::ErrorLog warnings(Engine::LogType::Warning);
+    WriteCollection("Settings/Settings_Dock",
+                    R"({"$Type": "DockSettings", "m_Name": "Dock.A", "DockSettingsArray": []},
+                       {"$Type": "DockSettings", "m_Name": "Dock.B", "DockSettingsArray": [], "Colour": 1},
+                       {"$Type": "DockSettings", "m_Name": "Dock.C", "DockSettingArray": []})");
+    Write("Settings/Settings_Generic", R"({"TapsToBuildDock": 30, "TapsToBuilDock": 40})");
+
+    GameSettings* settings = GameSettings::Instance();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->Docks->GetAll(false).Count(), 3) << "the objects still load";
+    EXPECT_EQ(settings->Generic->TapsToBuildDock, 30);
+    EXPECT_THAT(
+        warnings.Take(),
+        testing::UnorderedElementsAre(
+            "Settings: 'Settings/Settings_Dock' has the unknown key 'DockSettingsArray' in DockSettings; "
+            "it is skipped",
+            "Settings: 'Settings/Settings_Dock' has the unknown key 'Colour' in DockSettings; it is skipped",
+            "Settings: 'Settings/Settings_Generic' has the unknown key 'TapsToBuilDock' in "
+            "Ostrel.Game.GenericSettings; it is skipped"));
+}
+
 } // namespace

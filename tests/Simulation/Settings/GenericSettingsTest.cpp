@@ -132,8 +132,8 @@ TEST_F(GenericSettingsTest, TheAssetOverridesOnlyWhatItNames)
 {
     Write("Settings/Settings_Generic", R"({
         "TapsToBuildDock": 12,
-        "InitialPort": "Port.01_Farmville",
-        "PortsInGame": ["Port.01_Farmville", "Port.02_Other"],
+        "InitialPort": "Port.01_Meadowbay",
+        "PortsInGame": ["Port.01_Meadowbay", "Port.02_Other"],
         "OfflineMoneyPremiumCost": {"m_Currency": "Hard", "m_Amount": 25},
         "OfflineMoneyMaxSecondsNewVersion": {"Major": 0, "Minor": 8, "Patch": 5},
         "Expeditions": {"ExclusiveShipsBonuses": [{"ExclusiveShips": 4, "BonusRewards": 2},
@@ -146,7 +146,7 @@ TEST_F(GenericSettingsTest, TheAssetOverridesOnlyWhatItNames)
     EXPECT_TRUE(m_Errors.Take().empty());
     EXPECT_EQ(generic->TapsToBuildDock, 12);
     EXPECT_EQ(generic->FinishCliffDelay, 1.0);
-    EXPECT_EQ(generic->InitialPort.ToString(), "Port.01_Farmville");
+    EXPECT_EQ(generic->InitialPort.ToString(), "Port.01_Meadowbay");
     ASSERT_EQ(generic->PortsInGame.size(), 2u);
     EXPECT_EQ(generic->OfflineMoneyPremiumCost, Currency::Hard(25));
     EXPECT_EQ(generic->OfflineMoneyMaxSecondsNewVersion, VersionInfo(0, 8, 5));

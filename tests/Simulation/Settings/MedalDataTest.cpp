@@ -4,6 +4,7 @@
 #include "Simulation/Settings/SettingsContext.h"
 #include "Simulation/Stats/Statistics.h"
 #include "engine/Core/Resources.h"
+#include "support/Globals.h"
 
 #include <algorithm>
 #include <cctype>
@@ -70,23 +71,14 @@ const MedalCounter* CounterOf(int32_t number)
 }
 
 // The medals the game ships with (data/Settings/Settings_Medal), as the game loads them.
-class MedalDataTest : public testing::Test
+class MedalDataTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
-        Engine::Resources::SetDataDir({});
-        GameSettings::Reset();
-        Ostrel::Game::SettingsContext::Reset();
-        TextDatabase::Reset();
+        GlobalsFixture::SetUp();
         m_Settings = GameSettings::Instance();
         ASSERT_NE(m_Settings, nullptr);
-    }
-
-    void TearDown() override
-    {
-        TextDatabase::Reset();
-        GameSettings::Reset();
     }
 
     GameSettings* m_Settings = nullptr;

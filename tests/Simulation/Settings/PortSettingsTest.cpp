@@ -176,7 +176,7 @@ TEST_F(PortSettingsTest, ACoalTownEarnsCoalAndSendsNoExpeditions)
 
 TEST_F(PortSettingsTest, TheFixedTownIds)
 {
-    EXPECT_EQ(PortSettings::FARMVILLE.ToString(), "Port.01_Farmville");
+    EXPECT_EQ(PortSettings::MEADOWBAY.ToString(), "Port.01_Meadowbay");
     EXPECT_EQ(PortSettings::KABANA.ToString(), "Port.03_Kabana");
 }
 

@@ -2,7 +2,7 @@
 // every id carries its kind's prefix, every reference names an object that exists, and the
 // numbers lie in the ranges the game relies on.
 #include "Shared/Json/Data.h"
-#include "Simulation/Boosters/BoosterType.h"
+#include "Simulation/Enums/BoosterType.h"
 #include "Simulation/Numbers/ErrorLog.h"
 #include "Simulation/Quests/Rewards.h"
 #include "Simulation/Settings/ArtifactSettings.h"
@@ -21,6 +21,7 @@
 #include "Simulation/Settings/ShipSettings.h"
 #include "Simulation/Settings/SimulationSettings.h"
 #include "engine/Core/Resources.h"
+#include "support/Globals.h"
 
 #include <cmath>
 #include <gmock/gmock.h>
@@ -96,18 +97,17 @@ size_t AuthoredObjects(const std::string& text)
     return 0;
 }
 
-class SettingsDataCheckTest : public testing::Test
+class SettingsDataCheckTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
-        Engine::Resources::SetDataDir({});
-        GameSettings::Reset();
+        GlobalsFixture::SetUp();
         m_Settings = GameSettings::Instance();
         ASSERT_NE(m_Settings, nullptr);
         m_LoadErrors = m_Errors.Take();
+        m_LoadWarnings = m_Warnings.Take();
     }
-    void TearDown() override { GameSettings::Reset(); }
 
     template <class T>
     static std::vector<T*> All(const GameSettings::Manager<T>& registry)
@@ -119,8 +119,10 @@ protected:
     }
 
     NumbersTest::ErrorLog m_Errors;
+    NumbersTest::ErrorLog m_Warnings{Engine::LogType::Warning};
     GameSettings* m_Settings = nullptr;
     std::vector<std::string> m_LoadErrors;
+    std::vector<std::string> m_LoadWarnings;
     Faults m_Faults;
 };
 
@@ -143,6 +145,19 @@ TEST_F(SettingsDataCheckTest, EveryFileLoadsWholeWithoutAnError)
             m_Faults.Check(known.contains(file), file, "is no settings asset of the game");
     }
     EXPECT_THAT(m_Faults.Lines(), IsEmpty());
+}
+
+// Every key of every shipped file names a member of its type: the loader's warnings list each
+// misspelt or stale key once per file.
+TEST_F(SettingsDataCheckTest, EveryKeyIsKnown)
+{
+    std::vector<std::string> unknown;
+    for (const std::string& line : m_LoadWarnings)
+    {
+        if (line.find("unknown key") != std::string::npos)
+            unknown.push_back(line);
+    }
+    EXPECT_THAT(unknown, IsEmpty());
 }
 
 TEST_F(SettingsDataCheckTest, EveryIdCarriesItsKindsPrefixAndADot)

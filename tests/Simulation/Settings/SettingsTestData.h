@@ -4,6 +4,7 @@
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/SettingsContext.h"
 #include "engine/Core/Resources.h"
+#include "support/Globals.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -17,21 +18,13 @@ namespace SettingsTest
 
 // A fresh data folder for the settings to load from, with the settings and their assets reset
 // before and after each test; error lines are collected.
-class SettingsFixture : public testing::Test
+class SettingsFixture : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
+        GlobalsFixture::SetUp();
         Engine::Resources::SetDataDir(m_Data.Path());
-        Ostrel::Game::GameSettings::Reset();
-        Ostrel::Game::SettingsContext::Reset();
-    }
-
-    void TearDown() override
-    {
-        Ostrel::Game::GameSettings::Reset();
-        Ostrel::Game::SettingsContext::Reset();
-        Engine::Resources::SetDataDir({});
     }
 
     // Writes data/<resourcePath>.json.

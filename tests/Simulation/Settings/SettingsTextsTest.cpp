@@ -19,6 +19,7 @@
 #include "Simulation/Settings/SettingsTestData.h"
 #include "Simulation/Settings/ShipSettings.h"
 #include "engine/Core/Resources.h"
+#include "support/Globals.h"
 
 #include <filesystem>
 #include <fstream>
@@ -283,21 +284,18 @@ std::vector<std::string> CheckAll(const SettingsTextUses& uses, const TextDataba
 }
 
 // The shipped settings and text tables, as the game loads them.
-class SettingsTextsTest : public testing::Test
+class SettingsTextsTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
-        Engine::Resources::SetDataDir({});
-        GameSettings::Reset();
-        Ostrel::Game::SettingsContext::Reset();
+        GlobalsFixture::SetUp();
         m_Settings = GameSettings::Instance();
         ASSERT_NE(m_Settings, nullptr);
         m_English = Table(GameLanguage::English);
         m_German = Table(GameLanguage::German);
         m_LoadErrors = m_Errors.Take();
     }
-    void TearDown() override { GameSettings::Reset(); }
 
     static TextDatabase::TextMap Table(GameLanguage language)
     {

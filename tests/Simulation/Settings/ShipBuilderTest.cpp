@@ -78,24 +78,13 @@ class ShipBuilderTest : public SettingsTest::SettingsFixture
 protected:
     void SetUp() override
     {
-        Engine::Application::Reset();
         SettingsFixture::SetUp();
-        TextDatabase::Reset();
-        ShipBuilder::Reset();
         Engine::Random::InitState(11);
         Write("Settings/Settings_Generic", "{}");
         WriteCollection("Settings/Settings_ColorVariant", COLORS);
         WriteCollection("Settings/Settings_Ship", SHIPS);
         WriteCollection("Settings/Settings_Booster", BOOSTERS);
         WriteText("Texts/ShipNames.eng.txt", NAMES);
-    }
-
-    void TearDown() override
-    {
-        ShipBuilder::Reset();
-        TextDatabase::Reset();
-        Engine::Application::Reset();
-        SettingsFixture::TearDown();
     }
 
     static void WriteText(const std::string& relativePath, const std::string& text)

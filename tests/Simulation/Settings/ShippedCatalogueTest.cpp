@@ -12,6 +12,7 @@
 #include "Simulation/Settings/SettingsContext.h"
 #include "Simulation/Settings/ShipBuilder.h"
 #include "engine/Core/Resources.h"
+#include "support/Globals.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -32,25 +33,14 @@ using testing::Not;
 
 // The ship catalogue and feature settings the game ships with (data/Settings), as the game loads
 // them.
-class ShippedCatalogueTest : public testing::Test
+class ShippedCatalogueTest : public TestSupport::GlobalsFixture
 {
 protected:
     void SetUp() override
     {
-        Engine::Resources::SetDataDir({});
-        GameSettings::Reset();
-        Ostrel::Game::SettingsContext::Reset();
-        TextDatabase::Reset();
-        ShipBuilder::Reset();
+        GlobalsFixture::SetUp();
         m_Settings = GameSettings::Instance();
         ASSERT_NE(m_Settings, nullptr);
-    }
-
-    void TearDown() override
-    {
-        ShipBuilder::Reset();
-        TextDatabase::Reset();
-        GameSettings::Reset();
     }
 
     template <class Registry>

@@ -31,6 +31,7 @@ protected:
     void SetUp() override
     {
         UnitsFixture::SetUp();
+        Clock.Install();
         Ostrel::Game::GameServices::SetAnalytics(Analytics);
         // Ships of docks loaded ACTIVE are placed at random points of their cycle.
         Engine::Random::InitState(7);

@@ -1,8 +1,8 @@
 #include "DockTestSupport.h"
 #include "Simulation/Data/DataProduction.h"
 #include "Simulation/Data/DataStable.h"
-#include "Simulation/GameUnlocks.h"
 #include "Simulation/Services/GameServices.h"
+#include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"
 #include "engine/Core/Random.h"
@@ -147,6 +147,7 @@ protected:
     void SetUp() override
     {
         UnitsFixture::SetUp();
+        Clock.Install();
         GameServices::Unlocks().SetWaggonUnlocked(true);
         Engine::Random::InitState(2024);
         for (size_t i = 0; i < Town::DOCKS; ++i)

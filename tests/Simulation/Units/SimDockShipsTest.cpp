@@ -48,7 +48,6 @@ protected:
     void SetUp() override
     {
         DockFixture::SetUp();
-        TextDatabase::Reset();
         TextDatabase::RegisterRuntimeTextRange(20705020, 20705025,
                                                [](int32_t id, std::string& text)
                                                {
@@ -70,11 +69,6 @@ protected:
         Records.push_back(std::make_unique<Ostrel::Game::DataDock>());
         Record(0).Status = Status::WAITING_FOR_SHIP_ACTIVATION;
         Record(0).Statistics = &Stats;
-    }
-    void TearDown() override
-    {
-        DockFixture::TearDown();
-        TextDatabase::Reset();
     }
 
     static const ShipSettings& ShipKind(const char* id)

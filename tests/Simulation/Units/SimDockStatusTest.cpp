@@ -1,5 +1,5 @@
 #include "DockTestSupport.h"
-#include "Simulation/GameBlackBoard.h"
+#include "Simulation/Services/GameBlackBoard.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/ScriptedPurchaseServices.h"
 #include "Simulation/Settings/ShipSettings.h"
@@ -388,6 +388,35 @@ TEST_F(SimDockStatusTest, BigStarRebuildsAnActiveDockOnly)
     EXPECT_TRUE(Dock(0).CanUpgrade());
     Dock(0).SetLevel(4, true); // a minor star
     EXPECT_EQ(Dock(0).Status(), Status::ACTIVE);
+}
+
+// A rebuilding dock sells no levels, one or two at a time, so a reload cannot end the rebuild early.
+TEST_F(SimDockStatusTest, NoDoubleUpgradeWhileTheDockRebuilds)
+{
+    static const StarBonus stars[] = {StarBonus{2, 1.0, 1.0, 0, 2, 30.0},
+                                      StarBonus{40, 1.0, 1.0, 0, 2, 30.0}};
+    for (const Status status : {Status::REBUILDING, Status::REBUILDING_WAIT_FOR_ACTIVATION})
+    {
+        SCOPED_TRACE(int32_t(status));
+        Docks.clear();
+        Records.clear();
+        Records.push_back(std::make_unique<Ostrel::Game::DataDock>());
+        Record(0).Status = status;
+        Record(0).Level = 2;
+        const DateTime end = Clock.Now.AddSeconds(30);
+        Record(0).RebuildTimeEnd = end;
+        Build(1, false, stars);
+        InitAll();
+        User->SetBalance(E_Currency::Soft, LargeNumber(1e12));
+
+        EXPECT_FALSE(Dock(0).DoubleUpgrade());
+        Update(0.1f);
+        EXPECT_EQ(Dock(0).Level(), 2);
+        EXPECT_EQ(Record(0).Level, 2);
+        EXPECT_EQ(User->Balance(E_Currency::Soft), LargeNumber(1e12)) << "nothing is paid";
+        EXPECT_EQ(Dock(0).Status(), status);
+        EXPECT_EQ(Record(0).RebuildTimeEnd, end);
+    }
 }
 
 TEST_F(SimDockStatusTest, BigStarBeforeTheFirstShipStartsNoRebuild)

@@ -222,11 +222,6 @@ protected:
         Generic().AdsLowProductionDailyLimit = 1;
         DateTime::SetUtcNowSource([this] { return Now; });
     }
-    void TearDown() override
-    {
-        DateTime::SetUtcNowSource({});
-        SimProductionTest::TearDown();
-    }
 
     DateTime Now = DateTime(2024, 3, 10, 12, 0, 0, DateTimeKind::Utc);
 };

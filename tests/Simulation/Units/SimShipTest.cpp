@@ -116,6 +116,7 @@ TEST_F(SimShipTest, CycleOutBackUnloadThenPayment)
 
 struct PaymentCase
 {
+    const char* Name;
     E_Currency Currency;
     double Ratio;
     const char* Source;
@@ -144,11 +145,12 @@ TEST_P(SimShipPaymentTest, PaysCargoTimesRatioInTheTownCurrency)
     EXPECT_FALSE(change.Removed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Currencies, SimShipPaymentTest,
-                         testing::Values(PaymentCase{E_Currency::Soft, 1.0, "", LargeNumber(100)},
-                                         PaymentCase{E_Currency::Soft, 2.5, "", LargeNumber(250)},
-                                         PaymentCase{E_Currency::Coal, 1.0, "Ship Production",
-                                                     LargeNumber(100)}));
+INSTANTIATE_TEST_SUITE_P(
+    Currencies, SimShipPaymentTest,
+    testing::Values(PaymentCase{"Coins", E_Currency::Soft, 1.0, "", LargeNumber(100)},
+                    PaymentCase{"CoinsAtRatio2_5", E_Currency::Soft, 2.5, "", LargeNumber(250)},
+                    PaymentCase{"Coal", E_Currency::Coal, 1.0, "Ship Production", LargeNumber(100)}),
+    [](const testing::TestParamInfo<PaymentCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(SimShipTest, LongUpdateChangesOnePhaseAndCarriesTheRest)
 {

@@ -1,8 +1,8 @@
 #include "Simulation/Units/SimStable.h"
 #include "DockTestSupport.h"
 #include "Simulation/Boosters/Booster.h"
-#include "Simulation/GameUnlocks.h"
 #include "Simulation/Services/GameServices.h"
+#include "Simulation/Services/GameUnlocks.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

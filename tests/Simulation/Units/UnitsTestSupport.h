@@ -10,8 +10,8 @@
 #include "Simulation/Settings/ProductionSetup.h"
 #include "Simulation/Settings/SettingsTestData.h"
 #include "Simulation/SimData.h"
-#include "Simulation/SimUnit.h"
 #include "Simulation/Units/ICargoProvider.h"
+#include "Simulation/Units/SimUnit.h"
 
 #include <memory>
 #include <span>
@@ -84,7 +84,9 @@ inline std::shared_ptr<ProductionSetup> MakeSetup(const ProductionInitValue& ini
 class TestClock
 {
 public:
-    TestClock()
+    TestClock() = default;
+    // Makes the clock the UTC source (the fixture's SetUp calls it after the globals reset).
+    void Install()
     {
         Ostrel::Shared::DateTime::SetUtcNowSource([this] { return Now; });
         CachedDateTime::Reset();
@@ -114,16 +116,8 @@ protected:
     void SetUp() override
     {
         SettingsFixture::SetUp();
-        Ostrel::Game::GameServices::Reset();
         User = std::make_shared<Ostrel::Game::UserBalances>();
         Ostrel::Game::GameServices::SetUser(User);
-        SimUnit::ResetPlayerHelp();
-    }
-    void TearDown() override
-    {
-        Ostrel::Game::GameServices::Reset();
-        SimUnit::ResetPlayerHelp();
-        SettingsFixture::TearDown();
     }
 
     // The generic settings the units read (the test may change them).

@@ -2,6 +2,7 @@
 
 #include "engine/Core/MainThreadQueue.h"
 #include "engine/Platform/ForcedCrash.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -11,15 +12,9 @@ namespace
 
 using Engine::AndroidBridge;
 
-class AndroidBridgeTest : public testing::Test
+class AndroidBridgeTest : public TestSupport::GlobalsFixture
 {
 protected:
-    void SetUp() override { Engine::MainThreadQueue::Reset(); }
-    void TearDown() override
-    {
-        AndroidBridge::Reset();
-        Engine::MainThreadQueue::Reset();
-    }
 };
 
 TEST_F(AndroidBridgeTest, TheDesktopHasNoApiLevelButDescribesItsSystem)

@@ -1,6 +1,7 @@
 #include "engine/Platform/CloudSdk.h"
 
 #include "engine/Core/MainThreadQueue.h"
+#include "support/Globals.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -12,14 +13,19 @@ namespace
 using Engine::CloudSdk;
 using Engine::DependencyStatus;
 
-class CloudSdkTest : public testing::Test
+class CloudSdkTest : public TestSupport::GlobalsFixture
 {
 protected:
-    void SetUp() override { Reset(); }
+    void SetUp() override
+    {
+        GlobalsFixture::SetUp();
+        Reset();
+    }
     void TearDown() override
     {
         unsetenv("MARIGOLD_CLOUD_SERVICES");
         Reset();
+        GlobalsFixture::TearDown();
     }
     static void Reset()
     {

@@ -2,6 +2,7 @@
 
 #include "Shared/CapturedLog.h"
 #include "Shared/Eventually.h"
+#include "support/Globals.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -41,11 +42,9 @@ std::string ReadAll(const std::filesystem::path& file)
 const std::string HOSTILE_URL =
     "https://example.org/?a=1&b=2;touch pwned;$(touch pwned2) `touch pwned3` 'q' \"d\" |x";
 
-class UrlOpenerTest : public testing::Test
+class UrlOpenerTest : public TestSupport::GlobalsFixture
 {
 protected:
-    void TearDown() override { UrlOpener::Reset(); }
-
     TestSupport::TempDir m_Dir;
 };
 

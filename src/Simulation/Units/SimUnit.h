@@ -1,13 +1,15 @@
 #pragma once
 
-#include "Simulation/Boosters/AssignmentType.h"
+#include "Simulation/Enums/AssignmentType.h"
 #include "Simulation/Numbers/Currency.h"
+#include "Simulation/Numbers/EPurchaseResult.h"
 #include "Simulation/Settings/ProductionSetup.h"
 #include "Simulation/SimData.h"
 #include "engine/Core/Event.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ArtifactSettings;
@@ -84,8 +86,11 @@ public:
 
     // Buys one level (through the spend flow unless free).
     void Upgrade();
-    // Buys two levels unless a star lies within them, the maximum level is near or the price is
-    // not affordable, in which case it buys one; true when the two-level purchase was started.
+    // Refused, like Upgrade, while a bought level waits or CanUpgrade is false (a dock's rebuild).
+    // Otherwise buys two levels unless a star lies within them, the maximum level is near or the
+    // price is not affordable, in which case it buys one. True only when the two levels were
+    // bought within the call (a soft or coal price never waits for a screen); false when the
+    // spend flow refused them or still waits for an answer.
     bool DoubleUpgrade();
     // Applies a level: when loading without saves or statistics, else as a bought level (saved,
     // counted in Upgrades and Stars, reported).
@@ -147,8 +152,9 @@ protected:
     Ostrel::Game::DataObject& SaveLoadData() const { return m_SaveLoadData; }
 
 private:
-    // Buys levels through the spend flow; the answer records them unless the unit is gone.
-    void Buy(const Ostrel::Game::Currency& cost, int32_t levels);
+    // Buys levels through the spend flow; the answer records them unless the unit is gone. Returns
+    // the answer when it came within the call, none while the spend flow waits for a screen.
+    std::optional<Ostrel::Game::EPurchaseResult> Buy(const Ostrel::Game::Currency& cost, int32_t levels);
     // Records levels bought, to apply at the next update.
     void Request(int32_t levels);
     // A purchase waits for its answer or a bought level for the update.

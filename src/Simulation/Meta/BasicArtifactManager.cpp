@@ -1,8 +1,8 @@
-#include "Simulation/Services/BasicArtifactManager.h"
+#include "Simulation/Meta/BasicArtifactManager.h"
 
 #include "Simulation/Boosters/Booster.h"
 #include "Simulation/Services/GameServices.h"
-#include "Simulation/SimUnit.h"
+#include "Simulation/Units/SimUnit.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "Simulation/ItemInstanceID.h"
+#include "Simulation/Settings/ItemInstanceID.h"
 
 #include "Shared/Json/Mapper.h"
+#include "Shared/StringExtension.h"
 
-#include <charconv>
 #include <utility>
 
 namespace Shared = Ostrel::Shared;
@@ -13,29 +13,12 @@ const ItemInstanceID ItemInstanceID::None{};
 namespace
 {
 
-bool IsBlank(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-// An unsigned 32-bit number with surrounding blanks and a leading sign; 0 when it is not one.
+// The index as a signed 32-bit number (blanks and a sign allowed); 0 when it is not one or is
+// negative, so indexes above 2147483647 read as 0.
 uint32_t ParseIndex(std::string_view text)
 {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
-    {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    uint32_t index = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || (negative && index != 0))
-        return 0;
-    return index;
+    const int32_t index = Shared::StringExtension::ParseInt32(text).value_or(0);
+    return index < 0 ? 0u : static_cast<uint32_t>(index);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include <memory>
 
 class Booster;
-class BoosterManager;
 class SimPort;
 
 namespace Ostrel::Game
@@ -47,8 +46,6 @@ public:
 
     ::Booster& Booster() const { return *m_Booster; }
     int32_t Count() const { return m_Count; }
-    // Applies the booster as a global booster once per count, so a count of n runs n durations.
-    void ApplyGlobal(BoosterManager& manager) const;
 
 private:
     std::unique_ptr<::Booster> m_Booster;

@@ -1,7 +1,7 @@
-#include "Simulation/Services/MetaFeatures.h"
+#include "Simulation/Meta/MetaFeatures.h"
 
-#include "Simulation/Services/BasicCaptainManager.h"
-#include "Simulation/Services/BasicChestManager.h"
+#include "Simulation/Meta/BasicCaptainManager.h"
+#include "Simulation/Meta/BasicChestManager.h"
 
 #include <utility>
 

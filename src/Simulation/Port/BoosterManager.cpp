@@ -1,7 +1,8 @@
-#include "Simulation/Boosters/BoosterManager.h"
+#include "Simulation/Port/BoosterManager.h"
 
 #include "Shared/Log.h"
 #include "Simulation/Boosters/Booster.h"
+#include "Simulation/Boosters/GeneralReward.h"
 #include "Simulation/Data/DataWorld.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/ITown.h"
@@ -100,6 +101,12 @@ void BoosterManager::ApplyGlobalBooster(Booster& booster)
 {
     booster.Activate();
     ApplyGlobalBooster(std::make_unique<Booster>(booster), true);
+}
+
+void BoosterManager::ApplyGlobalBooster(const Ostrel::Game::RewardBooster& reward)
+{
+    for (int32_t i = 0; i < reward.Count(); ++i)
+        ApplyGlobalBooster(reward.Booster());
 }
 
 void BoosterManager::ApplyGlobalBooster(std::unique_ptr<Booster> booster, bool saveData)

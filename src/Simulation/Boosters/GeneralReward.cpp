@@ -1,9 +1,8 @@
-#include "Simulation/Services/GeneralReward.h"
+#include "Simulation/Boosters/GeneralReward.h"
 
 #include "Shared/Exceptions.h"
 #include "Shared/Log.h"
 #include "Simulation/Boosters/Booster.h"
-#include "Simulation/Boosters/BoosterManager.h"
 #include "Simulation/Settings/BoosterSettings.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/GeneralRewardDefinition.h"
@@ -30,7 +29,8 @@ std::unique_ptr<GeneralReward> GeneralReward::Create(const GeneralRewardDefiniti
                                  "'");
         return nullptr;
     }
-    return std::make_unique<RewardBooster>(BoosterManager::CreateBooster(*booster), 1);
+    // A new booster, not activated, as BoosterManager::CreateBooster makes it.
+    return std::make_unique<RewardBooster>(std::make_unique<::Booster>(*booster), 1);
 }
 
 RewardBooster::RewardBooster(std::unique_ptr<::Booster> booster, int32_t count)
@@ -39,11 +39,5 @@ RewardBooster::RewardBooster(std::unique_ptr<::Booster> booster, int32_t count)
 }
 
 RewardBooster::~RewardBooster() = default;
-
-void RewardBooster::ApplyGlobal(BoosterManager& manager) const
-{
-    for (int32_t i = 0; i < m_Count; ++i)
-        manager.ApplyGlobalBooster(*m_Booster);
-}
 
 } // namespace Ostrel::Game

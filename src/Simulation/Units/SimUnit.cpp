@@ -1,12 +1,12 @@
-#include "Simulation/SimUnit.h"
+#include "Simulation/Units/SimUnit.h"
 
 #include "Shared/Log.h"
 #include "Simulation/Boosters/Booster.h"
-#include "Simulation/Services/DataObject.h"
+#include "Simulation/Data/DataObject.h"
+#include "Simulation/Data/IUserData.h"
 #include "Simulation/Services/Equipment.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/IAnalytics.h"
-#include "Simulation/Services/IUserData.h"
 #include "Simulation/SimIdHelper.h"
 #include "Simulation/SimUtils.h"
 #include "Simulation/Stats/Statistics.h"
@@ -94,7 +94,7 @@ void SimUnit::Upgrade()
 
 bool SimUnit::DoubleUpgrade()
 {
-    if (PurchasePending())
+    if (PurchasePending() || !CanUpgrade())
         return false;
     if (m_Level + 1 >= MaxLevel() || StarWithinTwoLevels() ||
         !GameServices::User()->HasEnough(DoubleUpgradeCost()))
@@ -102,8 +102,7 @@ bool SimUnit::DoubleUpgrade()
         Upgrade();
         return false;
     }
-    Buy(DoubleUpgradeCost(), 2);
-    return true;
+    return Buy(DoubleUpgradeCost(), 2) == EPurchaseResult::Success;
 }
 
 bool SimUnit::StarWithinTwoLevels()
@@ -115,19 +114,22 @@ bool SimUnit::StarWithinTwoLevels()
     return big <= m_Level + 2 || minorNear;
 }
 
-void SimUnit::Buy(const Currency& cost, int32_t levels)
+std::optional<EPurchaseResult> SimUnit::Buy(const Currency& cost, int32_t levels)
 {
     m_PurchaseInFlight = true;
     std::weak_ptr<const SimUnit*> alive = m_Alive;
+    auto answer = std::make_shared<std::optional<EPurchaseResult>>();
     Ostrel::Game::TradeUtils::TryBuy(cost, "", "Upgrade:" + SimIdHelper::IDToString(m_ID),
-                                     [this, alive, levels](EPurchaseResult result)
+                                     [this, alive, levels, answer](EPurchaseResult result)
                                      {
+                                         *answer = result;
                                          if (alive.expired())
                                              return;
                                          m_PurchaseInFlight = false;
                                          if (result == EPurchaseResult::Success)
                                              Request(levels);
                                      });
+    return *answer;
 }
 
 void SimUnit::Request(int32_t levels)

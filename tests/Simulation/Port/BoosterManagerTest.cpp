@@ -1,5 +1,5 @@
+#include "Simulation/Boosters/GeneralReward.h"
 #include "Simulation/Port/PortTestSupport.h"
-#include "Simulation/Services/GeneralReward.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -78,7 +78,7 @@ TEST_F(BoosterManagerTest, ARewardOfCountThreeRunsThreeDurations)
     EXPECT_FALSE(boosterReward->Booster().IsActive());
     Ostrel::Game::RewardBooster three(BoosterManager::CreateBooster(BoosterOf("Booster.Time2")), 3);
 
-    three.ApplyGlobal(Boosters);
+    Boosters.ApplyGlobalBooster(three);
 
     ASSERT_EQ(Boosters.ActiveGlobalBoosters().size(), 1u);
     EXPECT_DOUBLE_EQ(Remaining(*Boosters.ActiveGlobalBoosters()[0]), 3 * 1800.0);

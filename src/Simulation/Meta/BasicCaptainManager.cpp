@@ -1,7 +1,7 @@
-#include "Simulation/Services/BasicCaptainManager.h"
+#include "Simulation/Meta/BasicCaptainManager.h"
 
 #include "Simulation/SimIdHelper.h"
-#include "Simulation/SimUnit.h"
+#include "Simulation/Units/SimUnit.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "Simulation/GameUnlocks.h"
+#include "Simulation/Services/GameUnlocks.h"
 
+#include "Simulation/Data/IUserData.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GenericSettingsAccess.h"
-#include "Simulation/Services/IUserData.h"
 #include "Simulation/Settings/GenericSettings.h"
 
 namespace Ostrel::Game

@@ -1,4 +1,4 @@
-#include "Simulation/Quests/Quest.h"
+#include "Simulation/Settings/Quest.h"
 
 #include "Shared/Json/TypeBuilder.h"
 #include "Simulation/Quests/Conditions.h"

@@ -16,6 +16,7 @@ namespace Ostrel::Game
 class DataBooster;
 class DataWorld;
 class ITown;
+class RewardBooster;
 } // namespace Ostrel::Game
 
 // The one keeper of timed boosters for the whole game: the global boosters, which act on every
@@ -60,6 +61,8 @@ public:
     // Activates the booster and applies it to every town, or prolongs the running global booster
     // of its type and placement by its time.
     void ApplyGlobalBooster(Booster& booster);
+    // A booster reward as a global booster, once per count, so a count of n runs n durations.
+    void ApplyGlobalBooster(const Ostrel::Game::RewardBooster& reward);
     // Makes the booster the town's, activates it and applies it to the town's units, or prolongs
     // the town's running booster of its type and placement by its time.
     void ApplyPortBooster(SimPort& port, Booster& booster);

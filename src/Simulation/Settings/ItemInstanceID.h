@@ -34,9 +34,9 @@ public:
     // else none.
     std::optional<std::string> ToText() const;
     // The reading of a text form: the last ':' (not in first place) separates the settings id
-    // from the index, which is read as an unsigned 32-bit number with blanks and a sign allowed;
-    // an unusable index reads as 0, and a text without such a colon is a bare settings id. An
-    // empty text gives None. Never fails.
+    // from the index, which is read as a signed 32-bit number with blanks and a sign allowed;
+    // a negative, unusable or larger index (above 2147483647) reads as 0, and a text without such a colon is
+    // a bare settings id. An empty text gives None. Never fails.
     static ItemInstanceID FromText(std::string_view text);
     // The text under which the id is saved as a dictionary key, and (when the id has a settings id)
     // as a value: the text form, or for index 0 the bare settings id (which FromText reads back as

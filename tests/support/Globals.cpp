@@ -1,0 +1,134 @@
+// Compiled into each test program with the libraries it links named by MARIGOLD_TEST_SHARED,
+// MARIGOLD_TEST_JSON, MARIGOLD_TEST_STORAGE, MARIGOLD_TEST_UTILS, MARIGOLD_TEST_ECONOMY (the
+// economy and every layer above it) and MARIGOLD_TEST_UI (the screens and every layer above them),
+// so that one reset serves every program.
+#include "Globals.h"
+
+#include "engine/Core/Application.h"
+#include "engine/Core/Time.h"
+#include "engine/Platform/AndroidBridge.h"
+#include "engine/Platform/CloudSdk.h"
+#include "engine/Platform/ForcedCrash.h"
+#include "engine/Platform/UrlOpener.h"
+
+#ifdef MARIGOLD_TEST_SHARED
+#include "Shared/BuildInfo.h"
+#include "Shared/CachedDateTime.h"
+#include "Shared/CloudServices.h"
+#include "Shared/Coroutines.h"
+#include "Shared/Culture.h"
+#include "Shared/DateTime.h"
+#include "Shared/FPSManager.h"
+#include "Shared/JustOnce.h"
+#include "Shared/LocalizedMeshText.h"
+#include "Shared/LocalizedText.h"
+#include "Shared/RateMe.h"
+#include "Shared/TextDatabase.h"
+#include "Shared/TypeInfo.h"
+#endif
+#ifdef MARIGOLD_TEST_JSON
+#include "Shared/Json/Mapper.h"
+#include "Shared/Json/TypeRegistry.h"
+#endif
+#ifdef MARIGOLD_TEST_STORAGE
+#include "Shared/Storage/SaveCryptoSettings.h"
+#endif
+#ifdef MARIGOLD_TEST_UTILS
+#include "Utils/DebugDraw.h"
+#include "Utils/GuiToggle.h"
+#endif
+#ifdef MARIGOLD_TEST_UI
+#include "UI/GuiGame/GuiStringBuilder.h"
+#endif
+#ifdef MARIGOLD_TEST_ECONOMY
+#include "Simulation/JsonTypes.h"
+#include "Simulation/Meta/MetaFeatures.h"
+#include "Simulation/Numbers/LargeNumberDisplay.h"
+#include "Simulation/Port/SimPort.h"
+#include "Simulation/Services/GameServices.h"
+#include "Simulation/Settings/GameSettings.h"
+#include "Simulation/Settings/SettingsContext.h"
+#include "Simulation/Settings/ShipBuilder.h"
+#include "Simulation/Units/SimUnit.h"
+#endif
+
+namespace TestSupport
+{
+
+namespace
+{
+void ResetEngine()
+{
+    Engine::Application::Reset();
+    Engine::Time::SetClock(nullptr);
+    Engine::AndroidBridge::Reset();
+    Engine::CloudSdk::Reset();
+    Engine::UrlOpener::Reset();
+    Engine::ForcedCrash::Reset();
+    // The log's subscribers are not reset: each is a test's capture, which unsubscribes itself.
+}
+
+#ifdef MARIGOLD_TEST_SHARED
+void ResetShared()
+{
+    Ostrel::Shared::TextDatabase::Reset();
+    Ostrel::Shared::DateTime::SetUtcNowSource({});
+    CachedDateTime::Reset();
+    Ostrel::Shared::Culture::ResetCurrent();
+    Ostrel::FPSManager::Reset();
+    Ostrel::Shared::Coroutines::Reset();
+    Ostrel::Unsorted::JustOnce::Reset();
+    Ostrel::Unsorted::TypeInfo::Reset();
+    Ostrel::Shared::BuildInfo::SetLoader({});
+    Ostrel::Shared::BuildInfo::Reset();
+    Ostrel::Plugin::RateMe::RateMe::Reset();
+    Quillon::Plugins::CloudServices::Reset();
+    Ostrel::Shared::LocalizedText::ResetFontOverride();
+    Ostrel::Shared::LocalizedMeshText::ResetFontOverride();
+}
+#endif
+} // namespace
+
+void RunStartup()
+{
+#ifdef MARIGOLD_TEST_ECONOMY
+    Ostrel::RegisterJsonTypes();
+    Ostrel::Unsorted::TypeInfo::SetDescriptions(&Ostrel::Shared::Json::TypeRegistry::Instance());
+#endif
+#ifdef MARIGOLD_TEST_UI
+    Ostrel::Game::GuiStringBuilder::InstallDisplay();
+#endif
+}
+
+void ResetGlobals()
+{
+    ResetEngine();
+#ifdef MARIGOLD_TEST_SHARED
+    ResetShared();
+#endif
+#if defined(MARIGOLD_TEST_JSON) && !defined(MARIGOLD_TEST_ECONOMY)
+    // Without the game's start-up registrations the tests register their own conversions.
+    Ostrel::Shared::Json::Mapper::ResetCustomConversions();
+#endif
+#ifdef MARIGOLD_TEST_STORAGE
+    Ostrel::Shared::SaveCryptoSettings::Reset();
+#endif
+#ifdef MARIGOLD_TEST_UTILS
+    Ostrel::DebugDraw::Reset();
+    GuiToggle::SetSoundPlayer({});
+    GuiToggle::SetEnabledTransform(nullptr);
+#endif
+#ifdef MARIGOLD_TEST_ECONOMY
+    Ostrel::Game::GameSettings::Reset();
+    Ostrel::Game::SettingsContext::Reset();
+    Ostrel::Game::ShipBuilder::Reset();
+    Ostrel::Game::GameServices::Reset();
+    Ostrel::Game::MetaFeatures::Reset();
+    LargeNumberDisplay::Reset();
+    SimPort::ResetSharedState();
+    SimUnit::ResetPlayerHelp();
+#endif
+    RunStartup();
+}
+
+} // namespace TestSupport
