@@ -2,10 +2,16 @@
 #include "support/TempDir.h"
 
 #include "Plugins/Analytics/ExceptionLogger.h"
+#include "Shared/ANRCrasher.h"
+#include "Shared/Eventually.h"
+#include "Shared/FakeAndroidBridge.h"
+
+#include "engine/Platform/ForcedCrash.h"
 
 #include "engine/Core/AtomicFile.h"
 #include "engine/Platform/JsonLinesLog.h"
 
+#include <atomic>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <stdexcept>
@@ -292,6 +298,45 @@ TEST_F(ErrorReporting, AnErrorFromAnotherThreadArrivesOnTheMainThread)
     EXPECT_EQ(errors[0].Thread, std::this_thread::get_id());
     EXPECT_EQ(errors[0].Find("value")->Text, "ANR detected: 11000 ");
     EXPECT_EQ(errors[0].Find("value3")->Text, "EngineLogHandler");
+}
+
+// A watchdog clock on which every pause is over at once.
+class InstantClock final : public Ostrel::Shared::WorkerClock
+{
+public:
+    void Sleep(std::condition_variable&, std::unique_lock<std::mutex>&, int32_t,
+               const std::function<bool()>&) override
+    {
+    }
+};
+
+TEST_F(ErrorReporting, TheStallWatchdogsReportIsSentOnTheMainThread)
+{
+    auto bridge = std::make_shared<TestSupport::FakeAndroidBridge>(); // the UI thread never answers
+    Engine::AndroidBridge::Install(bridge);
+    std::atomic<bool> crashed{false};
+    Engine::ForcedCrash::SetHandler([&crashed] { crashed.store(true); });
+    Analytics::Initialize("user");
+    // The watchdog takes its values from the remote configuration (defaults here: 1000, 10000).
+    Ostrel::Plugins::ANRCrasher::Init(
+        Ostrel::Game::RemoteConfig::ANR_TickTime(), Ostrel::Game::RemoteConfig::ANR_MaxTime(),
+        Ostrel::Game::RemoteConfig::ANR_UseSystemExit(), std::make_shared<InstantClock>());
+    Ostrel::Plugins::ANRCrasher::Start();
+    ASSERT_TRUE(TestSupport::Eventually([&crashed] { return crashed.load(); }));
+    Ostrel::Plugins::ANRCrasher::Done();
+    Engine::ForcedCrash::Reset();
+    EXPECT_EQ(m_Analytics->EventCount(), 0u);
+    // Here the crash handler returns, so the watchdog may report again before it ends.
+    const std::vector<std::string> notes = m_Crashes->Lines();
+    ASSERT_FALSE(notes.empty());
+    EXPECT_THAT(notes[0], HasSubstr("ANR detected: 11000"));
+
+    Frame();
+    const std::vector<Engine::RecordedEvent> errors = EventsNamed("game_error");
+    ASSERT_EQ(errors.size(), notes.size());
+    EXPECT_THAT(errors[0].Find("value")->Text, HasSubstr("ANR detected: 11000 "));
+    for (const Engine::RecordedEvent& error : errors)
+        EXPECT_EQ(error.Thread, std::this_thread::get_id());
 }
 
 TEST_F(ErrorReporting, ManyThreadsReportingAtOnceTouchNothingTwice)

@@ -9,10 +9,11 @@
 #include <stdexcept>
 
 using namespace PluginsTests;
-using Ostrel::MobileNotifications;
+// The class, not the settings' namespace of the same name.
+using Notifications = Ostrel::MobileNotifications;
 using Ostrel::Shared::DateTime;
 using Ostrel::Shared::DateTimeKind;
-using Category = Ostrel::MobileNotifications::ECategory;
+using Category = Notifications::ECategory;
 using testing::ElementsAre;
 
 namespace
@@ -32,8 +33,8 @@ protected:
         Engine::Resources::SetDataDir({});
         Ostrel::Shared::TextDatabase::Reset();
         Engine::LocalNotifications::Install(m_Service);
-        MobileNotifications::SetLocalClock([this] { return m_Now; });
-        MobileNotifications::SetOfflineMoneyMaxSecondsProvider([this] { return m_Cap; });
+        Notifications::SetLocalClock([this] { return m_Now; });
+        Notifications::SetOfflineMoneyMaxSecondsProvider([this] { return m_Cap; });
     }
 
     void TearDown() override
@@ -71,11 +72,11 @@ class Categories : public testing::TestWithParam<CategoryCase>
 
 TEST_P(Categories, HaveTheirChannelIconsAndBodyText)
 {
-    EXPECT_EQ(MobileNotifications::GetChannelName(GetParam().Value), GetParam().Channel);
-    EXPECT_EQ(MobileNotifications::GetIconIdentifier(GetParam().Value, false), GetParam().Icon);
-    EXPECT_EQ(MobileNotifications::GetIconIdentifier(GetParam().Value, true),
+    EXPECT_EQ(Notifications::GetChannelName(GetParam().Value), GetParam().Channel);
+    EXPECT_EQ(Notifications::GetIconIdentifier(GetParam().Value, false), GetParam().Icon);
+    EXPECT_EQ(Notifications::GetIconIdentifier(GetParam().Value, true),
               std::string(GetParam().Icon) + "_big");
-    EXPECT_EQ(MobileNotifications::GetTextID(GetParam().Value), GetParam().TextID);
+    EXPECT_EQ(Notifications::GetTextID(GetParam().Value), GetParam().TextID);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,7 +108,7 @@ class QuietHours : public testing::TestWithParam<QuietCase>
 
 TEST_P(QuietHours, MoveTheFireTimeToEightOClock)
 {
-    EXPECT_EQ(MobileNotifications::OutOfQuietHours(GetParam().At), GetParam().Fires);
+    EXPECT_EQ(Notifications::OutOfQuietHours(GetParam().At), GetParam().Fires);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,8 +129,8 @@ TEST_F(MobileNotificationsTest, InitializeRegistersTheFourChannelsAndCancelsWhat
     stale.Id = "Income";
     m_Service->RegisterNotificationChannel(stale);
     m_Service->SendNotification({"t", "old", "i", "l", {}}, "Income");
-    MobileNotifications::Initialize();
-    EXPECT_TRUE(MobileNotifications::Initialized());
+    Notifications::Initialize();
+    EXPECT_TRUE(Notifications::Initialized());
     EXPECT_TRUE(m_Service->Scheduled().empty());
     const std::vector<Engine::NotificationChannel> channels = m_Service->GetNotificationChannels();
     std::vector<std::string> ids;
@@ -150,12 +151,12 @@ TEST_F(MobileNotificationsTest, InitializeRegistersTheFourChannelsAndCancelsWhat
 
 TEST_F(MobileNotificationsTest, APauseSchedulesTheOfflineMoneyAndSixRemindersAtNineteenNineteen)
 {
-    MobileNotifications::Initialize();
+    Notifications::Initialize();
     int32_t raised = 0;
-    MobileNotifications::OnSchedule().Subscribe([&raised] { ++raised; });
+    Notifications::OnSchedule().Subscribe([&raised] { ++raised; });
     m_Now = Local(2024, 5, 1, 12, 0, 30);
     m_Cap = 3600.75;
-    MobileNotifications::ScheduleAppReminder();
+    Notifications::ScheduleAppReminder();
     EXPECT_THAT(
         Scheduled(),
         ElementsAre("2024-05-01T13:00:30 Income icon_01", "2024-05-03T19:19:19 AppReminder icon_02",
@@ -175,7 +176,7 @@ TEST_F(MobileNotificationsTest, APauseSchedulesTheOfflineMoneyAndSixRemindersAtN
     }
 
     // The next pause replaces the set.
-    MobileNotifications::ScheduleAppReminder();
+    Notifications::ScheduleAppReminder();
     EXPECT_EQ(m_Service->Scheduled().size(), 7u);
 }
 
@@ -193,10 +194,10 @@ class OfflineMoney : public MobileNotificationsTest, public testing::WithParamIn
 
 TEST_P(OfflineMoney, FiresOutsideTheQuietHours)
 {
-    MobileNotifications::Initialize();
+    Notifications::Initialize();
     m_Now = GetParam().Pause;
     m_Cap = GetParam().Cap;
-    MobileNotifications::ScheduleAppReminder();
+    Notifications::ScheduleAppReminder();
     EXPECT_EQ(m_Service->Scheduled().at(0).Content.FireTime.ToString(), GetParam().Fires);
 }
 
@@ -210,12 +211,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MobileNotificationsTest, SkipOnceIsConsumedByTheNextPause)
 {
-    MobileNotifications::Initialize();
-    MobileNotifications::SetSkipOnce(true);
-    MobileNotifications::ScheduleAppReminder();
+    Notifications::Initialize();
+    Notifications::SetSkipOnce(true);
+    Notifications::ScheduleAppReminder();
     EXPECT_TRUE(m_Service->Scheduled().empty());
-    EXPECT_FALSE(MobileNotifications::SkipOnce());
-    MobileNotifications::ScheduleAppReminder();
+    EXPECT_FALSE(Notifications::SkipOnce());
+    Notifications::ScheduleAppReminder();
     EXPECT_EQ(m_Service->Scheduled().size(), 7u);
 }
 
@@ -235,9 +236,9 @@ TEST_F(MobileNotificationsTest, TheRemoteSwitchOffMeansNoChannelsAndNoNotificati
     }
     ASSERT_FALSE(Ostrel::Game::RemoteConfig::EnableMobileNotifications());
 
-    MobileNotifications::Initialize();
-    EXPECT_FALSE(MobileNotifications::Initialized());
-    MobileNotifications::ScheduleAppReminder();
+    Notifications::Initialize();
+    EXPECT_FALSE(Notifications::Initialized());
+    Notifications::ScheduleAppReminder();
     EXPECT_TRUE(m_Service->GetNotificationChannels().empty());
     EXPECT_TRUE(m_Service->Scheduled().empty());
 }
@@ -247,29 +248,29 @@ TEST_F(MobileNotificationsTest, OldAndroidVersionsGetNothing)
     auto bridge = std::make_shared<TestSupport::FakeAndroidBridge>();
     Engine::AndroidBridge::Install(bridge);
     bridge->Sdk = 20;
-    EXPECT_FALSE(MobileNotifications::IsSupported());
-    MobileNotifications::Initialize();
-    EXPECT_FALSE(MobileNotifications::Initialized());
-    MobileNotifications::ScheduleAppReminder();
+    EXPECT_FALSE(Notifications::IsSupported());
+    Notifications::Initialize();
+    EXPECT_FALSE(Notifications::Initialized());
+    Notifications::ScheduleAppReminder();
     EXPECT_TRUE(m_Service->GetNotificationChannels().empty());
 
     bridge->Sdk = 21;
-    EXPECT_TRUE(MobileNotifications::IsSupported());
-    MobileNotifications::Initialize();
-    MobileNotifications::ScheduleAppReminder();
+    EXPECT_TRUE(Notifications::IsSupported());
+    Notifications::Initialize();
+    Notifications::ScheduleAppReminder();
     EXPECT_EQ(m_Service->Scheduled().size(), 7u);
 }
 
 TEST_F(MobileNotificationsTest, ExpeditionsScheduleThroughTheEventWithADelay)
 {
-    MobileNotifications::Initialize();
-    MobileNotifications::OnSchedule().Subscribe(
+    Notifications::Initialize();
+    Notifications::OnSchedule().Subscribe(
         []
         {
-            MobileNotifications::TryScheduleNotification("Expeditions", Category::Expedition_Pirates,
-                                                         Ostrel::Shared::TimeSpan(2, 30, 0));
+            Notifications::TryScheduleNotification("Expeditions", Category::Expedition_Pirates,
+                                                   Ostrel::Shared::TimeSpan(2, 30, 0));
         });
-    MobileNotifications::ScheduleAppReminder();
+    Notifications::ScheduleAppReminder();
     ASSERT_EQ(m_Service->Scheduled().size(), 8u);
     const Engine::ScheduledNotification& expedition = m_Service->Scheduled().back();
     EXPECT_EQ(expedition.ChannelId, "Expedition");
@@ -280,9 +281,9 @@ TEST_F(MobileNotificationsTest, ExpeditionsScheduleThroughTheEventWithADelay)
 
 TEST_F(MobileNotificationsTest, TheDefaultCategoryHasAnEmptyBody)
 {
-    MobileNotifications::Initialize();
-    EXPECT_TRUE(MobileNotifications::TryScheduleNotification("Default", Category::Default,
-                                                             Ostrel::Shared::TimeSpan(0, 1, 0)));
+    Notifications::Initialize();
+    EXPECT_TRUE(Notifications::TryScheduleNotification("Default", Category::Default,
+                                                       Ostrel::Shared::TimeSpan(0, 1, 0)));
     EXPECT_EQ(m_Service->Scheduled().at(0).ChannelId, "Default");
     EXPECT_EQ(m_Service->Scheduled().at(0).Content.Text, "");
 }
@@ -290,18 +291,17 @@ TEST_F(MobileNotificationsTest, TheDefaultCategoryHasAnEmptyBody)
 TEST_F(MobileNotificationsTest, AFailedSchedulingAnswersFalseAndAThrowingListenerEndsThePauseQuietly)
 {
     // No channels yet: scheduling throws inside the service.
-    EXPECT_FALSE(
-        MobileNotifications::TryScheduleNotification("Offline Money", Category::Income, "text", m_Now));
-    MobileNotifications::Initialize();
-    MobileNotifications::OnSchedule().Subscribe([] { throw std::runtime_error("expedition list broken"); });
-    MobileNotifications::ScheduleAppReminder();
+    EXPECT_FALSE(Notifications::TryScheduleNotification("Offline Money", Category::Income, "text", m_Now));
+    Notifications::Initialize();
+    Notifications::OnSchedule().Subscribe([] { throw std::runtime_error("expedition list broken"); });
+    Notifications::ScheduleAppReminder();
     EXPECT_EQ(m_Service->Scheduled().size(), 7u);
 }
 
 TEST_F(MobileNotificationsTest, PermissionsAreNeverAskedFor)
 {
-    EXPECT_TRUE(MobileNotifications::CanScheduleNotification());
-    Engine::Routine routine = MobileNotifications::RequestPermissions();
+    EXPECT_TRUE(Notifications::CanScheduleNotification());
+    Engine::Routine routine = Notifications::RequestPermissions();
     EXPECT_FALSE(routine.MoveNext());
 }
 

@@ -5,6 +5,7 @@
 #include "Plugins/OnlineStatus/OnlineStatus.h"
 #include "Plugins/RemoteConfig/RemoteConfig.h"
 
+#include "Shared/ANRCrasher.h"
 #include "Shared/CloudServices.h"
 #include "Shared/DateTime.h"
 #include "Shared/TextDatabase.h"
@@ -15,6 +16,7 @@
 #include "engine/Core/MainThreadQueue.h"
 #include "engine/Core/Time.h"
 #include "engine/Platform/AndroidBridge.h"
+#include "engine/Platform/ForcedCrash.h"
 #include "engine/Platform/LocalNotifications.h"
 #include "engine/Platform/MemoryAnalytics.h"
 #include "engine/Platform/Network.h"
@@ -53,6 +55,8 @@ protected:
 
     static void ResetAll()
     {
+        Ostrel::Plugins::ANRCrasher::Done();
+        Engine::ForcedCrash::Reset();
         Ostrel::Game::Analytics::Reset();
         Ostrel::Game::RemoteConfig::Reset();
         Ostrel::Game::OnlineStatus::Reset();

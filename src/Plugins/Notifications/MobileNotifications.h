@@ -2,6 +2,7 @@
 
 #include "Shared/DateTime.h"
 #include "Shared/TimeSpan.h"
+#include "Simulation/Settings/NotificationCategory.h"
 
 #include "engine/Core/Event.h"
 #include "engine/Core/Routine.h"
@@ -24,19 +25,9 @@ namespace Ostrel
 class MobileNotifications
 {
 public:
-    enum class ECategory : int32_t
-    {
-        Default = 0,
-        Income = 1,
-        AppReminder = 2,
-        Expedition_Wreck = 3,
-        Expedition_Sos = 4,
-        Expedition_Supply = 5,
-        Expedition_Castaway = 6,
-        Expedition_Pirates = 7,
-        Expedition_Monster = 8,
-        Expedition_Treasure = 9,
-    };
+    // The categories (Default, Income, AppReminder and the seven expedition kinds): the type the
+    // expedition settings name their notification's category with.
+    using ECategory = ::MobileNotifications::ECategory;
 
     // Title of every notification.
     static constexpr int32_t TITLE_TEXT_ID = 90010001;

@@ -9,6 +9,7 @@
 #include "engine/Core/Time.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace Ostrel::Game
@@ -37,10 +38,36 @@ T ReadRemote(const Engine::IRemoteConfigService& service, std::string_view key, 
     }
 }
 
+// Grows with every Reset, so that a task of an earlier run does nothing when it completes.
+uint32_t g_Generation = 0;
+
 void Fail(RemoteConfig::InitTask& task, std::exception_ptr failure)
 {
     task.Exception = std::move(failure);
     task.IsCompleted = true;
+}
+
+// A completion that runs next after a success; a failure, or one thrown by next, ends the task as
+// faulted. It does nothing once the configuration has been reset meanwhile.
+Engine::IRemoteConfigService::Completion Then(std::shared_ptr<RemoteConfig::InitTask> task,
+                                              std::function<void()> next)
+{
+    return [task = std::move(task), next = std::move(next),
+            generation = g_Generation](std::exception_ptr failure)
+    {
+        if (generation != g_Generation)
+            return;
+        if (failure)
+            return Fail(*task, failure);
+        try
+        {
+            next();
+        }
+        catch (...)
+        {
+            Fail(*task, std::current_exception());
+        }
+    };
 }
 
 } // namespace
@@ -87,47 +114,24 @@ void RemoteConfig::ActualizeConfigValues(const Engine::IRemoteConfigService& ser
 std::shared_ptr<RemoteConfig::InitTask> RemoteConfig::InitializeAsync()
 {
     auto task = std::make_shared<InitTask>();
-    const uint32_t generation = m_Generation;
-    const auto current = [generation] { return generation == m_Generation; };
     try
     {
         const std::shared_ptr<Engine::IRemoteConfigService> service = Engine::RemoteConfigService::Instance();
         const Engine::ConfigSettings settings{FETCH_TIMEOUT_MS, MINIMUM_FETCH_INTERVAL_MS};
-        service->SetConfigSettingsAsync(settings,
-                                        [task, service, current](std::exception_ptr failure)
-                                        {
-                                            if (!current())
-                                                return;
-                                            if (failure)
-                                                return Fail(*task, failure);
-                                            try
-                                            {
-                                                // The values of the last activation apply from here on.
-                                                ActualizeConfigValues(*service);
-                                                service->FetchAndActivateAsync(
-                                                    [task, service, current](std::exception_ptr failure)
-                                                    {
-                                                        if (!current())
-                                                            return;
-                                                        if (failure)
-                                                            return Fail(*task, failure);
-                                                        try
-                                                        {
-                                                            m_RemoteConfig = service;
-                                                            ActualizeConfigValues(*service);
-                                                            task->IsCompleted = true;
-                                                        }
-                                                        catch (...)
-                                                        {
-                                                            Fail(*task, std::current_exception());
-                                                        }
-                                                    });
-                                            }
-                                            catch (...)
-                                            {
-                                                Fail(*task, std::current_exception());
-                                            }
-                                        });
+        // Fetched and activated: the fresh values.
+        const auto activated = [task, service]
+        {
+            m_RemoteConfig = service;
+            ActualizeConfigValues(*service);
+            task->IsCompleted = true;
+        };
+        // Settings accepted: the values of the last activation apply from here on, then the fetch.
+        const auto accepted = [task, service, activated]
+        {
+            ActualizeConfigValues(*service);
+            service->FetchAndActivateAsync(Then(task, activated));
+        };
+        service->SetConfigSettingsAsync(settings, Then(task, accepted));
     }
     catch (...)
     {
@@ -188,7 +192,7 @@ void RemoteConfig::Reset()
     m_MoveToBackground = true;
     m_CallGameQuitCallback = true;
     m_RemoteConfig.reset();
-    ++m_Generation;
+    ++g_Generation;
 }
 
 } // namespace Ostrel::Game

@@ -90,8 +90,6 @@ private:
     static inline bool m_CallGameQuitCallback = true;
 
     static inline std::shared_ptr<Engine::IRemoteConfigService> m_RemoteConfig;
-    // Grows with every Reset, so that a task of an earlier run does nothing when it completes.
-    static inline uint32_t m_Generation = 0;
 };
 
 } // namespace Ostrel::Game
