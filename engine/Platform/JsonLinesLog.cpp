@@ -5,6 +5,7 @@
 #include "engine/Platform/FlatJson.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <system_error>
@@ -347,8 +348,26 @@ void JsonLinesLog::FormatRecord(std::string& out, int64_t unixMillis, std::strin
     out.append("]}");
 }
 
+namespace
+{
+// At the end of the process the run's log is never destroyed (a report may come while static
+// objects go away), so what it still holds is written out here.
+void FlushThisRunAtExit()
+{
+    std::shared_ptr<JsonLinesLog> log;
+    {
+        std::lock_guard lock(ThisRunMutex());
+        log = ThisRunSlot();
+    }
+    if (log)
+        log->Flush();
+}
+} // namespace
+
 std::shared_ptr<JsonLinesLog> JsonLinesLog::ForThisRun()
 {
+    static std::once_flag atExit;
+    std::call_once(atExit, [] { std::atexit(&FlushThisRunAtExit); });
     std::lock_guard lock(ThisRunMutex());
     std::shared_ptr<JsonLinesLog>& log = ThisRunSlot();
     if (!log)

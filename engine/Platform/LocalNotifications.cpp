@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 
 namespace Engine
@@ -39,10 +41,24 @@ void AppendField(std::string& out, std::string_view name, bool value)
     out.append(value ? ": true" : ": false");
 }
 
+ServiceSlot<INotificationService>& TheSlot();
+
+// The local service is never destroyed, so its last file write is waited for at the end.
+void FlushAtExit()
+{
+    if (const std::shared_ptr<INotificationService> local = TheSlot().LocalIfMade())
+        local->Flush();
+}
+
 ServiceSlot<INotificationService>& TheSlot()
 {
     static auto* slot = new ServiceSlot<INotificationService>(
-        [] { return std::make_shared<RecordedNotifications>(RecordedNotifications::DefaultFile()); });
+        []
+        {
+            static std::once_flag atExit;
+            std::call_once(atExit, [] { std::atexit(&FlushAtExit); });
+            return std::make_shared<RecordedNotifications>(RecordedNotifications::DefaultFile());
+        });
     return *slot;
 }
 

@@ -74,6 +74,8 @@ public:
     // throws std::invalid_argument.
     virtual int32_t SendNotification(const Notification& notification, std::string_view channelId) = 0;
     virtual void CancelAllScheduledNotifications() = 0;
+    // Waits until what was scheduled is stored (at quit, and in tests).
+    virtual void Flush() {}
 };
 
 // The desktop's notifications: nothing fires; what is scheduled is kept in a list and written to a
@@ -95,7 +97,7 @@ public:
     // The file's text for the current state.
     std::string ToJson() const;
     // Waits until the file holds the latest state.
-    void Flush();
+    void Flush() override;
 
     // "<persistent data folder>/Notifications.json".
     static std::filesystem::path DefaultFile();
@@ -110,7 +112,8 @@ private:
     std::unique_ptr<BackgroundWorker> m_Worker;
 };
 
-// The installed notification service; without one, RecordedNotifications on DefaultFile.
+// The installed notification service; without one, RecordedNotifications on DefaultFile, whose
+// file is brought up to date when the process ends normally.
 class LocalNotifications
 {
 public:

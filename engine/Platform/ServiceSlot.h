@@ -34,6 +34,13 @@ public:
 
     void Install(std::shared_ptr<Interface> service) { m_Installed.Set(std::move(service)); }
 
+    // The local stand-in if it has been made, without making it.
+    std::shared_ptr<Interface> LocalIfMade()
+    {
+        std::lock_guard lock(m_LocalMutex);
+        return m_Local;
+    }
+
     void Reset()
     {
         m_Installed.Set(nullptr);

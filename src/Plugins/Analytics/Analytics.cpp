@@ -177,6 +177,15 @@ void Analytics::Done()
         return;
     ExceptionLogger::SetExceptionRaised(nullptr);
     ExceptionLogger::Unregister();
+    // The process ends soon: what is still queued for the analytics log is written now.
+    try
+    {
+        Engine::AnalyticsService::Instance()->Flush();
+        Engine::CrashReporter::Instance()->Flush();
+    }
+    catch (...)
+    {
+    }
 }
 
 void Analytics::LogEvent(std::string_view eventName, std::span<const Param> parameters)

@@ -189,7 +189,7 @@ public:
     // crash reporter (a failure there is swallowed), the engine log and unhandled-exception hooks
     // registered with the exception report as their callback.
     static void Initialize(std::string_view userID);
-    // At quit: the callback cleared, the hooks unregistered.
+    // At quit: the callback cleared, the hooks unregistered, the queued records written out.
     static void Done();
     static bool IsReady();
 

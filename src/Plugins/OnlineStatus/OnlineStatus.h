@@ -23,7 +23,7 @@ public:
     static constexpr float CHECK_PERIOD = 15.0f;
     static constexpr float CHECK_TIMEOUT = 5.0f;
     static constexpr const char* DEFAULT_IP = "1.1.1.1";
-    static constexpr const char* DEFAULT_PROBE_ADDRESS = "http://detectportal.firefox.com/success.txt";
+    static constexpr const char* DEFAULT_PROBE_ADDRESS = "http://example.com/";
 
     // The pinged address and whether a carrier data connection counts as a way to the internet.
     static inline std::string Ip = DEFAULT_IP;
