@@ -120,8 +120,22 @@ void BM_AnalyticsEvent_LevelUp(benchmark::State& state)
 }
 BENCHMARK(BM_AnalyticsEvent_LevelUp);
 
-// The same event's text as one formatted log line: the event name, the seven common values and
-// its own four, each with its name.
+// One formatted log line with the text of an event: its name, the seven common values and its own
+// four, each with its name (ownFormat names the own four as {7} to {10}).
+template <class A, class B, class C, class D>
+void FormatLine(std::string& line, std::string_view eventName, std::string_view ownFormat, const A& a,
+                const B& b, const C& c, const D& d)
+{
+    line.clear();
+    line.append(eventName);
+    Ostrel::Shared::AppendFormat(line,
+                                 " event_uid={0} balance_soft={1} balance_hard={2} prestige={3} stars={4} "
+                                 "game_time={5} game_region={6} ",
+                                 UID, PLAYER.SoftCurrencyAmount, PLAYER.HardCurrencyAmount, PLAYER.Prestige,
+                                 PLAYER.Stars, PLAYER.GameplayTime, REGION);
+    Ostrel::Shared::AppendFormat(line, ownFormat, a, b, c, d);
+}
+
 void BM_LogLine_LevelUp(benchmark::State& state)
 {
     Engine::Debug::SetConsoleOutput(false);
@@ -130,15 +144,10 @@ void BM_LogLine_LevelUp(benchmark::State& state)
     RunBatched(state, nullptr,
                [&]
                {
-                   line.clear();
-                   Ostrel::Shared::AppendFormat(
-                       line,
-                       "level_up event_uid={0} balance_soft={1} balance_hard={2} prestige={3} stars={4} "
-                       "game_time={5} "
-                       "game_region={6} asset_type={7} asset_id={8} asset_level={9} asset_mamager={10}",
-                       UID, PLAYER.SoftCurrencyAmount, PLAYER.HardCurrencyAmount, PLAYER.Prestige,
-                       PLAYER.Stars, PLAYER.GameplayTime, REGION, SimIdHelper::AssetType(DOCK_3),
-                       SimIdHelper::IDToString(DOCK_3), ++level % 500, CAPTAIN);
+                   FormatLine(line, "level_up",
+                              "asset_type={0} asset_id={1} asset_level={2} asset_mamager={3}",
+                              SimIdHelper::AssetType(DOCK_3), SimIdHelper::IDToString(DOCK_3), ++level % 500,
+                              CAPTAIN);
                    Ostrel::Shared::Log::InfoAlways(std::string_view(line));
                });
 }
@@ -152,7 +161,6 @@ void BM_ErrorReport(benchmark::State& state)
 }
 BENCHMARK(BM_ErrorReport);
 
-// The same report's text as one formatted error line.
 void BM_LogLine_Error(benchmark::State& state)
 {
     Engine::Debug::SetConsoleOutput(false);
@@ -160,14 +168,8 @@ void BM_LogLine_Error(benchmark::State& state)
     RunBatched(state, nullptr,
                [&]
                {
-                   line.clear();
-                   Ostrel::Shared::AppendFormat(
-                       line,
-                       "game_error event_uid={0} balance_soft={1} balance_hard={2} prestige={3} stars={4} "
-                       "game_time={5} game_region={6} value={7} value1={8} value2={9} value3={10}",
-                       UID, PLAYER.SoftCurrencyAmount, PLAYER.HardCurrencyAmount, PLAYER.Prestige,
-                       PLAYER.Stars, PLAYER.GameplayTime, REGION, ERROR_TEXT, "src/User/UserData.cpp", 120,
-                       "Load");
+                   FormatLine(line, "game_error", "value={0} value1={1} value2={2} value3={3}", ERROR_TEXT,
+                              "src/User/UserData.cpp", 120, "Load");
                    Ostrel::Shared::Log::ErrorAlways(std::string_view(line));
                });
 }

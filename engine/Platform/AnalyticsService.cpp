@@ -1,5 +1,6 @@
 #include "engine/Platform/AnalyticsService.h"
 
+#include "engine/Platform/FlatJson.h"
 #include "engine/Platform/JsonLinesLog.h"
 #include "engine/Platform/ServiceSlot.h"
 
@@ -32,6 +33,40 @@ void ResetBoth()
 }
 
 } // namespace
+
+RecordedParameter RecordedParameter::From(const AnalyticsParameter& parameter)
+{
+    return {std::string(parameter.Name), parameter.Type, std::string(parameter.Text), parameter.Integer,
+            parameter.Double};
+}
+
+std::string RecordedParameter::ValueText() const
+{
+    std::string text;
+    switch (Type)
+    {
+    case AnalyticsParameter::Kind::Null:
+        return "null";
+    case AnalyticsParameter::Kind::Text:
+        return Text;
+    case AnalyticsParameter::Kind::Integer:
+        FlatJson::AppendInteger(text, Integer);
+        return text + " (i)";
+    case AnalyticsParameter::Kind::Double:
+        FlatJson::AppendDouble(text, Double);
+        return text + " (d)";
+    }
+    return text;
+}
+
+void RecordedParameter::Assign(const AnalyticsParameter& parameter)
+{
+    Name.assign(parameter.Name);
+    Type = parameter.Type;
+    Text.assign(parameter.Type == AnalyticsParameter::Kind::Text ? parameter.Text : std::string_view());
+    Integer = parameter.Integer;
+    Double = parameter.Double;
+}
 
 std::shared_ptr<IAnalyticsService> AnalyticsService::Instance()
 {

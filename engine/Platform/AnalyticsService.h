@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace Engine
@@ -46,6 +47,25 @@ struct AnalyticsParameter
     {
         return {name, Kind::Double, {}, 0, value};
     }
+};
+
+// An analytics parameter with its own copies of the texts.
+struct RecordedParameter
+{
+    std::string Name;
+    AnalyticsParameter::Kind Type = AnalyticsParameter::Kind::Null;
+    std::string Text;
+    int64_t Integer = 0;
+    double Double = 0.0;
+
+    static RecordedParameter From(const AnalyticsParameter& parameter);
+    // Copies parameter in, reusing the texts' storage.
+    void Assign(const AnalyticsParameter& parameter);
+    AnalyticsParameter View() const { return {Name, Type, Text, Integer, Double}; }
+    bool IsNull() const { return Type == AnalyticsParameter::Kind::Null; }
+    // The value as a short text for messages and tables: the text, the number with "(i)" or
+    // "(d)", or "null".
+    std::string ValueText() const;
 };
 
 // The analytics service: named events with named parameters, a user id, user properties and a

@@ -150,15 +150,7 @@ bool JsonLinesLog::Append(std::string_view kind, std::string_view name,
         if (record.Parameters.size() < parameters.size())
             record.Parameters.resize(parameters.size());
         for (size_t i = 0; i < parameters.size(); ++i)
-        {
-            const AnalyticsParameter& from = parameters[i];
-            StoredParameter& to = record.Parameters[i];
-            to.Name.assign(from.Name);
-            to.Type = from.Type;
-            to.Text.assign(from.Type == AnalyticsParameter::Kind::Text ? from.Text : std::string_view());
-            to.Integer = from.Integer;
-            to.Double = from.Double;
-        }
+            record.Parameters[i].Assign(parameters[i]);
         record.ParameterCount = parameters.size();
         ++m_Counters.Appended;
         wake = batch.Count == wakeAt;
@@ -227,10 +219,7 @@ void JsonLinesLog::WriteBatch(Batch& batch)
         const Record& record = batch.Records[i];
         m_Views.clear();
         for (size_t k = 0; k < record.ParameterCount; ++k)
-        {
-            const StoredParameter& p = record.Parameters[k];
-            m_Views.push_back({p.Name, p.Type, p.Text, p.Integer, p.Double});
-        }
+            m_Views.push_back(record.Parameters[k].View());
         m_Line.clear();
         FormatRecord(m_Line, record.UnixMillis, record.Kind, record.Name, m_Views);
         m_Line.push_back('\n');

@@ -78,22 +78,13 @@ public:
                              std::string_view name, std::span<const AnalyticsParameter> parameters);
 
 private:
-    struct StoredParameter
-    {
-        std::string Name;
-        AnalyticsParameter::Kind Type = AnalyticsParameter::Kind::Null;
-        std::string Text;
-        int64_t Integer = 0;
-        double Double = 0.0;
-    };
-
     // Reused from batch to batch, so a warm queue copies without allocating.
     struct Record
     {
         int64_t UnixMillis = 0;
         std::string Kind;
         std::string Name;
-        std::vector<StoredParameter> Parameters;
+        std::vector<RecordedParameter> Parameters;
         size_t ParameterCount = 0;
     };
 

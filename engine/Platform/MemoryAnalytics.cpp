@@ -1,36 +1,9 @@
 #include "engine/Platform/MemoryAnalytics.h"
 
-#include "engine/Platform/FlatJson.h"
-
 #include <stdexcept>
 
 namespace Engine
 {
-
-RecordedParameter RecordedParameter::From(const AnalyticsParameter& parameter)
-{
-    return {std::string(parameter.Name), parameter.Type, std::string(parameter.Text), parameter.Integer,
-            parameter.Double};
-}
-
-std::string RecordedParameter::ValueText() const
-{
-    std::string text;
-    switch (Type)
-    {
-    case AnalyticsParameter::Kind::Null:
-        return "null";
-    case AnalyticsParameter::Kind::Text:
-        return Text;
-    case AnalyticsParameter::Kind::Integer:
-        FlatJson::AppendInteger(text, Integer);
-        return text + " (i)";
-    case AnalyticsParameter::Kind::Double:
-        FlatJson::AppendDouble(text, Double);
-        return text + " (d)";
-    }
-    return text;
-}
 
 const RecordedParameter* RecordedEvent::Find(std::string_view name) const
 {

@@ -16,21 +16,6 @@
 namespace Engine
 {
 
-// An analytics parameter with its own copies of the texts.
-struct RecordedParameter
-{
-    std::string Name;
-    AnalyticsParameter::Kind Type = AnalyticsParameter::Kind::Null;
-    std::string Text;
-    int64_t Integer = 0;
-    double Double = 0.0;
-
-    static RecordedParameter From(const AnalyticsParameter& parameter);
-    bool IsNull() const { return Type == AnalyticsParameter::Kind::Null; }
-    // The value as a short text for messages and tables: the text, the number, or "null".
-    std::string ValueText() const;
-};
-
 // One event kept by the memory service, with the thread that logged it.
 struct RecordedEvent
 {

@@ -199,8 +199,8 @@ void Analytics::LogEvent(std::string_view eventName, std::span<const Param> para
             [name = std::string(eventName), owned = std::move(owned)]
             {
                 std::vector<Param> views;
-                for (const Engine::RecordedParameter& p : owned)
-                    views.push_back({p.Name, p.Type, p.Text, p.Integer, p.Double});
+                for (const Engine::RecordedParameter& parameter : owned)
+                    views.push_back(parameter.View());
                 Send(name, views);
             });
         return;
