@@ -38,6 +38,8 @@ const char* ToString(LogType type)
         return "Error";
     case LogType::Exception:
         return "Exception";
+    case LogType::Assert:
+        return "Assert";
     }
     return "Unknown";
 }

@@ -14,6 +14,8 @@ enum class LogType
     Warning,
     Error,
     Exception,
+    // A failed assertion (a check inside the engine or the game that should never fail).
+    Assert,
 };
 
 // The engine's log sink. Every line goes to the console (stderr) unless that is turned off, and
@@ -28,6 +30,7 @@ public:
     static void LogWarning(std::string_view message) { Log(LogType::Warning, message); }
     static void LogError(std::string_view message) { Log(LogType::Error, message); }
     static void LogException(std::string_view message) { Log(LogType::Exception, message); }
+    static void LogAssertion(std::string_view message) { Log(LogType::Assert, message); }
 
     // Returns a handle for Unsubscribe.
     static int32_t Subscribe(Hook hook);

@@ -81,8 +81,11 @@ TEST_F(ShippedTextsTest, BothLanguagesHaveEveryUsedIdAndNoOther)
     for (const auto& [id, text] : german)
         germanIds.insert(id);
     EXPECT_EQ(englishIds, germanIds);
+    // A table text wins over a runtime range, so none may stand where the numbered exclusive ship
+    // names are generated (the notification texts at 80000021... lie in the registered range too,
+    // but below the generated names).
     for (const auto& [id, text] : english)
-        EXPECT_FALSE(id >= 80000000 && id <= 80999999) << id << " lies in the generated ship-name range";
+        EXPECT_FALSE(id >= 80100000 && id <= 80149999) << id << " lies in the generated ship-name range";
 }
 
 TEST_F(ShippedTextsTest, NamesAreUniqueWithinEachList)

@@ -1,0 +1,56 @@
+#include "Plugins/Analytics/AnalyticsSender.h"
+
+#include "Plugins/Analytics/Analytics.h"
+
+namespace Ostrel::Game
+{
+
+void AnalyticsSender::ObjectLevelUp(int32_t id, int32_t level, std::string_view captainID,
+                                    bool isBonusUpgrade)
+{
+    Analytics::ObjectLevelUp(id, level, captainID, isBonusUpgrade);
+}
+
+void AnalyticsSender::ItemAssigned(int32_t id, int32_t level, std::string_view itemType,
+                                   std::string_view itemName, int32_t itemLevel)
+{
+    Analytics::ItemAssigned(id, level, itemType, itemName, itemLevel);
+}
+
+void AnalyticsSender::ItemUnassigned(int32_t id, int32_t level, std::string_view itemType,
+                                     std::string_view itemName, int32_t itemLevel)
+{
+    Analytics::ItemUnassigned(id, level, itemType, itemName, itemLevel);
+}
+
+void AnalyticsSender::DockBuilt(int32_t id)
+{
+    Analytics::DockBuilt(id);
+}
+
+void AnalyticsSender::DockActivated(int32_t dockIndex)
+{
+    Analytics::DockActivated(dockIndex);
+}
+
+void AnalyticsSender::BarrierRemoveStart(int32_t id, double duration)
+{
+    Analytics::BarrierRemoveStart(id, duration);
+}
+
+void AnalyticsSender::BarrierRemoveEnd(int32_t id)
+{
+    Analytics::BarrierRemoveEnd(id);
+}
+
+void AnalyticsSender::EnhancementStart(int32_t id, int32_t level, double duration)
+{
+    Analytics::EnhancementStart(id, level, duration);
+}
+
+void AnalyticsSender::EnhancementEnd(int32_t id, int32_t level)
+{
+    Analytics::EnhancementEnd(id, level);
+}
+
+} // namespace Ostrel::Game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Simulation/Services/IAnalytics.h"
+
+namespace Ostrel::Game
+{
+
+// The economy's analytics seam filled by the real events: the game root installs it with
+// GameServices::SetAnalytics(std::make_shared<AnalyticsSender>()), and every unit event of the
+// simulation then goes out through Analytics.
+class AnalyticsSender final : public IAnalytics
+{
+public:
+    void ObjectLevelUp(int32_t id, int32_t level, std::string_view captainID, bool isBonusUpgrade) override;
+    void ItemAssigned(int32_t id, int32_t level, std::string_view itemType, std::string_view itemName,
+                      int32_t itemLevel) override;
+    void ItemUnassigned(int32_t id, int32_t level, std::string_view itemType, std::string_view itemName,
+                        int32_t itemLevel) override;
+    void DockBuilt(int32_t id) override;
+    void DockActivated(int32_t dockIndex) override;
+    void BarrierRemoveStart(int32_t id, double duration) override;
+    void BarrierRemoveEnd(int32_t id) override;
+    void EnhancementStart(int32_t id, int32_t level, double duration) override;
+    void EnhancementEnd(int32_t id, int32_t level) override;
+};
+
+} // namespace Ostrel::Game
