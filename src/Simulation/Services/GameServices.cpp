@@ -24,6 +24,7 @@ struct State
     ::Statistics PlaceholderStatistics;
     ::Statistics* ActiveTownStatistics = nullptr;
     int32_t SaveRequests = 0;
+    GameServices::SaveRequestHandler RequestSave;
     std::shared_ptr<IAnalytics> Analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<IPurchaseServices> Purchases = std::make_shared<ScriptedPurchaseServices>();
     GameServices::ArtifactSaver SaveArtifact;
@@ -89,7 +90,15 @@ void GameServices::SetActiveTownStatistics(::Statistics* statistics)
 
 void GameServices::RequestSave()
 {
-    ++Current().SaveRequests;
+    State& state = Current();
+    ++state.SaveRequests;
+    if (state.RequestSave)
+        state.RequestSave();
+}
+
+void GameServices::SetSaveRequestHandler(SaveRequestHandler handler)
+{
+    Current().RequestSave = std::move(handler);
 }
 
 int32_t GameServices::SaveRequests()

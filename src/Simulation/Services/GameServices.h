@@ -30,6 +30,7 @@ public:
     // Plays a sound clip (a resource path) once; with variatePitch the pitch varies a little.
     using SoundPlayer = std::function<void(std::string_view clip, bool variatePitch)>;
     using ArtifactSaver = std::function<void(IArtifact& artifact)>;
+    using SaveRequestHandler = std::function<void()>;
 
     // The player's data; the shared pointer lets a pending purchase notice when the data it
     // started with has been replaced (a save loaded meanwhile). Never null after Reset.
@@ -49,8 +50,10 @@ public:
     // The caller keeps the statistics alive while installed; nullptr restores the placeholder.
     static void SetActiveTownStatistics(::Statistics* statistics);
 
-    // Raises the save-request flag, which the save system turns into a debounced save.
+    // Raises the save-request flag, which the save system turns into a debounced save: counts the
+    // request and calls the installed handler (the save root's), if any.
     static void RequestSave();
+    static void SetSaveRequestHandler(SaveRequestHandler handler);
     // Save requests raised since the last Reset (the save system counts them down as it saves).
     static int32_t SaveRequests();
     static void ClearSaveRequests();
