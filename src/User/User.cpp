@@ -259,7 +259,9 @@ bool User::TryLoadFromSave(SaveFile* file)
     m_Components = std::move(fresh);
     m_SaveCounter = file->SaveCounter();
     m_LoadedFrom = file->Source;
-    if (!m_KeepOlderCopies)
+    // An imported player becomes the last good load only once it is saved: until then the next
+    // start imports it again from the old documents, which are still there.
+    if (!m_KeepOlderCopies && !m_Importing)
         SaveCopies::StoreAsLastGoodLoad(LocalFolder(), *file);
     const std::string loaded = Format(SaveMessages::LoadedFrom, file->Source, file->SaveCounter());
     Shared::Log::InfoAlways(std::string_view(loaded));
@@ -328,20 +330,26 @@ bool User::Load_Internal_v2()
 {
     std::unique_ptr<UserMigration> migration =
         UserMigration::FromV2(Engine::Paths::PersistentDataPath() / "Users" / DEFAULT_USERNAME, ID());
-    if (!migration || !TryLoadFromSave(&migration->File()))
-        return false;
-    m_PendingMigration = std::move(migration);
-    return true;
+    return TryImport(std::move(migration));
 }
 
 bool User::Load_Internal_v1()
 {
     std::unique_ptr<UserMigration> migration =
         UserMigration::FromV1(Engine::Paths::PersistentDataPath() / "Users" / "noname", ID());
-    if (!migration || !TryLoadFromSave(&migration->File()))
+    return TryImport(std::move(migration));
+}
+
+bool User::TryImport(std::unique_ptr<UserMigration> migration)
+{
+    if (!migration)
         return false;
-    m_PendingMigration = std::move(migration);
-    return true;
+    m_Importing = true;
+    const bool loaded = TryLoadFromSave(&migration->File());
+    m_Importing = false;
+    if (loaded)
+        m_PendingMigration = std::move(migration);
+    return loaded;
 }
 
 void User::InitNewUser()
@@ -376,7 +384,10 @@ void User::FinishMigration()
         return;
     const std::unique_ptr<UserMigration> migration = std::move(m_PendingMigration);
     if (SavePass())
+    {
+        SaveCopies::StoreAsLastGoodLoad(LocalFolder(), migration->File());
         migration->DeleteOldDocuments();
+    }
     else
         Shared::Log::ErrorAlways(std::string_view(Format(SaveMessages::MigrationKept, migration->Name())));
 }

@@ -163,6 +163,7 @@ private:
     bool Load_Internal_v3();
     bool Load_Internal_v2();
     bool Load_Internal_v1();
+    bool TryImport(std::unique_ptr<UserMigration> migration);
     void InitNewUser();
     void Fixup();
     void FinishMigration();
@@ -189,6 +190,7 @@ private:
     std::vector<std::string> m_WrittenThisRun;
     // A migrated player whose old documents are deleted once it is saved.
     std::unique_ptr<UserMigration> m_PendingMigration;
+    bool m_Importing = false;
 };
 
 } // namespace Ostrel::Game
