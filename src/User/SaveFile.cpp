@@ -111,23 +111,33 @@ public:
         return text;
     }
 
-    // Up to count bytes: fewer when the data ends early.
-    std::vector<uint8_t> GetBytesUpTo(size_t count)
-    {
-        const size_t taken = std::min(count, Remaining());
-        std::vector<uint8_t> bytes(m_Bytes.begin() + static_cast<std::ptrdiff_t>(m_Position),
-                                   m_Bytes.begin() + static_cast<std::ptrdiff_t>(m_Position + taken));
-        m_Position += taken;
-        return bytes;
-    }
-
-    // A count of items that take at least itemSize bytes each; a negative count is none.
+    // A count of items that take at least itemSize bytes each.
     int32_t GetCount(size_t itemSize)
     {
         const int32_t count = Get<int32_t>();
-        if (count > 0 && static_cast<size_t>(count) > Remaining() / itemSize)
+        if (count < 0)
+            throw FormatException("A count is negative.");
+        if (static_cast<size_t>(count) > Remaining() / itemSize)
             throw FormatException("A count is larger than the data that remains.");
         return count;
+    }
+
+    // The length of a byte run that follows: not negative and within the data that remains.
+    size_t GetDataLength()
+    {
+        const int32_t length = GetLength();
+        if (static_cast<size_t>(length) > Remaining())
+            throw FormatException("A length is larger than the data that remains.");
+        return static_cast<size_t>(length);
+    }
+
+    std::vector<uint8_t> GetBytes(size_t count)
+    {
+        Need(count);
+        std::vector<uint8_t> bytes(m_Bytes.begin() + static_cast<std::ptrdiff_t>(m_Position),
+                                   m_Bytes.begin() + static_cast<std::ptrdiff_t>(m_Position + count));
+        m_Position += count;
+        return bytes;
     }
 
     int32_t GetLength()
@@ -360,10 +370,12 @@ void SaveFile::Load(std::span<const uint8_t> bytes)
         SaveFragment* fragment = Fragments.Find(name);
         if (fragment == nullptr)
             throw FormatException("The data of " + name + " has no record.");
-        const int32_t length = in.GetLength();
-        fragment->Bytes = in.GetBytesUpTo(static_cast<size_t>(length));
+        fragment->Bytes = in.GetBytes(in.GetDataLength());
         fragment->ClearSource();
     }
+    // A file ends with its last document: anything after it means the counts were misread.
+    if (in.Remaining() != 0)
+        throw FormatException("The save data goes on after its last document.");
 }
 
 std::unique_ptr<SaveFile> SaveFile::FromByteArray(std::vector<uint8_t> bytes, std::string source)

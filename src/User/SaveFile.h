@@ -82,8 +82,9 @@ private:
 // int32 length and the compressed bytes.
 //
 // Reading from bytes never trusts them: every count and length is checked against the bytes
-// that remain before anything is allocated, a negative length is an error, and inflating is
-// capped. Main thread only.
+// that remain before anything is allocated; a negative count or length, a length beyond the end
+// and bytes after the last document are errors (a damaged header must not read as a file with
+// fewer documents); inflating is capped. Main thread only.
 class SaveFile final : public Shared::IStorage
 {
 public:

@@ -369,7 +369,6 @@ TEST_F(SaveFileTest, TruncatedHugeAndNegativeLengthsAreRefused)
     {
         Refused, // no file, with the message
         Invalid, // a file that does not validate
-        Whole,   // the bytes that are there are the whole document
     };
     const struct
     {
@@ -392,13 +391,14 @@ TEST_F(SaveFileTest, TruncatedHugeAndNegativeLengthsAreRefused)
          [](Parts& p) { p.UserLength = {0x81, 0x80, 0x80, 0x80, 0x80, 0x00}; }, Refused},
         {"a huge count", [](Parts& p) { p.Count = 0x7FFFFFFF; }, Refused},
         {"a huge second count", [](Parts& p) { p.SecondCount = 0x7FFFFFFF; }, Refused},
-        {"a negative second count", [](Parts& p) { p.SecondCount = -5; }, Invalid},
+        {"a negative second count", [](Parts& p) { p.SecondCount = -5; }, Refused},
+        {"no second count", [](Parts& p) { p.SecondCount = 0; }, Refused}, // the data is left over
         {"a negative source size", [](Parts& p) { p.SrcSize = -1; }, Refused},
         {"a wrong source size", [](Parts& p) { p.SrcSize = 1000; }, Invalid},
         {"a negative data length", [](Parts& p) { p.DataLength = -1; }, Refused},
-        {"a short data length", [](Parts& p) { p.DataLength = 3; }, Invalid},
-        // Read up to the end of the data, which holds the whole stream.
-        {"a huge data length", [](Parts& p) { p.DataLength = 0x7FFFFFFF; }, Whole},
+        {"a short data length", [](Parts& p) { p.DataLength = 3; }, Refused}, // the rest is left over
+        {"a data length past the end", [&](Parts& p) { p.DataLength = good.BinSize + 1; }, Refused},
+        {"a huge data length", [](Parts& p) { p.DataLength = 0x7FFFFFFF; }, Refused},
         {"data without a record",
          [](Parts& p) {
              p.DataName = {1, 'Z'};
@@ -416,7 +416,7 @@ TEST_F(SaveFileTest, TruncatedHugeAndNegativeLengthsAreRefused)
             << c.Label;
         if (file)
         {
-            EXPECT_EQ(file->Validate(""), c.Expected == Whole) << c.Label;
+            EXPECT_FALSE(file->Validate("")) << c.Label;
         }
     }
     // Every truncation either does not parse or does not validate.
@@ -428,14 +428,19 @@ TEST_F(SaveFileTest, TruncatedHugeAndNegativeLengthsAreRefused)
     }
 }
 
-TEST_F(SaveFileTest, NegativeCountsReadNoRecords)
+// A damaged header can make the counts read from other fields; such a read must never give a
+// valid file with fewer documents (an empty player).
+TEST_F(SaveFileTest, MisreadCountsAreRefusedNotReadAsFewerDocuments)
 {
-    Layout bytes;
-    bytes.Header().Put(int32_t(-1)).Put(int32_t(-1));
-    std::unique_ptr<SaveFile> file = SaveFile::FromByteArray(bytes.Out, "x");
-    ASSERT_NE(file, nullptr);
-    EXPECT_EQ(file->Fragments.Count(), 0u);
-    EXPECT_TRUE(file->Validate(""));
+    for (const std::pair<int32_t, int32_t>& counts : {std::pair{-1, -1}, {0, 0}, {-7, 0}})
+    {
+        Layout bytes;
+        bytes.Header().Put(counts.first).Put(counts.second).Raw({1, 2, 3, 4});
+        EXPECT_EQ(SaveFile::FromByteArray(bytes.Out, "x"), nullptr) << counts.first << " " << counts.second;
+    }
+    Layout negative;
+    negative.Header().Put(int32_t(-1)).Put(int32_t(-1));
+    EXPECT_EQ(SaveFile::FromByteArray(negative.Out, "x"), nullptr);
 }
 
 TEST_F(SaveFileTest, InflatingIsCapped)
