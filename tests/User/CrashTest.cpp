@@ -8,14 +8,17 @@
 // MARIGOLD_CRASH_SEED the seed of the kill moments.
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <poll.h>
 #include <random>
 #include <sstream>
@@ -30,8 +33,9 @@ namespace
 using Clock = std::chrono::steady_clock;
 
 constexpr int32_t DEFAULT_KILLS = 50;
-// Kills land uniformly within this time after a start: the load, and a few save passes.
-constexpr int32_t MAX_LIFETIME_MS = 300;
+// Kills land uniformly within a start's load and this many save passes after it, as the first
+// player measured them (builds with sanitizers run several times slower).
+constexpr int32_t PASSES_PER_LIFETIME = 20;
 
 int32_t FromEnvironment(const char* name, int32_t fallback)
 {
@@ -75,19 +79,24 @@ public:
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
 
-    // The complete lines written until the deadline or the end of the output.
-    std::vector<std::string> ReadUntil(Clock::time_point deadline)
+    // The complete lines written until the deadline, the end of the output, or a line that stop
+    // accepts.
+    std::vector<std::string> ReadUntil(Clock::time_point deadline,
+                                       const std::function<bool(const std::string&)>& stop = {})
     {
         std::vector<std::string> lines;
         for (;;)
         {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
             if (left.count() <= 0)
                 break;
             pollfd poll{m_Out, POLLIN, 0};
-            if (::poll(&poll, 1, int(left.count())) <= 0)
+            if (::poll(&poll, 1, int(std::max<int64_t>(1, left.count() / 1000))) <= 0)
                 continue;
+            const size_t before = lines.size();
             if (!ReadSome(lines))
+                break;
+            if (stop && std::any_of(lines.begin() + std::ptrdiff_t(before), lines.end(), stop))
                 break;
         }
         return lines;
@@ -200,23 +209,52 @@ TEST(CrashTest, AKilledPlayerAlwaysLoadsItsLastCompletedSave)
 {
     const int32_t kills = FromEnvironment("MARIGOLD_CRASH_KILLS", DEFAULT_KILLS);
     std::mt19937 random(uint32_t(FromEnvironment("MARIGOLD_CRASH_SEED", 20240501)));
-    std::uniform_int_distribution<int32_t> lifetime(0, MAX_LIFETIME_MS);
-    TestSupport::TempDir data;
+    // In memory: a kill ends the process, not the machine, so what the page cache holds is what a
+    // next process finds; the flushes to disk would only slow the kills down.
+    TestSupport::TempDir data(TestSupport::MemoryTempParent());
     Ledger ledger;
 
-    // The first player runs until it has saved, so that there is a player to keep.
+    // The first player runs until it has saved a few times, so that there is a player to keep,
+    // and measures how long a load and a save pass take.
+    std::chrono::milliseconds load{0};
+    std::chrono::milliseconds passes{0};
     {
+        const Clock::time_point start = Clock::now();
         Child first(data.Path().string(), {"play", "1"});
-        const Clock::time_point give_up = Clock::now() + std::chrono::seconds(30);
-        while (ledger.Saves == 0 && Clock::now() < give_up)
-            ledger.Take(first.ReadUntil(Clock::now() + std::chrono::milliseconds(50)));
+        const Clock::time_point giveUp = start + std::chrono::seconds(60);
+        const auto startsWith = [](const char* kind)
+        { return [kind](const std::string& line) { return line.starts_with(kind); }; };
+        ledger.Take(first.ReadUntil(giveUp, startsWith("loaded")));
+        const Clock::time_point loaded = Clock::now();
+        while (ledger.Saves < 1 + PASSES_PER_LIFETIME && Clock::now() < giveUp)
+            ledger.Take(first.ReadUntil(giveUp, startsWith("done")));
+        load = std::chrono::duration_cast<std::chrono::milliseconds>(loaded - start);
+        passes = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - loaded);
         ledger.Take(first.Kill());
         ASSERT_GT(ledger.Saves, 0) << "the player never saved";
     }
+    // Every other kill lands at a random moment of a start; the others within a save pass: a
+    // random time, up to the length of a pass and the frames around it, after a pass began.
+    std::uniform_int_distribution<int64_t> lifetime(0, 2 * load.count() + passes.count());
+    std::uniform_int_distribution<int64_t> intoPass(0, 1000 * passes.count() / PASSES_PER_LIFETIME);
     for (int32_t kill = 0; kill < kills; ++kill)
     {
         Child child(data.Path().string(), {"play", std::to_string(kill + 2)});
-        ledger.Take(child.ReadUntil(Clock::now() + std::chrono::milliseconds(lifetime(random))));
+        if (kill % 2 == 0)
+        {
+            ledger.Take(child.ReadUntil(Clock::now() + std::chrono::milliseconds(lifetime(random))));
+        }
+        else
+        {
+            bool loaded = false;
+            ledger.Take(child.ReadUntil(Clock::now() + std::chrono::seconds(30),
+                                        [&](const std::string& line)
+                                        {
+                                            loaded = loaded || line.starts_with("loaded");
+                                            return loaded && line.starts_with("intent");
+                                        }));
+            ledger.Take(child.ReadUntil(Clock::now() + std::chrono::microseconds(intoPass(random))));
+        }
         ledger.Take(child.Kill());
         ledger.KillsInSave += ledger.InSave ? 1 : 0;
         if (testing::Test::HasFatalFailure())
@@ -227,13 +265,16 @@ TEST(CrashTest, AKilledPlayerAlwaysLoadsItsLastCompletedSave)
     ledger.Take(last.ReadUntil(Clock::now() + std::chrono::seconds(30)));
     ledger.Take(last.Kill());
 
+    std::printf("[ crash ] the first load took %lld ms, %d save passes then %lld ms\n",
+                static_cast<long long>(load.count()), PASSES_PER_LIFETIME,
+                static_cast<long long>(passes.count()));
     std::printf(
         "[ crash ] %d kills (%d during a save pass), %d loads checked, %d save passes completed, last "
         "counter %llu\n",
         kills, ledger.KillsInSave, ledger.Loads, ledger.Saves,
         static_cast<unsigned long long>(ledger.LastDone));
     EXPECT_GE(ledger.Loads, kills / 2);
-    EXPECT_GT(ledger.KillsInSave, kills / 10);
+    EXPECT_GT(ledger.KillsInSave, kills / 4);
 }
 
 } // namespace

@@ -187,7 +187,8 @@ protected:
         return name;
     }
 
-    TestSupport::TempDir m_Dir;
+    // In memory: the load and damage tests replace files by the thousand.
+    TestSupport::TempDir m_Dir{TestSupport::MemoryTempParent()};
     std::shared_ptr<Engine::ManualClock> Clock = std::make_shared<Engine::ManualClock>();
     std::shared_ptr<FakeServices> Services = std::make_shared<FakeServices>();
     std::shared_ptr<FakeScript> Script = std::make_shared<FakeScript>();
