@@ -419,6 +419,12 @@ std::string User::SendFeedback(std::string_view feedback)
     return json;
 }
 
+void User::ReportMissingDocument(std::string_view fileName)
+{
+    if (SaveExpected)
+        Shared::Log::ErrorAlways(std::string_view(Format(SaveMessages::MissingComponentFile, fileName)));
+}
+
 void User::ResetClassState()
 {
     Internal_SaveRequested = false;

@@ -53,7 +53,9 @@ struct UserComponentSet
 // that every component accepts, migrates the older storage layouts, or starts a new player.
 //
 // The main-scene root makes exactly one and calls PostGameupdate once per frame, near the end of
-// the frame. Record changes reach it through GameServices::RequestSave. Main thread only.
+// the frame. Record changes reach it through GameServices::RequestSave, whose handler it installs
+// when it is made (so GameServices::Reset must come before) and removes when it goes. The quit
+// handler, and a forced exit before it ends the process, save with SaveAtQuit. Main thread only.
 class User
 {
 public:
@@ -111,6 +113,10 @@ public:
         UserServices::ReportException(message, exception);
     }
     static void LogSaveError(std::string_view message) { UserServices::LogSaveError(message); }
+    // For a component whose document is missing from the file it loads from: it keeps its
+    // defaults, and when a save was expected the error "Component load. missing file: <name>"
+    // is reported.
+    static void ReportMissingDocument(std::string_view fileName);
 
     // The components in save-pass order.
     const UserComponentList& Components() const { return m_Components; }

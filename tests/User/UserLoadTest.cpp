@@ -98,11 +98,18 @@ TEST_F(UserLoadTest, ANewPlayerStartsWithDefaultsAndCounterZero)
     EXPECT_EQ(LocalCounters(), std::vector<uint64_t>{1});
 }
 
-TEST_F(UserLoadTest, TheIntroPreferenceMakesASaveExpected)
+TEST_F(UserLoadTest, OnlyAnExpectedSaveReportsMissingDocuments)
 {
-    Engine::Prefs::SetInt("IntroPlayed", 1);
     std::unique_ptr<User> user = MakeUser();
+    EXPECT_FALSE(User::SaveExpected);
+    User::ReportMissingDocument("User.World.json");
+    EXPECT_FALSE(Log.Has("Component load. missing file"));
+    user.reset();
+    Engine::Prefs::SetInt("IntroPlayed", 1);
+    user = MakeUser();
     EXPECT_TRUE(User::SaveExpected);
+    User::ReportMissingDocument("User.World.json");
+    EXPECT_EQ(Log.Errors().back(), "Component load. missing file: User.World.json");
 }
 
 TEST_F(UserLoadTest, TheComponentsAreInSavePassOrder)

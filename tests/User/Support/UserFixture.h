@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeComponents.h"
+#include "Shared/Storage/StorageTestSupport.h"
 #include "support/TempDir.h"
 
 #include "Shared/Log.h"
@@ -28,51 +29,36 @@
 namespace UserTest
 {
 
-// The lines written to the engine's log while it lives.
-class LogLines
+// The lines written to the engine's log while it lives, with the lookups the tests make.
+class LogLines : public StorageTests::LogCapture
 {
 public:
-    LogLines()
-        : m_Handle(Engine::Debug::Subscribe(
-              [this](Engine::LogType type, std::string_view line) {
-                  m_Lines.push_back({type, std::string(line)});
-              }))
-    {
-    }
-    ~LogLines() { Engine::Debug::Unsubscribe(m_Handle); }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-
-    struct Line
-    {
-        Engine::LogType Type;
-        std::string Text;
-    };
-
-    // How many lines contain the text.
+    // How many lines since the last Clear contain the text.
     int32_t Count(std::string_view text) const
     {
-        return int32_t(std::count_if(m_Lines.begin(), m_Lines.end(),
+        return int32_t(std::count_if(Since(), Lines().end(),
                                      [&](const Line& line)
                                      { return line.Text.find(text) != std::string::npos; }));
     }
     bool Has(std::string_view text) const { return Count(text) > 0; }
-    // The errors, in order, as their texts.
+    // The errors since the last Clear, in order, as their texts.
     std::vector<std::string> Errors() const
     {
         std::vector<std::string> errors;
-        for (const Line& line : m_Lines)
+        for (auto line = Since(); line != Lines().end(); ++line)
         {
-            if (line.Type == Engine::LogType::Error)
-                errors.push_back(line.Text);
+            if (line->Type == Engine::LogType::Error)
+                errors.push_back(line->Text);
         }
         return errors;
     }
-    void Clear() { m_Lines.clear(); }
+    // Later lookups see only the lines written from now on.
+    void Clear() { m_From = Lines().size(); }
 
 private:
-    std::vector<Line> m_Lines;
-    int32_t m_Handle;
+    std::vector<Line>::const_iterator Since() const { return Lines().begin() + std::ptrdiff_t(m_From); }
+
+    size_t m_From = 0;
 };
 
 // Online services of a test: a cloud record to read, the writes and events seen.
