@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <system_error>
+#include <unordered_set>
 
 namespace Ostrel::Shared
 {
@@ -89,6 +91,32 @@ private:
         }
         if (m_Recursive)
             m_Folders.insert(m_Folders.end(), subFolders.begin(), subFolders.end());
+        ListUnderStoredNames();
+    }
+
+    // Lists every file under the name the store answers for, once: a whole ".temp" file left by
+    // an interrupted replace stands for its missing file (and is left out beside the file itself),
+    // and a ".part" file is never a stored file.
+    void ListUnderStoredNames()
+    {
+        const std::unordered_set<std::string> present(m_Files.begin(), m_Files.end());
+        std::unordered_set<std::string> listed;
+        std::vector<std::string> names;
+        names.reserve(m_Files.size());
+        for (std::string& file : m_Files)
+        {
+            if (file.ends_with(StorageFile::PART_SUFFIX))
+                continue;
+            if (file.ends_with(StorageFile::TEMP_SUFFIX))
+            {
+                file.resize(file.size() - std::string_view(StorageFile::TEMP_SUFFIX).size());
+                if (present.contains(file))
+                    continue;
+            }
+            if (listed.insert(file).second)
+                names.push_back(std::move(file));
+        }
+        m_Files = std::move(names);
     }
 
     std::string RelativeName(const std::string& path) const

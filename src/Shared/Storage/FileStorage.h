@@ -22,6 +22,8 @@ public:
     void Delete(std::string_view name) override;
     // Files directly in each folder come first, in listing order; then, with recursive, the
     // sub-folders, depth first, the last-listed first. Names are relative to the root, "/"-joined.
+    // Each stored name is listed once, as Exists and Read know it: a ".temp" stand-in left by an
+    // interrupted replace is listed under the name it stands for, and ".part" files are not listed.
     NameSequence Iterate(bool recursive) const override;
 
     const std::string& Root() const { return m_Root; }

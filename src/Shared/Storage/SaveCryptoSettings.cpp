@@ -11,6 +11,7 @@ namespace
 
 constexpr size_t SALT_LENGTH = 32;
 constexpr size_t DES_TEXT_LENGTH = 8;
+constexpr size_t SAVE_KEY_LENGTH = 16;
 
 SaveCryptoSettings& Installed()
 {
@@ -44,6 +45,8 @@ const SaveCryptoSettings& SaveCryptoSettings::Current()
 
 void SaveCryptoSettings::Set(const SaveCryptoSettings& settings)
 {
+    CheckForm(
+        settings.SaveFileKey, SAVE_KEY_LENGTH, [](char c) { return c > ' ' && c < 0x7F; }, "SaveFileKey");
     CheckForm(settings.OldStoreSalt, SALT_LENGTH, IsUpperHexDigit, "OldStoreSalt");
     CheckForm(settings.OldStoreDesKey, DES_TEXT_LENGTH, IsAsciiLetterOrDigit, "OldStoreDesKey");
     CheckForm(settings.OldStoreDesIV, DES_TEXT_LENGTH, IsAsciiLetterOrDigit, "OldStoreDesIV");

@@ -24,6 +24,7 @@ struct State
     double GlobalSoftPriceModifier = 1.0;
     ::Statistics PlaceholderStatistics;
     ::Statistics* ActiveTownStatistics = nullptr;
+    GameServices::SaveRequestHandler RequestSave;
     std::shared_ptr<IAnalytics> Analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<IPurchaseServices> Purchases = std::make_shared<ScriptedPurchaseServices>();
     GameServices::ArtifactSaver SaveArtifact;
@@ -89,6 +90,13 @@ void GameServices::SetActiveTownStatistics(::Statistics* statistics)
 void GameServices::RequestSave()
 {
     SaveRequestFlag::Raise();
+    if (const auto& handler = Current().RequestSave)
+        handler();
+}
+
+void GameServices::SetSaveRequestHandler(SaveRequestHandler handler)
+{
+    Current().RequestSave = std::move(handler);
 }
 
 int32_t GameServices::SaveRequests()

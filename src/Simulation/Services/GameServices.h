@@ -28,6 +28,7 @@ class GameServices
 {
 public:
     using ArtifactSaver = std::function<void(IArtifact& artifact)>;
+    using SaveRequestHandler = std::function<void()>;
 
     // The player's data; the shared pointer lets a pending purchase notice when the data it
     // started with has been replaced (a save loaded meanwhile). Never null after Reset.
@@ -48,8 +49,9 @@ public:
     static void SetActiveTownStatistics(::Statistics* statistics);
 
     // Raises the save-request flag (SaveRequestFlag), which the save system turns into a debounced
-    // save.
+    // save, and calls the installed handler (the save root's), if any.
     static void RequestSave();
+    static void SetSaveRequestHandler(SaveRequestHandler handler);
     // Save requests raised since the last Reset (the save system counts them down as it saves).
     static int32_t SaveRequests();
     static void ClearSaveRequests();

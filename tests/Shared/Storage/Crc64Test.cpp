@@ -33,6 +33,27 @@ TEST(Crc64Test, ChainingSplitPartsGivesTheWholeValue)
         EXPECT_EQ(Crc64::Compute(all.subspan(split), Crc64::Compute(all.first(split), 0)), whole) << split;
 }
 
+// The computation folds eight bytes at a time; it must equal the byte-wise definition at every
+// length and start value.
+TEST(Crc64Test, EqualsTheByteWiseDefinitionAtEveryLength)
+{
+    StorageTests::Bytes data(300);
+    uint32_t seed = 7;
+    for (uint8_t& byte : data)
+    {
+        seed = seed * 1103515245u + 12345u;
+        byte = uint8_t(seed >> 24);
+    }
+    for (size_t length = 0; length <= data.size(); ++length)
+    {
+        const uint64_t start = length * 0x9E3779B97F4A7C15ull;
+        uint64_t expected = start;
+        for (size_t i = 0; i < length; ++i)
+            expected = Crc64::sTable[(expected ^ data[i]) & 0xFF] ^ (expected >> 8);
+        EXPECT_EQ(Crc64::Compute(std::span<const uint8_t>(data).first(length), start), expected) << length;
+    }
+}
+
 TEST(Crc64Test, DifferentContentGivesDifferentValues)
 {
     EXPECT_NE(Crc64::Compute(ToBytes("123456789"), 0), Crc64::Compute(ToBytes("123456780"), 0));

@@ -167,7 +167,7 @@ TEST_F(FileStorageTest, IterateIsLazyAndRestartsOnEveryEnumeration)
     EXPECT_EQ(Collect(sequence).size(), 2u);
 }
 
-// What a reader finds for each set of files a kill can leave behind.
+// What a reader and the listing find for each set of files a kill can leave behind.
 TEST_F(FileStorageTest, ATemporaryFileStandsInOnlyWhenTheNameIsMissing)
 {
     const struct
@@ -196,6 +196,10 @@ TEST_F(FileStorageTest, ATemporaryFileStandsInOnlyWhenTheNameIsMissing)
             EXPECT_EQ(m_Storage.Read("Save.json"), c.Content) << label;
         else
             EXPECT_THROW(m_Storage.Read("Save.json"), FileNotFoundException) << label;
+        // The listing agrees: the stored name once, never a stand-in's or a part file's name.
+        const std::vector<std::string> listed =
+            c.Content != nullptr ? std::vector<std::string>{"Save.json"} : std::vector<std::string>{};
+        EXPECT_EQ(Names(true), listed) << label;
         m_Storage.Delete("Save.json");
         EXPECT_FALSE(m_Storage.Exists("Save.json")) << label;
         EXPECT_TRUE(FilesOnDisk().empty()) << label;

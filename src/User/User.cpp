@@ -1,0 +1,437 @@
+#include "User/User.h"
+
+#include "Shared/Log.h"
+#include "Shared/Storage/Base64Storage.h"
+#include "Shared/Storage/FileStorage.h"
+#include "Shared/Storage/GZipStorage.h"
+#include "Shared/Storage/MemoryStorage.h"
+#include "Shared/StringFormat.h"
+#include "Simulation/Services/GameServices.h"
+#include "User/SaveCandidates.h"
+#include "User/SaveFileName.h"
+#include "User/SaveMessages.h"
+#include "User/UserMigration.h"
+#include "engine/Core/Paths.h"
+#include "engine/Core/Prefs.h"
+#include "engine/Core/Time.h"
+
+#include <algorithm>
+#include <cxxabi.h>
+#include <typeinfo>
+
+namespace Ostrel::Game
+{
+namespace
+{
+
+using Shared::Format;
+
+constexpr std::string_view INTRO_PLAYED_KEY = "IntroPlayed";
+
+// The component's class name without its namespaces ("UserData"), for the reports.
+std::string ClassName(const IUserComponent& component)
+{
+    const char* mangled = typeid(component).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled != nullptr ? demangled : mangled;
+    std::free(demangled);
+    const size_t scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+size_t OrderOf(const IUserComponent& component)
+{
+    const auto found =
+        std::find(User::COMPONENT_ORDER.begin(), User::COMPONENT_ORDER.end(), component.FileName());
+    return size_t(found - User::COMPONENT_ORDER.begin());
+}
+
+float RealTime()
+{
+    return static_cast<float>(Engine::Time::RealtimeSinceStartup());
+}
+
+} // namespace
+
+template <typename Step>
+void User::Guarded(std::string_view message, Step&& step)
+{
+    try
+    {
+        step();
+    }
+    catch (const std::exception& error)
+    {
+        ReportException(message, error);
+    }
+}
+
+User::User(UserComponentSet components, bool skipLoad, std::string userName)
+    : m_Set(std::move(components)),
+      m_UserName(userName.empty() ? std::string(DEFAULT_USERNAME) : std::move(userName))
+{
+    GameServices::SetSaveRequestHandler([] { Internal_SaveRequested = true; });
+    m_Components = CreateComponents();
+    if (!skipLoad)
+        Load();
+}
+
+User::~User()
+{
+    GameServices::SetSaveRequestHandler({});
+}
+
+std::string User::ID() const
+{
+    return UserServices::Get().UserID();
+}
+
+UserComponentList User::CreateComponents() const
+{
+    UserComponentList components = m_Set.Create ? m_Set.Create() : UserComponentList{};
+    std::erase(components, nullptr);
+    std::stable_sort(components.begin(), components.end(),
+                     [](const auto& a, const auto& b) { return OrderOf(*a) < OrderOf(*b); });
+    return components;
+}
+
+Shared::FileStorage& User::LocalFolder()
+{
+    if (!m_FileStorage_v3)
+    {
+        const std::filesystem::path folder = Engine::Paths::PersistentDataPath() / "Users" / m_UserName;
+        m_FileStorage_v3 = std::make_unique<Shared::FileStorage>(folder.string() + "/");
+    }
+    return *m_FileStorage_v3;
+}
+
+// ---- scheduling ------------------------------------------------------------------------------
+
+void User::RequestSave(bool force)
+{
+    if (force)
+    {
+        m_ForceSave = true;
+        return;
+    }
+    const float now = RealTime();
+    m_NextSaveTimeMax = std::min(m_NextSaveTimeMax, now + MAX_SAVE_DELAY);
+    m_NextSaveTime = std::min(m_NextSaveTimeMax, now + SOFT_SAVE_DELAY);
+}
+
+void User::PostGameupdate()
+{
+    SnapshotTime -= Engine::Time::DeltaTime();
+    if (SnapshotTime < 0.0f)
+    {
+        SnapshotTime = SNAPSHOT_DELTA;
+        RequestSave(false);
+        m_MakeSnapshot = true;
+    }
+    if (IsSaveRequested())
+        Save();
+}
+
+bool User::IsSaveRequested()
+{
+    if (Internal_SaveRequested)
+    {
+        RequestSave(false);
+        Internal_SaveRequested = false;
+    }
+    return m_ForceSave || RealTime() >= m_NextSaveTime;
+}
+
+void User::ResetSaveRequest()
+{
+    Internal_SaveRequested = false;
+    m_NextSaveTimeMax = std::numeric_limits<float>::max();
+    m_NextSaveTime = std::numeric_limits<float>::max();
+    m_ForceSave = false;
+}
+
+bool User::Save()
+{
+    if (Engine::Time::FrameCount() == m_LastSaveFrame)
+        return false;
+    return SavePass();
+}
+
+bool User::SaveAtQuit()
+{
+    return SavePass();
+}
+
+// ---- the save pass ---------------------------------------------------------------------------
+
+bool User::SavePass()
+{
+    m_LastSaveFrame = Engine::Time::FrameCount();
+    ResetSaveRequest();
+    Shared::FileStorage& folder = LocalFolder();
+    const uint64_t counter = ++m_SaveCounter;
+    const std::string fileName = SaveFileName::EncryptFileName(SaveFileName::SaveName(counter));
+    const std::unique_ptr<SaveFile> file = ConstructSaveFile(counter);
+    if (!file)
+        return false;
+    const bool stored = SaveCopies::StoreSaveFile(folder, *file, fileName);
+    if (!m_KeepOlderCopies)
+    {
+        SaveCopies::StoreToCloud(ID(), *file, m_MakeSnapshot);
+        SaveCopies::StoreToPlayerPrefs(*file);
+        SaveCopies::RemoveOldSaves(folder, counter);
+        return stored;
+    }
+    // Beside an older player that may still load, only this run's own files are pruned.
+    if (stored)
+        m_WrittenThisRun.push_back(fileName);
+    while (m_WrittenThisRun.size() > 3)
+    {
+        Guarded(SaveMessages::RemoveOldSavesException, [&] { folder.Delete(m_WrittenThisRun.front()); });
+        m_WrittenThisRun.erase(m_WrittenThisRun.begin());
+    }
+    return stored;
+}
+
+std::unique_ptr<SaveFile> User::ConstructSaveFile(uint64_t saveCounter)
+{
+    const std::string id = ID();
+    auto file = std::make_unique<SaveFile>(id, saveCounter, "regular save");
+    int32_t errors = 0;
+    for (const std::unique_ptr<IUserComponent>& component : m_Components)
+    {
+        try
+        {
+            component->Save(*file);
+        }
+        catch (const std::exception& error)
+        {
+            ++errors;
+            ReportException(Format(SaveMessages::ComponentSaveException, ClassName(*component)), error);
+        }
+    }
+    if (errors > 0 || !file->Validate(id))
+    {
+        LogSaveError(SaveMessages::NoValidSaveFile);
+        return nullptr;
+    }
+    return file;
+}
+
+// ---- loading ---------------------------------------------------------------------------------
+
+bool User::TryLoadFromSave(SaveFile* file)
+{
+    if (file == nullptr)
+    {
+        Shared::Log::ErrorAlways(SaveMessages::LoadFromNull);
+        return false;
+    }
+    // A copy validated while it was read is not validated again: its documents are inflated
+    // once and a foreign device is logged once.
+    if (!file->IsValid && !file->Validate(ID()))
+    {
+        Shared::Log::ErrorAlways(std::string_view(Format(SaveMessages::LoadFromInvalid, file->Source)));
+        return false;
+    }
+    UserComponentList fresh = CreateComponents();
+    bool failed = false;
+    for (const std::unique_ptr<IUserComponent>& component : fresh)
+    {
+        try
+        {
+            component->Load(*file);
+        }
+        catch (const std::exception& error)
+        {
+            failed = true;
+            ReportException(Format(SaveMessages::ComponentLoadException, ClassName(*component)), error);
+        }
+    }
+    if (failed)
+    {
+        const std::string line = Format(SaveMessages::LoadFailed, file->Source);
+        Shared::Log::ErrorAlways(std::string_view(line));
+        NoteFailure(CopyFailure::Other, line);
+        return false;
+    }
+    m_Components = std::move(fresh);
+    m_SaveCounter = file->SaveCounter();
+    m_LoadedFrom = file->Source;
+    // An imported player becomes the last good load only once it is saved: until then the next
+    // start imports it again from the old documents, which are still there.
+    if (!m_KeepOlderCopies && !m_Importing)
+        SaveCopies::StoreAsLastGoodLoad(LocalFolder(), *file);
+    const std::string loaded = Format(SaveMessages::LoadedFrom, file->Source, file->SaveCounter());
+    Shared::Log::InfoAlways(std::string_view(loaded));
+    Guarded(SaveMessages::LoadException,
+            [&]
+            {
+                UserServices::Get().MessageEvent(loaded);
+                UserServices::Get().LoadInfoEvent(file->Source, s_LoadReport);
+            });
+    return true;
+}
+
+void User::Load()
+{
+    SaveExpected = false;
+    Guarded(SaveMessages::LoadException,
+            [] { SaveExpected = Engine::Prefs::GetInt(INTRO_PLAYED_KEY, 0) != 0; });
+    Load_Internal();
+    Guarded(SaveMessages::LoadException, [this] { Fixup(); });
+    Guarded(SaveMessages::LoadException, [this] { Init(); });
+    FinishMigration();
+}
+
+void User::Load_Internal()
+{
+    m_OtherFailure.reset();
+    m_KeepOlderCopies.reset();
+    m_WrittenThisRun.clear();
+    bool loaded = false;
+    for (bool (User::*step)() : {&User::Load_Internal_v3, &User::Load_Internal_v2, &User::Load_Internal_v1})
+    {
+        if (loaded)
+            break;
+        try
+        {
+            loaded = (this->*step)();
+        }
+        catch (const std::exception& error)
+        {
+            ReportException(SaveMessages::LoadException, error);
+            NoteFailure(CopyFailure::Other, error.what());
+        }
+    }
+    if (!loaded)
+        InitNewUser();
+}
+
+bool User::Load_Internal_v3()
+{
+    SaveCandidates candidates(LocalFolder(), ID());
+    s_LoadReport = candidates.Report();
+    bool taken = false;
+    while (!taken)
+    {
+        std::unique_ptr<SaveFile> file = candidates.Next();
+        if (!file)
+            break;
+        taken = TryLoadFromSave(file.get());
+    }
+    if (!taken && candidates.OtherFailure())
+        NoteFailure(CopyFailure::Other, *candidates.OtherFailure());
+    return taken;
+}
+
+bool User::Load_Internal_v2()
+{
+    std::unique_ptr<UserMigration> migration =
+        UserMigration::FromV2(Engine::Paths::PersistentDataPath() / "Users" / DEFAULT_USERNAME, ID());
+    return TryImport(std::move(migration));
+}
+
+bool User::Load_Internal_v1()
+{
+    std::unique_ptr<UserMigration> migration =
+        UserMigration::FromV1(Engine::Paths::PersistentDataPath() / "Users" / "noname", ID());
+    return TryImport(std::move(migration));
+}
+
+bool User::TryImport(std::unique_ptr<UserMigration> migration)
+{
+    if (!migration)
+        return false;
+    m_Importing = true;
+    const bool loaded = TryLoadFromSave(&migration->File());
+    m_Importing = false;
+    if (loaded)
+        m_PendingMigration = std::move(migration);
+    return loaded;
+}
+
+void User::InitNewUser()
+{
+    if (m_OtherFailure)
+    {
+        m_KeepOlderCopies = m_OtherFailure;
+        Shared::Log::ErrorAlways(std::string_view(Format(SaveMessages::NewUserKeepsCopies, *m_OtherFailure)));
+    }
+    SaveFile file(ID(), 0, "new user");
+    if (!TryLoadFromSave(&file))
+        Shared::Log::ErrorAlways(SaveMessages::NewUserRefused);
+    if (m_Set.NewUser)
+        Guarded(SaveMessages::LoadException, [this] { m_Set.NewUser(*this); });
+}
+
+void User::Fixup()
+{
+    if (m_Set.Fixup)
+        m_Set.Fixup(*this);
+}
+
+void User::Init()
+{
+    if (m_Set.Init)
+        m_Set.Init(*this);
+}
+
+void User::FinishMigration()
+{
+    if (!m_PendingMigration)
+        return;
+    const std::unique_ptr<UserMigration> migration = std::move(m_PendingMigration);
+    if (SavePass())
+    {
+        SaveCopies::StoreAsLastGoodLoad(LocalFolder(), migration->File());
+        migration->DeleteOldDocuments();
+    }
+    else
+        Shared::Log::ErrorAlways(std::string_view(Format(SaveMessages::MigrationKept, migration->Name())));
+}
+
+void User::NoteFailure(CopyFailure failure, std::string reason)
+{
+    if (failure == CopyFailure::Other && !m_OtherFailure)
+        m_OtherFailure = std::move(reason);
+}
+
+// ---- feedback --------------------------------------------------------------------------------
+
+std::string User::SendFeedback(std::string_view feedback)
+{
+    auto memory = std::make_shared<Shared::MemoryStorage>();
+    Shared::GZipStorage documents(std::make_shared<Shared::Base64Storage>(memory));
+    for (const std::unique_ptr<IUserComponent>& component : m_Components)
+    {
+        Guarded(Format(SaveMessages::ComponentSaveException, ClassName(*component)),
+                [&] { component->Save(documents); });
+    }
+    std::string json = memory->ToJsonString(false);
+    Guarded(SaveMessages::LoadException,
+            [&]
+            {
+                if (UserServices::Get().CloudReady())
+                    UserServices::Get().SendFeedback(feedback, json);
+            });
+    return json;
+}
+
+void User::ReportMissingDocument(std::string_view fileName)
+{
+    if (SaveExpected)
+        Shared::Log::ErrorAlways(std::string_view(Format(SaveMessages::MissingComponentFile, fileName)));
+}
+
+void User::ResetClassState()
+{
+    Internal_SaveRequested = false;
+    m_MakeSnapshot = false;
+    SaveExpected = false;
+    s_LoadReport = {};
+    SaveCopies::Reset();
+}
+
+} // namespace Ostrel::Game

@@ -1,0 +1,202 @@
+#pragma once
+
+#include "User/IUserComponent.h"
+#include "User/SaveCopies.h"
+#include "User/SaveFile.h"
+#include "User/UserServices.h"
+
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ostrel::Shared
+{
+class FileStorage;
+class IStorage;
+} // namespace Ostrel::Shared
+
+namespace Ostrel::Game
+{
+
+class User;
+class UserMigration;
+
+using UserComponentList = std::vector<std::unique_ptr<IUserComponent>>;
+
+// How one player's components are made and prepared. The game installs the nine real components;
+// tests install small ones. Create is called once for every copy of the save that is tried, so
+// that nothing a refused copy put into a component survives into the next one.
+struct UserComponentSet
+{
+    // A fresh set of components at their defaults; their order is made the save-pass order.
+    std::function<UserComponentList()> Create;
+    // After the load: repairs of loaded data (the ship instance ids of the docks).
+    std::function<void(User&)> Fixup;
+    // Links the loaded components (the world with the statistics, the quests with the player's
+    // data and the statistics).
+    std::function<void(User&)> Init;
+    // A new player was started: the profile's creation version.
+    std::function<void(User&)> NewUser;
+};
+
+// The root of everything the player owns and the only writer of the save. It decides when a
+// save runs (debounced requests, a periodic cloud snapshot, immediate saves at a few fixed
+// moments), builds one save file from all components in one pass and leaves it in the local
+// folder, the cloud and the device preferences. At start it loads the player from the best copy
+// that every component accepts, migrates the older storage layouts, or starts a new player.
+//
+// The main-scene root makes exactly one and calls PostGameupdate once per frame, near the end of
+// the frame. Record changes reach it through GameServices::RequestSave, whose handler it installs
+// when it is made (so GameServices::Reset must come before) and removes when it goes. The quit
+// handler, and a forced exit before it ends the process, save with SaveAtQuit. Main thread only.
+class User
+{
+public:
+    static constexpr float SOFT_SAVE_DELAY = 1.0f;
+    static constexpr float MAX_SAVE_DELAY = 10.0f;
+    static constexpr float SNAPSHOT_DELTA = 300.0f;
+    static constexpr std::string_view DEFAULT_USERNAME = "local";
+    static constexpr std::string_view LastLoadFileName = SaveCopies::LastLoadFileName;
+    // The documents of the nine components in the order of every save and load pass; other
+    // documents come after them, in the order the set made them.
+    static constexpr std::array<std::string_view, 9> COMPONENT_ORDER = {
+        "User.Data.json",    "User.Leaderboard.2.json", "User.Medals.json",
+        "User.Prefs.json",   "User.Quests.json",        "User.Statistics.json",
+        "User.Storage.json", "User.World.json",         "User.Rewards.json",
+    };
+
+    // Makes the components (and, unless skipLoad, loads the player). userName names the local
+    // save folder ("local" when empty).
+    explicit User(UserComponentSet components, bool skipLoad = false, std::string userName = {});
+    ~User();
+    User(const User&) = delete;
+    User& operator=(const User&) = delete;
+
+    // The signed-in account's user id ("" while nobody is signed in).
+    std::string ID() const;
+
+    // The load sequence: the best copy, else the older layouts, else a new player; then the
+    // fix-ups, Init and the end of a migration.
+    void Load();
+    // Asks for a save: forced at the next frame check, soft 1 s after the latest request but
+    // never later than 10 s after the first pending one. Nothing is written here.
+    void RequestSave(bool force);
+    // Once per frame: the snapshot timer and the save check.
+    void PostGameupdate();
+    // Turns a raised record flag into a soft request and tells whether a save is due.
+    bool IsSaveRequested();
+    // Saves now, at most once per engine frame; true when a pass ran and stored the local file.
+    bool Save();
+    // The quit handler's save: runs even when a save already ran in this frame, so that focus
+    // loss and quit together never drop the last changes. Also the save before a forced exit.
+    bool SaveAtQuit();
+    void ResetSaveRequest();
+    // One save file from all components, or none (reported) when a component fails or the file
+    // does not validate.
+    std::unique_ptr<SaveFile> ConstructSaveFile(uint64_t saveCounter);
+    // Offers the file to a fresh set of components; when all take it, they become the player's.
+    bool TryLoadFromSave(SaveFile* file);
+    void Init();
+    // The player's documents for a feedback report: one JSON object of document name to the
+    // Base64 of its gzip stream; handed to the cloud with the text when the cloud is ready.
+    std::string SendFeedback(std::string_view feedback);
+
+    static void ReportException(std::string_view message, const std::exception& exception)
+    {
+        UserServices::ReportException(message, exception);
+    }
+    static void LogSaveError(std::string_view message) { UserServices::LogSaveError(message); }
+    // For a component whose document is missing from the file it loads from: it keeps its
+    // defaults, and when a save was expected the error "Component load. missing file: <name>"
+    // is reported.
+    static void ReportMissingDocument(std::string_view fileName);
+
+    // The components in save-pass order.
+    const UserComponentList& Components() const { return m_Components; }
+    // The first component of type T, or nullptr.
+    template <typename T>
+    T* Get() const
+    {
+        for (const std::unique_ptr<IUserComponent>& component : m_Components)
+        {
+            if (T* typed = dynamic_cast<T*>(component.get()))
+                return typed;
+        }
+        return nullptr;
+    }
+
+    uint64_t SaveCounter() const { return m_SaveCounter; }
+    // The local save folder ("<persistent data>/Users/<user name>/"), opened on first use.
+    Shared::FileStorage& LocalFolder();
+    // Where the loaded player came from ("local save", "new user", ...).
+    const std::string& LoadedFrom() const { return m_LoadedFrom; }
+    // Whether this run started a new player while an older copy exists that failed for a reason
+    // other than damage: its preference, cloud and last-good-load copies are then left alone, and
+    // only the numbered files of this run are ever deleted.
+    bool KeepsOlderCopies() const { return m_KeepOlderCopies.has_value(); }
+
+    // Seconds of scaled game time left until the next snapshot save.
+    float SnapshotTime = SNAPSHOT_DELTA;
+
+    // Class-wide state. The records' save requests (GameServices::RequestSave) raise
+    // Internal_SaveRequested; the next save pass also pushes a cloud snapshot while
+    // m_MakeSnapshot is set; SaveExpected (device preference "IntroPlayed") makes the components
+    // report missing documents.
+    static inline bool Internal_SaveRequested = false;
+    static inline bool m_MakeSnapshot = false;
+    static inline bool SaveExpected = false;
+    static constexpr bool PrettyPrintSave = false;
+    // The counters seen at the last load.
+    static const LoadReport& LastLoadReport() { return s_LoadReport; }
+    // Back to the state of a fresh process (between tests), with the four copies on.
+    static void ResetClassState();
+
+private:
+    friend class UserMigration;
+
+    static inline LoadReport s_LoadReport;
+
+    UserComponentList CreateComponents() const;
+    bool SavePass();
+    void Load_Internal();
+    bool Load_Internal_v3();
+    bool Load_Internal_v2();
+    bool Load_Internal_v1();
+    bool TryImport(std::unique_ptr<UserMigration> migration);
+    void InitNewUser();
+    void Fixup();
+    void FinishMigration();
+    void NoteFailure(CopyFailure failure, std::string reason);
+    template <typename Step>
+    void Guarded(std::string_view message, Step&& step);
+
+    UserComponentSet m_Set;
+    UserComponentList m_Components;
+    std::string m_UserName;
+    std::unique_ptr<Shared::FileStorage> m_FileStorage_v3;
+    uint64_t m_SaveCounter = 0;
+    int64_t m_LastSaveFrame = -1;
+    float m_NextSaveTimeMax = std::numeric_limits<float>::max();
+    float m_NextSaveTime = std::numeric_limits<float>::max();
+    bool m_ForceSave = false;
+    std::string m_LoadedFrom;
+
+    // Why a copy that may still hold a player could not be loaded, while loading.
+    std::optional<std::string> m_OtherFailure;
+    // Set when a new player started despite such a copy (see KeepsOlderCopies).
+    std::optional<std::string> m_KeepOlderCopies;
+    // The numbered files this run wrote, while older copies are kept.
+    std::vector<std::string> m_WrittenThisRun;
+    // A migrated player whose old documents are deleted once it is saved.
+    std::unique_ptr<UserMigration> m_PendingMigration;
+    bool m_Importing = false;
+};
+
+} // namespace Ostrel::Game
