@@ -1,0 +1,60 @@
+#include "Simulation/Data/DataWorld.h"
+
+#include "Simulation/Data/ITownStatistics.h"
+#include "Simulation/Services/GameServices.h"
+#include "Simulation/Services/IAnalytics.h"
+
+#include <utility>
+
+namespace Ostrel::Game
+{
+
+void DataWorld::Init(ITownStatistics* statistics)
+{
+    Statistics = statistics;
+    for (auto& [id, town] : Towns)
+    {
+        if (town)
+            town->Init(statistics != nullptr ? statistics->TownStatistics(id) : nullptr);
+    }
+}
+
+void DataWorld::Construct(const Shared::SettingsID& townID, int32_t level)
+{
+    if (Find(townID) != nullptr)
+        return;
+    Add(townID, level);
+    ForceSave();
+}
+
+void DataWorld::Unlock(const Shared::SettingsID& townID)
+{
+    DataTown* town = Find(townID);
+    if (town == nullptr)
+        town = &Add(townID, -1);
+    if (town->Level == 0)
+        GameServices::Analytics().TownUnlocked(townID.ToString());
+    town->Level = 1;
+    ForceSave();
+}
+
+DataTown* DataWorld::Find(const Shared::SettingsID& townID) const
+{
+    const std::unique_ptr<DataTown>* town = Towns.Find(townID);
+    return town != nullptr ? town->get() : nullptr;
+}
+
+void DataWorld::ForceSave()
+{
+    GameServices::RequestSave();
+}
+
+DataTown& DataWorld::Add(const Shared::SettingsID& townID, int32_t level)
+{
+    auto town = std::make_unique<DataTown>();
+    town->Level = level;
+    town->Init(Statistics != nullptr ? Statistics->TownStatistics(townID) : nullptr);
+    return *Towns.InsertOrAssign(townID, std::move(town));
+}
+
+} // namespace Ostrel::Game
