@@ -22,6 +22,11 @@ public:
     void Load(const Shared::IStorage& storage) override;
     void Save(Shared::IStorage& storage) override;
 
+    // The lifecycle of the meta feature that will fill the document; nothing yet.
+    void GameInit() {}
+    void GameUpdate(float) {}
+    void GameDone() {}
+
     // The document as it will be written.
     const std::string& Document() const { return m_Document; }
 

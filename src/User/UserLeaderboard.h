@@ -8,18 +8,14 @@ namespace Ostrel::Game
 {
 
 // The player's league record, a user component of the save root ("User.Leaderboard.2.json"). The
-// leagues of the meta features fill it; until they do, its lifecycle does nothing and its document
-// is kept as loaded ("{}" for a new player).
+// leagues of the meta features fill it; until they do, its document is kept as loaded ("{}" for a
+// new player).
 class UserLeaderboard final : public KeptDocument
 {
 public:
     static constexpr std::string_view FILE_NAME = "User.Leaderboard.2.json";
 
     UserLeaderboard() : KeptDocument(FILE_NAME) {}
-
-    void GameInit() {}
-    void GameUpdate(float) {}
-    void GameDone() {}
 };
 
 } // namespace Ostrel::Game
