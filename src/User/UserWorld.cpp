@@ -35,6 +35,11 @@ void UserWorld::Save(Shared::IStorage& storage)
     UserComponentIO::Write(storage, FILE_NAME, m_World);
 }
 
+void UserWorld::Register()
+{
+    UserComponentIO::RegisterTypes();
+}
+
 void UserWorld::Init(UserStatistics& statistics)
 {
     m_World.Init(&statistics);

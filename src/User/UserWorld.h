@@ -30,6 +30,11 @@ public:
     void Load(const Shared::IStorage& storage) override;
     void Save(Shared::IStorage& storage) override;
 
+    // Makes the world's value types known to the JSON mapper (the settings id as its text, as a
+    // value and as a dictionary key); once at start-up, before the first load. Later calls do
+    // nothing.
+    static void Register();
+
     // Links every town, unit and dock to its statistics and marks the docked ships' names as used;
     // the save root runs it after every load.
     void Init(UserStatistics& statistics);

@@ -302,6 +302,23 @@ TEST_F(UserDataTest, LoadMovesOlderPurchaseCountsAndTakesTheCloudCountry)
     EXPECT_EQ(saved.Read(UserData::FILE_NAME).find("\"m_ItemsBought\":{}") != std::string::npos, true);
 }
 
+TEST_F(UserDataTest, LoadingAgainReplacesTheShopRecordsInsteadOfAddingToThem)
+{
+    UserData first;
+    first.Shop().AddDailyItem("IAP.DailyItem", "Artifact.A", 1, 1, 1);
+    first.Shop().AddPurchase("IAP.Gems_01");
+    MemoryStorage storage;
+    first.Save(storage);
+    UserData data;
+    data.Load(storage);
+    data.Load(storage);
+    EXPECT_EQ(data.Shop().DailyItems().size(), 1u);
+    EXPECT_EQ(data.Shop().GetPurchasesCount("IAP.Gems_01"), 1);
+    MemoryStorage again;
+    data.Save(again);
+    EXPECT_EQ(again.Read(UserData::FILE_NAME), storage.Read(UserData::FILE_NAME));
+}
+
 TEST_F(UserDataTest, AMissingDocumentIsReportedOnlyWhenASaveWasExpected)
 {
     UserData data;
