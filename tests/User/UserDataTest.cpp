@@ -227,6 +227,21 @@ TEST_F(UserDataTest, VipPassesAddUpFromNowOrFromTheirEnd)
     EXPECT_EQ(data.VIPEndDate(), LocalNow().AddDays(7));
 }
 
+TEST_F(UserDataTest, AVipEndAtTheLastDateOfADamagedSaveStaysThere)
+{
+    auto* pass = dynamic_cast<IAPSettings_VIP*>(
+        Ostrel::Game::GameSettings::Instance()->IAP->Get(IAPSettings::VIP_PASS));
+    ASSERT_NE(pass, nullptr);
+    pass->StatusDuration = 7 * 86400.0;
+    MemoryStorage storage;
+    storage.Write(UserData::FILE_NAME, R"({"m_VIPEndDate": "12/31/9999 23:59:59"})");
+    UserData data;
+    data.Load(storage);
+    EXPECT_NO_THROW(data.ExtendVIPStatus());
+    EXPECT_EQ(data.VIPEndDate(), Ostrel::Shared::DateTime::MaxValue);
+    EXPECT_TRUE(data.IsVIP());
+}
+
 TEST_F(UserDataTest, PiggyRewardsClearOnlyWhenAStarCallCrossesTheThreshold)
 {
     auto rewards = std::make_shared<CountingRewards>();
