@@ -165,7 +165,7 @@ public:
         SimPort::ResetSharedState();
         GameSettings& settings = *GameSettings::Instance();
         PortSettings& late = *settings.Ports->Get(Ostrel::Shared::SettingsID(settingsID));
-        Data.InitStatistics(&Stats);
+        Data.Init(&Stats);
         GameServices::SetActiveTownStatistics(&Stats);
         Data.Production.Level = FEED_LEVEL;
         Data.Stable.Level = FEED_LEVEL;

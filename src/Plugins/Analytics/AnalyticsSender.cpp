@@ -53,4 +53,32 @@ void AnalyticsSender::EnhancementEnd(int32_t id, int32_t level)
     Analytics::EnhancementEnd(id, level);
 }
 
+void AnalyticsSender::EarnCurrency(const Currency& change, const Currency& from, const Currency& to,
+                                   std::string_view source)
+{
+    Analytics::EarnCurrency(change, from, to, source);
+}
+
+void AnalyticsSender::SpendCurrency(const Currency& change, const Currency& from, const Currency& to,
+                                    std::string_view target)
+{
+    Analytics::SpendCurrency(change, from, to, target);
+}
+
+void AnalyticsSender::TownUnlocked(std::string_view townID)
+{
+    Analytics::TownUnlocked(townID);
+}
+
+void AnalyticsSender::PiggyBreak()
+{
+    Analytics::PiggyBreak();
+}
+
+void AnalyticsSender::LogError(std::string_view message, std::string_view fileName, int32_t line,
+                               std::string_view memberName)
+{
+    Analytics::LogError(message, fileName, line, memberName);
+}
+
 } // namespace Ostrel::Game

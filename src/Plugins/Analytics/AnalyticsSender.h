@@ -22,6 +22,14 @@ public:
     void BarrierRemoveEnd(int32_t id) override;
     void EnhancementStart(int32_t id, int32_t level, double duration) override;
     void EnhancementEnd(int32_t id, int32_t level) override;
+    void EarnCurrency(const Currency& change, const Currency& from, const Currency& to,
+                      std::string_view source) override;
+    void SpendCurrency(const Currency& change, const Currency& from, const Currency& to,
+                       std::string_view target) override;
+    void TownUnlocked(std::string_view townID) override;
+    void PiggyBreak() override;
+    void LogError(std::string_view message, std::string_view fileName, int32_t line,
+                  std::string_view memberName) override;
 };
 
 } // namespace Ostrel::Game

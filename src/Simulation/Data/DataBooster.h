@@ -5,6 +5,12 @@
 
 #include <cstdint>
 
+namespace Ostrel::Shared::Json
+{
+template <typename T>
+class TypeBuilder;
+}
+
 namespace Ostrel::Game
 {
 
@@ -22,6 +28,8 @@ public:
     Shared::DateTime Expiration;
     // GLOBAL_UNIT_ID, or the id of the town's simulation for a town booster.
     int32_t UnitID = GLOBAL_UNIT_ID;
+
+    static void DescribeType(Shared::Json::TypeBuilder<DataBooster>& t);
 };
 
 } // namespace Ostrel::Game

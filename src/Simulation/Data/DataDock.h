@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shared/DateTime.h"
+#include "Shared/Json/ICustomSerialization.h"
 #include "Simulation/Data/DataObject.h"
 #include "Simulation/Data/DataShip.h"
 #include "Simulation/Enums/DockStatus.h"
@@ -12,11 +13,14 @@ namespace Ostrel::Game
 {
 
 // The saved state of one dock. The dock writes each field in the same step that changes its own
-// copy. A dock whose status is below REVEALED is left out of the save, so it starts as a new dock
-// at every load.
-class DataDock : public DataObject
+// copy. A dock whose status is below REVEALED is written as an empty object, so it starts as a new
+// dock at every load.
+class DataDock : public DataObject, public Shared::Json::ICustomSerialization
 {
 public:
+    // NOT_INITIALIZED and HIDDEN docks are written as {}.
+    bool SkipWholeContent() const override { return Status < ::DockStatus::REVEALED; }
+
     DataShip Ship;
     // The dock's stored cargo.
     LargeNumber Cargo;
@@ -28,6 +32,8 @@ public:
     // UTC end times of the debris clearing and of the rebuild.
     Shared::DateTime DebrisClearTimeEnd;
     Shared::DateTime RebuildTimeEnd;
+
+    static void DescribeType(Shared::Json::TypeBuilder<DataDock>& t);
 };
 
 } // namespace Ostrel::Game

@@ -4,6 +4,12 @@
 
 class Statistics;
 
+namespace Ostrel::Shared::Json
+{
+template <typename T>
+class TypeBuilder;
+}
+
 namespace Ostrel::Game
 {
 
@@ -33,10 +39,16 @@ public:
     // the whole player data; never saves inside the call and never fails.
     void ForceSave() { SaveRequestFlag::Raise(); }
 
+    // Links the record to its town's statistics (kept, not owned).
+    virtual void Init(::Statistics* statistics) { Statistics = statistics; }
+
     // The unit's saved level.
     int32_t Level = 1;
     // The town's statistics, set when the town's records are initialised; none before.
     ::Statistics* Statistics = nullptr;
+
+    // The saved member: "Level" (the statistics link is never written).
+    static void DescribeType(Shared::Json::TypeBuilder<DataObject>& t);
 };
 
 } // namespace Ostrel::Game

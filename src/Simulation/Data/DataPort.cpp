@@ -3,12 +3,27 @@
 namespace Ostrel::Game
 {
 
+void DataPort::Init(::Statistics* statistics)
+{
+    DataObject::Init(statistics);
+    for (const std::unique_ptr<DataDock>& dock : m_Docks)
+    {
+        if (dock)
+            dock->Init(statistics);
+    }
+}
+
+void DataPort::InitDocks(int32_t maxDockCount)
+{
+    InitDocks(maxDockCount, Statistics);
+}
+
 void DataPort::InitDocks(int32_t maxDockCount, ::Statistics* statistics)
 {
     while (int32_t(m_Docks.size()) < maxDockCount)
     {
         auto dock = std::make_unique<DataDock>();
-        dock->Statistics = statistics;
+        dock->Init(statistics);
         m_Docks.push_back(std::move(dock));
     }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Shared/DateTime.h"
+#include "Simulation/Data/DataCaptain.h"
 #include "Simulation/Data/DataObject.h"
 #include "Simulation/Numbers/LargeNumber.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Ostrel::Game
 {
@@ -15,10 +17,13 @@ class DataProduction : public DataObject
 public:
     // The stored cargo.
     LargeNumber Cargo;
+    std::vector<DataCaptain> Captains;
     // Low-production ad boosts used on the local day of AdLowProductionLastUsed.
     int32_t AdLowProductionUseCount = 0;
     // Local date and time of the last such boost; the zero date-time when never used.
     Shared::DateTime AdLowProductionLastUsed;
+
+    static void DescribeType(Shared::Json::TypeBuilder<DataProduction>& t);
 };
 
 } // namespace Ostrel::Game

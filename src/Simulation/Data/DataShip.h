@@ -5,6 +5,12 @@
 
 #include <cstdint>
 
+namespace Ostrel::Shared::Json
+{
+template <typename T>
+class TypeBuilder;
+}
+
 namespace Ostrel::Game
 {
 
@@ -26,6 +32,8 @@ public:
     Shared::SettingsID HullID;
     Shared::SettingsID SailsID;
     int32_t RepaintCount = 0;
+
+    static void DescribeType(Shared::Json::TypeBuilder<DataShip>& t);
 };
 
 } // namespace Ostrel::Game

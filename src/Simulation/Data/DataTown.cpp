@@ -1,24 +1,43 @@
 #include "Simulation/Data/DataTown.h"
 
+#include <utility>
+
 namespace Ostrel::Game
 {
 
-void DataTown::InitStatistics(::Statistics* statistics)
+void DataTown::Init(::Statistics* statistics)
 {
-    Statistics = statistics;
-    Production.Statistics = statistics;
-    Stable.Statistics = statistics;
-    for (const std::unique_ptr<DataDock>& dock : Port.m_Docks)
-        dock->Statistics = statistics;
+    DataObject::Init(statistics);
+    Production.Init(statistics);
+    Stable.Init(statistics);
+    Port.Init(statistics);
 }
 
 void DataTown::PromoteAndClear()
 {
-    Production = DataProduction();
-    Stable = DataStable();
-    Port = DataPort();
+    DataProduction production;
+    production.Captains = std::move(Production.Captains);
+    DataStable stable;
+    stable.Captains = std::move(Stable.Captains);
+    DataPort port;
+    port.DockCaptains = std::move(Port.DockCaptains);
+    DataCaptain::UnassignCaptains(production.Captains);
+    DataCaptain::UnassignCaptains(stable.Captains);
+    DataCaptain::UnassignCaptains(port.DockCaptains);
+    Production = std::move(production);
+    Stable = std::move(stable);
+    Port = std::move(port);
+    ChestSpawnInfo.clear();
     DeactivationTime = Shared::DateTime();
-    InitStatistics(Statistics);
+    Production.Init(Statistics);
+    Stable.Init(Statistics);
+    Port.Init(Statistics);
+}
+
+void DataTown::SetCanBeUnlocked(bool value)
+{
+    if (value)
+        Level = 0;
 }
 
 } // namespace Ostrel::Game

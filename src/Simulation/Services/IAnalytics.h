@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Simulation/Numbers/Currency.h"
+
 #include <cstdint>
 #include <string_view>
 
 namespace Ostrel::Game
 {
 
-// The analytics events the economy sends. The online services install the real sender in
+// The analytics events the economy and the player data send. The online services install the real sender in
 // GameServices; RecordingAnalytics keeps the events in memory until then and for tests. The
 // sender derives the asset type and id from the unit id (SimIdHelper). Sending never fails toward
 // the caller.
@@ -35,6 +37,20 @@ public:
     // "enhancement" (rebuild) START with the unit's level and the timer length in seconds, and END.
     virtual void EnhancementStart(int32_t id, int32_t level, double duration) = 0;
     virtual void EnhancementEnd(int32_t id, int32_t level) = 0;
+
+    // The player's balance of change's kind went from `from` to `to`. An earning names its source
+    // (the sender sends nothing for an empty source), a spending what was bought.
+    virtual void EarnCurrency(const Currency& change, const Currency& from, const Currency& to,
+                              std::string_view source) = 0;
+    virtual void SpendCurrency(const Currency& change, const Currency& from, const Currency& to,
+                               std::string_view target) = 0;
+    // "town_unlocked" for the town's settings id text.
+    virtual void TownUnlocked(std::string_view townID) = 0;
+    // "piggy_break": the player broke the piggy bank.
+    virtual void PiggyBreak() = 0;
+    // "game_error": an error report with the caller's own source position.
+    virtual void LogError(std::string_view message, std::string_view fileName, int32_t line,
+                          std::string_view memberName) = 0;
 };
 
 } // namespace Ostrel::Game

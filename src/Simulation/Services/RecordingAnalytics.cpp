@@ -52,6 +52,45 @@ void RecordingAnalytics::EnhancementEnd(int32_t id, int32_t level)
     Record({"EnhancementEnd", id, level, {}, {}, 0});
 }
 
+void RecordingAnalytics::EarnCurrency(const Currency& change, const Currency& from, const Currency& to,
+                                      std::string_view source)
+{
+    Record({"EarnCurrency", 0, 0, std::string(source), {}, 0, 0.0, change, from, to});
+}
+
+void RecordingAnalytics::SpendCurrency(const Currency& change, const Currency& from, const Currency& to,
+                                       std::string_view target)
+{
+    Record({"SpendCurrency", 0, 0, std::string(target), {}, 0, 0.0, change, from, to});
+}
+
+void RecordingAnalytics::TownUnlocked(std::string_view townID)
+{
+    Record({"TownUnlocked", 0, 0, std::string(townID), {}, 0});
+}
+
+void RecordingAnalytics::PiggyBreak()
+{
+    Record({"PiggyBreak", 0, 0, {}, {}, 0});
+}
+
+void RecordingAnalytics::LogError(std::string_view message, std::string_view, int32_t line,
+                                  std::string_view memberName)
+{
+    Record({"LogError", 0, 0, std::string(message), std::string(memberName), line});
+}
+
+std::vector<RecordingAnalytics::Event> RecordingAnalytics::EventsNamed(std::string_view name) const
+{
+    std::vector<Event> named;
+    for (const Event& event : m_Events)
+    {
+        if (event.Name == name)
+            named.push_back(event);
+    }
+    return named;
+}
+
 void RecordingAnalytics::Record(Event event)
 {
     if (m_Events.size() >= MAX_EVENTS)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Simulation/Numbers/Currency.h"
 #include "Simulation/Services/IAnalytics.h"
 
 #include <cstddef>
@@ -21,7 +22,9 @@ public:
     // One event: its operation name ("ObjectLevelUp", "ItemAssigned", "DockBuilt", ...) and
     // arguments; Id is the unit id (the dock index for DockActivated), Level the unit's level (0
     // where the operation has none), Text1 the captain id or the item type, Text2 the item name,
-    // Number the item level, Duration the timer length of a START event.
+    // Number the item level, Duration the timer length of a START event. The currency events keep
+    // the source or target in Text1 and the amounts in Change, From and To; TownUnlocked the town
+    // id in Text1; LogError the message in Text1, the member name in Text2 and the line in Number.
     struct Event
     {
         std::string Name;
@@ -31,6 +34,9 @@ public:
         std::string Text2;
         int32_t Number = 0;
         double Duration = 0.0;
+        Currency Change{};
+        Currency From{};
+        Currency To{};
 
         friend bool operator==(const Event&, const Event&) = default;
     };
@@ -46,8 +52,18 @@ public:
     void BarrierRemoveEnd(int32_t id) override;
     void EnhancementStart(int32_t id, int32_t level, double duration) override;
     void EnhancementEnd(int32_t id, int32_t level) override;
+    void EarnCurrency(const Currency& change, const Currency& from, const Currency& to,
+                      std::string_view source) override;
+    void SpendCurrency(const Currency& change, const Currency& from, const Currency& to,
+                       std::string_view target) override;
+    void TownUnlocked(std::string_view townID) override;
+    void PiggyBreak() override;
+    void LogError(std::string_view message, std::string_view fileName, int32_t line,
+                  std::string_view memberName) override;
 
     const std::vector<Event>& Events() const { return m_Events; }
+    // The recorded events of that operation name, oldest first.
+    std::vector<Event> EventsNamed(std::string_view name) const;
     void Clear() { m_Events.clear(); }
 
 private:

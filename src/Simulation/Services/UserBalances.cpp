@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace Ostrel::Game
 {
@@ -23,7 +24,7 @@ void UserBalances::AddCurrency(const Currency& amount, std::string_view source)
     if (balance == nullptr)
         return;
     *balance += amount.Amount();
-    m_Changes.push_back({amount, std::string(source), false});
+    Record({amount, std::string(source), false});
     ::Statistics& statistics = GameServices::ActiveTownStatistics();
     if (amount.Type() == E_Currency::Soft)
         statistics.MoneyEarnd.Add(amount.Amount());
@@ -37,7 +38,7 @@ void UserBalances::RemoveCurrency(const Currency& cost, std::string_view target)
     if (cost.Amount().IsZero() || balance == nullptr)
         return;
     *balance -= cost.Amount();
-    m_Changes.push_back({cost, std::string(target), true});
+    Record({cost, std::string(target), true});
 }
 
 int64_t UserBalances::AddPrestige(int64_t value, std::string_view)
@@ -47,6 +48,13 @@ int64_t UserBalances::AddPrestige(int64_t value, std::string_view)
     // The total stops at the largest value rather than wrapping around.
     m_PlayerPrestige += std::min(value, std::numeric_limits<int64_t>::max() - m_PlayerPrestige);
     return value;
+}
+
+void UserBalances::Record(Change change)
+{
+    if (m_Changes.size() >= MAX_CHANGES)
+        m_Changes.pop_front();
+    m_Changes.push_back(std::move(change));
 }
 
 LargeNumber UserBalances::Balance(E_Currency kind) const

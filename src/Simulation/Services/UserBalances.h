@@ -4,20 +4,24 @@
 #include "Simulation/Numbers/Currency.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Ostrel::Game
 {
 
 // The plain player data: the three balances and the prestige total in memory, nothing saved, no
 // analytics sent. GameServices holds one until the player-data layer installs the real data;
-// tests set balances directly and read the log of balance changes.
+// tests set balances directly and read the log of balance changes, which keeps the latest
+// MAX_CHANGES changes (oldest dropped) so that a long run does not grow it without end.
 class UserBalances final : public IUserData
 {
 public:
+    static constexpr size_t MAX_CHANGES = 1000;
+
     // One balance change, in the order they were made.
     struct Change
     {
@@ -38,7 +42,8 @@ public:
     // Sets the balance of Soft, Hard or Coal; other kinds are ignored.
     void SetBalance(E_Currency kind, const LargeNumber& amount);
     void SetPlayerPrestige(int64_t prestige) { m_PlayerPrestige = prestige; }
-    const std::vector<Change>& Changes() const { return m_Changes; }
+    // The latest changes, oldest first.
+    const std::deque<Change>& Changes() const { return m_Changes; }
 
 private:
     // The stored balance of a kind, or nullptr for a kind without one.
@@ -47,7 +52,9 @@ private:
 
     std::array<LargeNumber, 3> m_Balances{}; // Soft, Hard, Coal
     int64_t m_PlayerPrestige = 0;
-    std::vector<Change> m_Changes;
+    void Record(Change change);
+
+    std::deque<Change> m_Changes;
 };
 
 } // namespace Ostrel::Game

@@ -290,7 +290,7 @@ TEST_F(HeadlessPlayTest, TheFirstTownReachesItsSecondDockAndPromotionAtThePromis
     Statistics world;
     Statistics townStatistics(&world);
     Ostrel::Game::DataTown data;
-    data.InitStatistics(&townStatistics);
+    data.Init(&townStatistics);
     GameServices::SetActiveTownStatistics(&townStatistics);
     Ostrel::Game::DataWorld worldData;
     BoosterManager boosters(worldData);

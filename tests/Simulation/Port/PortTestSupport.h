@@ -164,7 +164,7 @@ protected:
     {
         Town& town = Towns.emplace_back();
         town.Data.Port.InitDocks(Settings(settings).DockCount(), nullptr);
-        town.Data.InitStatistics(&town.Stats);
+        town.Data.Init(&town.Stats);
         setRecord(town.Data);
         town.Port = std::make_unique<SimPort>(Settings(settings), Boosters, *ArtifactManager, index,
                                               town.Data, index == 1);

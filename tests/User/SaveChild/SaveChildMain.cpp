@@ -227,7 +227,7 @@ int Run(bool play, uint64_t seed)
     GameServices::Unlocks().SetWaggonUnlocked(true);
     Statistics townStatistics(&user.Get<UserTest::TestStatistics>()->Game);
     Ostrel::Game::DataTown& town = world.Towns.front();
-    town.InitStatistics(&townStatistics);
+    town.Init(&townStatistics);
     GameServices::SetActiveTownStatistics(&townStatistics);
     PortSettings* first = settings->Ports->Get(settings->Generic->InitialPort);
     BoosterManager boosters(world.World);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Shared/DateTime.h"
+#include "Shared/SettingsID.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Ostrel::Shared::Json
+{
+template <typename T>
+class TypeBuilder;
+}
+
+namespace Ostrel::Game
+{
+
+// One expedition on the world map.
+class DataExpedition
+{
+public:
+    // The expedition settings and the town it starts from.
+    Shared::SettingsID SettingsID;
+    Shared::SettingsID PortSettingsID;
+    int32_t Destination = 0;
+    int32_t Level = 0;
+    Shared::DateTime StartTime;
+    // Indexes of the rewards drawn and of those the player picked.
+    std::vector<int32_t> RewardsGenerated;
+    std::vector<int32_t> RewardsSelected;
+
+    static void DescribeType(Shared::Json::TypeBuilder<DataExpedition>& t);
+};
+
+// The player's expeditions.
+class DataExpeditions
+{
+public:
+    std::vector<DataExpedition> Expeditions;
+
+    static void DescribeType(Shared::Json::TypeBuilder<DataExpeditions>& t);
+};
+
+} // namespace Ostrel::Game

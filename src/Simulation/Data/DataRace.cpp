@@ -1,0 +1,17 @@
+#include "Simulation/Data/DataRace.h"
+
+#include "Shared/CachedDateTime.h"
+#include "Simulation/Data/DataObject.h"
+
+namespace Ostrel::Game
+{
+
+void DataRace::Reset()
+{
+    Races = 0;
+    Charges = -1;
+    Date = CachedDateTime::Now();
+    SaveRequestFlag::Raise();
+}
+
+} // namespace Ostrel::Game
