@@ -11,23 +11,6 @@ namespace Ostrel::Shared::Json
 namespace
 {
 
-// The end of the plain characters of a string from p on: the first closing quote, backslash or
-// byte of a non-ASCII character. Eight bytes at a time while they last.
-const char* PlainRunEnd(const char* p, const char* end, char quote)
-{
-    using namespace ByteScan;
-    for (; end - p >= 8; p += 8)
-    {
-        const uint64_t word = Load(p);
-        const uint64_t stops = Equal(word, static_cast<uint8_t>(quote)) | Equal(word, '\\') | NonAscii(word);
-        if (stops != 0)
-            return p + First(stops);
-    }
-    while (p < end && *p != quote && *p != '\\' && static_cast<uint8_t>(*p) < 0x80)
-        ++p;
-    return p;
-}
-
 // What state 0 does with each character: white space is skipped; '"' and "'" (reported as '"')
 // are returned and open a string; a structural character is returned; '-' and digits begin a
 // number, 't', 'f' and 'n' a literal, '/' a comment; anything else is not acceptable.
@@ -109,7 +92,7 @@ bool Parser::StringBody(FsmContext& context)
     Parser& p = *context.Parser;
     while (true)
     {
-        const char* run = PlainRunEnd(p.m_Pos, p.m_End, Quote);
+        const char* run = ByteScan::StringRunEnd(p.m_Pos, p.m_End, Quote);
         p.AppendRun(p.m_Pos, run);
         p.m_Pos = run;
         if (!p.GetChar())

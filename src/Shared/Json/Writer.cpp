@@ -4,6 +4,7 @@
 #include "Shared/Exceptions.h"
 #include "Shared/Json/ByteScan.h"
 #include "Shared/Json/Exception.h"
+#include "Shared/Json/NumberText.h"
 #include "Shared/Log.h"
 #include "Shared/NumberFormatter.h"
 #include "Shared/Utf8.h"
@@ -271,13 +272,22 @@ void Writer::Write(double value)
 void Writer::PutFloating(double value, bool single)
 {
     const double writable = Writable(value, single);
-    m_NumberText.clear();
-    if (single)
-        AppendFormatted(m_NumberText, static_cast<float>(writable), "G7");
+    char fast[NumberText::MAX_GENERAL_LENGTH];
+    const char* fastEnd = NumberText::FormatGeneral(
+        fast, single ? static_cast<double>(static_cast<float>(writable)) : writable, single ? 7 : 15);
+    std::string_view text;
+    if (fastEnd != nullptr)
+        text = std::string_view(fast, static_cast<size_t>(fastEnd - fast));
     else
-        AppendFormatted(m_NumberText, writable, "G15");
-    PutFormatted(m_NumberText.size() + 2,
-                 [this](char* cursor) { return WithPointZero(cursor, Copy(cursor, m_NumberText)); });
+    {
+        m_NumberText.clear();
+        if (single)
+            AppendFormatted(m_NumberText, static_cast<float>(writable), "G7");
+        else
+            AppendFormatted(m_NumberText, writable, "G15");
+        text = m_NumberText;
+    }
+    PutFormatted(text.size() + 2, [text](char* cursor) { return WithPointZero(cursor, Copy(cursor, text)); });
 }
 
 void Writer::Write(const Decimal& value)

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Shared/Json/Data.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Ostrel::Shared::Json
+{
+
+// Reads a JSON text straight into a value tree, without the token reader's grammar machine: one
+// pass over the text, numbers converted as they are met, each container's children gathered on
+// a shared stack and moved into a list of their exact size once it closes.
+//
+// It takes a text that is exactly one object or array (white space and comments around and
+// between the tokens), and it gives the tree the token reader gives for that text. Anything else
+// (any error, any text after the document, no document at all) it leaves to the token reader,
+// which gives the result or the error the text calls for.
+class TreeParser
+{
+public:
+    // The tree of the text's document: true with tree set, or false when the token reader must
+    // read the text.
+    static bool Parse(std::string_view json, std::unique_ptr<Data>& tree);
+
+private:
+    // The children of the containers still open, innermost last.
+    struct Stacks
+    {
+        Data::Members Members;
+        Data::Elements Elements;
+    };
+
+    TreeParser(std::string_view json, Stacks& stacks);
+
+    // Each returns nullptr (or false) when it meets what it leaves to the token reader.
+    std::unique_ptr<Data> Value(int32_t depth);
+    std::unique_ptr<Data> Object(int32_t depth);
+    std::unique_ptr<Data> Array(int32_t depth);
+    std::unique_ptr<Data> Number();
+    bool Literal(std::string_view literal);
+    bool String(std::string& out);
+    bool ResolveString(std::string& out, char quote);
+    // Moves past white space and comments; false at a comment that does not end.
+    bool SkipSpace()
+    {
+        // Most tokens follow the last one at once: a character above the blank that opens no
+        // comment.
+        if (m_Pos<m_End&& static_cast<uint8_t>(*m_Pos)> ' ' && *m_Pos != '/')
+            return true;
+        return SkipSpaceAndComments();
+    }
+    bool SkipSpaceAndComments();
+    // Moves past white space and comments; false at the end of the text too.
+    bool SkipToToken() { return SkipSpace() && m_Pos != m_End; }
+    static std::unique_ptr<Data> MakeObject(Data::Members&& members);
+
+    const char* m_Pos;
+    const char* m_End;
+    Stacks& m_Stacks;
+};
+
+} // namespace Ostrel::Shared::Json
