@@ -14,7 +14,8 @@
 //
 // Counters: "allocs" and "alloc_bytes" are the heap allocations per document and the bytes they
 // ask for (RapidJSON's through its allocator, the others through operator new); "node_bytes" is
-// the size of one value of the library's tree.
+// the size of one value of the library's tree; "text_bytes" the size of the text a writer makes
+// of the document (ours escapes every non-ASCII character, the others write UTF-8 as it stands).
 #define MARIGOLD_DEFINE_ALLOCATION_COUNTER
 #include "Shared/DateTime.h"
 #include "Shared/Json/Data.h"
@@ -599,6 +600,10 @@ void BM_Write_Ours_Tree(benchmark::State& state)
         for (const auto& tree : trees)
             benchmark::DoNotOptimize(tree->ToJson(false, true).data());
     }
+    double written = 0;
+    for (const auto& tree : trees)
+        written += static_cast<double>(tree->ToJson(false, false).size());
+    state.counters["text_bytes"] = written;
 }
 
 void BM_Write_Nlohmann_Dump(benchmark::State& state)
@@ -613,6 +618,10 @@ void BM_Write_Nlohmann_Dump(benchmark::State& state)
         for (const auto& tree : trees)
             benchmark::DoNotOptimize(tree.dump());
     }
+    double written = 0;
+    for (const auto& tree : trees)
+        written += static_cast<double>(tree.dump().size());
+    state.counters["text_bytes"] = written;
 }
 
 void BM_Write_RapidJson_Document(benchmark::State& state)

@@ -4,6 +4,7 @@
 #include "Shared/Json/Exception.h"
 #include "Shared/Json/NodePool.h"
 #include "Shared/Json/Reader.h"
+#include "Shared/Json/TextBuffer.h"
 #include "Shared/Json/TreeParser.h"
 #include "Shared/Json/Writer.h"
 
@@ -33,6 +34,9 @@ private:
     Writer& m_Writer;
     bool m_Saved;
 };
+
+// The room of the writing buffer kept from one text to the next.
+constexpr size_t KEPT_BUFFER_ROOM = 4 << 20;
 
 // The next token inside a value; the reader itself fails on a text that ends there, this covers a
 // reader closed by its owner.
@@ -68,26 +72,6 @@ std::string Data::Pair::ToString() const
     return "[" + Key + "," + (Value ? Value->ToString() : std::string()) + "]";
 }
 
-Data::Data(bool value) : m_JsonType(EType::Bool)
-{
-    m_Value.Bool = value;
-}
-Data::Data(int32_t value) : m_JsonType(EType::Int)
-{
-    m_Value.Int = value;
-}
-Data::Data(int64_t value) : m_JsonType(EType::Long)
-{
-    m_Value.Long = value;
-}
-Data::Data(uint64_t value) : m_JsonType(EType::ULong)
-{
-    m_Value.ULong = value;
-}
-Data::Data(double value) : m_JsonType(EType::Double)
-{
-    m_Value.Double = value;
-}
 Data::Data(std::string value) : m_JsonType(EType::String)
 {
     new (&m_Value.String) std::string(std::move(value));
@@ -108,6 +92,10 @@ Data::Data(Elements&& elements) : m_JsonType(EType::Array)
 {
     new (&m_Value.Array) Elements(std::move(elements));
 }
+Data::Data(std::string_view text) : m_JsonType(EType::String)
+{
+    new (&m_Value.String) std::string(text);
+}
 
 // A moved-from value keeps its kind with its value moved out, as a member-wise move leaves it.
 Data::Data(Data&& other) noexcept
@@ -125,25 +113,11 @@ Data& Data::operator=(Data&& other) noexcept
     return *this;
 }
 
-Data::~Data()
-{
-    Destroy();
-}
-
 static_assert(sizeof(Data) <= NodePool::BLOCK_SIZE);
 
-void* Data::operator new(size_t size)
-{
-    return size <= NodePool::BLOCK_SIZE ? NodePool::Allocate() : ::operator new(size);
-}
-
-void Data::operator delete(void* block, size_t size) noexcept
-{
-    if (size <= NodePool::BLOCK_SIZE)
-        NodePool::Free(block);
-    else
-        ::operator delete(block);
-}
+// The children are let go in order, each a few ahead fetched into the cache, since a large tree's
+// nodes are mostly out of it by the time it is destroyed.
+constexpr size_t PREFETCH_DISTANCE = 4;
 
 void Data::Destroy()
 {
@@ -153,11 +127,29 @@ void Data::Destroy()
         m_Value.String.~basic_string();
         break;
     case EType::Object:
+    {
+        Members& members = m_Value.Object.Ordered;
+        for (size_t i = 0; i < members.size(); ++i)
+        {
+            if (i + PREFETCH_DISTANCE < members.size())
+                __builtin_prefetch(members[i + PREFETCH_DISTANCE].Value.get());
+            members[i].Value.reset();
+        }
         m_Value.Object.~ObjectStore();
         break;
+    }
     case EType::Array:
+    {
+        Elements& elements = m_Value.Array;
+        for (size_t i = 0; i < elements.size(); ++i)
+        {
+            if (i + PREFETCH_DISTANCE < elements.size())
+                __builtin_prefetch(elements[i + PREFETCH_DISTANCE].get());
+            elements[i].reset();
+        }
         m_Value.Array.~Elements();
         break;
+    }
     default:
         break;
     }
@@ -384,12 +376,21 @@ const std::string& Data::ToJson(bool prettyPrint, bool regenerate) const
 {
     if (m_Json && !regenerate && prettyPrint == m_JsonPretty)
         return *m_Json;
-    Writer writer(512);
+    // The text is written into a buffer that the thread keeps for the next text, so that a large
+    // text is not copied at every growth, and then into the cache, which keeps its room too.
+    thread_local TextBuffer buffer(512);
+    buffer.Clear();
+    Writer writer(&buffer);
     writer.SetPrettyPrint(prettyPrint);
     writer.SetValidate(false);
     WriteJson(this, writer);
-    m_Json = std::make_unique<std::string>(writer.ToString());
+    if (m_Json)
+        m_Json->assign(buffer.View());
+    else
+        m_Json = std::make_unique<std::string>(buffer.View());
     m_JsonPretty = prettyPrint;
+    if (buffer.Capacity() > KEPT_BUFFER_ROOM)
+        buffer.Release();
     return *m_Json;
 }
 

@@ -2,9 +2,11 @@
 
 #include "Shared/Json/EType.h"
 #include "Shared/Json/IWrapper.h"
+#include "Shared/Json/NodePool.h"
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,21 +39,34 @@ public:
 
     // A None value.
     Data() = default;
-    explicit Data(bool value);
-    explicit Data(int32_t value);
-    explicit Data(int64_t value);
-    explicit Data(uint64_t value);
-    explicit Data(double value);
+    explicit Data(bool value) : m_JsonType(EType::Bool) { m_Value.Bool = value; }
+    explicit Data(int32_t value) : m_JsonType(EType::Int) { m_Value.Int = value; }
+    explicit Data(int64_t value) : m_JsonType(EType::Long) { m_Value.Long = value; }
+    explicit Data(uint64_t value) : m_JsonType(EType::ULong) { m_Value.ULong = value; }
+    explicit Data(double value) : m_JsonType(EType::Double) { m_Value.Double = value; }
     explicit Data(std::string value);
     // A string; nullptr, an absent string, gives a None value.
     explicit Data(const char* value);
     Data(Data&& other) noexcept;
     Data& operator=(Data&& other) noexcept;
-    ~Data() override;
+    ~Data() override
+    {
+        if (HoldsContainerOrString())
+            Destroy();
+    }
 
     // Values made with new take their memory from the node pool.
-    static void* operator new(size_t size);
-    static void operator delete(void* block, size_t size) noexcept;
+    static void* operator new(size_t size)
+    {
+        return size <= NodePool::BLOCK_SIZE ? NodePool::Allocate() : ::operator new(size);
+    }
+    static void operator delete(void* block, size_t size) noexcept
+    {
+        if (size <= NodePool::BLOCK_SIZE)
+            NodePool::Free(block);
+        else
+            ::operator delete(block);
+    }
 
     // Reads the value that starts at the reader's current token (the reader has just returned
     // true from Read) up to its last token.
@@ -133,10 +148,16 @@ private:
         Elements Array;
     };
 
-    // An object that takes the members as they are (names unique), or an array of the elements.
+    // An object that takes the members as they are (names unique), an array of the elements, or
+    // a string.
     explicit Data(Members&& members);
     explicit Data(Elements&& elements);
+    explicit Data(std::string_view text);
 
+    bool HoldsContainerOrString() const
+    {
+        return m_JsonType == EType::String || m_JsonType == EType::Object || m_JsonType == EType::Array;
+    }
     void Destroy();
     void MoveFrom(Data& other);
     Members& EnsureMembers();

@@ -93,6 +93,8 @@ private:
             FreeBlock* block = Head;
             Head = block->Next;
             --Count;
+            // The next block's link is read at the next pop.
+            __builtin_prefetch(Head);
             return block;
         }
         // Cuts the first count blocks (count at most Count, above 0) off as a chain of their own.

@@ -1,9 +1,11 @@
 #include "Shared/Json/NumberText.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 namespace Ostrel::Shared::Json::NumberText
 {
@@ -12,16 +14,7 @@ namespace
 
 using Wide = unsigned __int128;
 
-constexpr bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // ---- reading ------------------------------------------------------------------------------------
-
-// The powers of ten that a double holds exactly.
-constexpr double EXACT_POWERS[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // Whether a number text that does not fit a double is too small rather than too large: the
 // decimal exponent of its first significant digit is negative.
@@ -88,7 +81,8 @@ Wide Power(int32_t n)
 
 // The whole number nearest to mantissa * 2^exponent * 10^scale, ties to even, computed exactly;
 // false when the operands leave the range this takes. truncated: the quotient before rounding.
-bool ScaleAndRound(uint64_t mantissa, int32_t exponent, int32_t scale, uint64_t& truncated, uint64_t& rounded)
+[[gnu::always_inline]] inline bool ScaleAndRound(uint64_t mantissa, int32_t exponent, int32_t scale,
+                                                 uint64_t& truncated, uint64_t& rounded)
 {
     Wide quotient;
     Wide remainder;
@@ -123,76 +117,61 @@ bool ScaleAndRound(uint64_t mantissa, int32_t exponent, int32_t scale, uint64_t&
     return true;
 }
 
-char* PutDigits(char* out, const char* digits, int32_t count)
+// "00" to "99".
+constexpr auto MakeDigitPairs()
 {
-    std::memcpy(out, digits, static_cast<size_t>(count));
-    return out + count;
+    std::array<char, 200> pairs{};
+    for (size_t i = 0; i < 100; ++i)
+    {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
 }
+
+constexpr std::array<char, 200> DIGIT_PAIRS = MakeDigitPairs();
+
+// The eight digits of a value below 10^8, leading zeros included, in two independent halves.
+void PutEightDigits(char* out, uint32_t value)
+{
+    const uint32_t high = value / 10000;
+    const uint32_t low = value % 10000;
+    std::memcpy(out, &DIGIT_PAIRS[2 * (high / 100)], 2);
+    std::memcpy(out + 2, &DIGIT_PAIRS[2 * (high % 100)], 2);
+    std::memcpy(out + 4, &DIGIT_PAIRS[2 * (low / 100)], 2);
+    std::memcpy(out + 6, &DIGIT_PAIRS[2 * (low % 100)], 2);
+}
+
+// The sixteen digits of a value below 10^16, leading zeros included.
+void PutSixteenDigits(char* out, uint64_t value)
+{
+    PutEightDigits(out, static_cast<uint32_t>(value / 100000000));
+    PutEightDigits(out + 8, static_cast<uint32_t>(value % 100000000));
+}
+
+// How many of the sixteen digits at the end are '0' (fewer than sixteen), eight at a time.
+int32_t TrailingZeros(const char* digits)
+{
+    constexpr uint64_t ZEROS = 0x3030303030303030ull;
+    uint64_t low;
+    std::memcpy(&low, digits + 8, sizeof low);
+    if ((low ^= ZEROS) != 0)
+        return std::countl_zero(low) / 8;
+    uint64_t high;
+    std::memcpy(&high, digits, sizeof high);
+    return 8 + std::countl_zero(high ^ ZEROS) / 8;
+}
+
+// The powers of ten from 1E-08 to 1E+38, the nearest doubles.
+constexpr int32_t SMALLEST_POWER = -8;
+constexpr int32_t LARGEST_POWER = 38;
+constexpr double DOUBLE_POWERS[] = {1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,
+                                    1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27,
+                                    1e28, 1e29, 1e30, 1e31, 1e32, 1e33, 1e34, 1e35, 1e36, 1e37, 1e38};
+static_assert(std::size(DOUBLE_POWERS) == LARGEST_POWER - SMALLEST_POWER + 1);
 
 } // namespace
-
-ScannedNumber Scan(const char* p, const char* end)
-{
-    ScannedNumber number;
-    number.Negative = p < end && *p == '-';
-    p += number.Negative ? 1 : 0;
-    if (p == end || !IsDigit(*p))
-        return number;
-    auto take = [&number](char c)
-    {
-        if (number.Significant == 0 && c == '0')
-            return;
-        if (++number.Significant <= 19)
-            number.Digits = number.Digits * 10 + static_cast<uint64_t>(c - '0');
-    };
-    if (*p == '0')
-        ++p;
-    else
-    {
-        for (; p < end && IsDigit(*p); ++p)
-            take(*p);
-    }
-    if (p < end && *p == '.')
-    {
-        number.Floating = true;
-        if (++p == end || !IsDigit(*p))
-            return number;
-        for (; p < end && IsDigit(*p); ++p, --number.Exponent)
-            take(*p);
-    }
-    if (p < end && (*p == 'e' || *p == 'E'))
-    {
-        number.Floating = true;
-        if (++p == end || (!IsDigit(*p) && *p != '+' && *p != '-'))
-            return number;
-        const bool negative = *p == '-';
-        const char* first = IsDigit(*p) ? p : p + 1;
-        int32_t written = 0;
-        for (p = first; p < end && IsDigit(*p); ++p)
-        {
-            if (p - first < 4)
-                written = written * 10 + (*p - '0');
-            else
-                number.ExponentUsable = false;
-        }
-        number.Exponent += negative ? -written : written;
-        number.ExponentUsable = number.ExponentUsable && p != first;
-    }
-    number.End = p;
-    return number;
-}
-
-bool ToDouble(const ScannedNumber& number, double& value)
-{
-    if (number.Significant > 19 || !number.ExponentUsable || number.Digits > (uint64_t(1) << 53) ||
-        number.Exponent < -22 || number.Exponent > 22)
-        return false;
-    double magnitude = static_cast<double>(number.Digits);
-    magnitude = number.Exponent < 0 ? magnitude / EXACT_POWERS[-number.Exponent]
-                                    : magnitude * EXACT_POWERS[number.Exponent];
-    value = number.Negative ? -magnitude : magnitude;
-    return true;
-}
 
 bool ParseDouble(std::string_view text, double& value)
 {
@@ -213,22 +192,26 @@ bool ParseDouble(std::string_view text, double& value)
 char* FormatGeneral(char* out, double value, int32_t precision)
 {
     const double magnitude = std::fabs(value);
-    if (!(magnitude >= 1e-8 && magnitude < 1e38) || precision < 1 || precision > 17)
+    if (!(magnitude >= 1e-8 && magnitude < 1e38) || precision < 1 || precision > 16)
         return nullptr;
     // magnitude = mantissa * 2^exponent, a normal double.
     const auto bits = std::bit_cast<uint64_t>(magnitude);
     const uint64_t mantissa = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
     const int32_t binaryExponent = static_cast<int32_t>(bits >> 52) - 1023;
     const int32_t exponent = binaryExponent - 52;
-    // The decimal exponent of the first digit: floor(log10(magnitude)), or one less.
+    // The decimal exponent of the first digit, floor(log10(magnitude)): estimated from the binary
+    // exponent and a comparison with the next power of ten, and made sure of on the digits.
     int32_t decimalExponent = (binaryExponent * 78913) >> 18;
+    if (decimalExponent + 1 >= SMALLEST_POWER && decimalExponent + 1 <= LARGEST_POWER &&
+        magnitude >= DOUBLE_POWERS[decimalExponent + 1 - SMALLEST_POWER])
+        ++decimalExponent;
     uint64_t truncated;
     uint64_t digits;
     if (!ScaleAndRound(mantissa, exponent, precision - 1 - decimalExponent, truncated, digits))
         return nullptr;
-    if (truncated >= POWERS[precision])
+    if (truncated >= POWERS[precision] || truncated < POWERS[precision - 1])
     {
-        ++decimalExponent;
+        decimalExponent += truncated >= POWERS[precision] ? 1 : -1;
         if (!ScaleAndRound(mantissa, exponent, precision - 1 - decimalExponent, truncated, digits))
             return nullptr;
     }
@@ -237,12 +220,13 @@ char* FormatGeneral(char* out, double value, int32_t precision)
         digits = POWERS[precision - 1];
         ++decimalExponent;
     }
-    char text[20];
-    for (int32_t i = precision - 1; i >= 0; --i, digits /= 10)
-        text[i] = static_cast<char>('0' + digits % 10);
-    int32_t count = precision;
-    while (count > 1 && text[count - 1] == '0')
-        --count;
+    // The digits, then room to copy sixteen bytes from any of them: the text is put together
+    // from copies of a fixed size, cut to length afterwards.
+    char all[40];
+    PutSixteenDigits(all, digits);
+    std::memset(all + 16, '0', sizeof all - 16);
+    const char* text = all + 16 - precision;
+    const int32_t count = precision - TrailingZeros(all);
 
     if (value < 0)
         *out++ = '-';
@@ -252,35 +236,31 @@ char* FormatGeneral(char* out, double value, int32_t precision)
         *out++ = text[0];
         if (count > 1)
         {
-            *out++ = '.';
-            out = PutDigits(out, text + 1, count - 1);
+            *out = '.';
+            std::memcpy(out + 1, text + 1, 16);
+            out += count;
         }
         *out++ = 'E';
         *out++ = decimalExponent < 0 ? '-' : '+';
         const int32_t size = decimalExponent < 0 ? -decimalExponent : decimalExponent;
         if (size >= 100)
             *out++ = static_cast<char>('0' + size / 100);
-        *out++ = static_cast<char>('0' + size / 10 % 10);
-        *out++ = static_cast<char>('0' + size % 10);
-        return out;
+        std::memcpy(out, &DIGIT_PAIRS[2 * (size % 100)], 2);
+        return out + 2;
     }
     if (point <= 0)
     {
-        *out++ = '0';
-        *out++ = '.';
-        std::memset(out, '0', static_cast<size_t>(-point));
-        out += -point;
-        return PutDigits(out, text, count);
+        std::memcpy(out, "0.0000", 6);
+        out += 2 - point;
+        std::memcpy(out, text, 16);
+        return out + count;
     }
+    std::memcpy(out, text, 16);
     if (count <= point)
-    {
-        out = PutDigits(out, text, count);
-        std::memset(out, '0', static_cast<size_t>(point - count));
-        return out + (point - count);
-    }
-    out = PutDigits(out, text, point);
-    *out++ = '.';
-    return PutDigits(out, text + point, count - point);
+        return out + point;
+    out[point] = '.';
+    std::memcpy(out + point + 1, text + point, 16);
+    return out + count + 1;
 }
 
 } // namespace Ostrel::Shared::Json::NumberText

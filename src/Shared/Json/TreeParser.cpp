@@ -65,6 +65,8 @@ bool TreeParser::Parse(std::string_view json, std::unique_ptr<Data>& tree)
         {
             Empty(S.Members);
             Empty(S.Elements);
+            Empty(S.Names);
+            Empty(S.Text);
         }
     } cleanup{stacks};
     TreeParser parser(json, stacks);
@@ -135,10 +137,10 @@ std::unique_ptr<Data> TreeParser::Value(int32_t depth)
     case '"':
     case '\'':
     {
-        std::string text;
+        std::string_view text;
         if (!String(text))
             return nullptr;
-        return std::make_unique<Data>(std::move(text));
+        return std::unique_ptr<Data>(new Data(text));
     }
     case 't':
         return Literal("true") ? std::make_unique<Data>(true) : nullptr;
@@ -172,20 +174,29 @@ std::unique_ptr<Data> TreeParser::Object(int32_t depth)
         ++m_Pos;
         return std::unique_ptr<Data>(new Data(Data::Members()));
     }
-    Data::Members& stack = m_Stacks.Members;
+    std::vector<StagedMember>& stack = m_Stacks.Members;
     const size_t first = stack.size();
+    const size_t firstName = m_Stacks.Names.size();
     while (true)
     {
-        std::string key;
-        if (!String(key) || !SkipToToken() || *m_Pos != ':')
+        std::string_view name;
+        if (!String(name) || !SkipToToken() || *m_Pos != ':')
             return nullptr;
+        StagedMember& member = stack.emplace_back(StagedMember{name.data(), 0, name.size(), nullptr});
+        if (!m_Stacks.Text.empty() && name.data() == m_Stacks.Text.data())
+        {
+            member.Text = nullptr;
+            member.Offset = m_Stacks.Names.size();
+            m_Stacks.Names.append(name);
+        }
+        const size_t position = stack.size() - 1;
         ++m_Pos;
         if (!SkipToToken())
             return nullptr;
         std::unique_ptr<Data> value = Value(depth + 1);
         if (value == nullptr || !SkipToToken())
             return nullptr;
-        stack.push_back(Data::Pair{std::move(key), std::move(value)});
+        stack[position].Value = std::move(value);
         if (*m_Pos == '}')
             break;
         if (*m_Pos != ',')
@@ -195,37 +206,57 @@ std::unique_ptr<Data> TreeParser::Object(int32_t depth)
             return nullptr;
     }
     ++m_Pos;
-    Data::Members members(std::make_move_iterator(stack.begin() + static_cast<ptrdiff_t>(first)),
-                          std::make_move_iterator(stack.end()));
+    std::unique_ptr<Data> object = MakeObject(first);
     stack.erase(stack.begin() + static_cast<ptrdiff_t>(first), stack.end());
-    return MakeObject(std::move(members));
+    m_Stacks.Names.resize(firstName);
+    return object;
 }
 
-std::unique_ptr<Data> TreeParser::MakeObject(Data::Members&& members)
+std::string_view TreeParser::Name(const StagedMember& member) const
 {
-    if (members.size() <= Data::INDEX_THRESHOLD)
+    return member.Text != nullptr ? std::string_view(member.Text, member.Length)
+                                  : std::string_view(m_Stacks.Names).substr(member.Offset, member.Length);
+}
+
+// The object of the staged members from first on.
+std::unique_ptr<Data> TreeParser::MakeObject(size_t first)
+{
+    std::vector<StagedMember>& stack = m_Stacks.Members;
+    const size_t count = stack.size() - first;
+    bool unique = true;
+    if (count <= Data::INDEX_THRESHOLD)
     {
-        bool unique = true;
-        for (size_t i = 1; i < members.size() && unique; ++i)
+        for (size_t i = first + 1; i < stack.size() && unique; ++i)
         {
-            for (size_t j = 0; j < i && unique; ++j)
-                unique = members[i].Key != members[j].Key;
+            for (size_t j = first; j < i && unique; ++j)
+                unique = Name(stack[i]) != Name(stack[j]);
         }
-        if (unique)
-            return std::unique_ptr<Data>(new Data(std::move(members)));
     }
-    else
+    if (unique)
     {
+        // The names are made in their places in the list.
+        struct MadeName
+        {
+            std::string_view Text;
+            operator std::string() const { return std::string(Text); }
+        };
+        Data::Members members;
+        members.reserve(count);
+        for (size_t i = first; i < stack.size(); ++i)
+            members.emplace_back(MadeName{Name(stack[i])}, std::move(stack[i].Value));
         std::unique_ptr<Data> object(new Data(std::move(members)));
-        if (object->BuildIndex())
+        if (count <= Data::INDEX_THRESHOLD || object->BuildIndex())
             return object;
-        members = std::move(object->m_Value.Object.Ordered);
+        // A name given twice: the values go back to be set one by one below.
+        Data::Members& built = object->m_Value.Object.Ordered;
+        for (size_t i = 0; i < count; ++i)
+            stack[first + i].Value = std::move(built[i].Value);
     }
     // A name given twice: member by member, so that a later value takes the earlier one's place.
     auto object = std::make_unique<Data>();
     object->EnsureObject();
-    for (Data::Pair& member : members)
-        object->Set(std::move(member.Key), std::move(member.Value));
+    for (size_t i = first; i < stack.size(); ++i)
+        object->Set(std::string(Name(stack[i])), std::move(stack[i].Value));
     return object;
 }
 
@@ -283,7 +314,7 @@ std::unique_ptr<Data> TreeParser::Number()
         return nullptr;
     }
     uint64_t whole = number.Digits;
-    if (number.Significant > 19)
+    if (number.DigitCount > 19)
     {
         const auto result =
             std::from_chars(text.data() + (number.Negative ? 1 : 0), text.data() + text.size(), whole);
@@ -307,7 +338,7 @@ std::unique_ptr<Data> TreeParser::Number()
     return std::make_unique<Data>(whole);
 }
 
-bool TreeParser::String(std::string& out)
+bool TreeParser::String(std::string_view& text)
 {
     const char quote = *m_Pos;
     if (quote != '"' && quote != '\'')
@@ -332,14 +363,19 @@ bool TreeParser::String(std::string& out)
         if (length == 0)
             break;
     }
-    out = std::string(first, p);
     m_Pos = p;
     if (*p == quote)
     {
         ++m_Pos;
+        text = std::string_view(first, static_cast<size_t>(p - first));
         return true;
     }
-    return ResolveString(out, quote);
+    std::string& resolved = m_Stacks.Text;
+    resolved.assign(first, p);
+    if (!ResolveString(resolved, quote))
+        return false;
+    text = resolved;
+    return true;
 }
 
 // The rest of a string that holds escapes or malformed characters, resolved as the lexer resolves

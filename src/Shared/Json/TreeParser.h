@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Ostrel::Shared::Json
 {
@@ -26,11 +27,24 @@ public:
     static bool Parse(std::string_view json, std::unique_ptr<Data>& tree);
 
 private:
-    // The children of the containers still open, innermost last.
+    // A member read, its object still open: the name is a view of the text or, when it held
+    // escapes, of the names' store.
+    struct StagedMember
+    {
+        const char* Text; // nullptr: at Offset in the names' store
+        size_t Offset;
+        size_t Length;
+        std::unique_ptr<Data> Value;
+    };
+
+    // The children of the containers still open, innermost last; the resolved names of their
+    // members; the last string resolved.
     struct Stacks
     {
-        Data::Members Members;
+        std::vector<StagedMember> Members;
         Data::Elements Elements;
+        std::string Names;
+        std::string Text;
     };
 
     TreeParser(std::string_view json, Stacks& stacks);
@@ -41,7 +55,9 @@ private:
     std::unique_ptr<Data> Array(int32_t depth);
     std::unique_ptr<Data> Number();
     bool Literal(std::string_view literal);
-    bool String(std::string& out);
+    // The string at the current quote: a view of the text, or of Stacks::Text when it held
+    // escapes (valid until the next string).
+    bool String(std::string_view& text);
     bool ResolveString(std::string& out, char quote);
     // Moves past white space and comments; false at a comment that does not end.
     bool SkipSpace()
@@ -55,7 +71,8 @@ private:
     bool SkipSpaceAndComments();
     // Moves past white space and comments; false at the end of the text too.
     bool SkipToToken() { return SkipSpace() && m_Pos != m_End; }
-    static std::unique_ptr<Data> MakeObject(Data::Members&& members);
+    std::unique_ptr<Data> MakeObject(size_t first);
+    std::string_view Name(const StagedMember& member) const;
 
     const char* m_Pos;
     const char* m_End;

@@ -91,6 +91,35 @@ const char* CopyPlainRun(const char* begin, const char* p, const char* end, char
     return p;
 }
 
+// The hex digits of every byte, two by two.
+constexpr std::array<char, 512> MakeHexPairs(const char (&digits)[16])
+{
+    std::array<char, 512> pairs{};
+    for (size_t i = 0; i < 256; ++i)
+    {
+        pairs[2 * i] = digits[i >> 4];
+        pairs[2 * i + 1] = digits[i & 0xF];
+    }
+    return pairs;
+}
+
+// The character at p (a byte of 0x80 or above), surrogates in their three-byte form accepted:
+// two- and three-byte characters decoded here, the rest by the full decoder.
+Utf8::Decoded DecodeCharacter(const char* p, const char* end)
+{
+    const auto lead = static_cast<uint8_t>(p[0]);
+    auto continuation = [p](int32_t i) { return (static_cast<uint8_t>(p[i]) & 0xC0) == 0x80; };
+    if (lead >= 0xC2 && lead <= 0xDF && end - p >= 2 && continuation(1))
+        return {((lead & 0x1Fu) << 6) | (static_cast<uint8_t>(p[1]) & 0x3Fu), 2, true};
+    if (lead >= 0xE1 && lead <= 0xEF && end - p >= 3 && continuation(1) && continuation(2))
+    {
+        return {((lead & 0x0Fu) << 12) | ((static_cast<uint8_t>(p[1]) & 0x3Fu) << 6) |
+                    (static_cast<uint8_t>(p[2]) & 0x3Fu),
+                3, true};
+    }
+    return Utf8::Decode(p, end, true);
+}
+
 char* Copy(char* cursor, std::string_view text)
 {
     if (!text.empty())
@@ -141,6 +170,7 @@ char* WithPointZero(char* begin, char* end)
 
 const char Writer::HEX_DIGITS[16] = {'0', '1', '2', '3', '4', '5', '6', '7',
                                      '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
+const std::array<char, 512> Writer::HEX_PAIRS = MakeHexPairs(HEX_DIGITS);
 
 Writer::Writer(int32_t capacity) : m_StrBuilder(&m_OwnBuffer)
 {
@@ -185,37 +215,49 @@ char* Writer::PutString(char* cursor, std::string_view text)
     const char* end = p + text.size();
     while ((p = CopyPlainRun(text.data(), p, end, cursor)) != end)
     {
-        const uint8_t escape = ESCAPES[static_cast<uint8_t>(*p)];
-        if (escape == NON_ASCII)
+        // Escaped characters often come in runs (words of another script): each is followed by
+        // the next without looking for a plain run between them.
+        uint8_t escape = ESCAPES[static_cast<uint8_t>(*p)];
+        do
         {
-            const Utf8::Decoded decoded = Utf8::Decode(p, end, true);
-            p += decoded.Length;
-            if (decoded.CodePoint > 0xFFFF)
+            if (escape == NON_ASCII)
             {
-                cursor = PutEscape(cursor, 0xD800 + ((decoded.CodePoint - 0x10000) >> 10));
-                cursor = PutEscape(cursor, 0xDC00 + ((decoded.CodePoint - 0x10000) & 0x3FF));
+                // Characters of two and three bytes, by far the most, are decoded here.
+                const Utf8::Decoded decoded = DecodeCharacter(p, end);
+                p += decoded.Length;
+                if (decoded.CodePoint > 0xFFFF)
+                {
+                    cursor = PutEscape(cursor, 0xD800 + ((decoded.CodePoint - 0x10000) >> 10));
+                    cursor = PutEscape(cursor, 0xDC00 + ((decoded.CodePoint - 0x10000) & 0x3FF));
+                }
+                else
+                    cursor = PutEscape(cursor, decoded.CodePoint);
             }
+            else if (escape == 'u')
+                cursor = PutEscape(cursor, static_cast<uint8_t>(*p++));
             else
-                cursor = PutEscape(cursor, decoded.CodePoint);
-        }
-        else if (escape == 'u')
-            cursor = PutEscape(cursor, static_cast<uint8_t>(*p++));
-        else
-        {
-            *cursor++ = '\\';
-            *cursor++ = static_cast<char>(escape);
-            ++p;
-        }
+            {
+                *cursor++ = '\\';
+                *cursor++ = static_cast<char>(escape);
+                ++p;
+            }
+        } while (p != end && (escape = ESCAPES[static_cast<uint8_t>(*p)]) != 0);
     }
     *cursor++ = '"';
     return cursor;
 }
 
+// The six characters of the escape are put together in a register and stored at once, eight bytes
+// wide (the cursor has room for that beyond the string).
 char* Writer::PutEscape(char* cursor, uint32_t unit)
 {
-    for (int32_t i = 0; i < 4; ++i)
-        m_HexSequence[5 - i] = HEX_DIGITS[(unit >> (4 * i)) & 0xF];
-    return Copy(cursor, std::string_view(m_HexSequence, sizeof m_HexSequence));
+    uint16_t high;
+    uint16_t low;
+    std::memcpy(&high, &HEX_PAIRS[2 * ((unit >> 8) & 0xFF)], sizeof high);
+    std::memcpy(&low, &HEX_PAIRS[2 * (unit & 0xFF)], sizeof low);
+    const uint64_t escape = uint64_t('\\') | uint64_t('u') << 8 | uint64_t(high) << 16 | uint64_t(low) << 32;
+    std::memcpy(cursor, &escape, sizeof escape);
+    return cursor + ESCAPE_LENGTH;
 }
 
 // ---- values -------------------------------------------------------------------------------------
@@ -272,22 +314,25 @@ void Writer::Write(double value)
 void Writer::PutFloating(double value, bool single)
 {
     const double writable = Writable(value, single);
-    char fast[NumberText::MAX_GENERAL_LENGTH];
-    const char* fastEnd = NumberText::FormatGeneral(
-        fast, single ? static_cast<double>(static_cast<float>(writable)) : writable, single ? 7 : 15);
-    std::string_view text;
-    if (fastEnd != nullptr)
-        text = std::string_view(fast, static_cast<size_t>(fastEnd - fast));
-    else
-    {
-        m_NumberText.clear();
-        if (single)
-            AppendFormatted(m_NumberText, static_cast<float>(writable), "G7");
-        else
-            AppendFormatted(m_NumberText, writable, "G15");
-        text = m_NumberText;
-    }
-    PutFormatted(text.size() + 2, [text](char* cursor) { return WithPointZero(cursor, Copy(cursor, text)); });
+    // The text is written in place; only a value outside the short path's range is formatted
+    // apart first.
+    PutFormatted(NumberText::GENERAL_ROOM,
+                 [this, writable, single](char* cursor)
+                 {
+                     char* end = NumberText::FormatGeneral(
+                         cursor, single ? static_cast<double>(static_cast<float>(writable)) : writable,
+                         single ? 7 : 15);
+                     if (end == nullptr)
+                     {
+                         m_NumberText.clear();
+                         if (single)
+                             AppendFormatted(m_NumberText, static_cast<float>(writable), "G7");
+                         else
+                             AppendFormatted(m_NumberText, writable, "G15");
+                         end = Copy(cursor, m_NumberText);
+                     }
+                     return WithPointZero(cursor, end);
+                 });
 }
 
 void Writer::Write(const Decimal& value)

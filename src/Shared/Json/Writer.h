@@ -3,6 +3,7 @@
 #include "Shared/Json/Exception.h"
 #include "Shared/Json/TextBuffer.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -89,6 +90,10 @@ public:
 
 private:
     static const char HEX_DIGITS[16];
+    // Backslash, 'u' and four hex digits.
+    static constexpr size_t ESCAPE_LENGTH = 6;
+    // HEX_DIGITS for every byte, two by two.
+    static const std::array<char, 512> HEX_PAIRS;
 
     // Every step below writes through a cursor that the token reserved room for and hands on
     // the cursor after what it wrote.
@@ -176,7 +181,6 @@ private:
     bool m_Validate = true;
     TextBuffer m_OwnBuffer;
     TextBuffer* m_StrBuilder;
-    char m_HexSequence[6] = {'\\', 'u', '0', '0', '0', '0'};
     int32_t m_LinesCount = 0;
     bool m_Closed = false;
     bool m_PrettyPrint = false;
