@@ -35,6 +35,10 @@ private:
     bool m_Saved;
 };
 
+// Children are visited in order (written, destroyed), each a few ahead fetched into the cache,
+// since a large tree's nodes are mostly out of it by the time they are visited again.
+constexpr size_t PREFETCH_DISTANCE = 4;
+
 // The room of the writing buffer kept from one text to the next.
 constexpr size_t KEPT_BUFFER_ROOM = 4 << 20;
 
@@ -114,10 +118,6 @@ Data& Data::operator=(Data&& other) noexcept
 }
 
 static_assert(sizeof(Data) <= NodePool::BLOCK_SIZE);
-
-// The children are let go in order, each a few ahead fetched into the cache, since a large tree's
-// nodes are mostly out of it by the time it is destroyed.
-constexpr size_t PREFETCH_DISTANCE = 4;
 
 void Data::Destroy()
 {
@@ -436,20 +436,32 @@ void Data::WriteJson(const Data* obj, Writer& writer)
         writer.Write(std::string_view(obj->m_Value.String));
         return;
     case EType::Object:
+    {
         writer.WriteObjectStart();
-        for (const Pair& member : obj->m_Value.Object.Ordered)
+        const Members& members = obj->m_Value.Object.Ordered;
+        for (size_t i = 0; i < members.size(); ++i)
         {
-            writer.WritePropertyName(member.Key);
-            WriteJson(member.Value.get(), writer);
+            if (i + PREFETCH_DISTANCE < members.size())
+                __builtin_prefetch(members[i + PREFETCH_DISTANCE].Value.get());
+            writer.WritePropertyName(members[i].Key);
+            WriteJson(members[i].Value.get(), writer);
         }
         writer.WriteObjectEnd();
         return;
+    }
     case EType::Array:
+    {
         writer.WriteArrayStart();
-        for (const auto& element : obj->m_Value.Array)
-            WriteJson(element.get(), writer);
+        const Elements& elements = obj->m_Value.Array;
+        for (size_t i = 0; i < elements.size(); ++i)
+        {
+            if (i + PREFETCH_DISTANCE < elements.size())
+                __builtin_prefetch(elements[i + PREFETCH_DISTANCE].get());
+            WriteJson(elements[i].get(), writer);
+        }
         writer.WriteArrayEnd();
         return;
+    }
     }
     throw Exception(Messages::UnrecognizedType);
 }

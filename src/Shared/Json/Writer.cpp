@@ -379,7 +379,14 @@ void Writer::OpenContainer(bool array, char bracket)
     DoValidation(Condition::NotProperty);
     char* cursor = PutNewLine(Reserve(1), true);
     Commit(Put(cursor, std::string_view(&bracket, 1)));
-    m_ContextsStack.push_back(m_Context);
+    // Saved field by field: the fields were just written one by one, and a copy of the whole
+    // would wait for those writes to reach memory.
+    Context& saved = m_ContextsStack.emplace_back();
+    saved.Count = m_Context.Count;
+    saved.InArray = m_Context.InArray;
+    saved.InObject = m_Context.InObject;
+    saved.ExpectingValue = m_Context.ExpectingValue;
+    saved.Padding = m_Context.Padding;
     Indent();
     m_Context = Context();
     m_Context.InArray = array;

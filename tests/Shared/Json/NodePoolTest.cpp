@@ -99,8 +99,8 @@ TEST_F(NodePoolTest, EndingThreadGivesItsBlocksBack)
     EXPECT_GE(NodePool::SharedFreeCount(), held);
 }
 
-// A value made on one thread may be destroyed on another, trees included.
-TEST_F(NodePoolTest, ValuesCrossThreads)
+// A value made on one thread may be destroyed on another, trees included (pooled or not).
+TEST(NodePoolValuesTest, CrossThreads)
 {
     std::vector<std::unique_ptr<Data>> made(8);
     std::vector<std::thread> makers;
