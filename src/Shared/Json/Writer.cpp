@@ -104,18 +104,24 @@ constexpr std::array<char, 512> MakeHexPairs(const char (&digits)[16])
 }
 
 // The character at p (a byte of 0x80 or above), surrogates in their three-byte form accepted:
-// two- and three-byte characters decoded here, the rest by the full decoder.
+// well-formed characters decoded here, malformed sequences by the full decoder.
 Utf8::Decoded DecodeCharacter(const char* p, const char* end)
 {
     const auto lead = static_cast<uint8_t>(p[0]);
-    auto continuation = [p](int32_t i) { return (static_cast<uint8_t>(p[i]) & 0xC0) == 0x80; };
-    if (lead >= 0xC2 && lead <= 0xDF && end - p >= 2 && continuation(1))
-        return {((lead & 0x1Fu) << 6) | (static_cast<uint8_t>(p[1]) & 0x3Fu), 2, true};
-    if (lead >= 0xE1 && lead <= 0xEF && end - p >= 3 && continuation(1) && continuation(2))
+    auto byte = [p](int32_t i) { return static_cast<uint8_t>(p[i]); };
+    auto continuation = [&byte](int32_t i) { return (byte(i) & 0xC0) == 0x80; };
+    const ptrdiff_t left = end - p;
+    if (lead >= 0xC2 && lead <= 0xDF && left >= 2 && continuation(1))
+        return {((lead & 0x1Fu) << 6) | (byte(1) & 0x3Fu), 2, true};
+    if (lead >= 0xE0 && lead <= 0xEF && left >= 3 && continuation(1) && continuation(2) &&
+        (lead != 0xE0 || byte(1) >= 0xA0))
+        return {((lead & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu), 3, true};
+    if (lead >= 0xF0 && lead <= 0xF4 && left >= 4 && continuation(1) && continuation(2) && continuation(3) &&
+        (lead != 0xF0 || byte(1) >= 0x90) && (lead != 0xF4 || byte(1) <= 0x8F))
     {
-        return {((lead & 0x0Fu) << 12) | ((static_cast<uint8_t>(p[1]) & 0x3Fu) << 6) |
-                    (static_cast<uint8_t>(p[2]) & 0x3Fu),
-                3, true};
+        return {((lead & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) | ((byte(2) & 0x3Fu) << 6) |
+                    (byte(3) & 0x3Fu),
+                4, true};
     }
     return Utf8::Decode(p, end, true);
 }
