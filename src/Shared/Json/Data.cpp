@@ -2,6 +2,7 @@
 
 #include "Shared/Json/ByteScan.h"
 #include "Shared/Json/Exception.h"
+#include "Shared/Json/JsonText.h"
 #include "Shared/Json/NodePool.h"
 #include "Shared/Json/Reader.h"
 #include "Shared/Json/TextBuffer.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <new>
 
@@ -38,6 +40,20 @@ private:
 // Children are visited in order (written, destroyed), each a few ahead fetched into the cache,
 // since a large tree's nodes are mostly out of it by the time they are visited again.
 constexpr size_t PREFETCH_DISTANCE = 4;
+
+// Before visiting child i of count: at the first, the first few are fetched; then each one
+// PREFETCH_DISTANCE ahead.
+template <typename Child>
+void FetchAhead(size_t i, size_t count, const Child& child)
+{
+    if (i == 0)
+    {
+        for (size_t j = 0; j < PREFETCH_DISTANCE && j < count; ++j)
+            __builtin_prefetch(child(j));
+    }
+    if (i + PREFETCH_DISTANCE < count)
+        __builtin_prefetch(child(i + PREFETCH_DISTANCE));
+}
 
 // The room of the writing buffer kept from one text to the next.
 constexpr size_t KEPT_BUFFER_ROOM = 4 << 20;
@@ -131,8 +147,7 @@ void Data::Destroy()
         Members& members = m_Value.Object.Ordered;
         for (size_t i = 0; i < members.size(); ++i)
         {
-            if (i + PREFETCH_DISTANCE < members.size())
-                __builtin_prefetch(members[i + PREFETCH_DISTANCE].Value.get());
+            FetchAhead(i, members.size(), [&members](size_t j) { return members[j].Value.get(); });
             members[i].Value.reset();
         }
         m_Value.Object.~ObjectStore();
@@ -143,8 +158,7 @@ void Data::Destroy()
         Elements& elements = m_Value.Array;
         for (size_t i = 0; i < elements.size(); ++i)
         {
-            if (i + PREFETCH_DISTANCE < elements.size())
-                __builtin_prefetch(elements[i + PREFETCH_DISTANCE].get());
+            FetchAhead(i, elements.size(), [&elements](size_t j) { return elements[j].get(); });
             elements[i].reset();
         }
         m_Value.Array.~Elements();
@@ -380,10 +394,18 @@ const std::string& Data::ToJson(bool prettyPrint, bool regenerate) const
     // text is not copied at every growth, and then into the cache, which keeps its room too.
     thread_local TextBuffer buffer(512);
     buffer.Clear();
-    Writer writer(&buffer);
-    writer.SetPrettyPrint(prettyPrint);
-    writer.SetValidate(false);
-    WriteJson(this, writer);
+    if (prettyPrint)
+    {
+        Writer writer(&buffer);
+        writer.SetPrettyPrint(true);
+        writer.SetValidate(false);
+        WriteJson(this, writer);
+    }
+    else
+    {
+        thread_local std::string scratch;
+        WriteCompact(this, buffer, scratch);
+    }
     if (m_Json)
         m_Json->assign(buffer.View());
     else
@@ -441,8 +463,7 @@ void Data::WriteJson(const Data* obj, Writer& writer)
         const Members& members = obj->m_Value.Object.Ordered;
         for (size_t i = 0; i < members.size(); ++i)
         {
-            if (i + PREFETCH_DISTANCE < members.size())
-                __builtin_prefetch(members[i + PREFETCH_DISTANCE].Value.get());
+            FetchAhead(i, members.size(), [&members](size_t j) { return members[j].Value.get(); });
             writer.WritePropertyName(members[i].Key);
             WriteJson(members[i].Value.get(), writer);
         }
@@ -455,11 +476,97 @@ void Data::WriteJson(const Data* obj, Writer& writer)
         const Elements& elements = obj->m_Value.Array;
         for (size_t i = 0; i < elements.size(); ++i)
         {
-            if (i + PREFETCH_DISTANCE < elements.size())
-                __builtin_prefetch(elements[i + PREFETCH_DISTANCE].get());
+            FetchAhead(i, elements.size(), [&elements](size_t j) { return elements[j].get(); });
             WriteJson(elements[i].get(), writer);
         }
         writer.WriteArrayEnd();
+        return;
+    }
+    }
+    throw Exception(Messages::UnrecognizedType);
+}
+
+namespace
+{
+
+void Append(TextBuffer& out, char c)
+{
+    char* cursor = out.Reserve(1);
+    *cursor = c;
+    out.Commit(cursor + 1);
+}
+
+} // namespace
+
+void Data::WriteCompact(const Data* obj, TextBuffer& out, std::string& scratch)
+{
+    if (obj == nullptr)
+    {
+        out.Append("null");
+        return;
+    }
+    char* cursor;
+    switch (obj->m_JsonType)
+    {
+    case EType::None:
+        out.Append("null");
+        return;
+    case EType::Bool:
+        out.Append(obj->m_Value.Bool ? "true" : "false");
+        return;
+    case EType::Int:
+    case EType::Long:
+    {
+        cursor = out.Reserve(JsonText::MAX_INTEGER_LENGTH);
+        const int64_t value = obj->m_JsonType == EType::Int ? obj->m_Value.Int : obj->m_Value.Long;
+        out.Commit(std::to_chars(cursor, cursor + JsonText::MAX_INTEGER_LENGTH, value).ptr);
+        return;
+    }
+    case EType::ULong:
+        cursor = out.Reserve(JsonText::MAX_INTEGER_LENGTH);
+        out.Commit(std::to_chars(cursor, cursor + JsonText::MAX_INTEGER_LENGTH, obj->m_Value.ULong).ptr);
+        return;
+    case EType::Double:
+    {
+        const double writable = JsonText::Writable(obj->m_Value.Double, false);
+        cursor = out.Reserve(JsonText::FLOATING_ROOM);
+        out.Commit(JsonText::PutFloating(cursor, writable, false, scratch));
+        return;
+    }
+    case EType::String:
+        cursor = out.Reserve(JsonText::QuotedRoom(obj->m_Value.String.size()));
+        out.Commit(JsonText::PutQuoted(cursor, obj->m_Value.String));
+        return;
+    case EType::Object:
+    {
+        Append(out, '{');
+        const Members& members = obj->m_Value.Object.Ordered;
+        for (size_t i = 0; i < members.size(); ++i)
+        {
+            FetchAhead(i, members.size(), [&members](size_t j) { return members[j].Value.get(); });
+            cursor = out.Reserve(JsonText::QuotedRoom(members[i].Key.size()) + 2);
+            if (i > 0)
+                *cursor++ = ',';
+            cursor = JsonText::PutQuoted(cursor, members[i].Key);
+            *cursor++ = ':';
+            out.Commit(cursor);
+            WriteCompact(members[i].Value.get(), out, scratch);
+        }
+        Append(out, '}');
+        return;
+    }
+    case EType::Array:
+    {
+        Append(out, '[');
+        const Elements& elements = obj->m_Value.Array;
+        for (size_t i = 0; i < elements.size(); ++i)
+        {
+            FetchAhead(i, elements.size(), [&elements](size_t j) { return elements[j].get(); });
+            if (i > 0)
+                Append(out, ',');
+            WriteCompact(elements[i].get(), out, scratch);
+        }
+        Append(out, ']');
         return;
     }
     }

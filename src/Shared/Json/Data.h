@@ -15,6 +15,7 @@ namespace Ostrel::Shared::Json
 {
 
 class Reader;
+class TextBuffer;
 class Writer;
 
 // One JSON value of any kind: the generic value tree. An element or member value may be absent
@@ -170,6 +171,9 @@ private:
     // member of that name is there already.
     bool IndexMember(size_t position);
     static bool SameValue(const Data* a, const Data* b);
+    // The text a writer makes of the value compact, with validation off, from its start: written
+    // straight into the buffer, with no placement to check and no nesting to keep.
+    static void WriteCompact(const Data* obj, TextBuffer& out, std::string& scratch);
     static std::unique_ptr<Data> ReadObject(Reader& reader);
     static std::unique_ptr<Data> ReadArray(Reader& reader);
 

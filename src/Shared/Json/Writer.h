@@ -3,7 +3,6 @@
 #include "Shared/Json/Exception.h"
 #include "Shared/Json/TextBuffer.h"
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -89,12 +88,6 @@ public:
     void WritePropertyName(std::string_view name);
 
 private:
-    static const char HEX_DIGITS[16];
-    // Backslash, 'u' and four hex digits.
-    static constexpr size_t ESCAPE_LENGTH = 6;
-    // HEX_DIGITS for every byte, two by two.
-    static const std::array<char, 512> HEX_PAIRS;
-
     // Every step below writes through a cursor that the token reserved room for and hands on
     // the cursor after what it wrote.
     // The first step of every token; inline so that each token's condition folds away.
@@ -160,7 +153,6 @@ private:
     }
     char* Put(char* cursor, std::string_view text) const;
     char* PutString(char* cursor, std::string_view text);
-    char* PutEscape(char* cursor, uint32_t unit);
     // Room for a token of at most length characters: its separator and indentation included.
     char* Reserve(size_t length) const
     {
