@@ -79,6 +79,18 @@ inline int32_t First(uint64_t flags)
     return std::countr_zero(flags) / 8;
 }
 
+// The value of a hex digit ('0' to '9', 'A' to 'F', 'a' to 'f'), or -1.
+constexpr int32_t HexValue(int32_t c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
 // The end of the plain characters of a string from p on: the first closing quote, backslash or
 // byte of a non-ASCII character, or end. Eight bytes at a time while they last.
 inline const char* StringRunEnd(const char* p, const char* end, char quote)

@@ -48,17 +48,6 @@ constexpr std::array<TokenStart, 256> MakeTokenStarts()
 
 constexpr std::array<TokenStart, 256> TOKEN_STARTS = MakeTokenStarts();
 
-int32_t HexValue(int32_t c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 constexpr const char* TOKEN_NAMES[] = {
     "None",  "Null",      "True",        "False", "Number",   "CharSeq", "Char",
     "Text",  "Object",    "ObjectPrime", "Pair",  "PairRest", "Array",   "ArrayPrime",
@@ -439,7 +428,7 @@ bool Parser::State21(FsmContext& context)
     int32_t counter = 0;
     while (p.GetChar())
     {
-        const int32_t digit = HexValue(p.m_InputChar);
+        const int32_t digit = ByteScan::HexValue(p.m_InputChar);
         if (digit < 0)
             return false;
         unit = unit * 16 + digit;

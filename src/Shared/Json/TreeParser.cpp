@@ -28,17 +28,6 @@ constexpr bool IsWhiteSpace(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-int32_t HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 template <typename Stack>
 void Empty(Stack& stack)
 {
@@ -162,22 +151,43 @@ bool TreeParser::Literal(std::string_view literal)
     return true;
 }
 
-std::unique_ptr<Data> TreeParser::Object(int32_t depth)
+bool TreeParser::Open(int32_t depth, char close, bool& empty)
 {
     if (depth > Reader::MAX_NESTING_DEPTH)
-        return nullptr;
+        return false;
     ++m_Pos;
     if (!SkipToToken())
-        return nullptr;
-    if (*m_Pos == '}')
+        return false;
+    empty = *m_Pos == close;
+    m_Pos += empty ? 1 : 0;
+    return true;
+}
+
+TreeParser::Step TreeParser::AfterItem(char close)
+{
+    if (*m_Pos == close)
     {
         ++m_Pos;
-        return std::unique_ptr<Data>(new Data(Data::Members()));
+        return Step::Closed;
     }
+    if (*m_Pos != ',')
+        return Step::Failed;
+    ++m_Pos;
+    return SkipToToken() ? Step::Next : Step::Failed;
+}
+
+std::unique_ptr<Data> TreeParser::Object(int32_t depth)
+{
+    bool empty;
+    if (!Open(depth, '}', empty))
+        return nullptr;
+    if (empty)
+        return std::unique_ptr<Data>(new Data(Data::Members()));
     std::vector<StagedMember>& stack = m_Stacks.Members;
     const size_t first = stack.size();
     const size_t firstName = m_Stacks.Names.size();
-    while (true)
+    Step step;
+    do
     {
         std::string_view name;
         if (!String(name) || !SkipToToken() || *m_Pos != ':')
@@ -197,15 +207,9 @@ std::unique_ptr<Data> TreeParser::Object(int32_t depth)
         if (value == nullptr || !SkipToToken())
             return nullptr;
         stack[position].Value = std::move(value);
-        if (*m_Pos == '}')
-            break;
-        if (*m_Pos != ',')
-            return nullptr;
-        ++m_Pos;
-        if (!SkipToToken())
-            return nullptr;
-    }
-    ++m_Pos;
+    } while ((step = AfterItem('}')) == Step::Next);
+    if (step == Step::Failed)
+        return nullptr;
     std::unique_ptr<Data> object = MakeObject(first);
     stack.erase(stack.begin() + static_cast<ptrdiff_t>(first), stack.end());
     m_Stacks.Names.resize(firstName);
@@ -262,33 +266,23 @@ std::unique_ptr<Data> TreeParser::MakeObject(size_t first)
 
 std::unique_ptr<Data> TreeParser::Array(int32_t depth)
 {
-    if (depth > Reader::MAX_NESTING_DEPTH)
+    bool empty;
+    if (!Open(depth, ']', empty))
         return nullptr;
-    ++m_Pos;
-    if (!SkipToToken())
-        return nullptr;
-    if (*m_Pos == ']')
-    {
-        ++m_Pos;
+    if (empty)
         return std::unique_ptr<Data>(new Data(Data::Elements()));
-    }
     Data::Elements& stack = m_Stacks.Elements;
     const size_t first = stack.size();
-    while (true)
+    Step step;
+    do
     {
         std::unique_ptr<Data> value = Value(depth + 1);
         if (value == nullptr || !SkipToToken())
             return nullptr;
         stack.push_back(std::move(value));
-        if (*m_Pos == ']')
-            break;
-        if (*m_Pos != ',')
-            return nullptr;
-        ++m_Pos;
-        if (!SkipToToken())
-            return nullptr;
-    }
-    ++m_Pos;
+    } while ((step = AfterItem(']')) == Step::Next);
+    if (step == Step::Failed)
+        return nullptr;
     Data::Elements elements(std::make_move_iterator(stack.begin() + static_cast<ptrdiff_t>(first)),
                             std::make_move_iterator(stack.end()));
     stack.erase(stack.begin() + static_cast<ptrdiff_t>(first), stack.end());
@@ -426,7 +420,7 @@ bool TreeParser::ResolveString(std::string& out, char quote)
                 uint32_t unit = 0;
                 for (int32_t i = 0; i < 4; ++i)
                 {
-                    const int32_t digit = HexValue(m_Pos[i]);
+                    const int32_t digit = ByteScan::HexValue(m_Pos[i]);
                     if (digit < 0)
                         return false;
                     unit = unit * 16 + static_cast<uint32_t>(digit);

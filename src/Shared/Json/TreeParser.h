@@ -49,7 +49,20 @@ private:
 
     TreeParser(std::string_view json, Stacks& stacks);
 
-    // Each returns nullptr (or false) when it meets what it leaves to the token reader.
+    // What follows an element or a member: the next one (after a comma), the closing bracket
+    // (passed), or something else.
+    enum class Step
+    {
+        Next,
+        Closed,
+        Failed,
+    };
+
+    // Each returns nullptr (or false, Failed) when it meets what it leaves to the token reader.
+    // At a container's opening bracket: moves to its first token; empty when the closing bracket
+    // follows at once (and is passed).
+    bool Open(int32_t depth, char close, bool& empty);
+    Step AfterItem(char close);
     std::unique_ptr<Data> Value(int32_t depth);
     std::unique_ptr<Data> Object(int32_t depth);
     std::unique_ptr<Data> Array(int32_t depth);
