@@ -13,13 +13,15 @@
 //   4 settings  the game's own settings files (data/Settings/*.json), read one after another
 //
 // Counters: "allocs" and "alloc_bytes" are the heap allocations per document and the bytes they
-// ask for (RapidJSON's through its allocator, the others through operator new); "node_bytes" is
+// ask for (RapidJSON's through its allocator, the others through operator new; our nodes come
+// from a pool, given apart as "nodes" and "pool_bytes"); "node_bytes" is
 // the size of one value of the library's tree; "text_bytes" the size of the text a writer makes
 // of the document (ours escapes every non-ASCII character, the others write UTF-8 as it stands).
 #define MARIGOLD_DEFINE_ALLOCATION_COUNTER
 #include "Shared/DateTime.h"
 #include "Shared/Json/Data.h"
 #include "Shared/Json/Mapper.h"
+#include "Shared/Json/NodePool.h"
 #include "Shared/Json/Reader.h"
 #include "Shared/Json/TypeBuilder.h"
 #include "Shared/Json/Writer.h"
@@ -548,15 +550,42 @@ using RapidDocument =
 
 // ---- reading into the tree ----------------------------------------------------------------------
 
+// The values of a tree.
+int64_t CountNodes(Data* data)
+{
+    int64_t count = 1;
+    if (data->JsonType() == Json::EType::Object)
+    {
+        for (auto& member : *data)
+            count += member.Value ? CountNodes(member.Value.get()) : 0;
+    }
+    else if (data->JsonType() == Json::EType::Array)
+    {
+        for (auto& element : data->EnsureArray())
+            count += element ? CountNodes(element.get()) : 0;
+    }
+    return count;
+}
+
+// Our nodes come from the node pool, which the heap counters see only when it grows: "nodes" and
+// "pool_bytes" give them per document.
 void BM_Read_Ours_Tree(benchmark::State& state)
 {
     const Document& document = Get(state);
-    Counters counters(state, sizeof(Data));
-    for (auto _ : state)
     {
-        for (const std::string& text : document.Texts)
-            benchmark::DoNotOptimize(Data::FromJson(text));
+        Counters counters(state, sizeof(Data));
+        for (auto _ : state)
+        {
+            for (const std::string& text : document.Texts)
+                benchmark::DoNotOptimize(Data::FromJson(text));
+        }
     }
+    int64_t nodes = 0;
+    for (const std::string& text : document.Texts)
+        nodes += CountNodes(Data::FromJson(text).get());
+    state.counters["nodes"] = static_cast<double>(nodes);
+    state.counters["pool_bytes"] =
+        static_cast<double>(nodes * static_cast<int64_t>(Json::NodePool::BLOCK_SIZE));
 }
 
 void BM_Read_Nlohmann_Parse(benchmark::State& state)

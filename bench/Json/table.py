@@ -41,13 +41,16 @@ def main():
             o, n, r = (speed(f"{b}/{document}") for b in (ours, nlohmann, rapid))
             print(f"| {labels[document]} | {op} | {o:.0f} | {n:.0f} | {o / n:.2f} | {r:.0f} | {o / r:.2f} |")
     print()
-    print("| document | allocs per read: ours | nlohmann | RapidJSON | bytes asked: ours | nlohmann | RapidJSON |")
+    print("| document | heap allocations per read: ours (+ pooled nodes) | nlohmann | RapidJSON "
+          "| bytes: ours heap + pool | nlohmann | RapidJSON |")
     print("|---|---|---|---|---|---|---|")
     for document in documents:
-        reads = [counters.get(f"{b}/{document}", {}) for b in ROWS[0][1:]]
-        allocs = " | ".join(f"{r.get('allocs', float('nan')):.0f}" for r in reads)
-        sizes = " | ".join(f"{r.get('alloc_bytes', float('nan')) / 1024:.0f} KB" for r in reads)
-        print(f"| {labels[document]} | {allocs} | {sizes} |")
+        ours, nlohmann, rapid = (counters.get(f"{b}/{document}", {}) for b in ROWS[0][1:])
+        nan = float("nan")
+        print(f"| {labels[document]} | {ours.get('allocs', nan):.0f} (+ {ours.get('nodes', nan):.0f}) "
+              f"| {nlohmann.get('allocs', nan):.0f} | {rapid.get('allocs', nan):.0f} "
+              f"| {ours.get('alloc_bytes', nan) / 1024:.0f} + {ours.get('pool_bytes', nan) / 1024:.0f} KB "
+              f"| {nlohmann.get('alloc_bytes', nan) / 1024:.0f} KB | {rapid.get('alloc_bytes', nan) / 1024:.0f} KB |")
     nodes = [counters.get(f"{b}/0", {}).get("node_bytes", float("nan")) for b in ROWS[0][1:]]
     print()
     print(f"node bytes: ours {nodes[0]:.0f}, nlohmann {nodes[1]:.0f}, RapidJSON {nodes[2]:.0f}")
