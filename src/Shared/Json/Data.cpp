@@ -183,8 +183,22 @@ void Data::MoveFrom(Data& other)
     case EType::Array:
         new (&m_Value.Array) Elements(std::move(other.m_Value.Array));
         break;
-    default:
+    case EType::Bool:
+        m_Value.Bool = other.m_Value.Bool;
+        break;
+    case EType::Int:
+        m_Value.Int = other.m_Value.Int;
+        break;
+    case EType::Long:
+        m_Value.Long = other.m_Value.Long;
+        break;
+    case EType::ULong:
         m_Value.ULong = other.m_Value.ULong;
+        break;
+    case EType::Double:
+        m_Value.Double = other.m_Value.Double;
+        break;
+    case EType::None:
         break;
     }
     m_JsonType = other.m_JsonType;
