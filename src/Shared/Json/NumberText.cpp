@@ -212,7 +212,8 @@ char* FormatGeneral(char* out, double value, int32_t precision)
     if (truncated >= POWERS[precision] || truncated < POWERS[precision - 1])
     {
         decimalExponent += truncated >= POWERS[precision] ? 1 : -1;
-        if (!ScaleAndRound(mantissa, exponent, precision - 1 - decimalExponent, truncated, digits))
+        if (!ScaleAndRound(mantissa, exponent, precision - 1 - decimalExponent, truncated, digits) ||
+            truncated >= POWERS[precision] || truncated < POWERS[precision - 1])
             return nullptr;
     }
     if (digits == POWERS[precision])

@@ -49,13 +49,13 @@ bool TreeParser::Parse(std::string_view json, std::unique_ptr<Data>& tree)
     // Whatever a reading left on the stacks (it stopped half-way) goes with it.
     struct Cleanup
     {
-        Stacks& S;
+        Stacks& Used;
         ~Cleanup()
         {
-            Empty(S.Members);
-            Empty(S.Elements);
-            Empty(S.Names);
-            Empty(S.Text);
+            Empty(Used.Members);
+            Empty(Used.Elements);
+            Empty(Used.Names);
+            Empty(Used.Text);
         }
     } cleanup{stacks};
     TreeParser parser(json, stacks);

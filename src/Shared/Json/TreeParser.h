@@ -77,10 +77,11 @@ private:
     {
         // Most tokens follow the last one at once: a character above the blank that opens no
         // comment.
-        if (m_Pos<m_End&& static_cast<uint8_t>(*m_Pos)> ' ' && *m_Pos != '/')
+        if (m_Pos != m_End && IsTokenCharacter(static_cast<uint8_t>(*m_Pos)))
             return true;
         return SkipSpaceAndComments();
     }
+    static bool IsTokenCharacter(uint8_t c) { return c > ' ' && c != '/'; }
     bool SkipSpaceAndComments();
     // Moves past white space and comments; false at the end of the text too.
     bool SkipToToken() { return SkipSpace() && m_Pos != m_End; }
