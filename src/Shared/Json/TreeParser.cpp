@@ -238,16 +238,22 @@ std::unique_ptr<Data> TreeParser::MakeObject(size_t first)
     }
     if (unique)
     {
-        // The names are made in their places in the list.
-        struct MadeName
-        {
-            std::string_view Text;
-            operator std::string() const { return std::string(Text); }
-        };
         Data::Members members;
         members.reserve(count);
         for (size_t i = first; i < stack.size(); ++i)
+        {
+#if defined(__cpp_aggregate_paren_init)
+            // The names are made in their places in the list.
+            struct MadeName
+            {
+                std::string_view Text;
+                operator std::string() const { return std::string(Text); }
+            };
             members.emplace_back(MadeName{Name(stack[i])}, std::move(stack[i].Value));
+#else
+            members.push_back(Data::Pair{std::string(Name(stack[i])), std::move(stack[i].Value)});
+#endif
+        }
         std::unique_ptr<Data> object(new Data(std::move(members)));
         if (count <= Data::INDEX_THRESHOLD || object->BuildIndex())
             return object;
