@@ -1,25 +1,32 @@
 #pragma once
 
-// Counts the heap allocations made through the global operator new, so that a benchmark can report
-// allocations per operation.
+// Counts the heap allocations made through the global operator new and the bytes they ask for, so
+// that a benchmark can report allocations per operation. Each thread counts its own (a benchmark
+// runs on one thread), so counting costs no atomic operation on the measured path.
 //
 // Every file of a benchmark program may include this header for AllocationCount(). Exactly one of
 // them defines MARIGOLD_DEFINE_ALLOCATION_COUNTER before including it: that file then holds the
 // program's replacements of the global allocation functions, which must not be inline and must
 // exist once per program.
 
-#include <atomic>
 #include <cstdint>
 
 namespace Bench
 {
 
-inline std::atomic<int64_t> g_Allocations{0};
+inline thread_local int64_t t_Allocations = 0;
+inline thread_local int64_t t_AllocatedBytes = 0;
 
-// The number of allocations so far.
+// The number of allocations so far on this thread.
 inline int64_t AllocationCount()
 {
-    return g_Allocations.load(std::memory_order_relaxed);
+    return t_Allocations;
+}
+
+// The bytes those allocations asked for.
+inline int64_t AllocatedBytes()
+{
+    return t_AllocatedBytes;
 }
 
 } // namespace Bench
@@ -36,7 +43,8 @@ inline int64_t AllocationCount()
 
 void* operator new(size_t size)
 {
-    Bench::g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    ++Bench::t_Allocations;
+    Bench::t_AllocatedBytes += static_cast<int64_t>(size);
     if (void* memory = std::malloc(size == 0 ? 1 : size))
         return memory;
     throw std::bad_alloc();

@@ -2,24 +2,26 @@
 
 #include "Shared/Json/EType.h"
 #include "Shared/Json/IWrapper.h"
+#include "Shared/Json/NodePool.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace Ostrel::Shared::Json
 {
 
 class Reader;
+class TextBuffer;
 class Writer;
 
 // One JSON value of any kind: the generic value tree. An element or member value may be absent
 // (nullptr), which counts as a None value; a Data owns its children. Object members keep their
-// insertion order. Not copyable: a value has one owner.
+// insertion order. Not copyable: a value has one owner. A value holds one of its kinds at a time,
+// so a node stays small.
 class Data final : public IWrapper
 {
 public:
@@ -38,16 +40,34 @@ public:
 
     // A None value.
     Data() = default;
-    explicit Data(bool value);
-    explicit Data(int32_t value);
-    explicit Data(int64_t value);
-    explicit Data(uint64_t value);
-    explicit Data(double value);
+    explicit Data(bool value) : m_JsonType(EType::Bool) { m_Value.Bool = value; }
+    explicit Data(int32_t value) : m_JsonType(EType::Int) { m_Value.Int = value; }
+    explicit Data(int64_t value) : m_JsonType(EType::Long) { m_Value.Long = value; }
+    explicit Data(uint64_t value) : m_JsonType(EType::ULong) { m_Value.ULong = value; }
+    explicit Data(double value) : m_JsonType(EType::Double) { m_Value.Double = value; }
     explicit Data(std::string value);
     // A string; nullptr, an absent string, gives a None value.
     explicit Data(const char* value);
-    Data(Data&&) = default;
-    Data& operator=(Data&&) = default;
+    Data(Data&& other) noexcept;
+    Data& operator=(Data&& other) noexcept;
+    ~Data() override
+    {
+        if (HoldsContainerOrString())
+            Destroy();
+    }
+
+    // Values made with new take their memory from the node pool.
+    static void* operator new(size_t size)
+    {
+        return size <= NodePool::BLOCK_SIZE ? NodePool::Allocate() : ::operator new(size);
+    }
+    static void operator delete(void* block, size_t size) noexcept
+    {
+        if (size <= NodePool::BLOCK_SIZE)
+            NodePool::Free(block);
+        else
+            ::operator delete(block);
+    }
 
     // Reads the value that starts at the reader's current token (the reader has just returned
     // true from Read) up to its last token.
@@ -55,13 +75,14 @@ public:
     // The first document of the text; nullptr when the text holds none.
     static std::unique_ptr<Data> FromJson(std::string_view json);
 
+    // The value of its kind; a value of another kind gives false, 0 or the empty string.
     EType JsonType() const { return m_JsonType; }
-    bool AsBool() const { return m_Bool; }
-    int32_t AsInt() const { return m_Int; }
-    int64_t AsLong() const { return m_Long; }
-    uint64_t AsULong() const { return m_ULong; }
-    double AsDouble() const { return m_Double; }
-    const std::string& AsString() const { return m_String; }
+    bool AsBool() const { return m_JsonType == EType::Bool && m_Value.Bool; }
+    int32_t AsInt() const { return m_JsonType == EType::Int ? m_Value.Int : 0; }
+    int64_t AsLong() const { return m_JsonType == EType::Long ? m_Value.Long : 0; }
+    uint64_t AsULong() const { return m_JsonType == EType::ULong ? m_Value.ULong : 0; }
+    double AsDouble() const { return m_JsonType == EType::Double ? m_Value.Double : 0.0; }
+    const std::string& AsString() const;
 
     // The members in insertion order; a None value becomes an empty object first. Any other kind
     // fails with "Not initialized as object!".
@@ -98,37 +119,68 @@ public:
     Members::iterator end() { return EnsureMembers().end(); }
 
 private:
-    struct KeyHash
-    {
-        using is_transparent = void;
-        size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
-    };
+    friend class TreeParser;
 
     // Objects look members up through a hash index once they have more members than this, and
     // by a scan below.
     static constexpr size_t INDEX_THRESHOLD = 8;
-    using Index = std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>>;
 
+    // An object's members and, once it is large, the index: an open-addressing table of member
+    // positions (slot 0 holds the table's mask, a free slot 0, a taken one the position + 1).
+    struct ObjectStore
+    {
+        Members Ordered;
+        std::unique_ptr<uint32_t[]> Index;
+    };
+
+    // The value is one of these, by m_JsonType: nothing for None, the scalars, the string, the
+    // members or the elements.
+    union Storage
+    {
+        Storage() {}
+        ~Storage() {}
+        bool Bool;
+        int32_t Int;
+        int64_t Long;
+        uint64_t ULong;
+        double Double;
+        std::string String;
+        ObjectStore Object;
+        Elements Array;
+    };
+
+    // An object that takes the members as they are (names unique), an array of the elements, or
+    // a string.
+    explicit Data(Members&& members);
+    explicit Data(Elements&& elements);
+    explicit Data(std::string_view text);
+
+    bool HoldsContainerOrString() const
+    {
+        return m_JsonType == EType::String || m_JsonType == EType::Object || m_JsonType == EType::Array;
+    }
+    void Destroy();
+    void MoveFrom(Data& other);
     Members& EnsureMembers();
-    // The position of a member in m_Ordered; m_Ordered.size() when the name is missing.
+    // The position of a member in the members; their count when the name is missing.
     size_t MemberPosition(std::string_view key) const;
+    // Makes the index over every member; false when two members have the same name (the index
+    // is then left out).
+    bool BuildIndex();
+    // Enters the member at position into the index (growing it when it gets full); false when a
+    // member of that name is there already.
+    bool IndexMember(size_t position);
     static bool SameValue(const Data* a, const Data* b);
+    // The text a writer makes of the value compact, with validation off, from its start: written
+    // straight into the buffer, with no placement to check and no nesting to keep.
+    static void WriteCompact(const Data* obj, TextBuffer& out, std::string& scratch);
     static std::unique_ptr<Data> ReadObject(Reader& reader);
     static std::unique_ptr<Data> ReadArray(Reader& reader);
 
+    Storage m_Value;
     mutable std::unique_ptr<std::string> m_Json;
     EType m_JsonType = EType::None;
     mutable bool m_JsonPretty = false;
-    Elements m_Array;
-    bool m_Bool = false;
-    double m_Double = 0.0;
-    int32_t m_Int = 0;
-    int64_t m_Long = 0;
-    uint64_t m_ULong = 0;
-    // Member name -> position in m_Ordered, made once the object is large.
-    std::unique_ptr<Index> m_Object;
-    Members m_Ordered;
-    std::string m_String;
 };
 
 } // namespace Ostrel::Shared::Json

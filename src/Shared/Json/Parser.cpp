@@ -11,26 +11,10 @@ namespace Ostrel::Shared::Json
 namespace
 {
 
-// The end of the plain characters of a string from p on: the first closing quote, backslash or
-// byte of a non-ASCII character. Eight bytes at a time while they last.
-const char* PlainRunEnd(const char* p, const char* end, char quote)
-{
-    using namespace ByteScan;
-    for (; end - p >= 8; p += 8)
-    {
-        const uint64_t word = Load(p);
-        const uint64_t stops = Equal(word, static_cast<uint8_t>(quote)) | Equal(word, '\\') | NonAscii(word);
-        if (stops != 0)
-            return p + First(stops);
-    }
-    while (p < end && *p != quote && *p != '\\' && static_cast<uint8_t>(*p) < 0x80)
-        ++p;
-    return p;
-}
-
-// What the state between tokens does with each character: white space is skipped; '"' and "'" (reported as
-// '"') are returned and open a string; a structural character is returned; '-' and digits begin a number,
-// 't', 'f' and 'n' a literal, '/' a comment; anything else is not acceptable.
+// What the state between tokens does with each character: white space is skipped; '"' and "'"
+// (reported as '"') are returned and open a string; a structural character is returned; '-' and
+// digits begin a number, 't', 'f' and 'n' a literal, '/' a comment; anything else is not
+// acceptable.
 struct TokenStart
 {
     bool Acceptable = false;
@@ -65,17 +49,6 @@ constexpr std::array<TokenStart, 256> MakeTokenStarts()
 
 constexpr std::array<TokenStart, 256> TOKEN_STARTS = MakeTokenStarts();
 
-int32_t HexValue(int32_t c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 constexpr const char* TOKEN_NAMES[] = {
     "None",  "Null",      "True",        "False", "Number",   "CharSeq", "Char",
     "Text",  "Object",    "ObjectPrime", "Pair",  "PairRest", "Array",   "ArrayPrime",
@@ -109,7 +82,7 @@ bool Parser::StringBody(FsmContext& context)
     Parser& p = *context.Parser;
     while (true)
     {
-        const char* run = PlainRunEnd(p.m_Pos, p.m_End, Quote);
+        const char* run = ByteScan::StringRunEnd(p.m_Pos, p.m_End, Quote);
         p.AppendRun(p.m_Pos, run);
         p.m_Pos = run;
         if (!p.GetChar())
@@ -456,7 +429,7 @@ bool Parser::ReadUnicodeEscape(FsmContext& context)
     int32_t counter = 0;
     while (p.GetChar())
     {
-        const int32_t digit = HexValue(p.m_InputChar);
+        const int32_t digit = ByteScan::HexValue(p.m_InputChar);
         if (digit < 0)
             return false;
         unit = unit * 16 + digit;

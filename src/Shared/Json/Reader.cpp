@@ -2,6 +2,7 @@
 
 #include "Shared/Exceptions.h"
 #include "Shared/Json/Exception.h"
+#include "Shared/Json/NumberText.h"
 
 #include <algorithm>
 #include <array>
@@ -226,53 +227,6 @@ bool ParseWhole(std::string_view text, T& value)
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
-// Whether a number text that does not fit a double is too small rather than too large: the
-// decimal exponent of its first significant digit is negative.
-bool IsUnderflow(std::string_view text)
-{
-    int64_t integerDigits = 0;
-    int64_t leadingFractionZeros = 0;
-    bool seenPoint = false;
-    bool seenDigit = false;
-    size_t i = text.empty() || text[0] != '-' ? 0 : 1;
-    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i)
-    {
-        if (text[i] == '.')
-            seenPoint = true;
-        else if (text[i] != '0' || seenDigit)
-        {
-            seenDigit = true;
-            integerDigits += seenPoint ? 0 : 1;
-        }
-        else if (seenPoint)
-            ++leadingFractionZeros;
-    }
-    int64_t exponent = 0;
-    const bool negative = i + 1 < text.size() && text[i + 1] == '-';
-    for (size_t j = i + 1; j < text.size(); ++j)
-    {
-        if (text[j] >= '0' && text[j] <= '9' && exponent < 1'000'000'000)
-            exponent = exponent * 10 + (text[j] - '0');
-    }
-    const int64_t magnitude = integerDigits > 0 ? integerDigits - 1 : -(leadingFractionZeros + 1);
-    return magnitude + (negative ? -exponent : exponent) < 0;
-}
-
-// A number text with a point or an exponent as a double: false when it does not fit one. A value
-// too small for a double reads as zero.
-bool ParseDouble(std::string_view text, double& value)
-{
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ptr != text.data() + text.size())
-        return false;
-    if (result.ec == std::errc::result_out_of_range && IsUnderflow(text))
-    {
-        value = text[0] == '-' ? -0.0 : 0.0;
-        return true;
-    }
-    return result.ec == std::errc() && std::isfinite(value);
-}
-
 } // namespace
 
 Reader::Reader(std::string_view json) : m_Parser(json)
@@ -398,7 +352,7 @@ void Reader::ReadNumber()
     if (std::any_of(text.begin(), text.end(), [](char c) { return c == '.' || c == 'e' || c == 'E'; }))
     {
         double value;
-        if (ParseDouble(text, value))
+        if (NumberText::ParseDouble(text, value))
         {
             m_TokenValue = value;
             Ready(EToken::Double);

@@ -38,10 +38,18 @@ public:
         Commit(cursor + text.size());
     }
     void Clear() { m_Size = 0; }
+    // Empties the buffer and gives its room back.
+    void Release()
+    {
+        m_Data.reset();
+        m_Size = 0;
+        m_Capacity = 0;
+    }
 
     std::string_view View() const { return std::string_view(m_Data.get(), m_Size); }
     std::string ToString() const { return std::string(View()); }
     size_t Size() const { return m_Size; }
+    size_t Capacity() const { return m_Capacity; }
 
 private:
     void Grow(size_t count);

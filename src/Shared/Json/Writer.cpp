@@ -2,93 +2,18 @@
 
 #include "Shared/Decimal.h"
 #include "Shared/Exceptions.h"
-#include "Shared/Json/ByteScan.h"
 #include "Shared/Json/Exception.h"
-#include "Shared/Log.h"
-#include "Shared/NumberFormatter.h"
+#include "Shared/Json/JsonText.h"
 #include "Shared/Utf8.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
-#include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace Ostrel::Shared::Json
 {
 namespace
 {
-
-constexpr uint8_t NON_ASCII = 0xFF;
-
-// How each byte of a string is written: 0 as itself, a letter as backslash and that letter
-// ('u': backslash-u and four hex digits), NON_ASCII: decoded and escaped per UTF-16 unit.
-constexpr std::array<uint8_t, 256> MakeEscapes()
-{
-    std::array<uint8_t, 256> escapes{};
-    for (size_t i = 0; i < 0x20; ++i)
-        escapes[i] = 'u';
-    escapes['\b'] = 'b';
-    escapes['\t'] = 't';
-    escapes['\n'] = 'n';
-    escapes['\f'] = 'f';
-    escapes['\r'] = 'r';
-    escapes['"'] = '"';
-    escapes['\\'] = '\\';
-    escapes[0x7F] = 'u';
-    for (size_t i = 0x80; i < 256; ++i)
-        escapes[i] = NON_ASCII;
-    return escapes;
-}
-
-constexpr std::array<uint8_t, 256> ESCAPES = MakeEscapes();
-
-// The most characters one byte of a string can become: a malformed byte or a control character
-// is a six-character escape.
-constexpr size_t MAX_ESCAPED_PER_BYTE = 6;
-
-// Room for a quoted string: the quotes, the escapes and the eight characters a copy of a run may
-// put beyond it.
-constexpr size_t QuotedRoom(size_t length)
-{
-    return 2 + MAX_ESCAPED_PER_BYTE * length + 8;
-}
-
-// Flags the bytes of a word that are not written as they are: controls, '"', '\\', 0x7F and
-// every byte of a non-ASCII character. Flipping bit 1 maps the controls and '"' (0x22) onto the
-// bytes below 0x21; adding one to each byte sets the high bit of 0x7F too.
-uint64_t EscapeStops(uint64_t word)
-{
-    using namespace ByteScan;
-    return Below(word ^ (ONES * 0x02), 0x21) | Equal(word, '\\') | NonAscii((word + ONES) | word);
-}
-
-// The bytes of a string (begin to end) that are written as they are go out eight at a time:
-// copies the run from p and returns where it stops. The last bytes of a string of eight or more
-// are read as the last eight. The cursor has room for eight characters more than the rest of the
-// string needs.
-const char* CopyPlainRun(const char* begin, const char* p, const char* end, char*& cursor)
-{
-    using namespace ByteScan;
-    while (p < end)
-    {
-        const size_t count = std::min<size_t>(static_cast<size_t>(end - p), 8);
-        const uint64_t word = count == 8         ? Load(p)
-                              : end - begin >= 8 ? LoadTail(end, count)
-                                                 : LoadPartial(p, count);
-        std::memcpy(cursor, &word, sizeof word);
-        const uint64_t stops = LowBytes(EscapeStops(word), count);
-        if (stops != 0)
-        {
-            cursor += First(stops);
-            return p + First(stops);
-        }
-        p += count;
-        cursor += count;
-    }
-    return p;
-}
 
 char* Copy(char* cursor, std::string_view text)
 {
@@ -97,49 +22,7 @@ char* Copy(char* cursor, std::string_view text)
     return cursor + text.size();
 }
 
-// The largest double whose 15-digit text reads back as a finite double: the 15-digit rounding of
-// the largest double itself (1.79769313486232E+308) is beyond the double range.
-constexpr double LARGEST_WRITABLE_DOUBLE = 1.79769313486231e308;
-
-// A value the reader can read back: NaN becomes 0 and an infinity the largest finite value of
-// its type and sign, each with a logged error; a double too large for its 15-digit text becomes
-// the largest writable one.
-double Writable(double value, bool single)
-{
-    const double largest = single ? double(std::numeric_limits<float>::max()) : LARGEST_WRITABLE_DOUBLE;
-    if (std::isnan(value))
-    {
-        Log::ErrorAlways("Json Writer: NaN can not be written as a number, 0.0 written instead");
-        return 0.0;
-    }
-    if (std::isinf(value))
-    {
-        Log::ErrorAlways(
-            "Json Writer: Infinity can not be written as a number, the largest finite value written "
-            "instead");
-        return std::copysign(largest, value);
-    }
-    return std::fabs(value) > largest ? std::copysign(largest, value) : value;
-}
-
-// The longest text of a whole number.
-constexpr size_t MAX_INTEGER_LENGTH = 24;
-
-// A floating-point text gets ".0" when it has neither a point nor an exponent, so that it reads
-// back as a floating-point number. The cursor has room for it.
-char* WithPointZero(char* begin, char* end)
-{
-    if (std::any_of(begin, end, [](char c) { return c == '.' || c == 'E'; }))
-        return end;
-    *end++ = '.';
-    *end++ = '0';
-    return end;
-}
-
 } // namespace
-
-const char Writer::HEX_DIGITS[16] = {'0', '1', '2', '3', '4', '5', '6', '7',
-                                     '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
 
 Writer::Writer(int32_t capacity) : m_StrBuilder(&m_OwnBuffer)
 {
@@ -178,43 +61,7 @@ char* Writer::Put(char* cursor, std::string_view text) const
 
 char* Writer::PutString(char* cursor, std::string_view text)
 {
-    cursor = PutIndent(cursor);
-    *cursor++ = '"';
-    const char* p = text.data();
-    const char* end = p + text.size();
-    while ((p = CopyPlainRun(text.data(), p, end, cursor)) != end)
-    {
-        const uint8_t escape = ESCAPES[static_cast<uint8_t>(*p)];
-        if (escape == NON_ASCII)
-        {
-            const Utf8::Decoded decoded = Utf8::Decode(p, end, true);
-            p += decoded.Length;
-            if (decoded.CodePoint > 0xFFFF)
-            {
-                cursor = PutEscape(cursor, 0xD800 + ((decoded.CodePoint - 0x10000) >> 10));
-                cursor = PutEscape(cursor, 0xDC00 + ((decoded.CodePoint - 0x10000) & 0x3FF));
-            }
-            else
-                cursor = PutEscape(cursor, decoded.CodePoint);
-        }
-        else if (escape == 'u')
-            cursor = PutEscape(cursor, static_cast<uint8_t>(*p++));
-        else
-        {
-            *cursor++ = '\\';
-            *cursor++ = static_cast<char>(escape);
-            ++p;
-        }
-    }
-    *cursor++ = '"';
-    return cursor;
-}
-
-char* Writer::PutEscape(char* cursor, uint32_t unit)
-{
-    for (int32_t i = 0; i < 4; ++i)
-        m_HexSequence[5 - i] = HEX_DIGITS[(unit >> (4 * i)) & 0xF];
-    return Copy(cursor, std::string_view(m_HexSequence, sizeof m_HexSequence));
+    return JsonText::PutQuoted(PutIndent(cursor), text);
 }
 
 // ---- values -------------------------------------------------------------------------------------
@@ -248,14 +95,14 @@ void Writer::Write(int32_t value)
 
 void Writer::Write(int64_t value)
 {
-    PutFormatted(MAX_INTEGER_LENGTH, [value](char* cursor)
-                 { return std::to_chars(cursor, cursor + MAX_INTEGER_LENGTH, value).ptr; });
+    PutFormatted(JsonText::MAX_INTEGER_LENGTH, [value](char* cursor)
+                 { return std::to_chars(cursor, cursor + JsonText::MAX_INTEGER_LENGTH, value).ptr; });
 }
 
 void Writer::Write(uint64_t value)
 {
-    PutFormatted(MAX_INTEGER_LENGTH, [value](char* cursor)
-                 { return std::to_chars(cursor, cursor + MAX_INTEGER_LENGTH, value).ptr; });
+    PutFormatted(JsonText::MAX_INTEGER_LENGTH, [value](char* cursor)
+                 { return std::to_chars(cursor, cursor + JsonText::MAX_INTEGER_LENGTH, value).ptr; });
 }
 
 void Writer::Write(float value)
@@ -270,14 +117,9 @@ void Writer::Write(double value)
 
 void Writer::PutFloating(double value, bool single)
 {
-    const double writable = Writable(value, single);
-    m_NumberText.clear();
-    if (single)
-        AppendFormatted(m_NumberText, static_cast<float>(writable), "G7");
-    else
-        AppendFormatted(m_NumberText, writable, "G15");
-    PutFormatted(m_NumberText.size() + 2,
-                 [this](char* cursor) { return WithPointZero(cursor, Copy(cursor, m_NumberText)); });
+    const double writable = JsonText::Writable(value, single);
+    PutFormatted(JsonText::FLOATING_ROOM, [this, writable, single](char* cursor)
+                 { return JsonText::PutFloating(cursor, writable, single, m_NumberText); });
 }
 
 void Writer::Write(const Decimal& value)
@@ -288,7 +130,7 @@ void Writer::Write(const Decimal& value)
 void Writer::Write(std::string_view value)
 {
     DoValidation(Condition::Value);
-    char* cursor = PutNewLine(Reserve(QuotedRoom(value.size())), true);
+    char* cursor = PutNewLine(Reserve(JsonText::QuotedRoom(value.size())), true);
     Commit(PutString(cursor, value));
     m_Context.ExpectingValue = false;
 }
@@ -324,7 +166,14 @@ void Writer::OpenContainer(bool array, char bracket)
     DoValidation(Condition::NotProperty);
     char* cursor = PutNewLine(Reserve(1), true);
     Commit(Put(cursor, std::string_view(&bracket, 1)));
-    m_ContextsStack.push_back(m_Context);
+    // Saved field by field: the fields were just written one by one, and a copy of the whole
+    // would wait for those writes to reach memory.
+    Context& saved = m_ContextsStack.emplace_back();
+    saved.Count = m_Context.Count;
+    saved.InArray = m_Context.InArray;
+    saved.InObject = m_Context.InObject;
+    saved.ExpectingValue = m_Context.ExpectingValue;
+    saved.Padding = m_Context.Padding;
     Indent();
     m_Context = Context();
     m_Context.InArray = array;
@@ -373,7 +222,7 @@ void Writer::WritePropertyName(std::string_view name)
     DoValidation(Condition::Property);
     const int32_t length = m_PrettyPrint ? Utf8::Utf16Length(name) : 0;
     m_Context.Padding = std::max(m_Context.Padding, length);
-    char* cursor = Reserve(QuotedRoom(name.size()) + static_cast<size_t>(m_Context.Padding) + 3);
+    char* cursor = Reserve(JsonText::QuotedRoom(name.size()) + static_cast<size_t>(m_Context.Padding) + 3);
     cursor = PutString(PutNewLine(cursor, true), name);
     if (m_PrettyPrint)
         cursor = Copy(Blanks(cursor, m_Context.Padding - length + 1), ": ");

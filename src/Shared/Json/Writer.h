@@ -88,8 +88,6 @@ public:
     void WritePropertyName(std::string_view name);
 
 private:
-    static const char HEX_DIGITS[16];
-
     // Every step below writes through a cursor that the token reserved room for and hands on
     // the cursor after what it wrote.
     // The first step of every token; inline so that each token's condition folds away.
@@ -155,7 +153,6 @@ private:
     }
     char* Put(char* cursor, std::string_view text) const;
     char* PutString(char* cursor, std::string_view text);
-    char* PutEscape(char* cursor, uint32_t unit);
     // Room for a token of at most length characters: its separator and indentation included.
     char* Reserve(size_t length) const
     {
@@ -176,7 +173,6 @@ private:
     bool m_Validate = true;
     TextBuffer m_OwnBuffer;
     TextBuffer* m_StrBuilder;
-    char m_HexSequence[6] = {'\\', 'u', '0', '0', '0', '0'};
     int32_t m_LinesCount = 0;
     bool m_Closed = false;
     bool m_PrettyPrint = false;
