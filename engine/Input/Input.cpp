@@ -21,6 +21,21 @@ std::vector<Slot>& Slots()
     return slots;
 }
 
+// Typed text is bounded: a flood of input events between two frames cannot grow it without end.
+constexpr size_t kMaxTypedBytes = 4096;
+
+struct Typing
+{
+    std::string text;
+    uint32_t keys = 0; // bit per EditKey
+};
+
+Typing& GetTyping()
+{
+    static auto* typing = new Typing();
+    return *typing;
+}
+
 Slot* Find(int32_t fingerId)
 {
     auto& slots = Slots();
@@ -91,8 +106,32 @@ void Input::FingerUp(int32_t fingerId, Vector2 position, bool canceled)
         slot->touch.phase = end;
 }
 
+const std::string& Input::InputString()
+{
+    return GetTyping().text;
+}
+
+bool Input::EditKeyDown(EditKey key)
+{
+    return (GetTyping().keys & (1u << static_cast<uint32_t>(key))) != 0;
+}
+
+void Input::TypeText(std::string_view utf8)
+{
+    std::string& text = GetTyping().text;
+    if (text.size() + utf8.size() <= kMaxTypedBytes)
+        text.append(utf8);
+}
+
+void Input::PressEditKey(EditKey key)
+{
+    GetTyping().keys |= 1u << static_cast<uint32_t>(key);
+}
+
 void Input::EndFrame()
 {
+    GetTyping().text.clear();
+    GetTyping().keys = 0;
     auto& slots = Slots();
     std::erase_if(slots, [](const Slot& slot) { return HasEnded(slot.touch); });
     for (Slot& slot : slots)
@@ -106,6 +145,8 @@ void Input::EndFrame()
 void Input::Reset()
 {
     Slots().clear();
+    GetTyping().text.clear();
+    GetTyping().keys = 0;
 }
 
 } // namespace Engine

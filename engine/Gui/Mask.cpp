@@ -1,0 +1,26 @@
+#include "engine/Gui/Mask.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Gui/RectTransform.h"
+
+namespace Engine
+{
+
+Rect Mask::LocalRect() const
+{
+    const RectTransform* rect = RectTransform::Of(GetGameObject());
+    return rect != nullptr ? rect->GetRect() : RectMask::LocalRect();
+}
+
+void Mask::Awake()
+{
+    RectTransform::Ensure(GetGameObject()).Attach(this);
+}
+
+void Mask::OnDestroy()
+{
+    if (RectTransform* rect = RectTransform::Of(GetGameObject()))
+        rect->Detach(this);
+}
+
+} // namespace Engine
