@@ -6,6 +6,7 @@
 #include "engine/Gui/CanvasScaler.h"
 #include "engine/Gui/LayoutGroup.h"
 #include "engine/Gui/RectTransform.h"
+#include "engine/Gui/ScrollRect.h"
 #include "engine/Render/Camera.h"
 
 #include <algorithm>
@@ -164,6 +165,7 @@ void Canvas::UpdateCanvases()
         if (canvases[i]->IsRootCanvas())
             canvases[i]->UpdateRoot();
     }
+    ScrollRect::StepAll();
 }
 
 void Canvas::UpdateRoot()

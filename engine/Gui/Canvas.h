@@ -26,7 +26,7 @@ class RectTransform;
 //
 // Once a frame, after LateUpdate and before drawing, UpdateCanvases scales and places every root
 // canvas and lays out its subtree: rectangles from their anchors, content size fitters, layout
-// groups, and the canvas groups' alpha and permissions handed down.
+// groups, and the canvas groups' alpha and permissions handed down; then the scroll views move.
 class Canvas : public CanvasNode
 {
 public:

@@ -293,31 +293,44 @@ void InputField::Update()
         DeactivateInputField();
         return;
     }
-    if (!Input::InputString().empty())
-        Insert(Input::InputString());
-    if (Input::EditKeyDown(EditKey::Backspace))
-        Erase(true);
-    if (Input::EditKeyDown(EditKey::Delete))
-        Erase(false);
-    if (Input::EditKeyDown(EditKey::Left))
-        MoveCaret(-1);
-    if (Input::EditKeyDown(EditKey::Right))
-        MoveCaret(1);
-    if (Input::EditKeyDown(EditKey::Home))
+    // Text and keys in the order they were typed.
+    for (size_t i = 0; i < Input::TypedCount() && m_Focused; ++i)
     {
-        m_Caret = 0;
-        UpdateLabel();
+        const Input::Typed typed = Input::TypedAt(i);
+        if (!typed.key)
+        {
+            Insert(typed.text);
+            continue;
+        }
+        switch (*typed.key)
+        {
+        case EditKey::Backspace:
+            Erase(true);
+            break;
+        case EditKey::Delete:
+            Erase(false);
+            break;
+        case EditKey::Left:
+            MoveCaret(-1);
+            break;
+        case EditKey::Right:
+            MoveCaret(1);
+            break;
+        case EditKey::Home:
+            m_Caret = 0;
+            UpdateLabel();
+            break;
+        case EditKey::End:
+            m_Caret = m_Text.size();
+            UpdateLabel();
+            break;
+        case EditKey::Return:
+            DeactivateInputField();
+            break;
+        }
     }
-    if (Input::EditKeyDown(EditKey::End))
-    {
-        m_Caret = m_Text.size();
-        UpdateLabel();
-    }
-    if (Input::EditKeyDown(EditKey::Return))
-    {
-        DeactivateInputField();
+    if (!m_Focused)
         return;
-    }
     const bool caret = std::fmod(Time::UnscaledTimeSinceStart(), 2.0 * kBlinkSeconds) < kBlinkSeconds;
     if (caret != m_CaretShown)
         UpdateLabel();

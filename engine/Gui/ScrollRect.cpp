@@ -9,12 +9,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Engine
 {
 
 namespace
 {
+std::vector<ScrollRect*>& ScrollRects()
+{
+    static auto* all = new std::vector<ScrollRect*>();
+    return *all;
+}
+
 const Camera* PressCamera(const PointerEventData& eventData)
 {
     const BaseRaycaster* module = eventData.pointerPressRaycast.module;
@@ -74,6 +81,7 @@ void ScrollRect::SetHorizontalScrollbar(Scrollbar* scrollbar)
 {
     StopListening(m_HorizontalBar.Get(), m_HorizontalHandle);
     m_HorizontalBar = scrollbar;
+    m_HasPrev = false; // the new bar takes the position at the next step
     if (IsActiveAndEnabled())
         Listen(scrollbar, m_HorizontalHandle, 0);
 }
@@ -82,18 +90,29 @@ void ScrollRect::SetVerticalScrollbar(Scrollbar* scrollbar)
 {
     StopListening(m_VerticalBar.Get(), m_VerticalHandle);
     m_VerticalBar = scrollbar;
+    m_HasPrev = false;
     if (IsActiveAndEnabled())
         Listen(scrollbar, m_VerticalHandle, 1);
 }
 
+void ScrollRect::StepAll()
+{
+    // By index: a listener may enable or disable scroll views.
+    std::vector<ScrollRect*>& all = ScrollRects();
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i]->Step();
+}
+
 void ScrollRect::OnEnable()
 {
+    ScrollRects().push_back(this);
     Listen(m_HorizontalBar.Get(), m_HorizontalHandle, 0);
     Listen(m_VerticalBar.Get(), m_VerticalHandle, 1);
 }
 
 void ScrollRect::OnDisable()
 {
+    std::erase(ScrollRects(), this);
     StopListening(m_HorizontalBar.Get(), m_HorizontalHandle);
     StopListening(m_VerticalBar.Get(), m_VerticalHandle);
     m_Dragging = false;
@@ -258,11 +277,12 @@ void ScrollRect::OnEndDrag(PointerEventData& /*eventData*/)
     m_Dragging = false;
 }
 
-void ScrollRect::LateUpdate()
+void ScrollRect::Step()
 {
     RectTransform* content = m_Content.Get();
-    if (content == nullptr)
+    if (content == nullptr || m_SteppedFrame == Time::FrameCount())
         return;
+    m_SteppedFrame = Time::FrameCount();
     UpdateBounds();
     const float dt = Time::UnscaledDeltaTime();
     Vector2 offset = CalculateOffset({});

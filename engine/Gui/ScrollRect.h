@@ -20,7 +20,8 @@ class Scrollbar;
 // pull and springing back within about Elasticity seconds (Elastic). Released while moving, the
 // content glides on with its velocity, which falls to DecelerationRate of itself each second
 // (Inertia). The normalised position runs from 0 (content at its left or bottom end) to 1 (right
-// or top end); scrollbars follow it and move it. Runs on unscaled time in LateUpdate.
+// or top end); scrollbars follow it and move it. It moves on unscaled time once a frame, right
+// after the canvases are laid out (so it always sees the content's size of this frame).
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler
 {
 public:
@@ -86,11 +87,13 @@ public:
     // A spring step towards a target (critically damped), the one the elastic ends use.
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
+    // One step of every enabled scroll view (the canvas update calls it after laying out).
+    static void StepAll();
+
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void LateUpdate() override;
     void OnCloned(const CloneMap& map) override;
 
 private:
@@ -102,6 +105,8 @@ private:
         bool operator==(const Bounds&) const = default;
     };
 
+    // Glides, springs back and tells the new position (once a frame).
+    void Step();
     void UpdateBounds() const;
     Vector2 CalculateOffset(Vector2 delta) const;
     void SetContentAnchoredPosition(Vector2 position);
@@ -135,6 +140,7 @@ private:
     Bounds m_PrevContentBounds;
     Vector2 m_PrevPosition;
     bool m_HasPrev = false;
+    int64_t m_SteppedFrame = -1;
 };
 
 } // namespace Engine

@@ -61,6 +61,14 @@ public:
     static const std::string& InputString();
     // Whether an edit key went down (or repeated) since the last frame.
     static bool EditKeyDown(EditKey key);
+    // The typing since the last frame in the order it came: runs of text and edit keys.
+    struct Typed
+    {
+        std::string_view text; // empty for a key
+        std::optional<EditKey> key;
+    };
+    static size_t TypedCount();
+    static Typed TypedAt(size_t index);
     // Platform layer: text was typed; an edit key went down.
     static void TypeText(std::string_view utf8);
     static void PressEditKey(EditKey key);
