@@ -28,8 +28,8 @@ public:
     CanvasScaler(const CanvasScaler&) = default;
 
     ScaleMode UiScaleMode = ScaleMode::ScaleWithScreenSize;
-    // Portrait by default: the game is laid out for a phone held upright.
-    Vector2 ReferenceResolution{1080.0f, 1920.0f};
+    // The portrait reference screen the art is drawn for (see data/Art/README.md).
+    Vector2 ReferenceResolution{540.0f, 960.0f};
     float MatchWidthOrHeight = 0.0f;
     float ScaleFactor = 1.0f;
     // Sprite pixels per canvas unit (the border of sliced images).
