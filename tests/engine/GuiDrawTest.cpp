@@ -3,7 +3,9 @@
 // components as tween targets.
 #include "GuiFixture.h"
 
+#include "engine/Anim/Animation.h"
 #include "engine/Anim/ParticleSystem.h"
+#include "engine/Gui/Button.h"
 #include "engine/Gui/CanvasGroup.h"
 #include "engine/Gui/Label.h"
 #include "engine/Gui/Mask.h"
@@ -76,6 +78,58 @@ TEST_F(GuiDrawTest, ACameraCanvasIsDrawnByItsCameraAlone)
     EXPECT_EQ(At(image, 140.0f, 60.0f), kRed);
     EXPECT_EQ(BoundsOf(image, kRed).width, 80) << "it covers its camera's viewport";
     EXPECT_FLOAT_EQ(m_Canvas->Size().x, 160.0f) << "scaled to keep the reference width in half the pixels";
+}
+
+// A sign over a dock: a world canvas of 2 x 1 units with a button, tapped through its event camera.
+TEST_F(GuiDrawTest, AWorldCanvasIsDrawnInTheWorldAndTappedThroughItsEventCamera)
+{
+    Engine::Camera* camera = MakeCamera(5.0f, Color::Black()); // 12 pixels per unit
+    Engine::GameObject* sign = Engine::GameObject::Create("Sign");
+    auto* canvas = sign->AddComponent<Engine::Canvas>(Engine::RenderMode::WorldSpace, camera);
+    sign->AddComponent<Engine::GraphicRaycaster>();
+    RectTransform& rect = RectOf(*canvas);
+    rect.SetSizeDelta({200.0f, 100.0f});
+    rect.SetAnchoredPosition({-3.0f, 2.0f});
+    sign->GetTransform().SetLocalScale({0.01f, 0.01f, 1.0f}); // 100 canvas units a world unit
+    RectTransform* face = ColorBox("Face", sign->GetTransform(), {}, {}, Color::Red());
+    face->SetStretched(0.0f, 0.0f, 0.0f, 0.0f);
+    int32_t clicks = 0;
+    face->GetGameObject().AddComponent<Engine::Button>()->OnClick.Subscribe([&clicks] { ++clicks; });
+    const Engine::PixelImage image = Draw();
+    const Box drawn = BoundsOf(image, kRed, 40);
+    EXPECT_EQ(drawn.width, 24);
+    EXPECT_EQ(drawn.height, 12);
+    const auto [x, y] = PixelOf(*camera, {-3.0f, 2.0f});
+    EXPECT_NEAR(drawn.CentreX(), x, 1);
+    EXPECT_NEAR(drawn.CentreY(), y, 1);
+    const Engine::Vector3 screen = camera->WorldToScreenPoint({-3.0f, 2.0f, 0.0f});
+    Tap({screen.x, screen.y});
+    EXPECT_EQ(clicks, 1);
+    Tap({screen.x + 20.0f, screen.y});
+    EXPECT_EQ(clicks, 1) << "beside the sign";
+}
+
+TEST_F(GuiDrawTest, ClipsAnimateGroupsAndImages)
+{
+    RectTransform* badge = ColorBox("Badge", m_Canvas->GetTransform(), {}, {20.0f, 20.0f});
+    auto* group = badge->GetGameObject().AddComponent<Engine::CanvasGroup>();
+    auto clip = std::make_shared<Engine::AnimationClip>();
+    clip->Name = "Show";
+    Engine::AnimationCurve alpha;
+    alpha.Property = Engine::AnimatedProperty::Alpha;
+    alpha.Keys = {{0.0f, {0.0f}}, {1.0f, {1.0f}}};
+    Engine::AnimationCurve sprite;
+    sprite.Property = Engine::AnimatedProperty::Sprite;
+    sprite.Sprites = {{0.0f, ""}, {0.5f, "Art/Demo/Coin"}};
+    clip->Curves = {alpha, sprite};
+    ASSERT_EQ(clip->Prepare(), "");
+    auto* animation = badge->GetGameObject().AddComponent<Engine::Animation>(clip);
+    animation->Play("Show");
+    Frames(6, 0.1);
+    auto* image = static_cast<Engine::Image*>(badge->GetGraphic());
+    EXPECT_NEAR(group->GetAlpha(), 0.5f, 0.051f) << "the first frame starts the clip";
+    ASSERT_TRUE(image->GetSprite());
+    EXPECT_EQ(image->GetSprite()->Name(), "Art/Demo/Coin");
 }
 
 TEST_F(GuiDrawTest, CanvasGroupsFadeWhatIsBelowThem)
