@@ -7,6 +7,7 @@
 // their own too. The share of a 60 fps frame (16.7 ms) is reported with each.
 #define MARIGOLD_DEFINE_ALLOCATION_COUNTER
 #include "bench/AllocationCounter.h"
+#include "bench/FrameCost.h"
 
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
@@ -29,7 +30,6 @@
 #include "engine/Tween/Tweens.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +37,7 @@
 namespace
 {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFrame = Bench::kFrameSeconds;
 constexpr int32_t kRows = 100;
 const Engine::Vector2 kFinger{270.0f, 400.0f};
 
@@ -151,28 +151,12 @@ void Warm(Screen& screen)
         Frame(screen);
 }
 
-void Report(benchmark::State& state, const Screen& screen, int64_t allocations, double seconds)
+template <class Step>
+void Measure(benchmark::State& state, const Screen& screen, Step&& step)
 {
-    state.counters["allocs/frame"] =
-        benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
-    state.counters["frame_share_%"] =
-        benchmark::Counter(100.0 * seconds / kFrame, benchmark::Counter::kAvgIterations);
+    Bench::MeasureFrames(state, step);
     state.counters["elements"] = screen.elements;
     state.counters["tweens"] = Engine::Tweens::TweenCount();
-}
-
-template <class Step>
-void Measure(benchmark::State& state, Screen& screen, Step&& step)
-{
-    const int64_t before = Bench::AllocationCount();
-    double seconds = 0.0;
-    for (auto _ : state)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        step();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    Report(state, screen, Bench::AllocationCount() - before, seconds);
     Engine::Input::Reset();
     Engine::Application::Reset();
 }

@@ -138,7 +138,7 @@ const std::vector<Canvas*>& Canvas::AllCanvases()
 
 void Canvas::Awake()
 {
-    RectTransform::Ensure(GetGameObject()).Attach(this);
+    RectTransform::AttachComponent(*this);
 }
 
 void Canvas::OnEnable()
@@ -153,8 +153,7 @@ void Canvas::OnDisable()
 
 void Canvas::OnDestroy()
 {
-    if (RectTransform* rect = RectTransform::Of(GetGameObject()))
-        rect->Detach(this);
+    RectTransform::DetachComponent(*this);
 }
 
 void Canvas::UpdateCanvases()

@@ -43,13 +43,12 @@ CanvasGroup::State CanvasGroup::StateAt(const Component& component)
 
 void CanvasGroup::Awake()
 {
-    RectTransform::Ensure(GetGameObject()).Attach(this);
+    RectTransform::AttachComponent(*this);
 }
 
 void CanvasGroup::OnDestroy()
 {
-    if (RectTransform* rect = RectTransform::Of(GetGameObject()))
-        rect->Detach(this);
+    RectTransform::DetachComponent(*this);
 }
 
 } // namespace Engine

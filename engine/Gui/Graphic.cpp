@@ -104,8 +104,7 @@ void Graphic::Awake()
 
 void Graphic::OnDestroy()
 {
-    if (RectTransform* rect = RectTransform::Of(GetGameObject()))
-        rect->Detach(this);
+    RectTransform::DetachComponent(*this);
     Renderer::OnDestroy();
 }
 

@@ -10,50 +10,34 @@
 namespace Engine
 {
 
-namespace
-{
-template <class T>
-void AttachTo(T* component)
-{
-    RectTransform::Ensure(component->GetGameObject()).Attach(component);
-}
-
-template <class T>
-void DetachFrom(T* component)
-{
-    if (RectTransform* rect = RectTransform::Of(component->GetGameObject()))
-        rect->Detach(component);
-}
-} // namespace
-
 void LayoutElement::Awake()
 {
-    AttachTo(this);
+    RectTransform::AttachComponent(*this);
 }
 
 void LayoutElement::OnDestroy()
 {
-    DetachFrom(this);
+    RectTransform::DetachComponent(*this);
 }
 
 void LayoutGroup::Awake()
 {
-    AttachTo(this);
+    RectTransform::AttachComponent(*this);
 }
 
 void LayoutGroup::OnDestroy()
 {
-    DetachFrom(this);
+    RectTransform::DetachComponent(*this);
 }
 
 void ContentSizeFitter::Awake()
 {
-    AttachTo(this);
+    RectTransform::AttachComponent(*this);
 }
 
 void ContentSizeFitter::OnDestroy()
 {
-    DetachFrom(this);
+    RectTransform::DetachComponent(*this);
 }
 
 LayoutSizes LayoutGroup::SizesOf(const RectTransform& element, int32_t axis)

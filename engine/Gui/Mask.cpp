@@ -14,13 +14,12 @@ Rect Mask::LocalRect() const
 
 void Mask::Awake()
 {
-    RectTransform::Ensure(GetGameObject()).Attach(this);
+    RectTransform::AttachComponent(*this);
 }
 
 void Mask::OnDestroy()
 {
-    if (RectTransform* rect = RectTransform::Of(GetGameObject()))
-        rect->Detach(this);
+    RectTransform::DetachComponent(*this);
 }
 
 } // namespace Engine

@@ -132,6 +132,19 @@ public:
     void Attach(LayoutElement* element) { m_LayoutElement = element; }
     void Attach(ContentSizeFitter* fitter) { m_Fitter = fitter; }
     void Attach(Canvas* canvas) { m_Canvas = canvas; }
+    // For a GUI component waking: attach it to its object's RectTransform (added when missing); and
+    // for it being destroyed: detach it again.
+    template <class T>
+    static void AttachComponent(T& component)
+    {
+        Ensure(component.GetGameObject()).Attach(&component);
+    }
+    template <class T>
+    static void DetachComponent(const T& component)
+    {
+        if (RectTransform* rect = Of(component.GetGameObject()))
+            rect->Detach(&component);
+    }
     void Detach(const Graphic* graphic) { Clear(m_Graphic, graphic); }
     void Detach(const CanvasGroup* group) { Clear(m_Group, group); }
     void Detach(const Mask* mask) { Clear(m_Mask, mask); }

@@ -22,11 +22,6 @@ std::vector<ScrollRect*>& ScrollRects()
     return *all;
 }
 
-const Camera* PressCamera(const PointerEventData& eventData)
-{
-    const BaseRaycaster* module = eventData.pointerPressRaycast.module;
-    return module != nullptr ? module->EventCamera() : nullptr;
-}
 } // namespace
 
 ScrollRect::ScrollRect(const ScrollRect& other)
@@ -235,8 +230,9 @@ float ScrollRect::SmoothDamp(float current, float target, float& velocity, float
 Vector2 ScrollRect::PointerInViewport(const PointerEventData& eventData) const
 {
     const RectTransform* view = Viewport();
-    return view != nullptr ? view->ScreenPointToLocalPoint(eventData.position, PressCamera(eventData))
-                           : Vector2{};
+    return view != nullptr
+               ? view->ScreenPointToLocalPoint(eventData.position, BaseRaycaster::PressEventCamera(eventData))
+               : Vector2{};
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData)

@@ -79,16 +79,6 @@ void Scrollbar::SetHandleRect(RectTransform* rect)
     UpdateVisuals();
 }
 
-int32_t Scrollbar::Axis() const
-{
-    return m_Direction == SlideDirection::LeftToRight || m_Direction == SlideDirection::RightToLeft ? 0 : 1;
-}
-
-bool Scrollbar::Reversed() const
-{
-    return m_Direction == SlideDirection::RightToLeft || m_Direction == SlideDirection::TopToBottom;
-}
-
 RectTransform* Scrollbar::Track() const
 {
     RectTransform* handle = m_HandleRect.Get();
@@ -115,12 +105,6 @@ void Scrollbar::OnEnable()
     UpdateVisuals();
 }
 
-const Camera* Scrollbar::PressCamera(const PointerEventData& eventData) const
-{
-    const BaseRaycaster* module = eventData.pointerPressRaycast.module;
-    return module != nullptr ? module->EventCamera() : nullptr;
-}
-
 void Scrollbar::OnPointerDown(PointerEventData& eventData)
 {
     Selectable::OnPointerDown(eventData);
@@ -128,7 +112,7 @@ void Scrollbar::OnPointerDown(PointerEventData& eventData)
     RectTransform* track = Track();
     if (!IsInteractable() || handle == nullptr || track == nullptr)
         return;
-    const Camera* camera = PressCamera(eventData);
+    const Camera* camera = BaseRaycaster::PressEventCamera(eventData);
     if (handle->ContainsScreenPoint(eventData.position, camera))
         return;
     // A press on the track pages towards the pointer.
@@ -149,7 +133,7 @@ void Scrollbar::OnBeginDrag(PointerEventData& eventData)
     if (!IsInteractable() || handle == nullptr || track == nullptr)
         return;
     m_Dragging = true;
-    const Camera* camera = PressCamera(eventData);
+    const Camera* camera = BaseRaycaster::PressEventCamera(eventData);
     const Vector2 local = track->ScreenPointToLocalPoint(eventData.pressPosition, camera);
     const Rect handleRect = handle->GetRect();
     const Vector3 centre =
@@ -173,7 +157,8 @@ void Scrollbar::OnDrag(PointerEventData& eventData)
     if (remaining <= 0.0f)
         return;
     const Vector2 local =
-        track->ScreenPointToLocalPoint(eventData.position, PressCamera(eventData)) - m_Offset;
+        track->ScreenPointToLocalPoint(eventData.position, BaseRaycaster::PressEventCamera(eventData)) -
+        m_Offset;
     // Where the handle's lower edge would be, from the track's start.
     const float corner = AxisOf(local, axis) - AxisOf(trackRect.Position(), axis) - handleExtent * 0.5f;
     const float value = std::clamp(corner / remaining, 0.0f, 1.0f);

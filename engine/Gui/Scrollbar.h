@@ -45,11 +45,10 @@ protected:
 
 private:
     void Set(float value, bool notify);
-    int32_t Axis() const;
-    bool Reversed() const;
+    int32_t Axis() const { return AxisOf(m_Direction); }
+    bool Reversed() const { return IsReversed(m_Direction); }
     void UpdateVisuals();
     RectTransform* Track() const;
-    const Camera* PressCamera(const PointerEventData& eventData) const;
 
     float m_Value = 0.0f;
     float m_Size = 0.2f;

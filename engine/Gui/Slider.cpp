@@ -99,16 +99,6 @@ void Slider::SetHandleRect(RectTransform* rect)
     UpdateVisuals();
 }
 
-int32_t Slider::Axis() const
-{
-    return m_Direction == SlideDirection::LeftToRight || m_Direction == SlideDirection::RightToLeft ? 0 : 1;
-}
-
-bool Slider::Reversed() const
-{
-    return m_Direction == SlideDirection::RightToLeft || m_Direction == SlideDirection::TopToBottom;
-}
-
 void Slider::UpdateVisuals()
 {
     const int32_t axis = Axis();
@@ -139,12 +129,6 @@ void Slider::OnEnable()
     UpdateVisuals();
 }
 
-const Camera* Slider::PressCamera(const PointerEventData& eventData) const
-{
-    const BaseRaycaster* module = eventData.pointerPressRaycast.module;
-    return module != nullptr ? module->EventCamera() : nullptr;
-}
-
 void Slider::UpdateDrag(const PointerEventData& eventData)
 {
     // The area the value maps onto: the handle's parent, else the fill's parent.
@@ -161,7 +145,8 @@ void Slider::UpdateDrag(const PointerEventData& eventData)
     if (extent <= 0.0f)
         return;
     const Vector2 local =
-        area->ScreenPointToLocalPoint(eventData.position, PressCamera(eventData)) - m_Offset;
+        area->ScreenPointToLocalPoint(eventData.position, BaseRaycaster::PressEventCamera(eventData)) -
+        m_Offset;
     const float value =
         std::clamp((AxisOf(local, axis) - AxisOf(rect.Position(), axis)) / extent, 0.0f, 1.0f);
     SetNormalizedValue(Reversed() ? 1.0f - value : value);
@@ -174,12 +159,14 @@ void Slider::OnPointerDown(PointerEventData& eventData)
         return;
     m_Offset = {};
     RectTransform* handle = m_HandleRect.Get();
-    if (handle != nullptr && handle->ContainsScreenPoint(eventData.position, PressCamera(eventData)))
+    if (handle != nullptr &&
+        handle->ContainsScreenPoint(eventData.position, BaseRaycaster::PressEventCamera(eventData)))
     {
         // Taken by the handle: it keeps its place under the pointer.
-        m_Offset = handle->ScreenPointToLocalPoint(eventData.position, PressCamera(eventData)) -
-                   Vector2{handle->GetRect().x + handle->GetRect().width * 0.5f,
-                           handle->GetRect().y + handle->GetRect().height * 0.5f};
+        m_Offset =
+            handle->ScreenPointToLocalPoint(eventData.position, BaseRaycaster::PressEventCamera(eventData)) -
+            Vector2{handle->GetRect().x + handle->GetRect().width * 0.5f,
+                    handle->GetRect().y + handle->GetRect().height * 0.5f};
         return;
     }
     UpdateDrag(eventData);

@@ -18,6 +18,17 @@ enum class SlideDirection : int32_t
     TopToBottom,
 };
 
+// The axis a direction runs along (0 horizontal, 1 vertical), and whether it runs against it.
+inline int32_t AxisOf(SlideDirection direction)
+{
+    return direction == SlideDirection::LeftToRight || direction == SlideDirection::RightToLeft ? 0 : 1;
+}
+
+inline bool IsReversed(SlideDirection direction)
+{
+    return direction == SlideDirection::RightToLeft || direction == SlideDirection::TopToBottom;
+}
+
 // A value between MinValue and MaxValue set by dragging (a press jumps to the pointer, or grabs the
 // handle where it was taken). The fill rectangle stretches from the start to the value, the handle
 // sits at the value; both are laid out through their anchors, in their parents' rectangles (the
@@ -61,12 +72,11 @@ protected:
 private:
     void Set(float value, bool notify);
     float Clamp(float value) const;
-    int32_t Axis() const;
-    bool Reversed() const;
+    int32_t Axis() const { return AxisOf(m_Direction); }
+    bool Reversed() const { return IsReversed(m_Direction); }
     void UpdateVisuals();
     // Moves the value to the pointer.
     void UpdateDrag(const PointerEventData& eventData);
-    const Camera* PressCamera(const PointerEventData& eventData) const;
 
     float m_MinValue = 0.0f;
     float m_MaxValue = 1.0f;

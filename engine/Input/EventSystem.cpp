@@ -47,6 +47,12 @@ const std::vector<BaseRaycaster*>& BaseRaycaster::All()
     return Raycasters();
 }
 
+Camera* BaseRaycaster::PressEventCamera(const PointerEventData& eventData)
+{
+    const BaseRaycaster* module = eventData.pointerPressRaycast.module;
+    return module != nullptr ? module->EventCamera() : nullptr;
+}
+
 Camera* Physics2DRaycaster::EventCamera() const
 {
     return GetComponent<Camera>();
