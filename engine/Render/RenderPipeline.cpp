@@ -334,6 +334,17 @@ void RenderPipeline::Visit(const Pending& pending)
                                   routeCamera, inCanvas});
 }
 
+bool RenderPipeline::Visible(const Node& node, Rect view) const
+{
+    if (!Overlaps(node.bounds, view))
+        return false;
+    if (node.clip < 0)
+        return true;
+    // Clipped away: outside its masks (the rows of a scroll list out of its viewport).
+    const Rect& clip = m_Clips[static_cast<size_t>(node.clip)].world;
+    return Overlaps(clip, view) && Overlaps(node.bounds, clip);
+}
+
 SDL_Rect RenderPipeline::ToScreen(Rect world) const
 {
     const Affine2D& toPixels = m_Context.m_WorldToPixels;
@@ -400,8 +411,7 @@ void RenderPipeline::DrawCamera(const Camera& camera)
         const Node& node = m_Nodes[i];
         const bool routed =
             node.route == Route::AnyCamera || (node.route == Route::OneCamera && node.camera == &camera);
-        const bool seen = routed && camera.SeesLayer(node.objectLayer) && Overlaps(node.bounds, view) &&
-                          (node.clip < 0 || Overlaps(m_Clips[static_cast<size_t>(node.clip)].world, view));
+        const bool seen = routed && camera.SeesLayer(node.objectLayer) && Visible(node, view);
         if (seen)
             m_Items.push_back(static_cast<uint32_t>(i));
         else
@@ -435,8 +445,7 @@ void RenderPipeline::DrawOverlay()
         const Node& node = m_Nodes[i];
         if (node.route != Route::Overlay)
             continue;
-        if (Overlaps(node.bounds, view) &&
-            (node.clip < 0 || Overlaps(m_Clips[static_cast<size_t>(node.clip)].world, view)))
+        if (Visible(node, view))
             m_Items.push_back(static_cast<uint32_t>(i));
         else
             ++m_Device.m_Stats.itemsCulled;

@@ -115,6 +115,8 @@ private:
     // Nodes for the particles of the effects playing now.
     void CollectParticles();
     void PushSortLevel(SortKey& key, uint32_t& depth, int32_t layerId, int32_t order, int32_t hierarchy);
+    // Whether a node shows in a view: its bounds and its clip overlap it, and each other.
+    bool Visible(const Node& node, Rect view) const;
     void DrawCamera(const Camera& camera);
     // The overlay canvases, after every camera: local space of the canvases in screen pixels.
     void DrawOverlay();

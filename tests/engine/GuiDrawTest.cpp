@@ -260,6 +260,7 @@ TEST_F(GuiDrawTest, AMaskClipsTheScrolledContent)
     const Engine::PixelImage hidden = Draw();
     EXPECT_EQ(CountOf(hidden, kRed), 0) << "scrolled out entirely";
     EXPECT_EQ(CountOf(hidden, kBlue), 0) << "the mask's own graphic is hidden";
+    EXPECT_EQ(m_Device->Stats().itemsDrawn, 0u) << "what lies outside its mask is not drawn at all";
 }
 
 TEST_F(GuiDrawTest, ParticlesAreDrawnWithTheirTintAndSize)
