@@ -344,6 +344,13 @@ TEST_F(ScrollViewTest, AScrollbarFollowsAndMovesTheContent)
     EXPECT_FLOAT_EQ(bar->Value(), 1.0f) << "at the top";
     bar->SetValue(0.5f);
     EXPECT_FLOAT_EQ(Offset(), 850.0f);
+    // The handle (45 high on a track of 300, at the top) dragged 51 down: its centre follows the
+    // finger, 255 of travel for the whole list.
+    bar->SetValue(1.0f);
+    Frame();
+    Swipe({790.0f, 1087.0f}, {790.0f, 1087.0f - 51.0f}, 3);
+    EXPECT_NEAR(bar->Value(), 0.8f, 1e-3f);
+    EXPECT_NEAR(Offset(), 340.0f, 0.5f);
 }
 
 struct LimitCase
