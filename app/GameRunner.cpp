@@ -1,6 +1,7 @@
 #include "GameRunner.h"
 
 #include "DesktopWindow.h"
+#include "GuiDemo.h"
 #include "RenderDemo.h"
 
 #include "Shared/FPSManager.h"
@@ -109,6 +110,7 @@ void RegisterScenes()
     if (!Engine::SceneManager::IsSceneRegistered(MainSceneName))
         Engine::SceneManager::RegisterScene(MainSceneName, [](Engine::Scene&) {});
     RegisterRenderDemo();
+    RegisterGuiDemo();
 }
 } // namespace
 
@@ -128,7 +130,7 @@ int RunGame(const Engine::LaunchOptions& options)
     if (!Engine::SceneManager::IsSceneRegistered(scene))
     {
         std::cerr << "marigold: there is no scene '" << scene << "' (known: " << MainSceneName << ", "
-                  << RenderDemoSceneName << ")\n";
+                  << RenderDemoSceneName << ", " << GuiDemoSceneName << ")\n";
         return 2;
     }
 

@@ -4,6 +4,7 @@
 // interval and a callback each). The share of a 60 fps frame (16.7 ms) is reported with it.
 #define MARIGOLD_DEFINE_ALLOCATION_COUNTER
 #include "bench/AllocationCounter.h"
+#include "bench/FrameCost.h"
 
 #include "engine/Anim/Animation.h"
 #include "engine/Anim/Animator.h"
@@ -16,7 +17,6 @@
 #include "engine/Tween/Tweens.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <memory>
 
 namespace
@@ -97,14 +97,6 @@ void Step(Engine::ManualClock& clock)
     Engine::Tweens::Update();
 }
 
-void Report(benchmark::State& state, int64_t allocations, double seconds)
-{
-    state.counters["allocs/frame"] =
-        benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
-    state.counters["frame_share_%"] =
-        benchmark::Counter(100.0 * seconds / kFrame, benchmark::Counter::kAvgIterations);
-}
-
 // One tween step of the screen (arguments: running tweens, sequences).
 void BM_TweenStep(benchmark::State& state)
 {
@@ -113,15 +105,7 @@ void BM_TweenStep(benchmark::State& state)
     MakeScreen(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)), sink);
     for (int32_t i = 0; i < 120; ++i) // warm: every tween started, every sequence looped
         Step(*clock);
-    const int64_t before = Bench::AllocationCount();
-    double seconds = 0.0;
-    for (auto _ : state)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        Step(*clock);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    Report(state, Bench::AllocationCount() - before, seconds);
+    Bench::MeasureFrames(state, [&] { Step(*clock); });
     state.counters["tweens"] = Engine::Tweens::TweenCount();
     state.counters["sequences"] = Engine::Tweens::SequenceCount();
     benchmark::DoNotOptimize(sink);
@@ -192,15 +176,7 @@ void BM_AnimationStep(benchmark::State& state)
     };
     for (int32_t i = 0; i < 120; ++i)
         step();
-    const int64_t before = Bench::AllocationCount();
-    double seconds = 0.0;
-    for (auto _ : state)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        step();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    Report(state, Bench::AllocationCount() - before, seconds);
+    Bench::MeasureFrames(state, step);
     state.counters["stepped"] = Engine::AnimationSystem::Count();
     Engine::Application::Reset();
 }

@@ -20,8 +20,9 @@ enum class WrapMode : uint8_t
 };
 
 // The values a clip animates on an object: its transform's local position, Euler angles (degrees)
-// and scale, the tint colour or opacity of its drawing (IColorTarget, IAlphaTarget), whether it
-// is active, and its sprite (ISpriteTarget).
+// and scale, the tint colour or opacity of its drawing (IColorTarget, IAlphaTarget; an opacity of
+// its own, as a canvas group has, before the alpha of a tint on the same object), whether it is
+// active, and its sprite (ISpriteTarget).
 enum class AnimatedProperty : uint8_t
 {
     LocalPosition,

@@ -180,7 +180,18 @@ int32_t AnimationPose::ChannelFor(GameObject& root, const AnimationCurve& curve)
         channel.alive = LifeOf(channel.color);
         break;
     case AnimatedProperty::Alpha:
-        channel.alpha = object.GetComponent<IAlphaTarget>();
+        // An opacity of its own (a canvas group's) goes before the alpha of a tint on the same
+        // object (its image's): the group fades everything below it.
+        for (IAlphaTarget* target : object.GetComponents<IAlphaTarget>())
+        {
+            if (dynamic_cast<IColorTarget*>(target) == nullptr)
+            {
+                channel.alpha = target;
+                break;
+            }
+        }
+        if (channel.alpha == nullptr)
+            channel.alpha = object.GetComponent<IAlphaTarget>();
         if (channel.alpha == nullptr)
             return -1;
         channel.alive = LifeOf(channel.alpha);

@@ -95,6 +95,7 @@ public:
     // the clips bound again to the objects below.
     void Rebind();
     // Steps the machines by deltaTime seconds now (as the frame loop does, at the animator's speed).
+    using Component::Update;
     void Update(float deltaTime);
 
     // The first state behaviour of type T of this animator's states, or nullptr.

@@ -15,6 +15,7 @@
 #include "engine/Core/SceneManager.h"
 #include "engine/Core/Screen.h"
 #include "engine/Core/Time.h"
+#include "engine/Gui/Canvas.h"
 #include "engine/Input/Input.h"
 #include "engine/Tween/Tweens.h"
 
@@ -173,6 +174,7 @@ void Application::RunFrame()
     AnimationSystem::Update();
     world.RunLateUpdates();
     AudioSystem::Update();
+    Canvas::UpdateCanvases();
     if (state.render)
         state.render();
     scheduler.ResumeEndOfFrame();

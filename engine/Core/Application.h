@@ -16,7 +16,8 @@ namespace Engine
 //     tweens step;
 //  3. the routine scheduler resumes the routines due; the clip players, animators and particle
 //     effects step;
-//  4. LateUpdate of every component; the sound voices take their volumes and end when over;
+//  4. LateUpdate of every component; the sound voices take their volumes and end when over; the
+//     GUI canvases are laid out;
 //  5. the render hook draws;
 //  6. end of frame: end-of-frame waits resume, then the objects and components whose Destroy
 //     was asked for are destroyed; the frame's input events are cleared.

@@ -6,7 +6,8 @@
 namespace Engine
 {
 
-// A GUI text on a canvas.
+// A GUI text on a canvas: the toolkit's text, laid out in its RectTransform (or, without one, in its
+// own RectSize around its Pivot).
 class Label : public TextGraphic<Font>
 {
 public:

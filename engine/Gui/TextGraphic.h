@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/Core/Rect.h"
+#include "engine/Gui/Graphic.h"
+#include "engine/Gui/RectTransform.h"
 #include "engine/Render/Color.h"
 #include "engine/Render/DrawContext.h"
-#include "engine/Render/Renderer.h"
 #include "engine/Render/Text.h"
 
 #include <algorithm>
@@ -22,11 +23,12 @@ namespace Engine
 // device's bounded text cache. Every instance in memory (active or not, templates included) can be
 // visited, so a font can be swapped everywhere at once.
 //
-// The rectangle is RectSize (local units) around Pivot at the object; a zero width means lines are
-// not wrapped or bounded, a zero height that the text's own height is used. Alignment places the
-// block of lines in the rectangle.
+// The rectangle is its object's RectTransform when it has one (a GUI text); else RectSize (local
+// units) around Pivot at the object, where a zero width means lines are not wrapped or bounded and
+// a zero height that the text's own height is used. Alignment places the block of lines in the
+// rectangle. As a graphic it is drawn with the canvas groups' alpha and a control's tint.
 template <class FontType>
-class TextGraphic : public Renderer
+class TextGraphic : public Graphic
 {
 public:
     ~TextGraphic() override { std::erase(Registry(), this); }
@@ -48,15 +50,6 @@ public:
             return;
         m_Font = font;
         SetAllDirty();
-    }
-
-    Color GetColor() const { return m_Color; }
-    void SetColor(Color color)
-    {
-        if (color == m_Color)
-            return;
-        m_Color = color;
-        SetVerticesDirty();
     }
 
     const TextStyle& Style() const { return m_Style; }
@@ -113,11 +106,14 @@ public:
         m_Pivot = pivot;
         SetAllDirty();
     }
-    // The local rectangle the text is laid out in (the GUI's rect layout overrides it).
+    // The local rectangle the text is laid out in.
     virtual Rect TextRect() const
     {
+        if (const RectTransform* rect = GetRectTransform())
+            return rect->GetRect();
         return {-m_Pivot.x * m_RectSize.x, -m_Pivot.y * m_RectSize.y, m_RectSize.x, m_RectSize.y};
     }
+    Rect LocalRect() const override { return TextRect(); }
 
     // The pixel size the last drawing used (0 before it was drawn): best fit's choice.
     int32_t DrawnPixelSize() const { return m_Layout.PixelSize(); }
@@ -182,19 +178,22 @@ public:
 
     void Draw(DrawContext& context) override
     {
-        context.DrawText(m_Layout, m_Font ? std::string_view(m_Font->Name()) : std::string_view(), m_Text,
-                         m_Style, TextRect(), m_Color, m_Version);
+        if (!HiddenByMask())
+            context.DrawText(m_Layout, m_Font ? std::string_view(m_Font->Name()) : std::string_view(), m_Text,
+                             m_Style, TextRect(), DrawColor(), m_Version);
         ClearDirty();
     }
 
 protected:
     TextGraphic() { Registry().push_back(this); }
     TextGraphic(const TextGraphic& other)
-        : Renderer(other), m_Text(other.m_Text), m_Font(other.m_Font), m_Color(other.m_Color),
-          m_Style(other.m_Style), m_RectSize(other.m_RectSize), m_Pivot(other.m_Pivot)
+        : Graphic(other), m_Text(other.m_Text), m_Font(other.m_Font), m_Style(other.m_Style),
+          m_RectSize(other.m_RectSize), m_Pivot(other.m_Pivot)
     {
         Registry().push_back(this);
     }
+
+    void OnColorChanged() override { SetVerticesDirty(); }
 
 private:
     // Never destroyed: texts owned by other statics may go while the process ends.
@@ -206,7 +205,6 @@ private:
 
     std::string m_Text;
     const FontType* m_Font = nullptr;
-    Color m_Color = Color::White();
     TextStyle m_Style;
     Vector2 m_RectSize{0.0f, 0.0f};
     Vector2 m_Pivot{0.5f, 0.5f};

@@ -47,6 +47,12 @@ const std::vector<BaseRaycaster*>& BaseRaycaster::All()
     return Raycasters();
 }
 
+Camera* BaseRaycaster::PressEventCamera(const PointerEventData& eventData)
+{
+    const BaseRaycaster* module = eventData.pointerPressRaycast.module;
+    return module != nullptr ? module->EventCamera() : nullptr;
+}
+
 Camera* Physics2DRaycaster::EventCamera() const
 {
     return GetComponent<Camera>();
@@ -142,7 +148,13 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
             continue;
         raycaster->Raycast(eventData, results);
     }
-    std::stable_sort(results.begin(), results.end(), &EventSystem::InFront);
+    // A stable insertion sort: the hits are few, and std::stable_sort would take a buffer from
+    // the heap on every pointer of every frame.
+    for (size_t i = 1; i < results.size(); ++i)
+    {
+        for (size_t j = i; j > 0 && InFront(results[j], results[j - 1]); --j)
+            std::swap(results[j], results[j - 1]);
+    }
 }
 
 bool EventSystem::IsPointerOverGameObject(int32_t pointerId) const

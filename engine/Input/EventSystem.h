@@ -31,6 +31,9 @@ public:
 
     // The enabled ray casters of active objects, in the order they were enabled.
     static const std::vector<BaseRaycaster*>& All();
+    // The camera through which the object the pointer went down on was found (nullptr: none, or a
+    // screen overlay, whose world space is the screen's pixels).
+    static Camera* PressEventCamera(const PointerEventData& eventData);
 
 protected:
     BaseRaycaster() = default;

@@ -21,6 +21,35 @@ std::vector<Slot>& Slots()
     return slots;
 }
 
+// Typed text is bounded: a flood of input events between two frames cannot grow it without end.
+constexpr size_t kMaxTypedBytes = 4096;
+
+struct Typing
+{
+    struct Piece
+    {
+        uint32_t begin = 0;
+        uint32_t length = 0;
+        std::optional<EditKey> key;
+    };
+    std::string text;
+    uint32_t keys = 0; // bit per EditKey
+    std::vector<Piece> order;
+
+    void Clear()
+    {
+        text.clear();
+        keys = 0;
+        order.clear();
+    }
+};
+
+Typing& GetTyping()
+{
+    static auto* typing = new Typing();
+    return *typing;
+}
+
 Slot* Find(int32_t fingerId)
 {
     auto& slots = Slots();
@@ -91,8 +120,54 @@ void Input::FingerUp(int32_t fingerId, Vector2 position, bool canceled)
         slot->touch.phase = end;
 }
 
+const std::string& Input::InputString()
+{
+    return GetTyping().text;
+}
+
+bool Input::EditKeyDown(EditKey key)
+{
+    return (GetTyping().keys & (1u << static_cast<uint32_t>(key))) != 0;
+}
+
+size_t Input::TypedCount()
+{
+    return GetTyping().order.size();
+}
+
+Input::Typed Input::TypedAt(size_t index)
+{
+    const Typing& typing = GetTyping();
+    if (index >= typing.order.size())
+        return {};
+    const Typing::Piece& piece = typing.order[index];
+    if (piece.key)
+        return {{}, piece.key};
+    return {std::string_view(typing.text).substr(piece.begin, piece.length), std::nullopt};
+}
+
+void Input::TypeText(std::string_view utf8)
+{
+    Typing& typing = GetTyping();
+    if (utf8.empty() || typing.text.size() + utf8.size() > kMaxTypedBytes ||
+        typing.order.size() >= kMaxTypedBytes)
+        return;
+    typing.order.push_back(
+        {static_cast<uint32_t>(typing.text.size()), static_cast<uint32_t>(utf8.size()), std::nullopt});
+    typing.text.append(utf8);
+}
+
+void Input::PressEditKey(EditKey key)
+{
+    Typing& typing = GetTyping();
+    typing.keys |= 1u << static_cast<uint32_t>(key);
+    if (typing.order.size() < kMaxTypedBytes)
+        typing.order.push_back({0, 0, key});
+}
+
 void Input::EndFrame()
 {
+    GetTyping().Clear();
     auto& slots = Slots();
     std::erase_if(slots, [](const Slot& slot) { return HasEnded(slot.touch); });
     for (Slot& slot : slots)
@@ -106,6 +181,7 @@ void Input::EndFrame()
 void Input::Reset()
 {
     Slots().clear();
+    GetTyping().Clear();
 }
 
 } // namespace Engine

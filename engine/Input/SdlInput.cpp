@@ -7,6 +7,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace Engine
@@ -43,6 +45,30 @@ Vector2 FromTouch(float x, float y)
     return {std::clamp(x, 0.0f, 1.0f) * width, (1.0f - std::clamp(y, 0.0f, 1.0f)) * height};
 }
 
+std::optional<EditKey> EditKeyOf(SDL_Keycode key)
+{
+    switch (key)
+    {
+    case SDLK_BACKSPACE:
+        return EditKey::Backspace;
+    case SDLK_DELETE:
+        return EditKey::Delete;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return EditKey::Return;
+    case SDLK_LEFT:
+        return EditKey::Left;
+    case SDLK_RIGHT:
+        return EditKey::Right;
+    case SDLK_HOME:
+        return EditKey::Home;
+    case SDLK_END:
+        return EditKey::End;
+    default:
+        return std::nullopt;
+    }
+}
+
 // The engine finger of an SDL finger; a new one takes the first free id when add is set.
 int32_t FingerId(SDL_FingerID sdlId, bool add)
 {
@@ -75,7 +101,19 @@ bool SdlInput::HandleEvent(const SDL_Event& event, int32_t windowWidth, int32_t 
             Application::PressBackKey();
             return true;
         }
+        if (const std::optional<EditKey> key = EditKeyOf(event.key.keysym.sym))
+        {
+            Input::PressEditKey(*key); // repeats too: a held backspace keeps deleting
+            return true;
+        }
         return false;
+    case SDL_TEXTINPUT:
+    {
+        const char* text = event.text.text;
+        const char* end = std::find(text, text + sizeof(event.text.text), '\0');
+        Input::TypeText(std::string_view(text, static_cast<size_t>(end - text)));
+        return true;
+    }
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID)
             return false;

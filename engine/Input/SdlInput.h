@@ -9,8 +9,10 @@ namespace Engine
 
 // Turns SDL's input events into engine input: the left mouse button is finger 0, each finger on a
 // touch screen a finger of its own (ids from 1 up, reused once lifted), Escape and the Android back
-// key the back key. Positions become screen pixels with the origin at the bottom left. Mouse events
-// that SDL makes up from touches are left out, so a touch is never counted twice. Main thread only.
+// key the back key; typed text (SDL's text input) and the edit keys (backspace, delete, return,
+// arrows, home, end) go to Input's typed text. Positions become screen pixels with the origin at the bottom
+// left. Mouse events that SDL makes up from touches are left out, so a touch is never counted twice. Main
+// thread only.
 class SdlInput
 {
 public:

@@ -98,13 +98,18 @@ std::optional<LocalRemoteConfig::Values> LocalRemoteConfig::ReadValues(const std
     return values;
 }
 
-std::optional<std::filesystem::file_time_type> LocalRemoteConfig::Stamp(const std::filesystem::path& file)
+std::optional<LocalRemoteConfig::FileStamp> LocalRemoteConfig::Stamp(const std::filesystem::path& file)
 {
+    // The size beside the time: two writes within one tick of the file system's clock share a
+    // time, and a changed file must not be answered from the cache.
     std::error_code error;
-    const std::filesystem::file_time_type stamp = std::filesystem::last_write_time(file, error);
+    const std::filesystem::file_time_type time = std::filesystem::last_write_time(file, error);
     if (error)
         return std::nullopt;
-    return stamp;
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    if (error)
+        return std::nullopt;
+    return FileStamp{time, size};
 }
 
 void LocalRemoteConfig::Complete(Completion completion, std::exception_ptr failure)
@@ -158,7 +163,7 @@ void LocalRemoteConfig::FetchAndActivateAsync(Completion completion)
             try
             {
                 const int64_t now = SteadyMillis();
-                const std::optional<std::filesystem::file_time_type> stamp = Stamp(m_Options.SourceFile);
+                const std::optional<FileStamp> stamp = Stamp(m_Options.SourceFile);
                 bool cached = false;
                 {
                     std::lock_guard lock(m_Mutex);

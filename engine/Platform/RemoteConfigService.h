@@ -116,7 +116,8 @@ private:
 
     // Reads a file of plain values; nullopt when it is absent, throws when it is damaged.
     static std::optional<Values> ReadValues(const std::filesystem::path& file);
-    static std::optional<std::filesystem::file_time_type> Stamp(const std::filesystem::path& file);
+    using FileStamp = std::pair<std::filesystem::file_time_type, uintmax_t>;
+    static std::optional<FileStamp> Stamp(const std::filesystem::path& file);
     static void Complete(Completion completion, std::exception_ptr failure);
 
     const Options m_Options;
@@ -126,7 +127,7 @@ private:
     bool m_ActivatedLoaded = false;
     // The last fetch of this run: when (steady clock, ms) and the source file's stamp then.
     std::optional<int64_t> m_LastFetchMs;
-    std::optional<std::filesystem::file_time_type> m_LastFetchStamp;
+    std::optional<FileStamp> m_LastFetchStamp;
     Values m_LastFetched;
     std::unique_ptr<BackgroundWorker> m_Worker;
 };

@@ -194,7 +194,7 @@ void DrawContext::DrawSprite(const Sprite& sprite, const Palette* palette, Rect 
 }
 
 void DrawContext::DrawSpriteSliced(const Sprite& sprite, const Palette* palette, Rect localRect, Color tint,
-                                   bool flipX, bool flipY)
+                                   bool flipX, bool flipY, float borderScale)
 {
     if (tint.a <= 0.0f || localRect.width <= 0.0f || localRect.height <= 0.0f)
         return;
@@ -210,7 +210,7 @@ void DrawContext::DrawSpriteSliced(const Sprite& sprite, const Palette* palette,
     if (flags & SpriteTextureCache::FlipY)
         std::swap(border.top, border.bottom);
     // The whole sprite is rasterised at the scale its border is drawn at.
-    const Vector2 scale = PixelScale();
+    const Vector2 scale = PixelScale() * (borderScale > 0.0f ? borderScale : 1.0f);
     const float ppu = sprite.PixelsPerUnit();
     const Vector2 spritePixels = sprite.PixelSize();
     const float rasterX = scale.x / ppu;
@@ -274,7 +274,7 @@ void DrawContext::SubmitGeometry(const RasterTexture* raster)
 }
 
 void DrawContext::DrawTriangles(std::span<const Vertex2D> vertices, Color tint, const Sprite* sprite,
-                                const Palette* palette)
+                                const Palette* palette, Vector2 drawnSize)
 {
     std::vector<SDL_Vertex>& out = m_Device->m_Pipeline->Vertices();
     out.clear();
@@ -282,8 +282,8 @@ void DrawContext::DrawTriangles(std::span<const Vertex2D> vertices, Color tint, 
     if (sprite != nullptr)
     {
         const Vector2 scale = PixelScale();
-        raster = m_Device->SpriteTextures().Get(*sprite, palette, 0, sprite->Size().x * scale.x,
-                                                sprite->Size().y * scale.y);
+        const Vector2 size = drawnSize.x > 0.0f && drawnSize.y > 0.0f ? drawnSize : sprite->Size();
+        raster = m_Device->SpriteTextures().Get(*sprite, palette, 0, size.x * scale.x, size.y * scale.y);
         if (raster == nullptr)
             return;
     }

@@ -41,7 +41,8 @@ class DrawContext
 public:
     // Local space to world space for the renderer being drawn.
     const Affine2D& World() const { return m_World; }
-    const Camera& GetCamera() const { return *m_Camera; }
+    // The camera drawing; nullptr in the overlay pass of screen canvases (after every camera).
+    const Camera* GetCamera() const { return m_Camera; }
     // Screen pixels per local unit along the local x and y axes.
     Vector2 PixelScale() const;
     // A local point in the screen's pixels (origin at the top left, y down, as drawn).
@@ -53,12 +54,16 @@ public:
     // The same, the rectangle first mapped by transform (a particle's own placement).
     void DrawSprite(const Sprite& sprite, const Palette* palette, Rect localRect, Color tint, bool flipX,
                     bool flipY, const Affine2D& transform);
-    // Nine-slice: the sprite's border keeps its size, the rest stretches over the rectangle.
+    // Nine-slice: the sprite's border keeps its size, the rest stretches over the rectangle. The
+    // border is its sprite pixels over the sprite's pixels per unit, times borderScale, in local
+    // units (a GUI image, whose local units are canvas units, passes the canvas's pixels per unit).
     void DrawSpriteSliced(const Sprite& sprite, const Palette* palette, Rect localRect, Color tint,
-                          bool flipX = false, bool flipY = false);
-    // Triangles (three vertices each), colours interpolated, times tint; with a sprite, textured.
+                          bool flipX = false, bool flipY = false, float borderScale = 1.0f);
+    // Triangles (three vertices each), colours interpolated, times tint; with a sprite, textured,
+    // the whole sprite rasterised at drawnSize local units (zero: its own size).
     void DrawTriangles(std::span<const Vertex2D> vertices, Color tint = Color::White(),
-                       const Sprite* sprite = nullptr, const Palette* palette = nullptr);
+                       const Sprite* sprite = nullptr, const Palette* palette = nullptr,
+                       Vector2 drawnSize = {});
 
     void FillRect(Rect local, Color color);
     void StrokeRect(Rect local, float width, Color color);

@@ -18,14 +18,14 @@ namespace
 RenderDevice* g_Current = nullptr;
 } // namespace
 
-uint32_t Image::At(int32_t x, int32_t y) const
+uint32_t PixelImage::At(int32_t x, int32_t y) const
 {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return 0;
     return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
 }
 
-Color Image::ColorAt(int32_t x, int32_t y) const
+Color PixelImage::ColorAt(int32_t x, int32_t y) const
 {
     const uint32_t p = At(x, y);
     return Color::FromBytes(static_cast<uint8_t>(p >> 24), static_cast<uint8_t>(p >> 16),
@@ -184,15 +184,15 @@ void RenderDevice::Present()
         SDL_RenderPresent(m_Renderer);
 }
 
-Image RenderDevice::Capture() const
+PixelImage RenderDevice::Capture() const
 {
-    Image image;
+    PixelImage image;
     if (m_Renderer == nullptr)
         return image;
     image.width = Width();
     image.height = Height();
     image.pixels.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
-    // RGBA8888 packs red in the high byte of each 32-bit pixel, the order Image keeps.
+    // RGBA8888 packs red in the high byte of each 32-bit pixel, the order PixelImage keeps.
     if (SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, image.pixels.data(),
                              image.width * 4) != 0)
     {
@@ -205,7 +205,7 @@ Image RenderDevice::Capture() const
 bool RenderDevice::SaveScreenshot(const std::filesystem::path& file, std::string& error)
 {
     RenderFrame();
-    Image image = Capture();
+    PixelImage image = Capture();
     if (image.pixels.empty())
     {
         error = "the screen cannot be read back";

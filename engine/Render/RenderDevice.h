@@ -35,7 +35,7 @@ struct RenderStats
 };
 
 // Pixels read back from the screen: RGBA, top row first.
-struct Image
+struct PixelImage
 {
     int32_t width = 0;
     int32_t height = 0;
@@ -101,7 +101,7 @@ public:
     // Draws the current state again and writes it as a PNG; false with the reason in error.
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
     // The pixels of what was last drawn (before Present in the window).
-    Image Capture() const;
+    PixelImage Capture() const;
 
     const RenderStats& Stats() const { return m_Stats; }
     FontLibrary& Fonts() { return *m_Fonts; }

@@ -1,5 +1,6 @@
 #include "engine/Render/RenderPipeline.h"
 
+#include "engine/Anim/ParticleSystem.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/ObjectWorld.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace Engine
 {
@@ -52,6 +54,8 @@ SDL_Rect Clamp(const SDL_Rect& r, const SDL_Rect& within)
         return SDL_Rect{0, 0, 0, 0};
     return out;
 }
+
+constexpr size_t kMaxParticleSprites = 32;
 } // namespace
 
 RenderPipeline::RenderPipeline(RenderDevice& device) : m_Device(device)
@@ -135,6 +139,7 @@ void RenderPipeline::Render()
     Collect();
     for (const Camera* camera : cameras)
         DrawCamera(*camera);
+    DrawOverlay();
     SDL_RenderSetClipRect(sdl, nullptr);
 }
 
@@ -144,13 +149,15 @@ void RenderPipeline::Collect()
     m_Clips.clear();
     m_Masks.clear();
     m_Hierarchy = 0;
+    m_AnyOverlay = false;
     Matrix34 identity{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
     const auto walk = [&](const Scene* scene)
     {
         if (scene == nullptr)
             return;
         for (size_t i = scene->RootCount(); i-- > 0;)
-            m_Stack.push_back(Pending{scene->RootAt(i), identity, SortKey{}, 0, -1});
+            m_Stack.push_back(
+                Pending{scene->RootAt(i), identity, SortKey{}, 0, -1, Route::AnyCamera, nullptr, false});
         while (!m_Stack.empty())
         {
             const Pending pending = m_Stack.back();
@@ -161,6 +168,54 @@ void RenderPipeline::Collect()
     for (int32_t i = 0; i < SceneManager::SceneCount(); ++i)
         walk(SceneManager::GetSceneAt(i));
     walk(ObjectWorld::Instance().DontDestroyOnLoadSceneIfAny());
+    CollectParticles();
+}
+
+void RenderPipeline::CollectParticles()
+{
+    for (const ParticleSystem* system : ParticleSystem::ActiveSystems())
+    {
+        if (system == nullptr || system->ParticleCount() == 0)
+            continue;
+        float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+        for (const Particle& particle : system->Particles())
+        {
+            const Vector3 at = system->WorldPosition(particle);
+            const float half = std::fabs(particle.Size) * 0.5f;
+            x0 = std::min(x0, at.x - half);
+            y0 = std::min(y0, at.y - half);
+            x1 = std::max(x1, at.x + half);
+            y1 = std::max(y1, at.y + half);
+        }
+        if (!(x1 > x0 && y1 > y0))
+            continue;
+        Node node{nullptr,
+                  system,
+                  Affine2D{},
+                  system->GetGameObject().Layer(),
+                  -1,
+                  SortKey{},
+                  {x0, y0, x1 - x0, y1 - y0},
+                  Route::AnyCamera,
+                  nullptr};
+        // Effects sort in the default layer by their order, after the scene's renderers of that order.
+        node.key.levels[0] = {SortingLayer::GetLayerValueFromID(0), system->Settings().SortingOrder,
+                              m_Hierarchy++};
+        node.key.depth = 1;
+        m_Nodes.push_back(node);
+    }
+}
+
+void RenderPipeline::PushSortLevel(SortKey& key, uint32_t& depth, int32_t layerId, int32_t order,
+                                   int32_t hierarchy)
+{
+    if (depth + 1 < MaxLevels)
+        key.levels[depth++] = {SortingLayer::GetLayerValueFromID(layerId), order, hierarchy};
+    else if (!m_WarnedDepth)
+    {
+        m_WarnedDepth = true;
+        Debug::LogWarning("Sorting groups nested deeper than 3 levels sort with their parent group");
+    }
 }
 
 void RenderPipeline::Visit(const Pending& pending)
@@ -199,6 +254,9 @@ void RenderPipeline::Visit(const Pending& pending)
     SortKey key = pending.key;
     uint32_t depth = pending.depth;
     int32_t clip = pending.clip;
+    Route route = pending.route;
+    const Camera* routeCamera = pending.camera;
+    bool inCanvas = pending.inCanvas;
     m_Local.clear();
     const size_t count = object->ComponentCount();
     for (size_t i = 0; i < count; ++i)
@@ -214,14 +272,27 @@ void RenderPipeline::Visit(const Pending& pending)
         case RenderComponent::Kind::SortingGroup:
         {
             const auto* group = static_cast<const SortingGroup*>(component);
-            if (depth + 1 < MaxLevels)
-                key.levels[depth++] = {SortingLayer::GetLayerValueFromID(group->SortingLayerID()),
-                                       group->SortingOrder(), hierarchy};
-            else if (!m_WarnedDepth)
+            PushSortLevel(key, depth, group->SortingLayerID(), group->SortingOrder(), hierarchy);
+            break;
+        }
+        case RenderComponent::Kind::Canvas:
+        {
+            const auto* canvas = static_cast<const CanvasNode*>(component);
+            if (!inCanvas)
             {
-                m_WarnedDepth = true;
-                Debug::LogWarning("Sorting groups nested deeper than 3 levels sort with their parent group");
+                inCanvas = true;
+                routeCamera = canvas->DrawingCamera();
+                if (canvas->GetRenderMode() == RenderMode::WorldSpace)
+                    route = Route::AnyCamera;
+                else
+                    route = routeCamera != nullptr ? Route::OneCamera : Route::Overlay;
+                m_AnyOverlay = m_AnyOverlay || route == Route::Overlay;
+                // Overlay canvases sort among themselves by their order alone.
+                PushSortLevel(key, depth, route == Route::Overlay ? 0 : canvas->SortingLayerID(),
+                              canvas->SortingOrder(), hierarchy);
             }
+            else if (canvas->OverrideSorting())
+                PushSortLevel(key, depth, canvas->SortingLayerID(), canvas->SortingOrder(), hierarchy);
             break;
         }
         case RenderComponent::Kind::RectMask:
@@ -249,7 +320,8 @@ void RenderPipeline::Visit(const Pending& pending)
         Rect bounds;
         if (!renderer->GetLocalBounds(bounds))
             continue;
-        Node node{renderer, world2D, object->Layer(), clip, key, world2D.Bounds(bounds)};
+        Node node{renderer, nullptr,    world2D, object->Layer(), clip, key, world2D.Bounds(bounds),
+                  route,    routeCamera};
         node.key.levels[depth] = {SortingLayer::GetLayerValueFromID(renderer->SortingLayerID()),
                                   renderer->SortingOrder(), hierarchy};
         node.key.depth = depth + 1;
@@ -258,7 +330,19 @@ void RenderPipeline::Visit(const Pending& pending)
     }
     const Transform& parent = object->GetTransform();
     for (size_t i = parent.ChildCount(); i-- > 0;)
-        m_Stack.push_back(Pending{&parent.GetChild(i)->GetGameObject(), world, key, depth, clip});
+        m_Stack.push_back(Pending{&parent.GetChild(i)->GetGameObject(), world, key, depth, clip, route,
+                                  routeCamera, inCanvas});
+}
+
+bool RenderPipeline::Visible(const Node& node, Rect view) const
+{
+    if (!Overlaps(node.bounds, view))
+        return false;
+    if (node.clip < 0)
+        return true;
+    // Clipped away: outside its masks (the rows of a scroll list out of its viewport).
+    const Rect& clip = m_Clips[static_cast<size_t>(node.clip)].world;
+    return Overlaps(clip, view) && Overlaps(node.bounds, clip);
 }
 
 SDL_Rect RenderPipeline::ToScreen(Rect world) const
@@ -325,15 +409,14 @@ void RenderPipeline::DrawCamera(const Camera& camera)
     for (size_t i = 0; i < m_Nodes.size(); ++i)
     {
         const Node& node = m_Nodes[i];
-        const bool seen = camera.SeesLayer(node.objectLayer) && Overlaps(node.bounds, view) &&
-                          (node.clip < 0 || Overlaps(m_Clips[static_cast<size_t>(node.clip)].world, view));
+        const bool routed =
+            node.route == Route::AnyCamera || (node.route == Route::OneCamera && node.camera == &camera);
+        const bool seen = routed && camera.SeesLayer(node.objectLayer) && Visible(node, view);
         if (seen)
             m_Items.push_back(static_cast<uint32_t>(i));
         else
             ++m_Device.m_Stats.itemsCulled;
     }
-    std::sort(m_Items.begin(), m_Items.end(),
-              [this](uint32_t a, uint32_t b) { return Less(m_Nodes[a].key, m_Nodes[b].key); });
 
     m_CameraMasks.clear();
     for (size_t i = 0; i < m_Masks.size(); ++i)
@@ -341,10 +424,48 @@ void RenderPipeline::DrawCamera(const Camera& camera)
         if (camera.SeesLayer(m_Masks[i].objectLayer) && Overlaps(m_Masks[i].bounds, view))
             m_CameraMasks.push_back(static_cast<uint32_t>(i));
     }
+    DrawItems();
+}
 
+void RenderPipeline::DrawOverlay()
+{
+    if (!m_AnyOverlay)
+        return;
+    const int32_t width = m_Device.Width();
+    const int32_t height = m_Device.Height();
+    m_Camera = nullptr;
+    m_Context.m_Camera = nullptr;
+    m_Context.m_WorldToPixels = {1.0f, 0.0f, 0.0f, -1.0f, 0.0f, static_cast<float>(height)};
+    m_Viewport = {0, 0, width, height};
+    m_CurrentClip = -2;
+    const Rect view{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+    m_Items.clear();
+    for (size_t i = 0; i < m_Nodes.size(); ++i)
+    {
+        const Node& node = m_Nodes[i];
+        if (node.route != Route::Overlay)
+            continue;
+        if (Visible(node, view))
+            m_Items.push_back(static_cast<uint32_t>(i));
+        else
+            ++m_Device.m_Stats.itemsCulled;
+    }
+    m_CameraMasks.clear(); // sprite masks belong to cameras
+    DrawItems();
+}
+
+void RenderPipeline::DrawItems()
+{
+    std::sort(m_Items.begin(), m_Items.end(),
+              [this](uint32_t a, uint32_t b) { return Less(m_Nodes[a].key, m_Nodes[b].key); });
+    const auto interactionOf = [this](uint32_t item)
+    {
+        const Renderer* renderer = m_Nodes[item].renderer;
+        return renderer != nullptr ? renderer->MaskInteraction() : SpriteMaskInteraction::None;
+    };
     for (size_t k = 0; k < m_Items.size();)
     {
-        const SpriteMaskInteraction interaction = m_Nodes[m_Items[k]].renderer->MaskInteraction();
+        const SpriteMaskInteraction interaction = interactionOf(m_Items[k]);
         if (interaction == SpriteMaskInteraction::None)
         {
             if (SetClip(m_Nodes[m_Items[k]].clip))
@@ -353,7 +474,7 @@ void RenderPipeline::DrawCamera(const Camera& camera)
             continue;
         }
         size_t end = k + 1;
-        while (end < m_Items.size() && m_Nodes[m_Items[end]].renderer->MaskInteraction() == interaction)
+        while (end < m_Items.size() && interactionOf(m_Items[end]) == interaction)
             ++end;
         DrawMasked(k, end, interaction);
         k = end;
@@ -364,10 +485,59 @@ void RenderPipeline::DrawNode(const Node& node)
 {
     m_Context.m_World = node.world;
     m_Context.m_ToPixels = m_Context.m_WorldToPixels * node.world;
+    if (node.renderer == nullptr)
+    {
+        DrawParticles(*node.particles);
+        ++m_DrawCounter;
+        ++m_Device.m_Stats.itemsDrawn;
+        return;
+    }
     node.renderer->Draw(m_Context);
     node.renderer->m_LastDrawOrder = m_DrawCounter++;
     node.renderer->m_LastDrawFrame = m_Frame;
     ++m_Device.m_Stats.itemsDrawn;
+}
+
+const Sprite* RenderPipeline::ParticleSprite(const std::string& path)
+{
+    if (path.empty())
+        return nullptr;
+    for (const auto& [name, sprite] : m_ParticleSprites)
+    {
+        if (name == path)
+            return sprite.get();
+    }
+    if (m_ParticleSprites.size() >= kMaxParticleSprites)
+        m_ParticleSprites.erase(m_ParticleSprites.begin());
+    // A path that does not load is kept too (as none), so it is not tried again every frame.
+    m_ParticleSprites.emplace_back(path, Sprite::Load(path));
+    return m_ParticleSprites.back().second.get();
+}
+
+void RenderPipeline::DrawParticles(const ParticleSystem& system)
+{
+    const Sprite* sprite = ParticleSprite(system.Settings().Sprite);
+    const Palette* palette = sprite != nullptr && sprite->IsRecolourable() && sprite->DefaultPalette()
+                                 ? &*sprite->DefaultPalette()
+                                 : nullptr;
+    for (const Particle& particle : system.Particles())
+    {
+        const Vector3 at = system.WorldPosition(particle);
+        const float size = std::fabs(particle.Size);
+        if (size <= 0.0f || particle.Tint.a <= 0.0f)
+            continue;
+        if (sprite == nullptr)
+        {
+            // Without a sprite a particle is a soft round dot.
+            m_Context.FillEllipse({at.x - size * 0.5f, at.y - size * 0.5f, size, size}, particle.Tint);
+            continue;
+        }
+        const float radians = particle.Rotation * (std::numbers::pi_v<float> / 180.0f);
+        const float c = std::cos(radians);
+        const float s = std::sin(radians);
+        m_Context.DrawSprite(*sprite, palette, {-size * 0.5f, -size * 0.5f, size, size}, particle.Tint, false,
+                             false, Affine2D{c, s, -s, c, at.x, at.y});
+    }
 }
 
 bool RenderPipeline::EnsureTargets()

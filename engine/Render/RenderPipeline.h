@@ -6,11 +6,14 @@
 #include "engine/Render/Affine2D.h"
 #include "engine/Render/DrawContext.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Render/Sprite.h"
 
 #include <SDL.h>
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine
@@ -18,6 +21,7 @@ namespace Engine
 
 class Camera;
 class GameObject;
+class ParticleSystem;
 class RenderDevice;
 class SpriteMask;
 
@@ -62,14 +66,25 @@ private:
     {
         float m[3][4];
     };
+    // Which cameras draw a node: every camera that sees it, only the overlay pass (after all
+    // cameras, in screen pixels), or only one camera.
+    enum class Route : uint8_t
+    {
+        AnyCamera,
+        Overlay,
+        OneCamera,
+    };
     struct Node
     {
-        Renderer* renderer;
+        Renderer* renderer; // nullptr for a particle effect
+        const ParticleSystem* particles;
         Affine2D world;
         int32_t objectLayer;
         int32_t clip;
         SortKey key;
         Rect bounds;
+        Route route;
+        const Camera* camera; // the one camera of Route::OneCamera
     };
     struct Clip
     {
@@ -89,13 +104,28 @@ private:
         SortKey key;
         uint32_t depth;
         int32_t clip;
+        Route route;
+        const Camera* camera;
+        bool inCanvas;
     };
 
     static bool Less(const SortKey& a, const SortKey& b);
     void Collect();
     void Visit(const Pending& pending);
+    // Nodes for the particles of the effects playing now.
+    void CollectParticles();
+    void PushSortLevel(SortKey& key, uint32_t& depth, int32_t layerId, int32_t order, int32_t hierarchy);
+    // Whether a node shows in a view: its bounds and its clip overlap it, and each other.
+    bool Visible(const Node& node, Rect view) const;
     void DrawCamera(const Camera& camera);
+    // The overlay canvases, after every camera: local space of the canvases in screen pixels.
+    void DrawOverlay();
+    // The nodes the current pass draws (m_Items), sorted, then drawn.
+    void DrawItems();
     void DrawNode(const Node& node);
+    void DrawParticles(const ParticleSystem& system);
+    // The sprite of a particle effect by resource path, kept while effects use it (nullptr for none).
+    const Sprite* ParticleSprite(const std::string& path);
     void DrawMasked(size_t first, size_t last, SpriteMaskInteraction interaction);
     // Sets the clip rectangle of a mask (or the viewport) within the limit; false when nothing can
     // be drawn through it.
@@ -117,6 +147,8 @@ private:
     std::vector<SDL_Vertex> m_Vertices;
     std::vector<Vector2> m_Points;
     std::vector<Vector2> m_InnerPoints;
+    std::vector<std::pair<std::string, SpritePtr>> m_ParticleSprites;
+    bool m_AnyOverlay = false;
     int32_t m_Hierarchy = 0;
     int64_t m_DrawCounter = 0;
     uint64_t m_Frame = 0;

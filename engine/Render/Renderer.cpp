@@ -1,5 +1,6 @@
 #include "engine/Render/Renderer.h"
 
+#include "engine/Render/Camera.h"
 #include "engine/Render/RenderPipeline.h"
 #include "engine/Render/SortingLayer.h"
 
@@ -39,6 +40,24 @@ bool Renderer::IsVisible() const
 void SortingGroup::SetSortingLayerName(std::string_view name)
 {
     m_SortingLayerId = SortingLayer::NameToID(name);
+}
+
+void CanvasNode::SetSortingLayerName(std::string_view name)
+{
+    m_SortingLayerId = SortingLayer::NameToID(name);
+}
+
+void CanvasNode::SetWorldCamera(Camera* camera)
+{
+    m_WorldCamera = camera;
+}
+
+const Camera* CanvasNode::DrawingCamera() const
+{
+    if (m_RenderMode != RenderMode::ScreenSpaceCamera)
+        return nullptr;
+    const Camera* camera = m_WorldCamera.Get();
+    return camera != nullptr && camera->IsActiveAndEnabled() ? camera : nullptr;
 }
 
 } // namespace Engine

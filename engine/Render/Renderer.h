@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Component.h"
+#include "engine/Core/Object.h"
 #include "engine/Core/Rect.h"
 #include "engine/Render/Material.h"
 
@@ -12,6 +13,7 @@
 namespace Engine
 {
 
+class Camera;
 class DrawContext;
 
 // Base of the components the frame's drawing looks at (renderers, sorting groups, masks). The
@@ -26,6 +28,7 @@ public:
         SortingGroup,
         RectMask,
         SpriteMask,
+        Canvas,
     };
 
     Kind NodeKind() const { return m_Kind; }
@@ -139,6 +142,55 @@ public:
 
 private:
     Rect m_Rect{-0.5f, -0.5f, 1.0f, 1.0f};
+};
+
+// Where a canvas shows its subtree: over everything, in screen pixels, after every camera drew; in
+// front of one camera, drawn by that camera alone; or in the world, like any other renderer.
+enum class RenderMode : int32_t
+{
+    ScreenSpaceOverlay,
+    ScreenSpaceCamera,
+    WorldSpace,
+};
+
+// A GUI canvas as the drawing sees it (the GUI's Canvas derives from it). The first canvas above a
+// renderer, its root canvas, decides which camera draws it: an overlay canvas (or a camera canvas
+// without a usable camera) is drawn after all cameras with its local space in screen pixels (the
+// GUI places the canvas so); a camera canvas only by its camera; a world canvas by every camera that
+// sees it. A root canvas sorts its subtree as one unit, as a sorting group does (overlay canvases
+// among themselves by sorting order); a nested canvas does so only when it overrides the sorting.
+class CanvasNode : public RenderComponent
+{
+public:
+    RenderMode GetRenderMode() const { return m_RenderMode; }
+    void SetRenderMode(RenderMode mode) { m_RenderMode = mode; }
+    // The camera of a camera canvas; the event camera of a world canvas.
+    Camera* WorldCamera() const { return m_WorldCamera.Get(); }
+    void SetWorldCamera(Camera* camera);
+
+    int32_t SortingLayerID() const { return m_SortingLayerId; }
+    void SetSortingLayerID(int32_t id) { m_SortingLayerId = id; }
+    void SetSortingLayerName(std::string_view name);
+    int32_t SortingOrder() const { return m_SortingOrder; }
+    void SetSortingOrder(int32_t order) { m_SortingOrder = order; }
+    // A nested canvas sorts with its own layer and order instead of its parent's.
+    bool OverrideSorting() const { return m_OverrideSorting; }
+    void SetOverrideSorting(bool override) { m_OverrideSorting = override; }
+
+    // The camera that draws a root canvas of this mode: nullptr for the overlay pass (also a camera
+    // canvas whose camera is gone or off) and for world canvases (every camera).
+    const Camera* DrawingCamera() const;
+
+protected:
+    CanvasNode() : RenderComponent(Kind::Canvas) {}
+    CanvasNode(const CanvasNode&) = default;
+
+private:
+    RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;
+    WeakRef<Camera> m_WorldCamera;
+    int32_t m_SortingLayerId = 0;
+    int32_t m_SortingOrder = 0;
+    bool m_OverrideSorting = false;
 };
 
 } // namespace Engine

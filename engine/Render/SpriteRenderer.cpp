@@ -11,6 +11,14 @@ void SpriteRenderer::SetSprite(std::string_view resourcePath)
     m_Sprite = Sprite::Load(resourcePath);
 }
 
+void SpriteRenderer::SetSpritePath(std::string_view resourcePath)
+{
+    if (resourcePath.empty())
+        m_Sprite.reset();
+    else
+        SetSprite(resourcePath);
+}
+
 Vector2 SpriteRenderer::Size() const
 {
     if (m_Size)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Anim/Targets.h"
 #include "engine/Core/Vector2.h"
 #include "engine/Render/Color.h"
 #include "engine/Render/Renderer.h"
@@ -24,8 +25,9 @@ enum class SpriteDrawMode : int32_t
 // The picture's size is the sprite's size in world units (Simple) or Size (Sliced), times the
 // object's scale; its pivot (the sprite's unless set) sits at the object's position. Recolourable
 // vector art takes its palette from the first material when that carries one (a palette
-// material), else the sprite's own palette.
-class SpriteRenderer : public Renderer
+// material), else the sprite's own palette. Tweens and clips reach its tint and picture through the
+// colour and sprite targets.
+class SpriteRenderer : public Renderer, public IColorTarget, public ISpriteTarget
 {
 public:
     SpriteRenderer() = default;
@@ -37,9 +39,11 @@ public:
     void SetSprite(SpritePtr sprite) { m_Sprite = std::move(sprite); }
     // Loads the sprite by resource path (nullptr when it cannot be loaded).
     void SetSprite(std::string_view resourcePath);
+    // The same (an empty path shows none).
+    void SetSpritePath(std::string_view resourcePath) override;
 
-    Color GetColor() const { return m_Color; }
-    void SetColor(Color color) { m_Color = color; }
+    Color GetColor() const override { return m_Color; }
+    void SetColor(Color color) override { m_Color = color; }
     bool FlipX() const { return m_FlipX; }
     void SetFlipX(bool flip) { m_FlipX = flip; }
     bool FlipY() const { return m_FlipY; }

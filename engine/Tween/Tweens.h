@@ -16,6 +16,7 @@ namespace Engine
 {
 
 class AudioSource;
+class RectTransform;
 class Transform;
 
 // Up to four floats: the value a tween moves (a number, a vector, a colour, a rotation).
@@ -51,8 +52,8 @@ concept TweenableValue =
 // A tween takes its start value when it starts (after its delay), not when it is made. A tween
 // made before the frame's tween step (between frames, or in a component's Update) moves in that
 // step; one made by a tween's callback during the step first moves in the next frame. Tweens
-// whose target object is gone are killed silently. Making tweens takes pooled slots: nothing is allocated per tween while the
-// pools last; when they run out they grow (with a warning line). Main thread only.
+// whose target object is gone are killed silently. Making tweens takes pooled slots: nothing is allocated per
+// tween while the pools last; when they run out they grow (with a warning line). Main thread only.
 class Tweens
 {
 public:
@@ -75,6 +76,10 @@ public:
     }
     static Tween Rotate(Transform& target, Vector3 toEulerDegrees, float duration);
     static Tween LocalRotate(Transform& target, Vector3 toEulerDegrees, float duration);
+
+    // A GUI rectangle's anchored position and its size beyond its anchors (SizeDelta).
+    static Tween AnchorPos(RectTransform& target, Vector2 to, float duration);
+    static Tween SizeDelta(RectTransform& target, Vector2 to, float duration);
 
     // Opacity and tint of a canvas group, an image, a text or a sprite.
     template <FadeTarget T>

@@ -25,26 +25,26 @@ void GuiToggle::OnEnable()
     GetTransform().SetLocalScale(m_InitScale);
 }
 
-void GuiToggle::OnPointerDown()
+void GuiToggle::OnPointerDown(Engine::PointerEventData& eventData)
 {
     if (IsLockedOut())
         return;
-    Engine::Toggle::OnPointerDown();
+    Engine::Toggle::OnPointerDown(eventData);
     if (Interactable())
         GetTransform().SetLocalScale(m_InitScale * m_PressScale);
 }
 
-void GuiToggle::OnPointerUp()
+void GuiToggle::OnPointerUp(Engine::PointerEventData& eventData)
 {
-    Engine::Toggle::OnPointerUp();
+    Engine::Toggle::OnPointerUp(eventData);
     GetTransform().SetLocalScale(m_InitScale);
 }
 
-void GuiToggle::OnPointerClick()
+void GuiToggle::OnPointerClick(Engine::PointerEventData& eventData)
 {
     if (IsLockedOut())
         return;
-    Engine::Toggle::OnPointerClick();
+    Engine::Toggle::OnPointerClick(eventData);
     PlayClickSound();
 }
 

@@ -37,9 +37,9 @@ public:
     const std::string& ClickSound() const { return m_ClickSound; }
     float PressScale() const { return m_PressScale; }
 
-    void OnPointerDown() override;
-    void OnPointerUp() override;
-    void OnPointerClick() override;
+    void OnPointerDown(Engine::PointerEventData& eventData) override;
+    void OnPointerUp(Engine::PointerEventData& eventData) override;
+    void OnPointerClick(Engine::PointerEventData& eventData) override;
     void OnSubmit() override;
     void PlayClickSound() const;
 

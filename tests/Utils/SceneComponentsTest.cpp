@@ -15,17 +15,18 @@ using EngineTests::EngineFixture;
 class SceneComponentsTest : public EngineFixture
 {
 protected:
+    Engine::PointerEventData m_Pointer;
 };
 
 TEST_F(SceneComponentsTest, ToggleShrinksWhilePressedAndRestoresOnRelease)
 {
     auto* toggle = Engine::GameObject::Create("Switch")->AddComponent<GuiToggle>("Sounds/Click");
-    toggle->OnPointerDown();
+    toggle->OnPointerDown(m_Pointer);
     EXPECT_FLOAT_EQ(toggle->GetTransform().LocalScale().x, 0.93f);
-    toggle->OnPointerUp(); // also when released outside the toggle
+    toggle->OnPointerUp(m_Pointer); // also when released outside the toggle
     EXPECT_FLOAT_EQ(toggle->GetTransform().LocalScale().x, 1.0f);
     toggle->SetInteractable(false);
-    toggle->OnPointerDown();
+    toggle->OnPointerDown(m_Pointer);
     EXPECT_FLOAT_EQ(toggle->GetTransform().LocalScale().x, 1.0f) << "not interactable: no pressed look";
 }
 
@@ -35,17 +36,17 @@ TEST_F(SceneComponentsTest, ToggleClickSwitchesAndPlaysTheSoundOnce)
     GuiToggle::SetSoundPlayer([&](std::string_view clip, bool variatePitch)
                               { played.push_back(std::string(clip) + (variatePitch ? "~" : "")); });
     auto* toggle = Engine::GameObject::Create("Switch")->AddComponent<GuiToggle>("Sounds/Click");
-    toggle->OnPointerClick();
+    toggle->OnPointerClick(m_Pointer);
     EXPECT_TRUE(toggle->IsOn());
     toggle->OnSubmit();
     EXPECT_FALSE(toggle->IsOn());
     EXPECT_EQ(played, (std::vector<std::string>{"Sounds/Click~", "Sounds/Click~"}));
 
     auto* silent = Engine::GameObject::Create("Silent")->AddComponent<GuiToggle>();
-    silent->OnPointerClick();
+    silent->OnPointerClick(m_Pointer);
     EXPECT_EQ(played.size(), 2u) << "no clip, no sound";
     GuiToggle::SetSoundPlayer({});
-    toggle->OnPointerClick();
+    toggle->OnPointerClick(m_Pointer);
     EXPECT_EQ(played.size(), 2u) << "no screen manager, no sound";
 }
 
@@ -54,12 +55,12 @@ TEST_F(SceneComponentsTest, EnabledTransformLocksOutOtherToggles)
     auto* allowed = Engine::GameObject::Create("Allowed")->AddComponent<GuiToggle>();
     auto* other = Engine::GameObject::Create("Other")->AddComponent<GuiToggle>();
     GuiToggle::SetEnabledTransform(&allowed->GetTransform());
-    other->OnPointerDown();
-    other->OnPointerClick();
+    other->OnPointerDown(m_Pointer);
+    other->OnPointerClick(m_Pointer);
     other->OnSubmit();
     EXPECT_FALSE(other->IsOn());
     EXPECT_FLOAT_EQ(other->GetTransform().LocalScale().x, 1.0f);
-    allowed->OnPointerClick();
+    allowed->OnPointerClick(m_Pointer);
     EXPECT_TRUE(allowed->IsOn());
 }
 
@@ -70,7 +71,7 @@ TEST_F(SceneComponentsTest, ToggleKeepsItsAuthoredScale)
     object->GetTransform().SetLocalScale({2.0f, 2.0f, 2.0f});
     auto* toggle = object->AddComponent<GuiToggle>();
     object->SetActive(true);
-    toggle->OnPointerDown();
+    toggle->OnPointerDown(m_Pointer);
     EXPECT_FLOAT_EQ(toggle->GetTransform().LocalScale().y, 1.86f);
     object->SetActive(false);
     object->SetActive(true);

@@ -61,6 +61,34 @@ TEST(ScreenshotTest, AHeadlessRunWritesItsLastFrame)
     EXPECT_NEAR(Channel(*image, 20, 150, 2), 0xf0, 2);
 }
 
+TEST(ScreenshotTest, TheGuiDemoShowsItsControls)
+{
+    TestSupport::TempDir dir;
+    const fs::path shot = dir.Path() / "gui.png";
+    const ShellRun run = Shell(
+        "SDL_VIDEODRIVER=dummy " +
+        Game("--headless --frames 3 --scene gui-demo --screenshot '" + shot.string() + "'", dir.Path()));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const SurfacePtr image = LoadRgba(shot);
+    ASSERT_TRUE(image) << IMG_GetError();
+    ASSERT_EQ(image->w, 540);
+    ASSERT_EQ(image->h, 960);
+    const auto near = [&](int x, int y, uint32_t rgb)
+    {
+        for (int c = 0; c < 3; ++c)
+        {
+            if (std::abs(Channel(*image, x, y, c) - static_cast<int>((rgb >> (16 - 8 * c)) & 0xff)) > 6)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(near(4, 480, 0x1f6f8b)) << "the sea between the panels' margins";
+    EXPECT_TRUE(near(60, 262, 0xf7c948)) << "the gold Collect button";
+    EXPECT_TRUE(near(200, 342, 0xf7c948)) << "the volume slider's fill";
+    EXPECT_TRUE(near(200, 398, 0x7cc26b)) << "the cargo bar's progress";
+    EXPECT_TRUE(near(300, 610, 0xfff4dc)) << "the first row of the list";
+}
+
 TEST(ScreenshotTest, AnUnknownSceneOrAnUnwritableScreenshotIsReported)
 {
     TestSupport::TempDir dir;

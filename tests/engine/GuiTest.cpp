@@ -55,10 +55,11 @@ TEST_F(GuiTest, ToggleSwitchesOnClickWhileInteractable)
     auto* toggle = Engine::GameObject::Create("Toggle")->AddComponent<Engine::Toggle>();
     std::vector<bool> changes;
     toggle->OnValueChanged.Subscribe([&](bool on) { changes.push_back(on); });
-    toggle->OnPointerClick();
+    Engine::PointerEventData pointer;
+    toggle->OnPointerClick(pointer);
     toggle->OnSubmit();
     toggle->SetInteractable(false);
-    toggle->OnPointerClick();
+    toggle->OnPointerClick(pointer);
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
     toggle->SetIsOn(false);
     EXPECT_EQ(changes.size(), 2u) << "no event without a change";

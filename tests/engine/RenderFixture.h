@@ -65,7 +65,7 @@ protected:
     }
 
     // Draws one frame and reads it back.
-    Engine::Image Draw()
+    Engine::PixelImage Draw()
     {
         Frame();
         m_Device->RenderFrame();
@@ -82,7 +82,8 @@ protected:
     static uint32_t Rgb(uint32_t rgba) { return rgba >> 8; }
 
     // The pixel drawn at a world point.
-    static uint32_t AtWorld(const Engine::Image& image, const Engine::Camera& camera, Engine::Vector2 world)
+    static uint32_t AtWorld(const Engine::PixelImage& image, const Engine::Camera& camera,
+                            Engine::Vector2 world)
     {
         const auto [x, y] = PixelOf(camera, world);
         return image.At(x, y);
@@ -109,7 +110,7 @@ protected:
         int32_t CentreX() const { return x + width / 2; }
         int32_t CentreY() const { return y + height / 2; }
     };
-    static Box BoundsOf(const Engine::Image& image, uint32_t rgb, int32_t tolerance = 8)
+    static Box BoundsOf(const Engine::PixelImage& image, uint32_t rgb, int32_t tolerance = 8)
     {
         int32_t x0 = image.width, y0 = image.height, x1 = -1, y1 = -1;
         for (int32_t y = 0; y < image.height; ++y)
@@ -127,7 +128,7 @@ protected:
         }
         return x1 < 0 ? Box{} : Box{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     }
-    static int32_t CountOf(const Engine::Image& image, uint32_t rgb, int32_t tolerance = 8)
+    static int32_t CountOf(const Engine::PixelImage& image, uint32_t rgb, int32_t tolerance = 8)
     {
         int32_t count = 0;
         for (const uint32_t pixel : image.pixels)

@@ -54,7 +54,7 @@ TEST_F(SpriteDrawTest, ASpriteCoversItsSizeAroundItsPivotAtItsPlace)
     Engine::Camera* camera = MakeCamera();
     AddSprite(SolidSprite("#ff0000"), {2.0f, 1.0f});
     AddSprite(SolidSprite("#00ff00", 100, 100, "data-pivot='0 0'"), {-3.0f, -2.0f});
-    const Engine::Image image = Draw();
+    const Engine::PixelImage image = Draw();
 
     // 10 world units of height on 120 pixels: a 1-unit sprite is 12 pixels square.
     const Box red = BoundsOf(image, kRed);
@@ -77,7 +77,7 @@ TEST_F(SpriteDrawTest, FlipsAndNegativeScalesMirrorThePicture)
     flipped->SetFlipX(true);
     auto* scaled = AddSprite(plain->GetSprite(), {4.0f, 2.0f});
     scaled->GetTransform().SetLocalScale({-1.0f, 1.0f, 1.0f});
-    const Engine::Image image = Draw();
+    const Engine::PixelImage image = Draw();
     const auto leftIsRed = [&](const Engine::SpriteRenderer* renderer)
     {
         const auto [x, y] = PixelOf(*camera, Vector2(renderer->GetTransform().Position()));
@@ -94,7 +94,7 @@ TEST_F(SpriteDrawTest, RotationTurnsThePictureCounterClockwise)
     Engine::Camera* camera = MakeCamera();
     auto* turned = AddSprite(HalvesSprite(), {0.0f, 0.0f});
     turned->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
-    const Engine::Image image = Draw();
+    const Engine::PixelImage image = Draw();
     const Box red = BoundsOf(image, kRed, 40);
     const Box green = BoundsOf(image, kGreen, 40);
     EXPECT_NEAR(red.width, 12, 1);
@@ -110,7 +110,7 @@ TEST_F(SpriteDrawTest, TintMultipliesColourAndAlpha)
     MakeCamera();
     auto* sprite = AddSprite(SolidSprite("#ffffff"), {0.0f, 0.0f});
     sprite->SetColor({1.0f, 0.5f, 0.0f, 0.5f});
-    const Engine::Image image = Draw();
+    const Engine::PixelImage image = Draw();
     EXPECT_TRUE(Near(image.At(80, 60), 0x804000, 3)) << std::hex << image.At(80, 60);
 }
 
@@ -128,7 +128,7 @@ TEST_F(SpriteDrawTest, NineSliceKeepsItsBorderWhereASimpleSpriteStretches)
     sliced->SetSize({10.0f, 3.0f}); // 120 x 36 pixels
     auto* stretched = AddSprite(panel, {0.0f, -2.5f});
     stretched->GetTransform().SetLocalScale({3.0f, 0.9f, 1.0f}); // the same 120 x 36 pixels
-    const Engine::Image image = Draw();
+    const Engine::PixelImage image = Draw();
 
     const auto borderWidth = [&](int32_t row)
     {
@@ -142,7 +142,7 @@ TEST_F(SpriteDrawTest, NineSliceKeepsItsBorderWhereASimpleSpriteStretches)
     };
     EXPECT_NEAR(borderWidth(30), 10, 1) << "the sliced border keeps its 10 pixels";
     EXPECT_NEAR(borderWidth(90), 30, 2) << "the plain sprite's border stretches three times";
-    const Box slicedBox = BoundsOf(Engine::Image{image}, kBlue, 30);
+    const Box slicedBox = BoundsOf(Engine::PixelImage{image}, kBlue, 30);
     EXPECT_NEAR(slicedBox.width, 120, 1);
 }
 
@@ -180,7 +180,7 @@ TEST_F(SpriteDrawTest, ABitmapIsDrawnScaledToItsPlace)
     bitmap->SetPixelsPerUnit(2.0f); // 2 x 2 units: 24 pixels square
     Engine::Camera* camera = MakeCamera();
     AddSprite(bitmap, {0.0f, 0.0f});
-    const Engine::Image image = Draw();
+    const Engine::PixelImage image = Draw();
     EXPECT_EQ(BoundsOf(image, kRed, 40).width, 24);
     EXPECT_TRUE(Near(AtWorld(image, *camera, {0.0f, 0.5f}), kRed));
     EXPECT_TRUE(Near(AtWorld(image, *camera, {0.0f, -0.5f}), kGreen));
@@ -260,13 +260,13 @@ TEST_F(SortingTest, ASortingGroupKeepsItsChildrenTogether)
     AddSprite(SolidSprite("#ff0000"), {-0.4f, 0.0f}, "Red", first)->SetSortingOrder(10);
     AddSprite(SolidSprite("#0000ff"), {0.0f, 0.0f}, "Blue", first)->SetSortingOrder(11);
     AddSprite(SolidSprite("#00ff00"), {0.4f, 0.0f}, "Green", second)->SetSortingOrder(-1);
-    const Engine::Image grouped = Draw();
+    const Engine::PixelImage grouped = Draw();
     EXPECT_TRUE(Near(grouped.At(82, 60), kGreen)) << "the second group covers the first";
     EXPECT_TRUE(Near(grouped.At(78, 60), kBlue)) << "inside a group its own orders hold";
 
     auto* yellow = AddSprite(SolidSprite("#ffff00"), {-0.8f, 0.0f}, "Yellow");
     yellow->SetSortingOrder(5);
-    const Engine::Image mixed = Draw();
+    const Engine::PixelImage mixed = Draw();
     EXPECT_TRUE(Near(mixed.At(72, 60), kYellow))
         << "order 5 is above the whole group at order 0, red's 10 included";
     second->GetGameObject().GetComponent<Engine::SortingGroup>()->SetEnabled(false);
@@ -345,7 +345,7 @@ TEST_F(CameraTest, RenderersOutsideTheViewOrOnUnseenLayersAreCulled)
     auto* hidden = AddSprite(SolidSprite("#0000ff"), {2.0f, 0.0f});
     hidden->GetGameObject().SetLayer(3);
     camera->SetCullingMask(Engine::Camera::EverythingMask & ~(1u << 3));
-    const Engine::Image image = Draw();
+    const Engine::PixelImage image = Draw();
     EXPECT_EQ(m_Device->Stats().itemsDrawn, 1u);
     EXPECT_EQ(m_Device->Stats().itemsCulled, 2u);
     EXPECT_EQ(CountOf(image, kBlue), 0);
@@ -362,7 +362,7 @@ TEST_F(CameraTest, CamerasDrawInDepthOrderAndADisabledOneDrawsNothing)
     front->SetViewportRect({0.0f, 0.0f, 0.5f, 1.0f});
     back->SetDepth(2.0f);
     front->SetDepth(1.0f);
-    Engine::Image image = Draw();
+    Engine::PixelImage image = Draw();
     EXPECT_TRUE(Near(image.At(20, 60), kRed)) << "the deeper camera draws last, over the other";
     back->SetDepth(0.0f);
     image = Draw();
@@ -402,7 +402,7 @@ TEST_F(RecolourTest, OneShipWithTwoPalettesShowsTwoHullColoursFromTwoRasters)
     first->SetSharedMaterials({&blue});
     auto* second = AddSprite(ship, {2.0f, 0.0f});
     second->SetSharedMaterials({&orange});
-    Engine::Image image;
+    Engine::PixelImage image;
     for (int32_t i = 0; i < 10; ++i)
         image = Draw();
     const auto hull = [&](float x) { return AtWorld(image, *camera, {x, 0.2f}); };
@@ -425,7 +425,7 @@ TEST_F(RecolourTest, APaletteColoursAlphaFadesItsFills)
     Engine::Material faded = PaletteMaterial({1.0f, 1.0f, 1.0f, 0.5f});
     auto* ship = AddSprite(ShipSprite(), {0.0f, 0.0f});
     ship->SetSharedMaterials({&faded});
-    const Engine::Image image = Draw();
+    const Engine::PixelImage image = Draw();
     EXPECT_TRUE(Near(image.At(80, 58), 0x808080, 4)) << std::hex << image.At(80, 58);
 }
 
@@ -516,7 +516,7 @@ TEST_F(ShapeDrawTest, FilledAndOutlinedShapesCoverWhatTheyShould)
     ring->SetOutlineWidth(0.3f);
     auto* rounded = AddShape(Engine::ShapeKind::RoundedRectangle, {0.0f, 3.5f}, {4.0f, 2.0f}, Color::Blue());
     rounded->SetCornerRadius(0.9f);
-    const Engine::Image image = Draw();
+    const Engine::PixelImage image = Draw();
     const auto at = [&](Vector2 world) { return AtWorld(image, *camera, world); };
     EXPECT_TRUE(Near(at({-3.0f, 0.0f}), kRed));
     EXPECT_TRUE(Near(at({-4.8f, 1.8f}), kBlack)) << "outside the circle, inside its box";
@@ -535,7 +535,7 @@ TEST_F(ShapeDrawTest, ATriangleBlendsItsCornerColours)
     auto* triangle = GameObject::Create("Triangle")->AddComponent<Engine::ShapeRenderer>();
     triangle->SetTriangle({Vector2{-4.0f, -4.0f}, Vector2{4.0f, -4.0f}, Vector2{0.0f, 4.0f}},
                           {Color::Red(), Color::Green(), Color::Blue()});
-    const Engine::Image image = Draw();
+    const Engine::PixelImage image = Draw();
     const auto at = [&](Vector2 world) { return AtWorld(image, *camera, world); };
     EXPECT_TRUE(Near(at({-3.6f, -3.8f}), kRed, 40));
     EXPECT_TRUE(Near(at({3.6f, -3.8f}), kGreen, 40));
@@ -562,7 +562,7 @@ TEST_F(MaskTest, ARectMaskClipsItsSubtree)
     auto* inside =
         AddSprite(SolidSprite("#ff0000", 400, 400), {0.0f, 0.0f}, "Inside", &window->GetTransform());
     AddSprite(SolidSprite("#00ff00", 50, 50), {-5.0f, 0.0f}, "Outside");
-    const Engine::Image image = Draw();
+    const Engine::PixelImage image = Draw();
     const Box red = BoundsOf(image, kRed);
     EXPECT_EQ(red.width, 24);
     EXPECT_EQ(red.height, 12);
@@ -588,7 +588,7 @@ TEST_F(MaskTest, ASpriteMaskShowsMaskedRenderersInsideOrOutsideIt)
     outside->SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleOutsideMask);
     outside->SetSortingOrder(2);
     outside->GetTransform().SetLocalPosition({4.0f, 0.0f, 0.0f});
-    const Engine::Image image = Draw();
+    const Engine::PixelImage image = Draw();
     const auto at = [&](Vector2 world) { return AtWorld(image, *camera, world); };
     EXPECT_TRUE(Near(at({-1.0f, 0.0f}), kRed, 12)) << std::hex << at({-1.0f, 0.0f});
     EXPECT_TRUE(Near(at({-1.8f, 1.8f}), kBlue)) << "outside the disc the backdrop shows";
@@ -597,7 +597,7 @@ TEST_F(MaskTest, ASpriteMaskShowsMaskedRenderersInsideOrOutsideIt)
     EXPECT_EQ(m_Device->Stats().maskedBatches, 2u);
 
     holder->GetComponent<Engine::SpriteMask>()->SetEnabled(false);
-    const Engine::Image unmasked = Draw();
+    const Engine::PixelImage unmasked = Draw();
     EXPECT_EQ(CountOf(unmasked, kRed), 0) << "no mask: nothing is inside one";
     EXPECT_TRUE(Near(AtWorld(unmasked, *camera, {1.5f, 0.0f}), kGreen));
 }

@@ -129,3 +129,57 @@ TEST_F(SdlInputTest, EscapeIsTheBackKeyAndLosingFocusCancelsTouches)
 }
 
 } // namespace
+
+namespace
+{
+
+class SdlTypingTest : public EngineTests::EngineFixture
+{
+protected:
+    static bool Key(SDL_Keycode key, uint8_t repeat = 0)
+    {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        event.key.repeat = repeat;
+        return SdlInput::HandleEvent(event, 540, 960);
+    }
+    static bool Text(const char* text)
+    {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        SDL_strlcpy(event.text.text, text, sizeof(event.text.text));
+        return SdlInput::HandleEvent(event, 540, 960);
+    }
+};
+
+TEST_F(SdlTypingTest, TypedTextAndEditKeysKeepTheirOrderForOneFrame)
+{
+    EXPECT_TRUE(Text("ab"));
+    EXPECT_TRUE(Key(SDLK_BACKSPACE));
+    EXPECT_TRUE(Key(SDLK_BACKSPACE, 1)) << "a held key repeats";
+    EXPECT_TRUE(Text("\xC3\xA9"));
+    EXPECT_TRUE(Key(SDLK_RETURN));
+    EXPECT_FALSE(Key(SDLK_a)) << "letters come as text, not as keys";
+    EXPECT_EQ(Engine::Input::InputString(), "ab\xC3\xA9");
+    ASSERT_EQ(Engine::Input::TypedCount(), 5u);
+    EXPECT_EQ(Engine::Input::TypedAt(0).text, "ab");
+    EXPECT_EQ(Engine::Input::TypedAt(1).key, Engine::EditKey::Backspace);
+    EXPECT_EQ(Engine::Input::TypedAt(3).text, "\xC3\xA9");
+    EXPECT_EQ(Engine::Input::TypedAt(4).key, Engine::EditKey::Return);
+    EXPECT_TRUE(Engine::Input::EditKeyDown(Engine::EditKey::Return));
+    Frame();
+    EXPECT_EQ(Engine::Input::InputString(), "");
+    EXPECT_EQ(Engine::Input::TypedCount(), 0u);
+    EXPECT_FALSE(Engine::Input::EditKeyDown(Engine::EditKey::Return));
+}
+
+TEST_F(SdlTypingTest, AFloodOfTypingBetweenTwoFramesIsBounded)
+{
+    for (int32_t i = 0; i < 10000; ++i)
+        Text("abcdefgh");
+    EXPECT_LE(Engine::Input::InputString().size(), 4096u);
+    EXPECT_LE(Engine::Input::TypedCount(), 4096u);
+}
+
+} // namespace

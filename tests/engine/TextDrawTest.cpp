@@ -37,7 +37,7 @@ TEST_F(TextDrawTest, ALabelDrawsItsTextAtItsSize)
     MakeCamera();
     AddLabel("Hello", 1.0f, {0.0f, 2.0f});
     AddLabel("Hello", 2.0f, {0.0f, -2.0f})->SetColor(Color::Red());
-    const Engine::Image image = Draw();
+    const Engine::PixelImage image = Draw();
     const Box small = BoundsOf(image, kWhite, 60);
     const Box big = BoundsOf(image, 0xff0000, 60);
     ASSERT_GT(small.width, 0);
@@ -54,7 +54,7 @@ TEST_F(TextDrawTest, WrappingKeepsLinesInsideTheRectangle)
     label->SetRectSize({6.0f, 6.0f}); // 72 x 72 pixels
     label->SetWrap(true);
     label->SetAlignment(Engine::TextAnchor::UpperLeft);
-    const Engine::Image image = Draw();
+    const Engine::PixelImage image = Draw();
     EXPECT_GE(label->DrawnLineCount(), 3u);
     const Box box = BoundsOf(image, kWhite, 100);
     EXPECT_GE(box.x, 80 - 36);
@@ -90,7 +90,7 @@ TEST_F(TextDrawTest, AlignmentPlacesTheTextInItsRectangle)
     right->SetRectSize({10.0f, 2.0f});
     right->SetAlignment(Engine::TextAnchor::MiddleRight);
     right->SetColor(Color::Red());
-    const Engine::Image image = Draw();
+    const Engine::PixelImage image = Draw();
     const Box l = BoundsOf(image, kWhite, 100);
     const Box r = BoundsOf(image, 0xff0000, 100);
     EXPECT_NEAR(l.x, 80 - 60, 3);
@@ -103,7 +103,7 @@ TEST_F(TextDrawTest, OutlineAndShadowDrawAroundTheText)
     auto* label = AddLabel("Ox", 2.0f);
     label->SetOutline(0.15f, Color::Red());
     label->SetShadow({0.4f, 0.4f}, Color::Green());
-    const Engine::Image image = Draw();
+    const Engine::PixelImage image = Draw();
     const Box text = BoundsOf(image, kWhite, 60);
     const Box outline = BoundsOf(image, 0xff0000, 60);
     const Box shadow = BoundsOf(image, 0x00ff00, 60);

@@ -135,9 +135,9 @@ TEST_F(LocalRemoteConfigTest, AFetchWithinTheIntervalOfAnUnchangedFileAnswersFro
     LocalRemoteConfig config(Files());
     Start(config);
     Fetch(config);
-    // New content under the old stamp: the throttled fetch does not read the file.
+    // New content of the same size under the old time: the throttled fetch does not read the file.
     const auto stamp = std::filesystem::last_write_time(Files().SourceFile);
-    WriteSource(R"({"show_banner": true})");
+    WriteSource(R"({"show_banner": true })");
     std::filesystem::last_write_time(Files().SourceFile, stamp);
     EXPECT_EQ(Fetch(config), "");
     EXPECT_FALSE(config.GetValue("show_banner").BooleanValue());
