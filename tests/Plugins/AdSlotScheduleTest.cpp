@@ -17,10 +17,10 @@
 #include <vector>
 
 using namespace PluginsTests;
-using Ostrel::Game::AdSlotFlyovers;
 using Ostrel::Game::AdSlotRealItem;
 using Ostrel::Game::AdSlotSchedule;
 using Ostrel::Game::Currency;
+using Ostrel::Game::CurrencyFlyovers;
 using Ostrel::Game::EAdsPlacement;
 using Ostrel::Game::GuiAdSlotAnimalUnlock;
 using Ostrel::Game::GuiAdSlotDefinition;
@@ -101,14 +101,17 @@ public:
         log.push_back(isBird ? "popup:bird" : "popup:dolphin");
         popupAds = std::move(onAds);
     }
-    void SendCurrencyFlyovers(const AdSlotFlyovers& flyovers) override { this->flyovers.push_back(flyovers); }
+    void SendCurrencyFlyovers(const CurrencyFlyovers& flyovers) override
+    {
+        this->flyovers.push_back(flyovers);
+    }
 
     Strings Take() { return std::exchange(log, {}); }
 
     Strings log;
     float slider = -1.0f;
     std::function<void()> popupAds;
-    std::vector<AdSlotFlyovers> flyovers;
+    std::vector<CurrencyFlyovers> flyovers;
 };
 
 GuiAdSlotDefinition Ordinary(std::string uid, int32_t gems = 10, int32_t dailyLimit = 1)
@@ -303,7 +306,7 @@ struct FlyoverCase
 {
     std::string name;
     Currency currency;
-    AdSlotFlyovers expected;
+    CurrencyFlyovers expected;
 };
 
 class AdSlotFlyoverTest : public AdSlotScheduleTest, public testing::WithParamInterface<FlyoverCase>
@@ -312,18 +315,24 @@ class AdSlotFlyoverTest : public AdSlotScheduleTest, public testing::WithParamIn
 
 TEST_P(AdSlotFlyoverTest, AClaimedCurrencyFliesAsItsIcons)
 {
-    EXPECT_EQ(AdSlotSchedule::FlyoversFor(GetParam().currency), GetParam().expected);
+    const CurrencyFlyovers flyovers = AdSlotSchedule::FlyoversFor(GetParam().currency);
+    EXPECT_EQ(flyovers.Kind, GetParam().expected.Kind);
+    EXPECT_EQ(flyovers.Count, GetParam().expected.Count);
+    EXPECT_EQ(flyovers.SpreadX, 20.0f);
+    EXPECT_EQ(flyovers.SpreadY, 20.0f);
+    EXPECT_EQ(flyovers.Scale, 1.0f);
+    EXPECT_EQ(flyovers.Interval, 0.04f);
     GuiAdSlotDefinition offer = Ordinary("A");
     offer.Reward.Currency = GetParam().currency;
     Start({offer});
     Watch();
-    const std::vector<AdSlotFlyovers> expected = GetParam().expected.Count > 0
-                                                     ? std::vector<AdSlotFlyovers>{GetParam().expected}
-                                                     : std::vector<AdSlotFlyovers>{};
+    const std::vector<CurrencyFlyovers> expected = GetParam().expected.Count > 0
+                                                       ? std::vector<CurrencyFlyovers>{flyovers}
+                                                       : std::vector<CurrencyFlyovers>{};
     EXPECT_EQ(m_View.flyovers, expected);
 }
 
-using Kind = AdSlotFlyovers::EKind;
+using Kind = CurrencyFlyovers::EKind;
 INSTANTIATE_TEST_SUITE_P(
     Cases, AdSlotFlyoverTest,
     testing::Values(FlyoverCase{"Gems250", Currency::Hard(250), {Kind::HardCurrency, 6}},

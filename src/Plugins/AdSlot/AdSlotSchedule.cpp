@@ -347,27 +347,30 @@ void AdSlotSchedule::Save()
     world.ForceSave();
 }
 
-AdSlotFlyovers AdSlotSchedule::FlyoversFor(const Currency& currency)
+CurrencyFlyovers AdSlotSchedule::FlyoversFor(const Currency& currency)
 {
-    switch (currency.Type())
+    CurrencyFlyovers flyovers;
+    flyovers.Interval = FLYOVER_INTERVAL;
+    flyovers.SpreadX = FLYOVER_SPREAD;
+    flyovers.SpreadY = FLYOVER_SPREAD;
+    if (currency.Type() == E_Currency::Soft)
     {
-    case E_Currency::Soft:
-        return {AdSlotFlyovers::EKind::MultiSoftCurrency, 10};
-    case E_Currency::Hard:
+        flyovers.Kind = CurrencyFlyovers::EKind::MultiSoftCurrency;
+        flyovers.Count = 10;
+    }
+    else if (currency.Type() == E_Currency::Hard)
     {
         // Whole hundreds of gems, 0 to 4.
         const double hundreds = std::floor(std::floor(currency.Amount().ToDouble()) / 100.0);
-        return {AdSlotFlyovers::EKind::HardCurrency,
-                4 + static_cast<int32_t>(std::clamp(hundreds, 0.0, 4.0))};
+        flyovers.Kind = CurrencyFlyovers::EKind::HardCurrency;
+        flyovers.Count = 4 + static_cast<int32_t>(std::clamp(hundreds, 0.0, 4.0));
     }
-    default:
-        return {};
-    }
+    return flyovers;
 }
 
 void AdSlotSchedule::OnRewardClaimed(int32_t /*index*/, const Currency& currency)
 {
-    const AdSlotFlyovers flyovers = FlyoversFor(currency);
+    const CurrencyFlyovers flyovers = FlyoversFor(currency);
     if (flyovers.Count > 0)
         m_View.SendCurrencyFlyovers(flyovers);
 }

@@ -2,6 +2,7 @@
 
 #include "Plugins/AdSlot/AdSlotRealItem.h"
 #include "Plugins/Ads/EAdsPlacement.h"
+#include "Plugins/CurrencyFlyovers.h"
 #include "Shared/DateTime.h"
 #include "Simulation/Numbers/Currency.h"
 
@@ -16,28 +17,6 @@ namespace Ostrel::Game
 
 class DataWorld;
 class IGameUnlocks;
-
-// The flying icons after a claimed currency reward: their kind and count.
-struct AdSlotFlyovers
-{
-    enum class EKind : int32_t
-    {
-        None,
-        MultiSoftCurrency,
-        HardCurrency,
-    };
-
-    // They start at the panel, spread randomly within SPREAD x SPREAD units, at scale 1, INTERVAL
-    // seconds apart, in GUI space.
-    static constexpr float SPREAD = 20.0f;
-    static constexpr float SCALE = 1.0f;
-    static constexpr float INTERVAL = 0.04f;
-
-    EKind Kind = EKind::None;
-    int32_t Count = 0;
-
-    friend bool operator==(const AdSlotFlyovers&, const AdSlotFlyovers&) = default;
-};
 
 // What the ad slot reads and calls of the rest of the game. The default clocks are the frame's
 // cached ones and the scene clock; the ads are the ads manager's.
@@ -86,7 +65,7 @@ public:
     virtual void HideAdsButtonAndSlider() = 0;
     // The unlock-animal popup, whose ad button calls onAds.
     virtual void OpenUnlockAnimalPopup(bool isBird, std::function<void()> onAds) = 0;
-    virtual void SendCurrencyFlyovers(const AdSlotFlyovers& flyovers) = 0;
+    virtual void SendCurrencyFlyovers(const CurrencyFlyovers& flyovers) = 0;
 };
 
 // The schedule of the HUD's special ad slot: now and then it offers one configured reward for a
@@ -107,6 +86,9 @@ public:
     static constexpr int32_t DOLPHIN_LABEL_TEXT_ID = 20000025;
     static constexpr int32_t SEAGULL_LABEL_TEXT_ID = 20000030;
     static constexpr std::string_view CLAIM_SOURCE = "GuiAdSlot";
+    // The flyovers start at the panel, spread randomly within 20 by 20 units.
+    static constexpr float FLYOVER_SPREAD = 20.0f;
+    static constexpr float FLYOVER_INTERVAL = 0.04f;
 
     // definitions: the generic settings' AdSpecialSetup; showCooldown: AdSpecialShowCooldown.
     AdSlotSchedule(std::vector<GuiAdSlotDefinition> definitions, double showCooldown,
@@ -138,8 +120,9 @@ public:
     // The flyovers of a claimed currency.
     void OnRewardClaimed(int32_t index, const Currency& currency);
 
-    // Coins: 10 coin icons; gems: 4 + min(4, max(0, whole gems / 100)) gem icons; others none.
-    static AdSlotFlyovers FlyoversFor(const Currency& currency);
+    // Coins: 10 coin icons; gems: 4 + min(4, max(0, whole gems / 100)) gem icons; others none;
+    // scale 1, FLYOVER_INTERVAL apart, FLYOVER_SPREAD square.
+    static CurrencyFlyovers FlyoversFor(const Currency& currency);
     // AdSlotFeatureUnlock for an animal offer, AdSlotDiamonds for a currency, AdSlotBooster for a
     // booster, AdSlot otherwise or without an offer.
     static EAdsPlacement PlacementFor(const AdSlotRealItem* offer);
