@@ -5,12 +5,16 @@
 #include "Plugins/Ads/AdsManager_Mediation.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Stats/Statistics.h"
+#include "User/User.h"
 #include "User/UserData.h"
+#include "User/UserStatistics.h"
 
+#include "engine/Core/Paths.h"
 #include "engine/Core/Prefs.h"
 #include "engine/Core/Random.h"
 #include "engine/Platform/AdOverlay.h"
 #include "engine/Platform/LocalAds.h"
+#include "support/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <map>
@@ -556,6 +560,53 @@ TEST_F(LocalAdsManagerTest, ThePlayerClosesTheOverlayWithItsButton)
     for (int i = 0; i < 20; ++i)
         Tick();
     EXPECT_EQ(m_Answers, (std::vector<bool>{false}));
+}
+
+} // namespace
+
+// ---- on the game's save root ------------------------------------------------------------------------
+
+namespace
+{
+
+TEST_F(AdsManagerTest, TheSaveRootsHostGivesItsPlayerItsActiveTownAndItsSave)
+{
+    // A data folder of its own for the save, and the save root's class state fresh before and after.
+    const TestSupport::TempDir folder;
+    Engine::Paths::SetDataDirOverride(folder.Path());
+    Engine::Prefs::Reset();
+    Ostrel::Game::User::ResetClassState();
+    Ostrel::Game::UserComponentSet set;
+    set.Create = []
+    {
+        Ostrel::Game::UserComponentList components;
+        components.push_back(std::make_unique<Ostrel::Game::UserData>());
+        components.push_back(std::make_unique<Ostrel::Game::UserStatistics>());
+        return components;
+    };
+    Ostrel::Game::User user(set, true);
+    auto host = std::make_shared<Ostrel::Game::UserAdsHost>(user);
+    AdsManager::SetHost(host);
+    auto* statistics = user.Get<Ostrel::Game::UserStatistics>();
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_EQ(host->Player(), user.Get<Ostrel::Game::UserData>());
+    EXPECT_EQ(host->ActiveTownStatistics(), &statistics->ActiveTown());
+    EXPECT_EQ(host->GlobalStatistics(), &statistics->Global());
+
+    user.Get<Ostrel::Game::UserData>()->RemoveAds();
+    Show();
+    EXPECT_EQ(m_Answers, (std::vector<bool>{true}));
+    EXPECT_EQ(statistics->ActiveTown().NoAds.Value(), 1);
+    EXPECT_EQ(statistics->Global().NoAds.Value(), 1);
+
+    const uint64_t before = user.SaveCounter();
+    Frame();
+    host->SavePlayer();
+    EXPECT_GT(user.SaveCounter(), before);
+    AdsManager::SetHost(nullptr);
+    Ostrel::Game::User::ResetClassState();
+    Engine::Prefs::Reset();
+    Engine::Paths::SetDataDirOverride({});
 }
 
 } // namespace
