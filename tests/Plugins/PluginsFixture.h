@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Plugins/Ads/AdsManager.h"
 #include "Plugins/Analytics/Analytics.h"
+#include "Plugins/Mail/MailClient.h"
 #include "Plugins/Notifications/MobileNotifications.h"
 #include "Plugins/OnlineStatus/OnlineStatus.h"
 #include "Plugins/RemoteConfig/RemoteConfig.h"
@@ -15,12 +17,14 @@
 #include "engine/Core/Debug.h"
 #include "engine/Core/MainThreadQueue.h"
 #include "engine/Core/Time.h"
+#include "engine/Platform/AdsService.h"
 #include "engine/Platform/AndroidBridge.h"
 #include "engine/Platform/ForcedCrash.h"
 #include "engine/Platform/LocalNotifications.h"
 #include "engine/Platform/MemoryAnalytics.h"
 #include "engine/Platform/Network.h"
 #include "engine/Platform/RemoteConfigService.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -55,6 +59,9 @@ protected:
 
     static void ResetAll()
     {
+        TestSupport::ResetGlobals();
+        Ostrel::Game::AdsManager::Reset();
+        Ostrel::Plugin::MailClient::Reset();
         Ostrel::Plugins::ANRCrasher::Done();
         Engine::ForcedCrash::Reset();
         Ostrel::Game::Analytics::Reset();
@@ -70,6 +77,7 @@ protected:
         Engine::Network::Reset();
         Engine::LocalNotifications::Reset();
         Engine::AndroidBridge::Reset();
+        Engine::AdsService::Reset();
         Engine::Debug::Reset();
         Engine::Debug::SetConsoleOutput(false);
     }
