@@ -74,7 +74,7 @@ protected:
     }
 
     // One frame drawn, so that taps find what is in front.
-    Engine::Image Step(double seconds = 0.1)
+    Engine::PixelImage Step(double seconds = 0.1)
     {
         Frame(seconds);
         m_Device->RenderFrame();
@@ -256,7 +256,7 @@ TEST_F(LocalAdsTest, TheOverlayCoversTheScreenWithItsCountdownAndCloseButton)
     options.CountdownSeconds = 2.0f;
     Start(options);
     m_Ads->ShowRewardedVideo("AdSlot");
-    Engine::Image image = Step();
+    Engine::PixelImage image = Step();
     AdOverlay* overlay = m_Ads->Overlay();
     ASSERT_NE(overlay, nullptr);
 
