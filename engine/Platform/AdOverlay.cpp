@@ -67,6 +67,7 @@ AdOverlay* AdOverlay::Show(const Settings& settings, Callbacks callbacks)
     camera->SetDepth(CameraDepth);
     camera->SetCullingMask(1u << Layer);
     camera->SetClearFlags(CameraClearFlags::Nothing);
+    camera->SetDrawsOverOverlay(true);
     auto* raycaster = cameraObject->AddComponent<AdOverlayRaycaster>();
     raycaster->SetEventMask(1u << Layer);
     overlay->m_Camera = camera;

@@ -58,6 +58,10 @@ public:
     // The one camera Main() answers (the game's world camera).
     bool IsMainCamera() const { return m_IsMain; }
     void SetMainCamera(bool main) { m_IsMain = main; }
+    // A camera that draws after the screen-overlay canvases, on top of everything (a platform
+    // overlay such as an ad); cameras draw before them otherwise.
+    bool DrawsOverOverlay() const { return m_DrawsOverOverlay; }
+    void SetDrawsOverOverlay(bool over) { m_DrawsOverOverlay = over; }
 
     // The viewport in screen pixels.
     Rect PixelRect() const;
@@ -93,6 +97,7 @@ private:
     Color m_BackgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     Rect m_Viewport{0.0f, 0.0f, 1.0f, 1.0f};
     bool m_IsMain = false;
+    bool m_DrawsOverOverlay = false;
 };
 
 } // namespace Engine

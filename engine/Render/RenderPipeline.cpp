@@ -138,8 +138,16 @@ void RenderPipeline::Render()
 
     Collect();
     for (const Camera* camera : cameras)
-        DrawCamera(*camera);
+    {
+        if (!camera->DrawsOverOverlay())
+            DrawCamera(*camera);
+    }
     DrawOverlay();
+    for (const Camera* camera : cameras)
+    {
+        if (camera->DrawsOverOverlay())
+            DrawCamera(*camera);
+    }
     SDL_RenderSetClipRect(sdl, nullptr);
 }
 

@@ -63,6 +63,26 @@ TEST_F(GuiDrawTest, AnOverlayCanvasDrawsOverTheCamerasInScreenPixels)
     EXPECT_EQ(panel.height, 20);
 }
 
+TEST_F(GuiDrawTest, ACameraMarkedToDrawOverTheOverlayCoversTheOverlayCanvases)
+{
+    MakeCamera(5.0f, Color::Blue());
+    ColorBox("Panel", m_Canvas->GetTransform(), {0.0f, 0.0f}, {40.0f, 20.0f}, Color::Red());
+    // A platform overlay far away from the world, with a camera of its own on top of everything.
+    Engine::GameObject* overlay = Engine::GameObject::Create("PlatformOverlay");
+    overlay->SetLayer(30);
+    overlay->GetTransform().SetLocalPosition({1000.0f, 0.0f, 0.0f});
+    overlay->AddComponent<Engine::SpriteRenderer>(SolidSprite("#00ff00", 100, 100));
+    Engine::Camera* camera = MakeCamera(5.0f);
+    camera->GetTransform().SetLocalPosition({1000.0f, 0.0f, -10.0f});
+    camera->SetCullingMask(1u << 30);
+    camera->SetDepth(100.0f);
+    camera->SetClearFlags(Engine::CameraClearFlags::Nothing);
+
+    EXPECT_EQ(At(Draw(), 80.0f, 60.0f), kRed) << "an ordinary camera draws under the overlay canvas";
+    camera->SetDrawsOverOverlay(true);
+    EXPECT_EQ(At(Draw(), 80.0f, 60.0f), kGreen) << "the marked camera draws over it";
+}
+
 TEST_F(GuiDrawTest, ACameraCanvasIsDrawnByItsCameraAlone)
 {
     Engine::Camera* left = MakeCamera(5.0f, Color::Black());
