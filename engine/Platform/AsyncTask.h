@@ -76,12 +76,17 @@ public:
         continuation(*this);
     }
 
-    // Runs the continuation on the main thread, in the frame after the task ended.
+    // Runs the continuation on the main thread, in the frame after the task ended. The task is
+    // held only from the moment it ends, so one that never ends is not kept alive by it.
     void ContinueOnMainThread(Continuation continuation)
     {
-        std::shared_ptr<AsyncTask> self = this->shared_from_this();
-        ContinueWith([self, continuation = std::move(continuation)](const AsyncTask&)
-                     { MainThreadQueue::Post([self, continuation] { continuation(*self); }); });
+        std::weak_ptr<AsyncTask> weak = this->weak_from_this();
+        ContinueWith(
+            [weak, continuation = std::move(continuation)](const AsyncTask&)
+            {
+                if (std::shared_ptr<AsyncTask> self = weak.lock())
+                    MainThreadQueue::Post([self, continuation] { continuation(*self); });
+            });
     }
 
 private:

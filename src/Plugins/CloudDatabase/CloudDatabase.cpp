@@ -443,10 +443,9 @@ void CloudDatabase::SaveUserData(std::string_view userID, uint64_t saveCounter, 
     m_CloudSave.Set(std::string(SaveServerTimeKey), Engine::ICloudDatabase::ServerTimestamp());
     if (m_Stale)
     {
-        Log::WarningAlways(
-            Format("SaveUserData: counter {0} ({1} bytes) stays on this device: the cloud holds "
-                   "newer progress than this run",
-                   saveCounter, data.size()));
+        Log::InfoAlways(Format("SaveUserData: counter {0} ({1} bytes) stays on this device: the cloud holds "
+                               "newer progress than this run",
+                               saveCounter, data.size()));
         return;
     }
     PendingSave save{std::string(userID), saveCounter, m_CloudSave, data.size(), makeSnapshot};
