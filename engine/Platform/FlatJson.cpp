@@ -1,110 +1,44 @@
 #include "engine/Platform/FlatJson.h"
 
+#include "engine/Platform/JsonLexer.h"
+
 #include <charconv>
 #include <cmath>
-#include <system_error>
 
 namespace Engine
 {
 namespace
 {
 
-void AppendUtf8(std::string& out, uint32_t codePoint)
-{
-    if (codePoint < 0x80)
-    {
-        out.push_back(static_cast<char>(codePoint));
-    }
-    else if (codePoint < 0x800)
-    {
-        out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
-        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-    }
-    else if (codePoint < 0x10000)
-    {
-        out.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-    }
-    else
-    {
-        out.push_back(static_cast<char>(0xF0 | (codePoint >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-    }
-}
-
-// Length of the valid UTF-8 sequence at text[i], or 0 when the bytes there are not one.
-size_t Utf8SequenceLength(std::string_view text, size_t i)
-{
-    const auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
-    const uint8_t lead = byte(i);
-    size_t length = 0;
-    uint32_t codePoint = 0;
-    if (lead >= 0xC2 && lead <= 0xDF)
-    {
-        length = 2;
-        codePoint = lead & 0x1F;
-    }
-    else if (lead >= 0xE0 && lead <= 0xEF)
-    {
-        length = 3;
-        codePoint = lead & 0x0F;
-    }
-    else if (lead >= 0xF0 && lead <= 0xF4)
-    {
-        length = 4;
-        codePoint = lead & 0x07;
-    }
-    else
-    {
-        return 0;
-    }
-    if (i + length > text.size())
-        return 0;
-    for (size_t k = 1; k < length; ++k)
-    {
-        if ((byte(i + k) & 0xC0) != 0x80)
-            return 0;
-        codePoint = (codePoint << 6) | (byte(i + k) & 0x3F);
-    }
-    const bool overlong = (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
-    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-    if (overlong || surrogate || codePoint > 0x10FFFF)
-        return 0;
-    return length;
-}
-
 class Parser
 {
 public:
-    Parser(std::string_view text, std::string& error) : m_Text(text), m_Error(error) {}
+    Parser(std::string_view text, std::string& error) : m_Lexer(text, error) {}
 
     std::optional<std::vector<FlatJson::Entry>> Object()
     {
         std::vector<FlatJson::Entry> entries;
-        SkipSpace();
-        if (!Expect('{'))
+        m_Lexer.SkipSpace();
+        if (!m_Lexer.Expect('{'))
             return std::nullopt;
-        SkipSpace();
-        if (Peek() == '}')
+        m_Lexer.SkipSpace();
+        if (m_Lexer.Peek() == '}')
         {
-            ++m_Pos;
+            m_Lexer.Skip();
             return Finish(std::move(entries));
         }
         while (true)
         {
-            SkipSpace();
+            m_Lexer.SkipSpace();
             std::string key;
-            if (Peek() != '"')
-                return Fail("a key in quotes expected");
-            if (!String(key))
+            if (m_Lexer.Peek() != '"')
+                return m_Lexer.Fail("a key in quotes expected");
+            if (!m_Lexer.String(key))
                 return std::nullopt;
-            SkipSpace();
-            if (!Expect(':'))
+            m_Lexer.SkipSpace();
+            if (!m_Lexer.Expect(':'))
                 return std::nullopt;
-            SkipSpace();
+            m_Lexer.SkipSpace();
             std::optional<std::string> value;
             if (!Value(value))
                 return std::nullopt;
@@ -112,13 +46,13 @@ public:
                 Store(entries, std::move(key), std::move(*value));
             else
                 Remove(entries, key);
-            SkipSpace();
-            if (Peek() == ',')
+            m_Lexer.SkipSpace();
+            if (m_Lexer.Peek() == ',')
             {
-                ++m_Pos;
+                m_Lexer.Skip();
                 continue;
             }
-            if (!Expect('}'))
+            if (!m_Lexer.Expect('}'))
                 return std::nullopt;
             return Finish(std::move(entries));
         }
@@ -127,9 +61,9 @@ public:
 private:
     std::optional<std::vector<FlatJson::Entry>> Finish(std::vector<FlatJson::Entry> entries)
     {
-        SkipSpace();
-        if (m_Pos != m_Text.size())
-            return Fail("text after the object");
+        m_Lexer.SkipSpace();
+        if (!m_Lexer.AtEnd())
+            return m_Lexer.Fail("text after the object");
         return entries;
     }
 
@@ -154,189 +88,38 @@ private:
     // A plain value; nullopt in value for null.
     bool Value(std::optional<std::string>& value)
     {
-        const char c = Peek();
+        const char c = m_Lexer.Peek();
         if (c == '"')
         {
             std::string text;
-            if (!String(text))
+            if (!m_Lexer.String(text))
                 return false;
             value = std::move(text);
             return true;
         }
         if (c == '{' || c == '[')
-            return Error("only plain values (text, number, true, false, null) are allowed");
+            return m_Lexer.Error("only plain values (text, number, true, false, null) are allowed");
         for (const std::string_view word : {std::string_view("true"), std::string_view("false")})
         {
-            if (m_Text.substr(m_Pos, word.size()) == word)
+            if (m_Lexer.TakeWord(word))
             {
-                m_Pos += word.size();
                 value = std::string(word);
                 return true;
             }
         }
-        if (m_Text.substr(m_Pos, 4) == "null")
+        if (m_Lexer.TakeWord("null"))
         {
-            m_Pos += 4;
             value.reset();
             return true;
         }
-        return Number(value);
-    }
-
-    bool Number(std::optional<std::string>& value)
-    {
-        const size_t start = m_Pos;
-        if (Peek() == '-')
-            ++m_Pos;
-        if (!Digits())
-            return Error("a value expected");
-        if (Peek() == '.')
-        {
-            ++m_Pos;
-            if (!Digits())
-                return Error("digits expected after the point");
-        }
-        if (Peek() == 'e' || Peek() == 'E')
-        {
-            ++m_Pos;
-            if (Peek() == '+' || Peek() == '-')
-                ++m_Pos;
-            if (!Digits())
-                return Error("digits expected in the exponent");
-        }
-        value = std::string(m_Text.substr(start, m_Pos - start));
-        return true;
-    }
-
-    bool Digits()
-    {
-        const size_t start = m_Pos;
-        while (m_Pos < m_Text.size() && m_Text[m_Pos] >= '0' && m_Text[m_Pos] <= '9')
-            ++m_Pos;
-        return m_Pos > start;
-    }
-
-    bool String(std::string& out)
-    {
-        ++m_Pos; // the opening quote
-        while (m_Pos < m_Text.size())
-        {
-            const char c = m_Text[m_Pos];
-            if (c == '"')
-            {
-                ++m_Pos;
-                return true;
-            }
-            if (static_cast<uint8_t>(c) < 0x20)
-                return Error("a control character inside a text");
-            if (c != '\\')
-            {
-                out.push_back(c);
-                ++m_Pos;
-                continue;
-            }
-            if (++m_Pos >= m_Text.size())
-                break;
-            const char escape = m_Text[m_Pos++];
-            switch (escape)
-            {
-            case '"':
-            case '\\':
-            case '/':
-                out.push_back(escape);
-                break;
-            case 'b':
-                out.push_back('\b');
-                break;
-            case 'f':
-                out.push_back('\f');
-                break;
-            case 'n':
-                out.push_back('\n');
-                break;
-            case 'r':
-                out.push_back('\r');
-                break;
-            case 't':
-                out.push_back('\t');
-                break;
-            case 'u':
-                if (!Unicode(out))
-                    return false;
-                break;
-            default:
-                return Error("an unknown escape");
-            }
-        }
-        return Error("a text without its closing quote");
-    }
-
-    bool Hex4(uint32_t& unit)
-    {
-        if (m_Pos + 4 > m_Text.size())
-            return Error("four hexadecimal digits expected");
-        const auto [end, ec] = std::from_chars(m_Text.data() + m_Pos, m_Text.data() + m_Pos + 4, unit, 16);
-        if (ec != std::errc() || end != m_Text.data() + m_Pos + 4)
-            return Error("four hexadecimal digits expected");
-        m_Pos += 4;
-        return true;
-    }
-
-    bool Unicode(std::string& out)
-    {
-        uint32_t unit = 0;
-        if (!Hex4(unit))
+        std::string_view literal;
+        if (!m_Lexer.Number(literal))
             return false;
-        if (unit >= 0xD800 && unit <= 0xDBFF && m_Text.substr(m_Pos, 2) == "\\u")
-        {
-            const size_t back = m_Pos;
-            m_Pos += 2;
-            uint32_t low = 0;
-            if (!Hex4(low))
-                return false;
-            if (low >= 0xDC00 && low <= 0xDFFF)
-            {
-                AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
-                return true;
-            }
-            m_Pos = back;
-        }
-        AppendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? 0xFFFD : unit);
+        value = std::string(literal);
         return true;
     }
 
-    char Peek() const { return m_Pos < m_Text.size() ? m_Text[m_Pos] : '\0'; }
-
-    bool Expect(char c)
-    {
-        if (Peek() != c)
-            return Error(std::string("'") + c + "' expected");
-        ++m_Pos;
-        return true;
-    }
-
-    void SkipSpace()
-    {
-        while (m_Pos < m_Text.size() && (m_Text[m_Pos] == ' ' || m_Text[m_Pos] == '\t' ||
-                                         m_Text[m_Pos] == '\n' || m_Text[m_Pos] == '\r'))
-            ++m_Pos;
-    }
-
-    std::nullopt_t Fail(const std::string& what)
-    {
-        m_Error = what + " at offset " + std::to_string(m_Pos);
-        return std::nullopt;
-    }
-
-    bool Error(const std::string& what)
-    {
-        Fail(what);
-        return false;
-    }
-
-    std::string_view m_Text;
-    std::string& m_Error;
-    size_t m_Pos = 0;
+    JsonLexer m_Lexer;
 };
 
 } // namespace
@@ -361,7 +144,7 @@ void FlatJson::AppendString(std::string& out, std::string_view text)
         const auto c = static_cast<uint8_t>(text[i]);
         if (c >= 0x80)
         {
-            const size_t length = Utf8SequenceLength(text, i);
+            const size_t length = JsonLexer::Utf8SequenceLength(text, i);
             if (length == 0)
             {
                 out.append("\xEF\xBF\xBD");

@@ -1,5 +1,6 @@
 #include "engine/Platform/Network.h"
 
+#include "engine/Platform/HttpClient.h"
 #include "engine/Platform/ServiceSlot.h"
 
 #include <algorithm>
@@ -12,12 +13,6 @@ namespace Engine
 {
 namespace
 {
-
-void InitCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // An address to connect to: digits, hexadecimal letters, dots and colons only (an IPv4 or IPv6
 // address), so nothing in it can change the URL built around it.
@@ -114,7 +109,7 @@ DesktopNetwork::DesktopNetwork(Options options) : m_Options(options)
 {
     if (m_Options.Mode == ConnectivityMode::Check)
     {
-        InitCurlOnce();
+        HttpClient::InitCurlOnce();
         m_Worker = std::make_unique<BackgroundWorker>();
     }
 }

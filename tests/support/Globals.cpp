@@ -7,8 +7,12 @@
 #include "engine/Core/Application.h"
 #include "engine/Core/Time.h"
 #include "engine/Platform/AndroidBridge.h"
+#include "engine/Platform/AuthService.h"
+#include "engine/Platform/CloudDatabaseService.h"
 #include "engine/Platform/CloudSdk.h"
+#include "engine/Platform/DeploymentSettings.h"
 #include "engine/Platform/ForcedCrash.h"
+#include "engine/Platform/GamesClient.h"
 #include "engine/Platform/UrlOpener.h"
 
 #ifdef MARIGOLD_TEST_SHARED
@@ -38,6 +42,9 @@
 #include "Utils/GuiToggle.h"
 #endif
 #ifdef MARIGOLD_TEST_UI
+#include "Plugins/AccountManager/AccountManager3.h"
+#include "Plugins/AccountManager/GooglePlayGames.h"
+#include "Plugins/CloudDatabase/CloudDatabase.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
 #endif
 #ifdef MARIGOLD_TEST_ECONOMY
@@ -65,6 +72,10 @@ void ResetEngine()
     Engine::CloudSdk::Reset();
     Engine::UrlOpener::Reset();
     Engine::ForcedCrash::Reset();
+    Engine::AuthService::Reset();
+    Engine::GamesClient::Reset();
+    Engine::CloudDatabaseService::Reset();
+    Engine::DeploymentSettings::Reset();
     // The log's subscribers are not reset: each is a test's capture, which unsubscribes itself.
 }
 
@@ -117,6 +128,12 @@ void ResetGlobals()
     Ostrel::DebugDraw::Reset();
     GuiToggle::SetSoundPlayer({});
     GuiToggle::SetEnabledTransform(nullptr);
+#endif
+#ifdef MARIGOLD_TEST_UI
+    // The account, sign-in and cloud statics of the online services.
+    Quillon::Plugins::AccountManager3::Reset();
+    Quillon::Plugins::GooglePlayGames::Reset();
+    Ostrel::Game::CloudDatabase::Reset();
 #endif
 #ifdef MARIGOLD_TEST_ECONOMY
     Ostrel::Game::GameSettings::Reset();
