@@ -171,7 +171,11 @@ bool User::SavePass()
     ResetSaveRequest();
     Shared::FileStorage& folder = LocalFolder();
     const uint64_t counter = ++m_SaveCounter;
-    const std::string fileName = SaveFileName::EncryptFileName(SaveFileName::SaveName(counter));
+    std::string fileName = SaveFileName::EncryptFileName(SaveFileName::SaveName(counter));
+    // Beside an older player that may still load, a name of its files is never written over: the
+    // scrambled name takes another random first character.
+    for (int32_t attempt = 0; m_KeepOlderCopies && attempt < 64 && folder.Exists(fileName); ++attempt)
+        fileName = SaveFileName::EncryptFileName(SaveFileName::SaveName(counter));
     const std::unique_ptr<SaveFile> file = ConstructSaveFile(counter);
     if (!file)
         return false;

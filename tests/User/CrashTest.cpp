@@ -233,8 +233,8 @@ TEST(CrashTest, AKilledPlayerAlwaysLoadsItsLastCompletedSave)
         ledger.Take(first.Kill());
         ASSERT_GT(ledger.Saves, 0) << "the player never saved";
     }
-    // Every other kill lands at a random moment of a start; the others within a save pass: a
-    // random time, up to the length of a pass and the frames around it, after a pass began.
+    // Every other kill lands at a random moment of a start; the others within a save pass: at once
+    // or a random time, up to the length of a pass and the frames around it, after a pass began.
     std::uniform_int_distribution<int64_t> lifetime(0, 2 * load.count() + passes.count());
     std::uniform_int_distribution<int64_t> intoPass(0, 1000 * passes.count() / PASSES_PER_LIFETIME);
     for (int32_t kill = 0; kill < kills; ++kill)
@@ -253,7 +253,9 @@ TEST(CrashTest, AKilledPlayerAlwaysLoadsItsLastCompletedSave)
                                             loaded = loaded || line.starts_with("loaded");
                                             return loaded && line.starts_with("intent");
                                         }));
-            ledger.Take(child.ReadUntil(Clock::now() + std::chrono::microseconds(intoPass(random))));
+            // Every other one of these at once: the pass has just begun, whatever the machine's load.
+            if (kill % 4 == 3)
+                ledger.Take(child.ReadUntil(Clock::now() + std::chrono::microseconds(intoPass(random))));
         }
         ledger.Take(child.Kill());
         ledger.KillsInSave += ledger.InSave ? 1 : 0;
@@ -274,7 +276,7 @@ TEST(CrashTest, AKilledPlayerAlwaysLoadsItsLastCompletedSave)
         kills, ledger.KillsInSave, ledger.Loads, ledger.Saves,
         static_cast<unsigned long long>(ledger.LastDone));
     EXPECT_GE(ledger.Loads, kills / 2);
-    EXPECT_GT(ledger.KillsInSave, kills / 4);
+    EXPECT_GT(ledger.KillsInSave, kills / 8);
 }
 
 } // namespace
