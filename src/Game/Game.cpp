@@ -22,6 +22,7 @@
 #include "Simulation/Services/GameBlackBoard.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
+#include "Simulation/Services/ScriptedPurchaseServices.h"
 #include "Simulation/Settings/BlueprintGenerator.h"
 #include "Simulation/Settings/CommoditySettings.h"
 #include "Simulation/Settings/GameSettings.h"
@@ -115,6 +116,28 @@ private:
     }
 };
 
+// The spend flow's store and screens: the stand-in answers until the shop and its popups exist;
+// the confirmation before spending gems is the device's option.
+class RootPurchaseServices final : public IPurchaseServices
+{
+public:
+    bool IsOnline() const override { return m_StandIn.IsOnline(); }
+    bool IsStoreAvailable() const override { return m_StandIn.IsStoreAvailable(); }
+    bool GemConfirm() const override { return GameOptions::GemConfirm; }
+    bool NotEnoughHardCurrency(const Currency& cost, Answer answer) override
+    {
+        return m_StandIn.NotEnoughHardCurrency(cost, std::move(answer));
+    }
+    void ConfirmGemSpend(const LargeNumber& gemAmount, std::string_view confirmationText,
+                         Answer answer) override
+    {
+        m_StandIn.ConfirmGemSpend(gemAmount, confirmationText, std::move(answer));
+    }
+
+private:
+    ScriptedPurchaseServices m_StandIn;
+};
+
 const RootSettingsContext& SettingsOfTheRun()
 {
     static const RootSettingsContext context;
@@ -193,6 +216,7 @@ void Game::InstallSeams()
 {
     PlayerComponents::Install(*s_User);
     SettingsContext::Install(&SettingsOfTheRun());
+    GameServices::SetPurchases(std::make_shared<RootPurchaseServices>());
     Analytics::SetUserInfoProvider(PlayerInfo);
     UserData::SetAvailableTowns(
         [this]
@@ -213,6 +237,7 @@ void Game::UninstallSeams()
     Analytics::SetUserInfoProvider({});
     PlayerComponents::Uninstall();
     SettingsContext::Install(nullptr);
+    GameServices::SetPurchases(nullptr);
     GameServices::SetActiveTownStatistics(nullptr);
     GameServices::SetAnalytics(nullptr);
 }

@@ -4,6 +4,7 @@
 
 #include "Shared/Storage/DictionaryFile.h"
 #include "Shared/TextDatabase.h"
+#include "Simulation/Services/IPurchaseServices.h"
 #include "engine/Core/Device.h"
 
 #include <filesystem>
@@ -142,6 +143,11 @@ TEST_F(GameOptionsTest, TheRootAppliesTheOptionsBeforeTheSaveLoads)
     EXPECT_NE(Ostrel::Game::Game::User(), nullptr);
     Frame();
     EXPECT_EQ(Ostrel::FPSManager::Current(), 30);
+    // The spend flow asks the device's option.
+    GameOptions::GemConfirm = false;
+    EXPECT_FALSE(Ostrel::Game::GameServices::Purchases().GemConfirm());
+    GameOptions::GemConfirm = true;
+    EXPECT_TRUE(Ostrel::Game::GameServices::Purchases().GemConfirm());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Settings/PortSettings.h"
+#include "Simulation/Settings/SettingsContext.h"
 #include "Simulation/SimIdHelper.h"
 #include "User/GameFramework.h"
 #include "User/UserData.h"
@@ -165,6 +166,25 @@ TEST_F(GameRootTest, ANewPlayerGetsARecordForEveryPortAndThePortIndexCountsEmpty
     EXPECT_EQ(game.Towns()[1]->SimPort()->ID(), SimIdHelper::GeneratePortID(3));
     EXPECT_EQ(game.ActiveTown(), game.Towns()[0]);
     EXPECT_EQ(World().LastActiveRegion(), MEADOWBAY);
+}
+
+TEST_F(GameRootTest, TheLoadedPlayerIsTheEconomysPlayer)
+{
+    SkipIntro();
+    Game& game = StartAndRun();
+    Ostrel::Game::User& user = *Game::User();
+    auto* data = user.Get<Ostrel::Game::UserData>();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(Ostrel::Game::GameServices::User().get(), data);
+    EXPECT_EQ(Ostrel::Game::SettingsContext::Current().CreatedInVersion(), data->CreatedInVersion());
+    EXPECT_FALSE(Ostrel::Game::SettingsContext::Current().IsQuitting());
+    // The shown town's counters take the economy's events.
+    EXPECT_EQ(&Ostrel::Game::GameServices::ActiveTownStatistics(),
+              game.ActiveTown()->SaveLoadData()->Statistics);
+    EXPECT_EQ(Ostrel::Game::Analytics::GetUserInfo().SoftCurrencyAmount,
+              data->SoftCurrency().Amount().ToDouble());
+    Quit();
+    EXPECT_NE(Ostrel::Game::GameServices::User().get(), data) << "the economy lets go of the player";
 }
 
 TEST_F(GameRootTest, APortWithoutSettingsIsLoggedAndTheOthersRun)
