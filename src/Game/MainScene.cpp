@@ -20,6 +20,7 @@
 #include "engine/Gui/Font.h"
 #include "engine/Gui/MeshText.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/Drawables.h"
 #include "engine/Render/ShapeRenderer.h"
 #include "engine/Render/SortingLayer.h"
 #include "engine/Render/SpriteRenderer.h"
@@ -43,26 +44,11 @@ constexpr float SCREEN_HEIGHT = 9.6f;
 constexpr float HORIZON = 0.2f;
 constexpr const char* INTRO_CONTROLLER = "Anim/Intro/Intro";
 
-Color Hex(uint32_t rgb, float alpha = 1.0f)
-{
-    Color color = Color::FromBytes(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
-                                   static_cast<uint8_t>(rgb));
-    color.a = alpha;
-    return color;
-}
-
 constexpr uint32_t INK = 0x24324a;
 constexpr uint32_t SKY = 0x9fd8f0;
 constexpr uint32_t GOLD = 0xf7c948;
 constexpr uint32_t ORANGE = 0xf39c40;
 constexpr uint32_t CREAM = 0xfff4dc;
-
-GameObject* Make(const char* name, Vector2 position, Engine::Transform* parent)
-{
-    GameObject* object = GameObject::Create(name, parent);
-    object->GetTransform().SetLocalPosition({position.x, position.y, 0.0f});
-    return object;
-}
 
 // The opacity of the drawing on its object, for the intro's fades (the clip's Alpha curves); a
 // text's outline fades with it.
@@ -100,25 +86,6 @@ private:
     float m_OutlineWidth = 0.0f;
     Color m_Outline;
 };
-
-Engine::SpriteRenderer* Picture(const char* name, const char* art, Vector2 position, const char* layer,
-                                int32_t order, Engine::Transform* parent)
-{
-    auto* renderer = Make(name, position, parent)->AddComponent<Engine::SpriteRenderer>();
-    renderer->SetSprite(art);
-    renderer->SetSortingLayerName(layer);
-    renderer->SetSortingOrder(order);
-    return renderer;
-}
-
-Engine::ShapeRenderer* Figure(const char* name, Engine::ShapeKind kind, Vector2 position, Vector2 size,
-                              Color color, const char* layer, int32_t order, Engine::Transform* parent)
-{
-    auto* shape = Make(name, position, parent)->AddComponent<Engine::ShapeRenderer>(kind, size, color);
-    shape->SetSortingLayerName(layer);
-    shape->SetSortingOrder(order);
-    return shape;
-}
 
 const Engine::MeshFont& TitleFont()
 {
@@ -166,7 +133,7 @@ void MainScene::Register(std::function<GameSubsystems()> subsystems)
 void MainScene::Build(Engine::Scene&, GameSubsystems subsystems)
 {
     SetSortingLayers();
-    Engine::Camera* camera = MakeCamera("World Camera", Hex(SKY), 0.0f);
+    Engine::Camera* camera = MakeCamera("World Camera", Color::FromHex(SKY), 0.0f);
     camera->SetMainCamera(true);
     GameObject::Create("Scene Cache")->AddComponent<SceneCache>();
     GameObject::Create("Online Status")->AddComponent<OnlineStatus>();
@@ -179,37 +146,38 @@ void MainScene::Build(Engine::Scene&, GameSubsystems subsystems)
 void MainScene::BuildIntro(Engine::Scene&)
 {
     SetSortingLayers();
-    MakeCamera("Intro Camera", Hex(INK), 5.0f);
+    MakeCamera("Intro Camera", Color::FromHex(INK), 5.0f);
     GameObject* root = GameObject::Create("Intro");
     root->SetActive(false); // the animator binds its curves to the whole scene when it wakes
     Engine::Transform* at = &root->GetTransform();
 
-    Picture("Sky", "Art/Intro/DawnSky", {0.0f, HORIZON}, BACKGROUND_LAYER, 0, at);
-    Figure("Sun Glow", Engine::ShapeKind::Circle, {1.05f, -0.45f}, {1.6f, 1.6f}, Hex(ORANGE, 0.45f),
-           BACKGROUND_LAYER, 1, at);
-    Figure("Sun", Engine::ShapeKind::Circle, {1.05f, -0.45f}, {1.0f, 1.0f}, Hex(GOLD), BACKGROUND_LAYER, 2,
-           at);
-    Picture("Sea", "Art/Intro/Sea", {0.0f, HORIZON}, BACKGROUND_LAYER, 3, at);
-    Picture("Harbour", "Art/Intro/Harbour", {-SCREEN_WIDTH / 2.0f, -0.75f}, "Default", 0, at);
-    Picture("Sloop", "Art/Intro/Sloop", {3.9f, -1.55f}, "Ships", 0, at);
-    GameObject* gulls = Make("Gulls", {-0.6f, 2.2f}, at);
-    Picture("Gull", "Art/Intro/Gull", {0.0f, 0.0f}, "Default", 1, &gulls->GetTransform());
-    Picture("Gull", "Art/Intro/Gull", {0.55f, 0.3f}, "Default", 1, &gulls->GetTransform())
+    Engine::CreateSprite("Sky", "Art/Intro/DawnSky", {0.0f, HORIZON}, BACKGROUND_LAYER, 0, at);
+    Engine::CreateShape("Sun Glow", Engine::ShapeKind::Circle, {1.05f, -0.45f}, {1.6f, 1.6f},
+                        Color::FromHex(ORANGE, 0.45f), BACKGROUND_LAYER, 1, at);
+    Engine::CreateShape("Sun", Engine::ShapeKind::Circle, {1.05f, -0.45f}, {1.0f, 1.0f}, Color::FromHex(GOLD),
+                        BACKGROUND_LAYER, 2, at);
+    Engine::CreateSprite("Sea", "Art/Intro/Sea", {0.0f, HORIZON}, BACKGROUND_LAYER, 3, at);
+    Engine::CreateSprite("Harbour", "Art/Intro/Harbour", {-SCREEN_WIDTH / 2.0f, -0.75f}, "Default", 0, at);
+    Engine::CreateSprite("Sloop", "Art/Intro/Sloop", {3.9f, -1.55f}, "Ships", 0, at);
+    GameObject* gulls = Engine::CreateObjectAt("Gulls", {-0.6f, 2.2f}, at);
+    Engine::CreateSprite("Gull", "Art/Intro/Gull", {0.0f, 0.0f}, "Default", 1, &gulls->GetTransform());
+    Engine::CreateSprite("Gull", "Art/Intro/Gull", {0.55f, 0.3f}, "Default", 1, &gulls->GetTransform())
         ->GetTransform()
         .SetLocalScale({0.75f, 0.75f, 1.0f});
 
-    auto* night = Figure("Night", Engine::ShapeKind::Rectangle, {0.0f, 0.0f}, {SCREEN_WIDTH, SCREEN_HEIGHT},
-                         Hex(INK, 0.85f), FOREGROUND_LAYER, 0, at);
+    auto* night = Engine::CreateShape("Night", Engine::ShapeKind::Rectangle, {0.0f, 0.0f},
+                                      {SCREEN_WIDTH, SCREEN_HEIGHT}, Color::FromHex(INK, 0.85f),
+                                      FOREGROUND_LAYER, 0, at);
     night->GetGameObject().AddComponent<IntroFade>();
-    GameObject* title = Make("Title", {0.0f, 3.1f}, at);
+    GameObject* title = Engine::CreateObjectAt("Title", {0.0f, 3.1f}, at);
     auto* text = title->AddComponent<Engine::MeshText>();
     text->SetFont(&TitleFont());
     text->SetText("Marigold");
     text->SetFontSize(0.8f);
-    text->SetColor(Hex(CREAM, 0.0f));
+    text->SetColor(Color::FromHex(CREAM, 0.0f));
     text->SetSortingLayerName(FOREGROUND_LAYER);
     text->SetSortingOrder(5);
-    title->AddComponent<IntroFade>(0.05f, Hex(INK))->SetAlpha(0.0f);
+    title->AddComponent<IntroFade>(0.05f, Color::FromHex(INK))->SetAlpha(0.0f);
 
     auto* animator =
         root->AddComponent<Engine::Animator>(Engine::AnimationAssets::LoadController(INTRO_CONTROLLER));

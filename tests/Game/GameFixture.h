@@ -56,126 +56,108 @@ struct CallLog
     }
 };
 
-// Stand-ins for the later subsystems that write down every call the root makes.
-class LoggedAds final : public Ostrel::Game::IAdsManager
+// The base of the stand-ins for the later subsystems that write down every call the root makes.
+class Logged
 {
 public:
-    explicit LoggedAds(std::shared_ptr<CallLog> log) : m_Log(std::move(log)) {}
-    void Initialize() override { m_Log->Add("Ads.Initialize"); }
-    void Update(float) override { m_Log->Add("Ads.Update"); }
-    void OnApplicationPause(bool paused) override { m_Log->Add(paused ? "Ads.Pause" : "Ads.Resume"); }
-    void ResetSessionData() override { m_Log->Add("Ads.ResetSessionData"); }
+    explicit Logged(std::shared_ptr<CallLog> log) : m_Log(std::move(log)) {}
+
+protected:
+    void Note(std::string line) const { m_Log->Add(std::move(line)); }
 
 private:
     std::shared_ptr<CallLog> m_Log;
 };
 
-class LoggedOffers final : public Ostrel::Game::IOffers
+class LoggedAds final : public Ostrel::Game::IAdsManager, Logged
 {
 public:
-    explicit LoggedOffers(std::shared_ptr<CallLog> log) : m_Log(std::move(log)) {}
-    void GameUpdate(float) override { m_Log->Add("Offers.GameUpdate"); }
-
-private:
-    std::shared_ptr<CallLog> m_Log;
+    using Logged::Logged;
+    void Initialize() override { Note("Ads.Initialize"); }
+    void Update(float) override { Note("Ads.Update"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "Ads.Pause" : "Ads.Resume"); }
+    void ResetSessionData() override { Note("Ads.ResetSessionData"); }
 };
 
-class LoggedTutorial final : public Ostrel::Game::ITutorialDirector
+class LoggedOffers final : public Ostrel::Game::IOffers, Logged
 {
 public:
-    explicit LoggedTutorial(std::shared_ptr<CallLog> log) : m_Log(std::move(log)) {}
+    using Logged::Logged;
+    void GameUpdate(float) override { Note("Offers.GameUpdate"); }
+};
+
+class LoggedTutorial final : public Ostrel::Game::ITutorialDirector, Logged
+{
+public:
+    using Logged::Logged;
     void Initialize(const std::vector<Ostrel::Game::Town*>& towns) override
     {
-        m_Log->Add("Tutorial.Initialize " + std::to_string(towns.size()));
+        Note("Tutorial.Initialize " + std::to_string(towns.size()));
     }
-    void GameUpdate() override { m_Log->Add("Tutorial.GameUpdate"); }
-
-private:
-    std::shared_ptr<CallLog> m_Log;
+    void GameUpdate() override { Note("Tutorial.GameUpdate"); }
 };
 
-class LoggedGuiTutorial final : public Ostrel::Game::IGuiTutorialDirector
+class LoggedGuiTutorial final : public Ostrel::Game::IGuiTutorialDirector, Logged
 {
 public:
-    explicit LoggedGuiTutorial(std::shared_ptr<CallLog> log) : m_Log(std::move(log)) {}
+    using Logged::Logged;
     void TownsInitialized(const std::vector<Ostrel::Game::Town*>&) override
     {
-        m_Log->Add("GuiTutorial.TownsInitialized");
+        Note("GuiTutorial.TownsInitialized");
     }
-    void GameInit() override { m_Log->Add("GuiTutorial.GameInit"); }
-    void GameStart() override { m_Log->Add("GuiTutorial.GameStart"); }
-    void GameUpdate(float) override { m_Log->Add("GuiTutorial.GameUpdate"); }
-    void GameDone() override { m_Log->Add("GuiTutorial.GameDone"); }
-
-private:
-    std::shared_ptr<CallLog> m_Log;
+    void GameInit() override { Note("GuiTutorial.GameInit"); }
+    void GameStart() override { Note("GuiTutorial.GameStart"); }
+    void GameUpdate(float) override { Note("GuiTutorial.GameUpdate"); }
+    void GameDone() override { Note("GuiTutorial.GameDone"); }
 };
 
-class LoggedExpeditions final : public Ostrel::Game::IExpeditionManager
+class LoggedExpeditions final : public Ostrel::Game::IExpeditionManager, Logged
 {
 public:
-    explicit LoggedExpeditions(std::shared_ptr<CallLog> log) : m_Log(std::move(log)) {}
-    void GameInit(const std::vector<Ostrel::Game::Town*>&) override { m_Log->Add("Expeditions.GameInit"); }
-    void GameStart() override { m_Log->Add("Expeditions.GameStart"); }
-    void GameUpdate(float) override { m_Log->Add("Expeditions.GameUpdate"); }
-    void GameDone() override { m_Log->Add("Expeditions.GameDone"); }
-
-private:
-    std::shared_ptr<CallLog> m_Log;
+    using Logged::Logged;
+    void GameInit(const std::vector<Ostrel::Game::Town*>&) override { Note("Expeditions.GameInit"); }
+    void GameStart() override { Note("Expeditions.GameStart"); }
+    void GameUpdate(float) override { Note("Expeditions.GameUpdate"); }
+    void GameDone() override { Note("Expeditions.GameDone"); }
 };
 
-class LoggedMiniGames final : public Ostrel::Game::IMiniGames
+class LoggedMiniGames final : public Ostrel::Game::IMiniGames, Logged
 {
 public:
-    explicit LoggedMiniGames(std::shared_ptr<CallLog> log) : m_Log(std::move(log)) {}
-    void GameInit(Ostrel::Game::User&) override { m_Log->Add("MiniGames.GameInit"); }
-    void GameStart() override { m_Log->Add("MiniGames.GameStart"); }
-    void GameUpdate(float) override { m_Log->Add("MiniGames.GameUpdate"); }
-    void GameDone() override { m_Log->Add("MiniGames.GameDone"); }
-
-private:
-    std::shared_ptr<CallLog> m_Log;
+    using Logged::Logged;
+    void GameInit(Ostrel::Game::User&) override { Note("MiniGames.GameInit"); }
+    void GameStart() override { Note("MiniGames.GameStart"); }
+    void GameUpdate(float) override { Note("MiniGames.GameUpdate"); }
+    void GameDone() override { Note("MiniGames.GameDone"); }
 };
 
-class LoggedFlyovers final : public Ostrel::Game::IFlyoverManagerUI
+class LoggedFlyovers final : public Ostrel::Game::IFlyoverManagerUI, Logged
 {
 public:
-    explicit LoggedFlyovers(std::shared_ptr<CallLog> log) : m_Log(std::move(log)) {}
-    void GameInit() override { m_Log->Add("Flyovers.GameInit"); }
-    void GameStart() override { m_Log->Add("Flyovers.GameStart"); }
-    void GameUpdate(float, float) override { m_Log->Add("Flyovers.GameUpdate"); }
-    void GameDone() override { m_Log->Add("Flyovers.GameDone"); }
-
-private:
-    std::shared_ptr<CallLog> m_Log;
+    using Logged::Logged;
+    void GameInit() override { Note("Flyovers.GameInit"); }
+    void GameStart() override { Note("Flyovers.GameStart"); }
+    void GameUpdate(float, float) override { Note("Flyovers.GameUpdate"); }
+    void GameDone() override { Note("Flyovers.GameDone"); }
 };
 
-class LoggedGuiMain final : public Ostrel::Game::IGuiGameMain
+class LoggedGuiMain final : public Ostrel::Game::IGuiGameMain, Logged
 {
 public:
-    explicit LoggedGuiMain(std::shared_ptr<CallLog> log) : m_Log(std::move(log)) {}
-    void GameInit() override { m_Log->Add("GuiMain.GameInit"); }
-    void GameStart() override { m_Log->Add("GuiMain.GameStart"); }
-    void GameUpdate(float, float) override { m_Log->Add("GuiMain.GameUpdate"); }
-    void GameDone() override { m_Log->Add("GuiMain.GameDone"); }
-    void OnActivate() override { m_Log->Add("GuiMain.OnActivate"); }
-    void OnDeactivate() override { m_Log->Add("GuiMain.OnDeactivate"); }
-
-private:
-    std::shared_ptr<CallLog> m_Log;
+    using Logged::Logged;
+    void GameInit() override { Note("GuiMain.GameInit"); }
+    void GameStart() override { Note("GuiMain.GameStart"); }
+    void GameUpdate(float, float) override { Note("GuiMain.GameUpdate"); }
+    void GameDone() override { Note("GuiMain.GameDone"); }
+    void OnActivate() override { Note("GuiMain.OnActivate"); }
+    void OnDeactivate() override { Note("GuiMain.OnDeactivate"); }
 };
 
-class LoggedMusic final : public Ostrel::Game::IMusicManager
+class LoggedMusic final : public Ostrel::Game::IMusicManager, Logged
 {
 public:
-    explicit LoggedMusic(std::shared_ptr<CallLog> log) : m_Log(std::move(log)) {}
-    void ActivateRegion(const Ostrel::Shared::SettingsID& id) override
-    {
-        m_Log->Add("Music " + id.ToString());
-    }
-
-private:
-    std::shared_ptr<CallLog> m_Log;
+    using Logged::Logged;
+    void ActivateRegion(const Ostrel::Shared::SettingsID& id) override { Note("Music " + id.ToString()); }
 };
 
 // Subsystems whose every call is logged.

@@ -71,6 +71,12 @@ protected:
     {
         return Engine::GameObject::Create(name)->AddComponent<Probe>(name, priority, registerFor, calls);
     }
+    Probe* Registered(const std::string& name)
+    {
+        Probe* probe = Make(name);
+        manager.Register(probe);
+        return probe;
+    }
     // Init and start passes, then forgets what they wrote.
     void Start()
     {
@@ -140,10 +146,8 @@ TEST_F(GameFrameworkTest, AnObjectRegisteredBeforeTheStartPassEndsOnlyGetsThatPa
 
 TEST_F(GameFrameworkTest, AnObjectUnregisteredDuringThePassStillGetsItsUpdateThenItsDone)
 {
-    Probe* first = Make("first");
-    Probe* second = Make("second");
-    manager.Register(first);
-    manager.Register(second);
+    Probe* first = Registered("first");
+    Probe* second = Registered("second");
     Start();
     first->OnUpdate = [&] { manager.Unregister(second); };
     manager.GameUpdate(0.1f, 0.1f);
@@ -153,8 +157,7 @@ TEST_F(GameFrameworkTest, AnObjectUnregisteredDuringThePassStillGetsItsUpdateThe
 
 TEST_F(GameFrameworkTest, AnObjectUnregisteredDuringTheDonePassGetsOneDone)
 {
-    Probe* first = Make("first");
-    manager.Register(first);
+    Probe* first = Registered("first");
     Start();
     first->OnDone = [&] { manager.Unregister(first); };
     manager.GameDeinit();
@@ -165,10 +168,8 @@ TEST_F(GameFrameworkTest, AnObjectUnregisteredDuringTheDonePassGetsOneDone)
 
 TEST_F(GameFrameworkTest, ADisabledObjectIsSkippedButStaysRegistered)
 {
-    Probe* shown = Make("shown");
-    Probe* hidden = Make("hidden");
-    manager.Register(shown);
-    manager.Register(hidden);
+    Registered("shown");
+    Probe* hidden = Registered("hidden");
     Start();
     hidden->GetGameObject().SetActive(false);
     manager.GameUpdate(0.1f, 0.1f);
@@ -182,10 +183,8 @@ TEST_F(GameFrameworkTest, ADisabledObjectIsSkippedButStaysRegistered)
 
 TEST_F(GameFrameworkTest, AnObjectTheEngineDestroyedIsSkippedByEveryPass)
 {
-    Probe* kept = Make("kept");
-    Probe* gone = Make("gone");
-    manager.Register(kept);
-    manager.Register(gone);
+    Registered("kept");
+    Probe* gone = Registered("gone");
     Start();
     Engine::Object::DestroyImmediate(&gone->GetGameObject());
     manager.GameUpdate(0.1f, 0.1f);
