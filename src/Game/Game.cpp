@@ -32,6 +32,7 @@
 #include "Simulation/Settings/ShipBuilder.h"
 #include "Simulation/Settings/ShipSettings.h"
 #include "Simulation/Stats/Statistics.h"
+#include "User/AudioManager.h"
 #include "User/GameOptions.h"
 #include "User/PlayerComponents.h"
 #include "User/User.h"
@@ -40,8 +41,10 @@
 #include "User/UserMedals.h"
 #include "User/UserQuests.h"
 #include "User/UserRewards.h"
+#include "User/UserServices.h"
 #include "User/UserStatistics.h"
 #include "User/UserWorld.h"
+#include "engine/Audio/AudioMixer.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Prefs.h"
@@ -138,6 +141,24 @@ private:
     ScriptedPurchaseServices m_StandIn;
 };
 
+// What the save root reports, sent as analytics events; the account and the cloud copy stay
+// offline until the online services land.
+class RootUserServices final : public IUserServices
+{
+public:
+    void MessageEvent(std::string_view message) override { Analytics::LogMessage(message); }
+    void LoadInfoEvent(std::string_view source, const LoadReport& report) override
+    {
+        Analytics::LogLoadInfo(source, report.ExpectedSC, report.LocalSC, report.CloudSC, report.PPrefSC,
+                               report.LastGoodLoadExist);
+    }
+    void ReportException(std::string_view message, std::string_view exception) override
+    {
+        Analytics::LogError(message);
+        Analytics::ExceptionRaised(exception, std::nullopt, false, false);
+    }
+};
+
 const RootSettingsContext& SettingsOfTheRun()
 {
     static const RootSettingsContext context;
@@ -185,6 +206,9 @@ void Game::Awake()
         Engine::Object::Destroy(&GetGameObject());
         return;
     }
+    // The mixer groups that the options' sound and music switches fade.
+    Engine::AudioMixer::AddGroup(AudioManager::SOUNDS_GROUP, AudioManager::SOUNDS_PARAMETER);
+    Engine::AudioMixer::AddGroup(AudioManager::MUSIC_GROUP, AudioManager::MUSIC_PARAMETER);
     GameOptions::Load();
     Engine::Tweens::SetCapacity(TWEEN_CAPACITY, SEQUENCE_CAPACITY);
     s_Instance = this;
@@ -201,13 +225,16 @@ void Game::Awake()
     m_MiniGames = m_Subsystems.MiniGames();
 
     GameServices::SetAnalytics(std::make_shared<AnalyticsSender>());
+    UserServices::Set(std::make_shared<RootUserServices>());
     s_User = std::make_unique<::Ostrel::Game::User>(PlayerComponents::Set());
     InstallSeams();
     if (GenericSettings* generic = Generic(); generic != nullptr && generic->ShipBlueprintProbabilities)
         m_BlueprintGenerator = std::make_unique<::BlueprintGenerator>(
             *generic->ShipBlueprintProbabilities, GameSettings::Instance()->Ships->GetAllOf(true));
     if (const std::optional<PlayerParts> parts = PlayerComponents::Parts(*s_User))
-        parts->Data.Initialize(parts->Statistics);
+        m_Player.emplace(*parts);
+    if (m_Player)
+        m_Player->Data.Initialize(m_Player->Statistics);
     ShipBuilder::Initialize();
     Engine::GameObject::DontDestroyOnLoad(&GetGameObject());
 }
@@ -240,6 +267,7 @@ void Game::UninstallSeams()
     GameServices::SetPurchases(nullptr);
     GameServices::SetActiveTownStatistics(nullptr);
     GameServices::SetAnalytics(nullptr);
+    UserServices::Reset();
 }
 
 void Game::Start()
@@ -369,12 +397,12 @@ void Game::SwitchCameras(bool on)
 
 void Game::GameInit()
 {
-    if (const std::optional<PlayerParts> parts = PlayerComponents::Parts(*s_User))
-        parts->Rewards.GameInit();
-    if (m_WorldMap != nullptr)
+    if (m_Player)
+        m_Player->Rewards.GameInit();
+    if (::Ostrel::Game::WorldMap* map = WorldMap())
     {
-        m_WorldMap->GameInit();
-        m_WorldMap->GameStart();
+        map->GameInit();
+        map->GameStart();
     }
     for (Town* town : m_TownList)
     {
@@ -387,10 +415,10 @@ void Game::GameInit()
     m_ArtifactManager->GameInit();
     m_FlyoverManager->GameInit();
     m_GuiGameMain->GameInit();
-    if (const std::optional<PlayerParts> parts = PlayerComponents::Parts(*s_User))
+    if (m_Player)
     {
-        parts->Leaderboard.GameInit();
-        parts->Medals.GameInit();
+        m_Player->Leaderboard.GameInit();
+        m_Player->Medals.GameInit();
     }
 }
 
@@ -412,7 +440,6 @@ void Game::Update()
         return;
     const float deltaTime = Engine::Time::DeltaTime();
     const float unscaledDeltaTime = Engine::Time::UnscaledDeltaTime();
-    const std::optional<PlayerParts> parts = PlayerComponents::Parts(*s_User);
     Step(FrameStep::FPSManager);
     FPSManager::Update();
     Step(FrameStep::AdsManager);
@@ -420,11 +447,11 @@ void Game::Update()
     Step(FrameStep::Offers);
     m_Offers->GameUpdate(deltaTime);
     Step(FrameStep::Leaderboard);
-    if (parts)
-        parts->Leaderboard.GameUpdate(deltaTime);
+    if (m_Player)
+        m_Player->Leaderboard.GameUpdate(deltaTime);
     Step(FrameStep::Medals);
-    if (parts)
-        parts->Medals.GameUpdate(deltaTime);
+    if (m_Player)
+        m_Player->Medals.GameUpdate(deltaTime);
     Step(FrameStep::TutorialDirector);
     m_TutorialDirector->GameUpdate();
     Step(FrameStep::GuiTutorialDirector);
@@ -432,8 +459,8 @@ void Game::Update()
     Step(FrameStep::BoosterManager);
     m_BoosterManager->GameUpdate();
     Step(FrameStep::ActiveRegion);
-    if (m_ActiveRegion != nullptr)
-        m_ActiveRegion->GameUpdate();
+    if (IGameRegion* region = LiveActiveRegion())
+        region->GameUpdate();
     Step(FrameStep::ExpeditionManager);
     m_ExpeditionManager->GameUpdate(deltaTime);
     Step(FrameStep::MiniGames);
@@ -549,8 +576,8 @@ bool Game::ShowMap()
     m_GuiGameMain->OnDeactivate();
     DeactivateRegion();
     s_User->Save();
-    if (m_WorldMap != nullptr)
-        ActivateRegion(*m_WorldMap);
+    if (::Ostrel::Game::WorldMap* map = WorldMap())
+        ActivateRegion(*map);
     m_GuiGameMain->OnActivate();
     s_User->Get<UserWorld>()->SetLastActiveRegion(SettingsID(""));
     m_Switching = false;
@@ -585,14 +612,27 @@ bool Game::ShowPort(const SettingsID& portID)
 
 bool Game::SwitchGameRegions()
 {
-    if (m_ActiveRegion != nullptr && m_ActiveRegion == m_WorldMap)
+    if (m_ActiveRegion != nullptr && m_ActiveRegion == WorldMap())
         return ShowPort(m_LastTown);
     return ShowMap();
 }
 
+void Game::SetWorldMap(::Ostrel::Game::WorldMap* map)
+{
+    m_WorldMap = map;
+}
+
+IGameRegion* Game::LiveActiveRegion()
+{
+    // The map region whose object has gone (a scene torn down without a quit) is let go.
+    if (m_ActiveRegion != nullptr && m_ActiveTown == nullptr && WorldMap() == nullptr)
+        m_ActiveRegion = nullptr;
+    return m_ActiveRegion;
+}
+
 void Game::DeactivateRegion()
 {
-    if (m_ActiveRegion == nullptr)
+    if (LiveActiveRegion() == nullptr)
         return;
     IGameRegion& region = *m_ActiveRegion;
     Analytics::RegionDeactivated(region.Name());
@@ -684,8 +724,8 @@ void Game::OnQuit()
 void Game::GameDone()
 {
     DeactivateRegion();
-    if (m_WorldMap != nullptr)
-        m_WorldMap->GameDone();
+    if (::Ostrel::Game::WorldMap* map = WorldMap())
+        map->GameDone();
     for (Town* town : m_TownList)
         town->GameDone();
     // The towns leave the list now, but live until the managers have let go of their units.
@@ -697,10 +737,10 @@ void Game::GameDone()
         m_ExpeditionManager->GameDone();
     if (m_BoosterManager)
         m_BoosterManager->GameDone();
-    if (const std::optional<PlayerParts> parts = PlayerComponents::Parts(*s_User))
+    if (m_Player)
     {
-        parts->Leaderboard.GameDone();
-        parts->Medals.GameDone();
+        m_Player->Leaderboard.GameDone();
+        m_Player->Medals.GameDone();
     }
     m_GuiTutorialDirector->GameDone();
     m_FlyoverManager->GameDone();
@@ -744,6 +784,7 @@ void Game::OnDestroy()
         m_Cache->Clear();
     m_Cache.reset();
     UninstallSeams();
+    m_Player.reset();
     s_User.reset();
 }
 

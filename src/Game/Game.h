@@ -7,12 +7,15 @@
 #include "Simulation/Numbers/LargeNumber.h"
 #include "Simulation/Port/BoosterManager.h"
 #include "UI/InputBlockLayer.h"
+#include "User/PlayerComponents.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Event.h"
+#include "engine/Core/Object.h"
 #include "engine/Core/Routine.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class BlueprintGenerator;
@@ -114,7 +117,8 @@ public:
     // The towns in the order of the configured ports.
     const std::vector<Town*>& Towns() const { return m_TownList; }
     Town* FindTown(const Shared::SettingsID& portID) const;
-    ::Ostrel::Game::WorldMap* WorldMap() const { return m_WorldMap; }
+    // nullptr once the map's object is gone.
+    ::Ostrel::Game::WorldMap* WorldMap() const { return m_WorldMap.Get(); }
     BoosterManager* Boosters() const { return m_BoosterManager.get(); }
     IArtifactManager* ArtifactManager() const { return m_ArtifactManager.get(); }
     IExpeditionManager* Expeditions() const { return m_ExpeditionManager.get(); }
@@ -150,7 +154,7 @@ public:
 
     // Where the scene puts the world map and the world camera (the camera is switched off while
     // the game starts).
-    void SetWorldMap(::Ostrel::Game::WorldMap* map) { m_WorldMap = map; }
+    void SetWorldMap(::Ostrel::Game::WorldMap* map);
     void SetCameraObject(Engine::GameObject* camera) { m_CameraObject = camera; }
 
     // The root's statics back to a fresh process (between tests).
@@ -177,6 +181,7 @@ private:
     void ActivateLastRegion();
     void ActivateRegion(IGameRegion& region);
     void DeactivateRegion();
+    IGameRegion* LiveActiveRegion();
     void SwitchCameras(bool on);
     void Step(FrameStep step) { s_FrameStep.Invoke(step); }
     // Installs the seams of the lower layers that reach the player and this run, and removes them.
@@ -189,6 +194,8 @@ private:
     static inline Engine::Event<FrameStep> s_FrameStep;
 
     GameSubsystems m_Subsystems;
+    // The loaded player's nine components (the save root loads only when the root wakes).
+    std::optional<PlayerParts> m_Player;
     bool m_Initialized = false;
     bool m_Duplicate = false;
     bool m_Quit = false;
@@ -214,7 +221,8 @@ private:
     Town* m_ActiveTown = nullptr;
     IGameRegion* m_ActiveRegion = nullptr;
     Shared::SettingsID m_LastTown;
-    ::Ostrel::Game::WorldMap* m_WorldMap = nullptr;
+    // The map is a scene object: it may go before the root when the scene is torn down.
+    Engine::WeakRef<::Ostrel::Game::WorldMap> m_WorldMap;
     Engine::GameObject* m_CameraObject = nullptr;
     Shared::DateTime m_PauseTime;
     // The owner of the intro's frame-rate request.

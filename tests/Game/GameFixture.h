@@ -21,6 +21,7 @@
 #include "User/User.h"
 #include "User/UserComponentIO.h"
 #include "User/UserServices.h"
+#include "engine/Audio/AudioMixer.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/MainThreadQueue.h"
@@ -226,6 +227,7 @@ protected:
         Engine::LocalNotifications::Reset();
         Engine::Prefs::Reset();
         Engine::SortingLayer::Reset();
+        Engine::AudioMixer::Reset();
         Engine::Debug::SetConsoleOutput(false);
     }
 

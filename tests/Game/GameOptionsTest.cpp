@@ -5,6 +5,7 @@
 #include "Shared/Storage/DictionaryFile.h"
 #include "Shared/TextDatabase.h"
 #include "Simulation/Services/IPurchaseServices.h"
+#include "engine/Audio/AudioMixer.h"
 #include "engine/Core/Device.h"
 
 #include <filesystem>
@@ -138,7 +139,11 @@ TEST_F(GameOptionsTest, TheRootAppliesTheOptionsBeforeTheSaveLoads)
 {
     SkipIntro();
     Start();
-    // The root woke: the options are loaded (the 30 fps of low-battery mode once started).
+    // The root woke: the mixer groups exist, the options are loaded (the 30 fps of low-battery
+    // mode once started).
+    EXPECT_GE(Engine::AudioMixer::FindParameter("SoundsVolume"), 0);
+    EXPECT_GE(Engine::AudioMixer::FindParameter("MusicVolume"), 0);
+    EXPECT_EQ(Engine::AudioMixer::GroupName(Engine::AudioMixer::FindGroup("Music")), "Music");
     EXPECT_NE(GameOptions::Storage(), nullptr);
     EXPECT_NE(Ostrel::Game::Game::User(), nullptr);
     Frame();

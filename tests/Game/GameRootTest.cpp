@@ -17,6 +17,7 @@
 #include "User/UserData.h"
 #include "User/UserWorld.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Platform/MemoryAnalytics.h"
 
 #include <cmath>
 
@@ -171,7 +172,13 @@ TEST_F(GameRootTest, ANewPlayerGetsARecordForEveryPortAndThePortIndexCountsEmpty
 TEST_F(GameRootTest, TheLoadedPlayerIsTheEconomysPlayer)
 {
     SkipIntro();
+    auto analytics = std::make_shared<Engine::MemoryAnalytics>();
+    Engine::AnalyticsService::Install(analytics);
+    Ostrel::Game::Analytics::SetReadinessProvider([] { return true; });
     Game& game = StartAndRun();
+    // The save root's load report reached analytics.
+    ASSERT_EQ(analytics->EventsNamed("load_info").size(), 1u);
+    EXPECT_EQ(analytics->EventsNamed("game_message").size(), 1u) << "Loaded from new user - 0";
     Ostrel::Game::User& user = *Game::User();
     auto* data = user.Get<Ostrel::Game::UserData>();
     ASSERT_NE(data, nullptr);
