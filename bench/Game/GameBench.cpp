@@ -5,7 +5,7 @@
 // the same town (its booster manager and SimPort alone) and the economy benchmark's own SimPort
 // frame (bench/Simulation, compiled into this program). Allocations are counted per frame once
 // warm; save passes are counted apart, since a pass (about once a second while records change)
-// writes files.
+// writes files. And the lifecycle registry's update pass alone.
 #include "Game/Game.h"
 #include "Game/MainScene.h"
 #include "Port/Town.h"
@@ -25,6 +25,7 @@
 #include "Simulation/Units/SimDock.h"
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"
+#include "User/GameFramework.h"
 #include "User/PlayerComponents.h"
 #include "User/User.h"
 #include "User/UserData.h"
@@ -32,6 +33,7 @@
 #include "bench/AllocationCounter.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/Debug.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Core/Paths.h"
 #include "engine/Core/Prefs.h"
 #include "engine/Core/Random.h"
@@ -225,5 +227,44 @@ void FirstTownBareSimPortFrame(benchmark::State& state)
     Measure(state, game, [&] { game.BareFrame(); });
 }
 BENCHMARK(FirstTownBareSimPortFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace
+{
+
+// A registered object that does almost nothing, so that the pass itself is measured.
+class Ticker final : public Ostrel::Game::GameFramework
+{
+public:
+    explicit Ticker(Priority priority) : m_Priority(priority) {}
+    Ticker(const Ticker&) = delete;
+    Priority ObjectPriority() const override { return m_Priority; }
+    EventType RegisterFor() const override { return EventType::Update; }
+    void GameUpdate(float deltaTime, float) override { Elapsed += deltaTime; }
+
+    float Elapsed = 0.0f;
+
+private:
+    Priority m_Priority;
+};
+
+// The registry's update pass over 200 objects spread over the four buckets.
+void RegistryUpdatePass(benchmark::State& state)
+{
+    Ostrel::Game::GameFrameworkManager manager;
+    for (int32_t i = 0; i < 200; ++i)
+        manager.Register(Engine::GameObject::Create("Ticker")->AddComponent<Ticker>(
+            static_cast<Ostrel::Game::GameFramework::Priority>(i % 4)));
+    manager.GameInit();
+    manager.GameStart();
+    const int64_t before = Bench::AllocationCount();
+    for (auto _ : state)
+        manager.GameUpdate(float(FRAME), float(FRAME));
+    state.counters["allocs/pass"] =
+        benchmark::Counter(double(Bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+    Engine::Application::Reset();
+}
+BENCHMARK(RegistryUpdatePass)->Unit(benchmark::kMicrosecond);
 
 } // namespace
