@@ -4,12 +4,8 @@
 #include "GuiDemo.h"
 #include "RenderDemo.h"
 
+#include "Game/MainScene.h"
 #include "Shared/FPSManager.h"
-#include "Shared/Json/AnimationData.h"
-#include "Shared/Json/TypeRegistry.h"
-#include "Shared/TypeInfo.h"
-#include "Simulation/JsonTypes.h"
-#include "UI/GuiGame/GuiStringBuilder.h"
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/Debug.h"
@@ -94,21 +90,10 @@ private:
     bool m_ScreenshotFailed = false;
 };
 
-// What the game does once at start-up, before the first scene and before any JSON is read or
-// written: the JSON type registrations, the type descriptions the member containers read, and
-// the screens' number formatter for every number text.
-void StartUp()
-{
-    Ostrel::RegisterJsonTypes();
-    Ostrel::Unsorted::TypeInfo::SetDescriptions(&Ostrel::Shared::Json::TypeRegistry::Instance());
-    Ostrel::Game::GuiStringBuilder::InstallDisplay();
-    Ostrel::Shared::Json::AnimationData::Install();
-}
-
 void RegisterScenes()
 {
     if (!Engine::SceneManager::IsSceneRegistered(MainSceneName))
-        Engine::SceneManager::RegisterScene(MainSceneName, [](Engine::Scene&) {});
+        Ostrel::Game::MainScene::Register();
     RegisterRenderDemo();
     RegisterGuiDemo();
 }
@@ -124,7 +109,7 @@ int RunGame(const Engine::LaunchOptions& options)
     // Headless runs make every sound on the silent dummy device.
     if (options.headless)
         Engine::AudioSystem::SetDriver("dummy");
-    StartUp();
+    Ostrel::Game::MainScene::StartUp();
     RegisterScenes();
     const std::string scene = options.scene.empty() ? std::string(MainSceneName) : options.scene;
     if (!Engine::SceneManager::IsSceneRegistered(scene))
@@ -164,7 +149,9 @@ int RunGame(const Engine::LaunchOptions& options)
     // same frames back to back.
     Engine::Application::SetPacing(options.fast ? Engine::Application::Pacing::AsFastAsPossible
                                                 : Engine::Application::Pacing::RealTime);
-    Ostrel::FPSManager::Initialize();
+    // The main scene's root starts the frame-rate manager itself, after the device options.
+    if (scene != MainSceneName)
+        Ostrel::FPSManager::Initialize();
 
     Engine::Debug::Log("Marigold starting; device " + Engine::Device::UniqueIdentifier() + ", data folder " +
                        Engine::Paths::PersistentDataPath().string() + ", drawing with " +
@@ -176,7 +163,6 @@ int RunGame(const Engine::LaunchOptions& options)
             if (window)
                 window->PumpEvents();
             CheckLimits(options);
-            Ostrel::FPSManager::Update();
         });
     Engine::Debug::Log("Marigold stopped after " + std::to_string(frames) + " frames, " +
                        std::to_string(Engine::Time::RealtimeSinceStartup()) + " s of the game's clock");

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "Game/MainScene.h"
 #include "engine/Core/LaunchOptions.h"
 
 namespace App
 {
 
 // The name of the game's main scene.
-inline constexpr const char* MainSceneName = "Marigold";
+inline constexpr const char* MainSceneName = Ostrel::Game::MainScene::NAME;
 
 // Runs the game with parsed flags until it quits; returns the process exit status (1 when the
 // game cannot draw or a screenshot asked for could not be written, 2 for an unknown scene).

@@ -1,17 +1,33 @@
-// One save pass of a late-game player (four towns with all their 55 docks working, running
-// boosters, filled statistics) and its load, beside the raw steps of the same bytes in the same
-// run: the components' documents from our JSON writer, zlib at level 6 over each document, and
-// AES-128-CBC over a buffer of the container's size. The pass is measured twice: what it
-// computes (documents, fragments with their checks, the byte form, the encrypted and the Base64
-// copies), and whole, with the writes of the three copies to a local folder (each replaced
-// crash-safely, flushed to disk).
-#include "Support/PortPlayer.h"
+// One save pass of a late-game player in the nine real player-data components (four towns with
+// all their 55 docks working, running boosters, filled statistics, shop records, quests, stored
+// ships) and its load, beside the raw steps of the same bytes in the same run: the components'
+// documents from our JSON writer, zlib at level 6 over each document, and AES-128-CBC over a
+// buffer of the container's size. The pass is measured twice: what it computes (documents,
+// fragments with their checks, the byte form, the encrypted and the Base64 copies), and whole,
+// with the writes of the three copies to a local folder (each replaced crash-safely, flushed to
+// disk).
+#include "Support/LateGamePlayer.h"
 
+#include "Shared/CachedDateTime.h"
+#include "Shared/DateTime.h"
+#include "Shared/Json/TypeRegistry.h"
+#include "Shared/TypeInfo.h"
+#include "Simulation/JsonTypes.h"
 #include "Shared/Storage/AesCryptoUtils.h"
 #include "Shared/Storage/GZipStorage.h"
 #include "Shared/Storage/MemoryStorage.h"
+#include "Simulation/Data/DataWorld.h"
 #include "Simulation/Services/GameServices.h"
+#include "Simulation/Settings/GameSettings.h"
+#include "Simulation/Settings/IAPSettings.h"
+#include "Simulation/Settings/PortSettings.h"
+#include "Simulation/Settings/ShipBuilder.h"
+#include "Simulation/Stats/Statistics.h"
 #include "User/SaveCopies.h"
+#include "User/UserComponentIO.h"
+#include "User/UserStatistics.h"
+#include "User/UserStorage.h"
+#include "User/UserWorld.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/Paths.h"
 #include "engine/Core/Prefs.h"
@@ -27,6 +43,8 @@ namespace
 
 using Ostrel::Game::DataDock;
 using Ostrel::Game::DataTown;
+using Ostrel::Game::PlayerComponents;
+using Ostrel::Game::PlayerParts;
 using Ostrel::Game::SaveCopies;
 using Ostrel::Game::SaveFile;
 using Ostrel::Game::User;
@@ -35,65 +53,66 @@ using Ostrel::Shared::DateTimeKind;
 using Ostrel::Shared::SettingsID;
 using Bytes = std::vector<uint8_t>;
 
-constexpr int32_t DOCKS_PER_TOWN[] = {12, 15, 20, 8};
 const DateTime WHEN(638500000000000000, DateTimeKind::Utc);
 
-// A player of the late game: every town promoted a few tiers, every dock working with its ship,
-// boosters of every kind running, statistics counted up.
+// The round trips' late-game player, grown to the late game of every town: the fourth town
+// unlocked, every dock of every town working with its ship, boosters of every kind running, every
+// town's statistics counted up.
 void MakeLateGamePlayer(User& user)
 {
-    auto& data = *user.Get<UserTest::TestPlayerData>();
-    data.Balances->SetBalance(Ostrel::Game::E_Currency::Soft, LargeNumber(4.56789, 31));
-    data.Balances->SetBalance(Ostrel::Game::E_Currency::Hard, LargeNumber(12345.0));
-    data.Balances->SetBalance(Ostrel::Game::E_Currency::Coal, LargeNumber(7.891, 12));
-    data.Balances->SetPlayerPrestige(98765432);
-    data.NowTicks = WHEN.Ticks();
-    auto& world = *user.Get<UserTest::TestWorld>();
+    const std::optional<PlayerParts> parts = PlayerComponents::Parts(user);
+    if (!parts)
+        throw std::runtime_error("the player has not all nine components");
+    UserTest::BuildLateGamePlayer(*parts);
+    Ostrel::Game::UserWorld& world = parts->World;
+    world.Unlock(UserTest::BLACKROCK);
+    const Ostrel::Game::GameSettings& settings = *Ostrel::Game::GameSettings::Instance();
+    int32_t name = 80000100;
+    int32_t t = 0;
+    for (const SettingsID& id :
+         {UserTest::MEADOWBAY, UserTest::SEABROOK, UserTest::KABANA, UserTest::BLACKROCK})
+    {
+        DataTown& town = world[id];
+        town.TownTier = 3 + t;
+        town.Production.Level = 650 + t * 17;
+        town.Production.Cargo = LargeNumber(123.456789, 20 + t);
+        town.Stable.Level = 640 + t * 13;
+        town.Port.InitDocks(settings.Ports->Get(id)->DockCount());
+        for (int32_t d = 0; d < int32_t(town.Port.m_Docks.size()); ++d)
+        {
+            DataDock& dock = *town.Port.m_Docks[size_t(d)];
+            dock.Level = 300 + 7 * d;
+            dock.Status = DockStatus::ACTIVE;
+            dock.Cargo = LargeNumber(1.0 + 0.137 * d, 18 + t + d / 5);
+            dock.ElapsedDockBuildSteps = 40.0 + d;
+            dock.DebrisClearTimeEnd = WHEN.AddSeconds(-86400.0 * (d + 1));
+            dock.RebuildTimeEnd = WHEN.AddSeconds(-43200.0 * (d + 1));
+            dock.Ship.ID = SettingsID(d % 2 == 0 ? "Ship.301_Medium_Brig" : "Ship.201_Small_Cutter");
+            dock.Ship.UID = parts->Storage.GetItemUniqueID(dock.Ship.ID).Index();
+            dock.Ship.NameID = name++;
+            dock.Ship.HullID = SettingsID("ColorVariant.Hull_Red");
+            dock.Ship.SailsID = SettingsID("ColorVariant.Sails_White");
+            dock.Ship.RepaintCount = d % 3;
+        }
+        ::Statistics& statistics = parts->Statistics.Get(id);
+        ::Statistics::ForEachCounter(
+            [&](std::string_view, auto counter)
+            {
+                using Value = std::remove_cvref_t<decltype((statistics.*counter).Value())>;
+                if constexpr (std::is_same_v<Value, LargeNumber>)
+                    (statistics.*counter).Add(LargeNumber(3.21, 25));
+                else
+                    (statistics.*counter).Add(Value(123456));
+            });
+        ++t;
+    }
     for (int32_t i = 0; i < 24; ++i)
     {
-        Ostrel::Game::DataBooster& booster = world.World.Boosters.emplace_back();
+        Ostrel::Game::DataBooster& booster = world.Data().Boosters.emplace_back();
         booster.BoosterId = SettingsID("Booster.Ship_Income_" + std::to_string(1 + i % 3));
         booster.Expiration = WHEN.AddSeconds(600.0 * i);
         booster.UnitID = i % 2 == 0 ? Ostrel::Game::DataBooster::GLOBAL_UNIT_ID : 4096 * (1 + i % 4);
     }
-    for (size_t t = 0; t < std::size(DOCKS_PER_TOWN); ++t)
-    {
-        DataTown& town = world.Towns.emplace_back();
-        town.Level = 1;
-        town.TownTier = 3 + int32_t(t);
-        town.DeactivationTime = WHEN.AddSeconds(-3600.0 * double(t));
-        town.Production.Level = 650 + int32_t(t) * 17;
-        town.Production.Cargo = LargeNumber(123.456789, 20 + int32_t(t));
-        town.Production.AdLowProductionUseCount = 2;
-        town.Production.AdLowProductionLastUsed = DateTime(WHEN.Ticks(), DateTimeKind::Local);
-        town.Stable.Level = 640 + int32_t(t) * 13;
-        for (int32_t d = 0; d < DOCKS_PER_TOWN[t]; ++d)
-        {
-            auto& dock = *town.Port.m_Docks.emplace_back(std::make_unique<DataDock>());
-            dock.Level = 300 + 7 * d;
-            dock.Status = DockStatus::ACTIVE;
-            dock.Cargo = LargeNumber(1.0 + 0.137 * d, 18 + int32_t(t) + d / 5);
-            dock.ElapsedDockBuildSteps = 40.0 + d;
-            dock.DebrisClearTimeEnd = WHEN.AddSeconds(-86400.0 * (d + 1));
-            dock.RebuildTimeEnd = WHEN.AddSeconds(-43200.0 * (d + 1));
-            dock.Ship.UID = uint32_t(1000 + 64 * t + d);
-            dock.Ship.NameID = 80000100 + d;
-            dock.Ship.ID = SettingsID("Ship." + std::to_string(101 + d % 9) + "_Sloop");
-            dock.Ship.HullID = SettingsID("ColorVariant.Hull_" + std::to_string(d % 6));
-            dock.Ship.SailsID = SettingsID("ColorVariant.Sails_" + std::to_string(d % 5));
-            dock.Ship.RepaintCount = d % 3;
-        }
-    }
-    ::Statistics& statistics = user.Get<UserTest::TestStatistics>()->Game;
-    ::Statistics::ForEachCounter(
-        [&](std::string_view, auto counter)
-        {
-            using Value = std::remove_cvref_t<decltype((statistics.*counter).Value())>;
-            if constexpr (std::is_same_v<Value, LargeNumber>)
-                (statistics.*counter).Add(LargeNumber(3.21, 25));
-            else
-                (statistics.*counter).Add(Value(123456));
-        });
 }
 
 // A fresh folder under the system's temporary folder, removed afterwards.
@@ -125,17 +144,34 @@ public:
     SaveBench()
     {
         Engine::Debug::SetConsoleOutput(false);
+        // As the game does at start-up, before any settings load.
+        Ostrel::RegisterJsonTypes();
+        Ostrel::Unsorted::TypeInfo::SetDescriptions(&Ostrel::Shared::Json::TypeRegistry::Instance());
         Engine::Paths::SetDataDirOverride(m_Dir.Path());
         Engine::Prefs::Reset();
         Engine::Time::SetClock(m_Clock);
         Engine::Time::Reset();
+        DateTime::SetUtcNowSource([] { return WHEN; });
+        CachedDateTime::Reset();
         Ostrel::Game::GameServices::Reset();
-        m_User = std::make_unique<User>(UserTest::PortPlayerSet());
+        Ostrel::Game::UserComponentIO::Reset();
+        auto* pass = dynamic_cast<IAPSettings_VIP*>(
+            Ostrel::Game::GameSettings::Instance()->IAP->Get(IAPSettings::VIP_PASS));
+        if (pass != nullptr)
+            pass->StatusDuration = 7 * 86400.0;
+        m_User = std::make_unique<User>(PlayerComponents::Set());
+        PlayerComponents::Install(*m_User);
         MakeLateGamePlayer(*m_User);
     }
     ~SaveBench()
     {
+        PlayerComponents::Uninstall();
         m_User.reset();
+        Ostrel::Game::ShipBuilder::Reset();
+        Ostrel::Game::GameServices::Reset();
+        Ostrel::Game::GameSettings::Reset();
+        DateTime::SetUtcNowSource({});
+        CachedDateTime::Reset();
         Engine::Prefs::Reset();
         Engine::Paths::Reset();
         Engine::Time::SetClock(nullptr);
@@ -272,7 +308,7 @@ void BM_Load_Computed(benchmark::State& state)
     {
         std::unique_ptr<SaveFile> file = SaveFile::FromByteArray(SaveCopies::Decrypt(stored), "local save");
         file->Validate("");
-        for (const auto& component : UserTest::PortPlayerSet().Create())
+        for (const auto& component : PlayerComponents::Set().Create())
             component->Load(*file);
     }
 }
@@ -293,7 +329,7 @@ void BM_Load_RawSum(benchmark::State& state)
         benchmark::DoNotOptimize(SaveCopies::Decrypt(stored));
         for (const Bytes& bytes : zipped)
             benchmark::DoNotOptimize(Ostrel::Shared::GZipStorage::Unzip(bytes));
-        for (const auto& component : UserTest::PortPlayerSet().Create())
+        for (const auto& component : PlayerComponents::Set().Create())
             component->Load(documents);
     }
 }

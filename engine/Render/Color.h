@@ -29,6 +29,11 @@ struct Color
     {
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     }
+    // From a 0xRRGGBB number, with an opacity.
+    static constexpr Color FromHex(uint32_t rgb, float alpha = 1.0f)
+    {
+        return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, alpha};
+    }
     static uint8_t ToByte(float channel);
     // The four channels as 8-bit values packed 0xRRGGBBAA.
     uint32_t ToRGBA32() const;

@@ -17,8 +17,9 @@ public:
 
     // The name of the component's document ("User.Data.json").
     virtual std::string_view FileName() const = 0;
-    // Reads the component's document from the store; a missing or damaged document leaves the
-    // component at its defaults and reports why.
+    // Reads the component's document from the store. A missing document leaves the component at
+    // its defaults (reported when a save was expected, User::ReportMissingDocument); a damaged one
+    // throws, so that the save root refuses that copy of the save and tries the next one.
     virtual void Load(const Shared::IStorage& storage) = 0;
     // Writes the component's document into the store.
     virtual void Save(Shared::IStorage& storage) = 0;

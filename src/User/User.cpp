@@ -10,6 +10,7 @@
 #include "User/SaveCandidates.h"
 #include "User/SaveFileName.h"
 #include "User/SaveMessages.h"
+#include "User/UserComponentIO.h"
 #include "User/UserMigration.h"
 #include "engine/Core/Paths.h"
 #include "engine/Core/Prefs.h"
@@ -72,6 +73,8 @@ User::User(UserComponentSet components, bool skipLoad, std::string userName)
       m_UserName(userName.empty() ? std::string(DEFAULT_USERNAME) : std::move(userName))
 {
     GameServices::SetSaveRequestHandler([] { Internal_SaveRequested = true; });
+    UserComponentIO::SetPrettyPrintSave(PrettyPrintSave);
+    UserComponentIO::SetSaveNow([this] { Save(); });
     m_Components = CreateComponents();
     if (!skipLoad)
         Load();
@@ -80,6 +83,7 @@ User::User(UserComponentSet components, bool skipLoad, std::string userName)
 User::~User()
 {
     GameServices::SetSaveRequestHandler({});
+    UserComponentIO::SetSaveNow({});
 }
 
 std::string User::ID() const
@@ -280,9 +284,9 @@ bool User::TryLoadFromSave(SaveFile* file)
 
 void User::Load()
 {
-    SaveExpected = false;
+    UserComponentIO::SetSaveExpected(false);
     Guarded(SaveMessages::LoadException,
-            [] { SaveExpected = Engine::Prefs::GetInt(INTRO_PLAYED_KEY, 0) != 0; });
+            [] { UserComponentIO::SetSaveExpected(Engine::Prefs::GetInt(INTRO_PLAYED_KEY, 0) != 0); });
     Load_Internal();
     Guarded(SaveMessages::LoadException, [this] { Fixup(); });
     Guarded(SaveMessages::LoadException, [this] { Init(); });
@@ -423,17 +427,22 @@ std::string User::SendFeedback(std::string_view feedback)
     return json;
 }
 
-void User::ReportMissingDocument(std::string_view fileName)
+bool User::SaveExpected()
 {
-    if (SaveExpected)
-        Shared::Log::ErrorAlways(std::string_view(Format(SaveMessages::MissingComponentFile, fileName)));
+    return UserComponentIO::SaveExpected();
+}
+
+void User::ReportMissingDocument(std::string_view fileName, std::source_location where)
+{
+    if (SaveExpected())
+        UserComponentIO::ReportMissing(fileName, where);
 }
 
 void User::ResetClassState()
 {
     Internal_SaveRequested = false;
     m_MakeSnapshot = false;
-    SaveExpected = false;
+    UserComponentIO::SetSaveExpected(false);
     s_LoadReport = {};
     SaveCopies::Reset();
 }

@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,7 +56,9 @@ struct UserComponentSet
 // The main-scene root makes exactly one and calls PostGameupdate once per frame, near the end of
 // the frame. Record changes reach it through GameServices::RequestSave, whose handler it installs
 // when it is made (so GameServices::Reset must come before) and removes when it goes. The quit
-// handler, and a forced exit before it ends the process, save with SaveAtQuit. Main thread only.
+// handler, and a forced exit before it ends the process, save with SaveAtQuit. While it lives it
+// is the components' immediate save (UserComponentIO::SaveNow, a shop purchase) and sets how they
+// write (PrettyPrintSave). Main thread only.
 class User
 {
 public:
@@ -114,9 +117,10 @@ public:
     }
     static void LogSaveError(std::string_view message) { UserServices::LogSaveError(message); }
     // For a component whose document is missing from the file it loads from: it keeps its
-    // defaults, and when a save was expected the error "Component load. missing file: <name>"
-    // is reported.
-    static void ReportMissingDocument(std::string_view fileName);
+    // defaults, and when a save was expected the analytics error
+    // "Component load. missing file: <name>" is sent (with the caller's source position).
+    static void ReportMissingDocument(std::string_view fileName,
+                                      std::source_location where = std::source_location::current());
 
     // The components in save-pass order.
     const UserComponentList& Components() const { return m_Components; }
@@ -147,12 +151,13 @@ public:
 
     // Class-wide state. The records' save requests (GameServices::RequestSave) raise
     // Internal_SaveRequested; the next save pass also pushes a cloud snapshot while
-    // m_MakeSnapshot is set; SaveExpected (device preference "IntroPlayed") makes the components
-    // report missing documents.
+    // m_MakeSnapshot is set.
     static inline bool Internal_SaveRequested = false;
     static inline bool m_MakeSnapshot = false;
-    static inline bool SaveExpected = false;
     static constexpr bool PrettyPrintSave = false;
+    // Set at every load from the device preference "IntroPlayed": the components then report the
+    // documents missing from the file they load (UserComponentIO keeps the flag for them).
+    static bool SaveExpected();
     // The counters seen at the last load.
     static const LoadReport& LastLoadReport() { return s_LoadReport; }
     // Back to the state of a fresh process (between tests), with the four copies on.

@@ -1,8 +1,10 @@
 #include "User/UserComponentIO.h"
 
+#include "Shared/StringFormat.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/IAnalytics.h"
 #include "Simulation/Settings/SettingsTypes.h"
+#include "User/SaveMessages.h"
 
 #include <utility>
 
@@ -47,7 +49,7 @@ std::optional<std::string> UserComponentIO::Read(const Shared::IStorage& storage
 
 void UserComponentIO::ReportMissing(std::string_view fileName, std::source_location where)
 {
-    GameServices::Analytics().LogError("Component load. missing file: " + std::string(fileName),
+    GameServices::Analytics().LogError(Shared::Format(SaveMessages::MissingComponentFile, fileName),
                                        where.file_name(), int32_t(where.line()), where.function_name());
 }
 

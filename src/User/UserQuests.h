@@ -4,8 +4,8 @@
 #include "Shared/OrderedMap.h"
 #include "Shared/SettingsID.h"
 #include "Simulation/Quests/Conditions.h"
-#include "Simulation/Settings/Quest.h"
 #include "Simulation/Quests/Rewards.h"
+#include "Simulation/Settings/Quest.h"
 #include "User/IUserComponent.h"
 
 #include <memory>
@@ -38,7 +38,7 @@ public:
     class QuestContext final : public StatisticsConditionContext, public CurrencyRewardContext
     {
     public:
-        QuestContext(Game::UserData& userData, Game::UserStatistics& userStatistics)
+        QuestContext(Ostrel::Game::UserData& userData, Ostrel::Game::UserStatistics& userStatistics)
             : m_UserData(userData), m_UserStatistics(userStatistics)
         {
         }
@@ -48,13 +48,13 @@ public:
         std::string Source() const override { return "Quests"; }
         IUserData& UserData() override;
 
-        Game::UserStatistics& UserStatistics() const { return m_UserStatistics; }
+        Ostrel::Game::UserStatistics& UserStatistics() const { return m_UserStatistics; }
         ::Statistics* Statistics() const { return m_Statistics; }
         void SetStatistics(::Statistics* statistics) { m_Statistics = statistics; }
 
     private:
-        Game::UserData& m_UserData;
-        Game::UserStatistics& m_UserStatistics;
+        Ostrel::Game::UserData& m_UserData;
+        Ostrel::Game::UserStatistics& m_UserStatistics;
         ::Statistics* m_Statistics = nullptr;
     };
 

@@ -23,7 +23,7 @@ public:
     static constexpr std::string_view FILE_NAME = "User.Storage.json";
 
     // A stored ship: its instance id (set from its key, not saved), name and colours.
-    using StorageShip = Game::StorageShip;
+    using StorageShip = Ostrel::Game::StorageShip;
 
     // Blueprint parts of one ship type, keyed by the ship's settings id with instance number 0.
     class StorageBlueprint

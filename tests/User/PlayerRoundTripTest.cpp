@@ -1,9 +1,13 @@
 // A whole late-game player through all nine user components on one store, in the save pass
 // order, and back into fresh components: every document comes back the same.
+#include "Shared/BuildInfo.h"
 #include "Shared/Storage/Base64Storage.h"
 #include "Simulation/Settings/IAPSettings.h"
 #include "Simulation/Settings/QuestSettings.h"
 #include "Simulation/Settings/ShipSettings.h"
+#include "Support/LateGamePlayer.h"
+#include "User/PlayerComponents.h"
+#include "User/User.h"
 #include "User/UserData.h"
 #include "User/UserLeaderboard.h"
 #include "User/UserMedals.h"
@@ -14,9 +18,15 @@
 #include "User/UserStorage.h"
 #include "User/UserWorld.h"
 #include "UserTestSupport.h"
+#include "engine/Core/Paths.h"
+#include "engine/Core/Prefs.h"
+#include "engine/Core/Time.h"
+#include "support/TempDir.h"
 
 #include <array>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace
@@ -39,6 +49,10 @@ struct Player
     UserWorld World;
     UserRewards Rewards;
 
+    PlayerParts Parts()
+    {
+        return {Data, Leaderboard, Medals, Prefs, Quests, Statistics, Storage, World, Rewards};
+    }
     std::array<IUserComponent*, 9> Components()
     {
         return {&Data, &Leaderboard, &Medals, &Prefs, &Quests, &Statistics, &Storage, &World, &Rewards};
@@ -57,147 +71,22 @@ struct Player
     }
 };
 
-const SettingsID MEADOWBAY("Port.01_Meadowbay");
-const SettingsID SEABROOK("Port.02_Seabrook");
-const SettingsID KABANA("Port.03_Kabana");
-const SettingsID BLACKROCK("Port.04_Blackrock");
+// What every component of the user writes, in the pass order.
+MemoryStorage Documents(const User& user)
+{
+    MemoryStorage store;
+    for (const std::unique_ptr<IUserComponent>& component : user.Components())
+        component->Save(store);
+    return store;
+}
+
+using UserTest::BLACKROCK;
+using UserTest::BuildLateGamePlayer;
+using UserTest::KABANA;
+using UserTest::SEABROOK;
 
 class PlayerRoundTripTest : public UserTest::PlayerFixture
 {
-protected:
-    // Four towns (three available with docks, captains and chests; one that can be unlocked),
-    // boosters, artifacts, expeditions, a race, the tutorial, ad offers, stored ships and parts,
-    // shop records, statistics, quests, a claimed cloud reward and preferences.
-    void BuildLateGamePlayer(Player& player)
-    {
-        UserData& data = player.Data;
-        data.Load(MemoryStorage());
-        data.Initialize(player.Statistics);
-        Ostrel::Game::GameServices::SetActiveTownStatistics(&player.Statistics.Get(KABANA));
-        data.AddCurrency(Currency::Soft(LargeNumber(4.25, 15)), "Production");
-        data.AddCurrency(Currency::Hard(LargeNumber(730)), "Shop");
-        data.AddCurrency(Currency::Coal(LargeNumber(2.5, 9)), "Mine");
-        data.RemoveCurrency(Currency::Hard(LargeNumber(120)), "Ship:Ship.001_Exc_001");
-        data.AddPrestige(123456, "Upgrade");
-        data.PrestigeRankUp();
-        data.AddStars(140);
-        data.BreakPiggyBank();
-        data.SetNickname("Captain Ahab");
-        data.SetRateMeFinished(true);
-        data.RemoveAds();
-        data.ExtendVIPStatus();
-        data.Shop().AddPurchase("IAP.Gems_03");
-        data.Shop().AddPurchase("IAP.Coins_01");
-        data.Shop().AddLimitedOffer(
-            dynamic_cast<IAPSettings_LimitedOffer*>(
-                GameSettings::Instance()->IAP->Get(SettingsID("IAP.LimitedOffer_02"))),
-            true);
-        data.Shop().AddDailyItem("IAP.DailyItem", "Artifact.Compass", 17, 3, 2);
-        data.Shop().OnFreeChestClaim();
-
-        UserWorld& world = player.World;
-        world.Init(player.Statistics);
-        world.Contruct(MEADOWBAY, 1);
-        world.Contruct(SEABROOK, -1);
-        world.Contruct(KABANA, -1);
-        world.Contruct(BLACKROCK, -1);
-        world.Unlock(SEABROOK);
-        world.Unlock(KABANA);
-        world[BLACKROCK].SetCanBeUnlocked(true);
-        int32_t name = 80100010;
-        for (const SettingsID& id : {MEADOWBAY, SEABROOK, KABANA})
-        {
-            DataTown& town = world[id];
-            town.TownTier = id == MEADOWBAY ? 2 : 0;
-            town.UnlockRewardClaimed = id != MEADOWBAY;
-            town.DeactivationTime =
-                Ostrel::Shared::DateTime(2024, 4, 30, 21, 15, 2, Ostrel::Shared::DateTimeKind::Utc);
-            town.Production.Level = 180;
-            town.Production.Cargo = LargeNumber(3.75, 12);
-            town.Production.AdLowProductionUseCount = 2;
-            town.Production.AdLowProductionLastUsed = LocalNow();
-            town.Production.Captains = {{SettingsID("Captain.Farmer"), 1, CaptainStatus::ASSIGNED, 0}};
-            town.Stable.Level = 175;
-            town.Stable.Captains = {{SettingsID("Captain.Groom"), 2, CaptainStatus::HIRED, 0}};
-            town.Port.DockCaptains = {{SettingsID("Captain.Sailor"), 3, CaptainStatus::ASSIGNED, 1},
-                                      {SettingsID("Captain.Mate"), 4, CaptainStatus::WAITING_FOR_HIRE, 0}};
-            town.Port.InitDocks(8);
-            for (size_t i = 0; i < town.Port.m_Docks.size(); ++i)
-            {
-                DataDock& dock = *town.Port.m_Docks[i];
-                dock.Status = i < 5    ? DockStatus::ACTIVE
-                              : i == 5 ? DockStatus::CLEARING_DEBRIS
-                                       : DockStatus::HIDDEN;
-                dock.Level = 150 - int32_t(i) * 10;
-                dock.Cargo = LargeNumber(1.5 + double(i), 9);
-                dock.ElapsedDockBuildSteps = 12.5;
-                dock.DebrisClearSpeedupUsed = i == 5 ? 1 : 0;
-                dock.DebrisClearTimeEnd = LocalNow().AddHours(3);
-                if (i < 5)
-                {
-                    dock.Ship.UID =
-                        player.Storage.GetItemUniqueID(SettingsID("Ship.301_Medium_Brig")).Index();
-                    dock.Ship.NameID = name++;
-                    dock.Ship.ID = SettingsID("Ship.301_Medium_Brig");
-                    dock.Ship.HullID = SettingsID("ColorVariant.Hull_Red");
-                    dock.Ship.SailsID = SettingsID("ColorVariant.Sails_White");
-                    dock.Ship.RepaintCount = int32_t(i);
-                }
-            }
-            town.ChestSpawnInfo = {
-                {SettingsID("Chest.Wood"), 3, 1, LocalNow().AddMinutes(4), false, LocalNow()}};
-        }
-        DataWorld& records = world.Data();
-        records.LastActiveRegion = KABANA;
-        records.FoundryRewardClaimed = true;
-        records.Boosters = {
-            {SettingsID("Booster.Global_2x"), LocalNow().AddHours(1), DataBooster::GLOBAL_UNIT_ID},
-            {SettingsID("Booster.Town_Production"), LocalNow().AddMinutes(30), 3}};
-        records.Artifacts = {{SettingsID("Artifact.Compass"), 17, 2, 0, 1, AssignmentType::Dock, 1, 3,
-                              LocalNow().AddHours(2), LocalNow().AddHours(5)}};
-        records.ArtifactsMerge = {
-            {SettingsID("Artifact.Anchor"), 18, 0, 0, 0, AssignmentType::All, 4, 1, {}, {}}};
-        records.ArtifactInstanceId = 18;
-        records.TutorialSetup = {2, 28};
-        records.Expeditions.Expeditions = {
-            {SettingsID("Expedition.Isle"), SEABROOK, 2, 5, LocalNow().AddHours(-1), {3, 1, 4}, {1}}};
-        records.Race.Unlocked = true;
-        records.Race.Reset();
-        records.Race.Races = 2;
-        records.Race.Cooldowns = {{4, LocalNow().AddMinutes(20)}};
-        records.MapRewards = {LocalNow(), 1, 6};
-        records.AdSlotItems = {{"AdSlot.Gems", 3, LocalNow(), LocalNow().AddHours(8)}};
-        records.AdSlotBlockedUntil = LocalNow().AddHours(1);
-        records.BirdSpawnCount = 9;
-        records.BirdUnlocked = true;
-        records.SeaAnimalUnlocked = true;
-
-        UserStatistics& statistics = player.Statistics;
-        statistics.Get(MEADOWBAY).Clicks.Add(5123);
-        statistics.Get(SEABROOK).Upgrades.Add(812);
-        statistics.Get(KABANA).GameplayTime.Add(7321.25);
-        statistics.Get(KABANA).OfflineMoney.Add(LargeNumber(6.5, 14));
-        statistics.Activate(KABANA);
-
-        const QuestSettings* quest = GameSettings::Instance()->Quests->Get(SettingsID("Quest.Clicks-005"));
-        player.Quests.Get(MEADOWBAY).emplace_back(*quest);
-        player.Quests.World().emplace_back(*quest);
-
-        Ostrel::Game::GameSettings::Instance()
-            ->Ships->Get(SettingsID("Ship.201_Small_Cutter"))
-            ->BlueprintCount = 5;
-        player.Storage.AddShip(SettingsID("Ship.001_Exc_001"), SettingsID("ColorVariant.Hull_Gold"),
-                               SettingsID("ColorVariant.Sails_Black"), 80100100);
-        player.Storage.AddBlueprint(SettingsID("Ship.201_Small_Cutter"), 12);
-
-        const std::string reward = R"({"Description": "Gift", "Setup": [{"Fame": 50}]})";
-        player.Rewards.Add(UserRewards::ConstructRewardCollection(
-            "-Gift", Ostrel::Shared::Base64Storage::ToBase64(Ostrel::Shared::Utf8Bytes(reward))));
-        player.Rewards.Claim(player.Rewards.New().front().get());
-
-        player.Prefs.SetInt("Tutorial.HandHint", 4);
-        player.Prefs.SetInt("Dock.UpgradeHint", 1);
-    }
 };
 
 TEST_F(PlayerRoundTripTest, EveryDocumentComesBackTheSame)
@@ -207,7 +96,7 @@ TEST_F(PlayerRoundTripTest, EveryDocumentComesBackTheSame)
     pass->StatusDuration = 7 * 86400.0;
 
     Player first;
-    BuildLateGamePlayer(first);
+    BuildLateGamePlayer(first.Parts());
     MemoryStorage saved;
     first.Save(saved);
 
@@ -250,3 +139,113 @@ TEST_F(PlayerRoundTripTest, EveryDocumentComesBackTheSame)
 }
 
 } // namespace
+
+// The same player through the real save root: built in a new player's components, saved by a
+// save pass into the local folder, then loaded by a fresh save root as the game starts.
+class SaveRootRoundTripTest : public PlayerRoundTripTest
+{
+protected:
+    void SetUp() override
+    {
+        PlayerRoundTripTest::SetUp();
+        Engine::Paths::SetDataDirOverride(m_Dir.Path());
+        Engine::Prefs::Reset();
+        Engine::Time::SetClock(m_Clock);
+        Engine::Time::Reset();
+        User::ResetClassState();
+    }
+    void TearDown() override
+    {
+        PlayerComponents::Uninstall();
+        User::ResetClassState();
+        Engine::Time::SetClock(nullptr);
+        Engine::Time::Reset();
+        Engine::Prefs::Reset();
+        Engine::Paths::Reset();
+        PlayerRoundTripTest::TearDown();
+    }
+    void NextFrame()
+    {
+        m_Clock->Advance(1.0 / 30.0);
+        Engine::Time::BeginFrame();
+    }
+
+private:
+    TestSupport::TempDir m_Dir{TestSupport::MemoryTempParent()};
+    std::shared_ptr<Engine::ManualClock> m_Clock = std::make_shared<Engine::ManualClock>();
+};
+
+TEST_F(SaveRootRoundTripTest, ALateGamePlayerComesBackEqual)
+{
+    auto* pass = dynamic_cast<IAPSettings_VIP*>(GameSettings::Instance()->IAP->Get(IAPSettings::VIP_PASS));
+    ASSERT_NE(pass, nullptr);
+    pass->StatusDuration = 7 * 86400.0;
+
+    MemoryStorage saved;
+    uint64_t counter = 0;
+    {
+        User first(PlayerComponents::Set());
+        EXPECT_EQ(first.LoadedFrom(), "new user");
+        std::optional<PlayerParts> parts = PlayerComponents::Parts(first);
+        ASSERT_TRUE(parts);
+        EXPECT_EQ(parts->Data.CreatedInVersion(), Ostrel::Shared::BuildInfo::Version());
+        BuildLateGamePlayer(*parts);
+        // A docked ship without an instance id gets one from the storage at the next load.
+        DataDock& unnumbered = *parts->World[SEABROOK].Port.m_Docks[0];
+        unnumbered.Ship.UID = 0;
+        NextFrame();
+        ASSERT_TRUE(first.Save());
+        counter = first.SaveCounter();
+        saved = Documents(first);
+    }
+
+    Ostrel::Game::ShipBuilder::Reset();
+    Engine::Prefs::SetInt("IntroPlayed", 1);
+    User second(PlayerComponents::Set());
+    EXPECT_EQ(second.LoadedFrom(), "local save");
+    EXPECT_EQ(second.SaveCounter(), counter);
+    EXPECT_TRUE(Analytics->EventsNamed("LogError").empty()) << "every document was in the file";
+    std::optional<PlayerParts> parts = PlayerComponents::Parts(second);
+    ASSERT_TRUE(parts);
+
+    // The fix-up numbered the ship after every number the storage had given out.
+    DataDock& renumbered = *parts->World[SEABROOK].Port.m_Docks[0];
+    EXPECT_NE(renumbered.Ship.UID, 0u);
+    EXPECT_EQ(renumbered.Ship.UID, parts->Storage.UIDCounter());
+    renumbered.Ship.UID = 0;
+    // Every other byte of every document is what the first save root wrote.
+    const MemoryStorage loaded = Documents(second);
+    std::vector<std::string> names;
+    for (const auto& [name, content] : loaded.Entries())
+        names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>(User::COMPONENT_ORDER.begin(), User::COMPONENT_ORDER.end())));
+    for (const std::string& name : names)
+    {
+        if (name == UserStorage::FILE_NAME)
+            continue; // its counter moved on by the fix-up's number
+        EXPECT_EQ(loaded.Read(name), saved.Read(name)) << name;
+    }
+    // The links of Init: the towns to their statistics, the quests to the player.
+    EXPECT_EQ(parts->World[KABANA].Production.Statistics, &parts->Statistics.Get(KABANA));
+    ASSERT_NE(parts->Quests.Context(), nullptr);
+    EXPECT_EQ(&parts->Quests.Context()->UserStatistics(), &parts->Statistics);
+    EXPECT_EQ(parts->Data.Nickname(), "Captain Ahab");
+}
+
+TEST_F(SaveRootRoundTripTest, ADocumentMissingFromAnExpectedSaveIsReported)
+{
+    Engine::Prefs::SetInt("IntroPlayed", 1);
+    User user(PlayerComponents::Set());
+    EXPECT_EQ(user.LoadedFrom(), "new user");
+    // A new player's file holds no documents; only the rewards' absence is normal.
+    std::vector<std::string> missing;
+    for (const auto& event : Analytics->EventsNamed("LogError"))
+        missing.push_back(event.Text1);
+    std::vector<std::string> expected;
+    for (std::string_view name : User::COMPONENT_ORDER)
+    {
+        if (name != UserRewards::FILE_NAME)
+            expected.push_back("Component load. missing file: " + std::string(name));
+    }
+    EXPECT_EQ(missing, expected);
+}

@@ -6,6 +6,7 @@
 #include "Shared/Storage/Base64Storage.h"
 #include "Shared/Storage/CryptoStorage.h"
 #include "Shared/Storage/GZipStorage.h"
+#include "Simulation/Services/RecordingAnalytics.h"
 
 namespace
 {
@@ -90,7 +91,7 @@ TEST_F(UserLoadTest, ANewPlayerStartsWithDefaultsAndCounterZero)
     EXPECT_EQ(user.LoadedFrom(), "new user");
     EXPECT_EQ(user.SaveCounter(), 0u);
     EXPECT_EQ(ValueOf(user, "User.Data.json"), "default");
-    EXPECT_FALSE(User::SaveExpected);
+    EXPECT_FALSE(User::SaveExpected());
     EXPECT_FALSE(user.KeepsOlderCopies());
     EXPECT_FALSE(Log.Has("Something really bed heppened"));
     EXPECT_TRUE(Folder().Exists("xDfa.as"));
@@ -100,16 +101,20 @@ TEST_F(UserLoadTest, ANewPlayerStartsWithDefaultsAndCounterZero)
 
 TEST_F(UserLoadTest, OnlyAnExpectedSaveReportsMissingDocuments)
 {
+    auto analytics = std::make_shared<Ostrel::Game::RecordingAnalytics>();
+    Ostrel::Game::GameServices::SetAnalytics(analytics);
     std::unique_ptr<User> user = MakeUser();
-    EXPECT_FALSE(User::SaveExpected);
+    EXPECT_FALSE(User::SaveExpected());
     User::ReportMissingDocument("User.World.json");
-    EXPECT_FALSE(Log.Has("Component load. missing file"));
+    EXPECT_TRUE(analytics->EventsNamed("LogError").empty());
     user.reset();
     Engine::Prefs::SetInt("IntroPlayed", 1);
     user = MakeUser();
-    EXPECT_TRUE(User::SaveExpected);
+    EXPECT_TRUE(User::SaveExpected());
     User::ReportMissingDocument("User.World.json");
-    EXPECT_EQ(Log.Errors().back(), "Component load. missing file: User.World.json");
+    const auto errors = analytics->EventsNamed("LogError");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.back().Text1, "Component load. missing file: User.World.json");
 }
 
 TEST_F(UserLoadTest, TheComponentsAreInSavePassOrder)

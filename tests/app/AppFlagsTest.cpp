@@ -54,11 +54,33 @@ TEST(AppFlagsTest, SecondsLimitAndEnvironmentDataFolder)
     EXPECT_TRUE(fs::exists(dir.Path() / "Prefs.txt"));
 }
 
+// The game root runs the first town with the shipped data, saves at quit and loads that player at
+// the next start, where the intro (played once per device) is skipped.
+TEST(AppFlagsTest, TheGameRootRunsAndTheNextStartLoadsThePlayer)
+{
+    TestSupport::TempDir dir;
+    const RunResult first =
+        RunGame("--headless --fast --frames 600 --data-dir '" + dir.Path().string() + "'");
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(first.output.find("Loaded from new user - 0"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("stopped after 600 frames"), std::string::npos) << first.output;
+    // The first start plays the intro at 60 frames a second, then the game goes on at 30.
+    EXPECT_EQ(first.output.find("stopped after 600 frames, 20.000000 s"), std::string::npos) << first.output;
+
+    const RunResult again = RunGame("--headless --fast --frames 60 --data-dir '" + dir.Path().string() + "'");
+    EXPECT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_NE(again.output.find("Loaded from local save"), std::string::npos) << again.output;
+    EXPECT_NE(again.output.find("stopped after 60 frames, 2.000000 s of the game's clock"), std::string::npos)
+        << again.output;
+}
+
 // Headless runs are paced at the frame-rate manager's 30 frames a second, as the window is; --fast
-// runs the same frames at once, its clock moving by one frame of that rate per frame.
+// runs the same frames at once, its clock moving by one frame of that rate per frame. (The first
+// start of a device plays the intro at 60 frames a second; the first run here plays it.)
 TEST(AppFlagsTest, HeadlessIsPacedUnlessFast)
 {
     TestSupport::TempDir dir;
+    ASSERT_EQ(RunGame("--headless --fast --frames 400 --data-dir '" + dir.Path().string() + "'").exitCode, 0);
     const auto start = std::chrono::steady_clock::now();
     const RunResult paced = RunGame("--headless --frames 16 --data-dir '" + dir.Path().string() + "'");
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

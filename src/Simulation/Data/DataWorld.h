@@ -53,7 +53,7 @@ public:
     std::vector<DataArtifact> ArtifactsMerge;
     // The last artifact instance id given out.
     int32_t ArtifactInstanceId = 0;
-    Game::TutorialSetup TutorialSetup;
+    Ostrel::Game::TutorialSetup TutorialSetup;
     DataExpeditions Expeditions;
     DataRace Race;
     DataMapRewards MapRewards;

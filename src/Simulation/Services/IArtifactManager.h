@@ -19,6 +19,10 @@ class IArtifactManager
 public:
     virtual ~IArtifactManager() = default;
 
+    // Once at the game's init, after the towns were built: the saved free artifacts into the
+    // inventory, invalid saved records removed. Nothing for a manager without saved artifacts.
+    virtual void GameInit() {}
+
     // Every artifact of the unit back to the inventory, saved.
     virtual void RemoveAll(SimUnit& unit) = 0;
     // Makes up to count random artifacts for the assignment with ranks in [minLevel, maxLevel]

@@ -20,7 +20,7 @@ public:
     // Seconds of the town's, respectively the whole world's, income.
     float PortProduction = 0.0f;
     float WorldProduction = 0.0f;
-    Game::Currency Currency;
+    Ostrel::Game::Currency Currency;
     // -1: no artifact.
     int32_t ArtifactLevel = -1;
     Shared::SettingsID Booster;

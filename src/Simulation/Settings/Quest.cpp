@@ -2,6 +2,7 @@
 
 #include "Shared/Json/TypeBuilder.h"
 #include "Simulation/Quests/Conditions.h"
+#include "Simulation/Quests/QuestExtension.h"
 #include "Simulation/Quests/Rewards.h"
 #include "Simulation/Settings/QuestSettings.h"
 
@@ -9,19 +10,9 @@
 
 namespace Ostrel::Game
 {
-namespace
-{
-
-template <class T>
-std::unique_ptr<T> CloneOf(const std::unique_ptr<T>& source)
-{
-    return source ? source->Clone() : nullptr;
-}
-
-} // namespace
-
 Quest::Quest(const QuestSettings& settings)
-    : QuestID(settings.ID), Condition(CloneOf(settings.Completion)), Reward(CloneOf(settings.Reward))
+    : QuestID(settings.ID), Condition(QuestExtension::Clone(settings.Completion.get())),
+      Reward(QuestExtension::Clone(settings.Reward.get()))
 {
 }
 

@@ -15,11 +15,11 @@ public:
     class Sprites
     {
     public:
-        const Game::Sprite& Small() const { return m_Small; }
-        const Game::Sprite& Big() const { return m_Big; }
+        const Ostrel::Game::Sprite& Small() const { return m_Small; }
+        const Ostrel::Game::Sprite& Big() const { return m_Big; }
 
-        Game::Sprite m_Small;
-        Game::Sprite m_Big;
+        Ostrel::Game::Sprite m_Small;
+        Ostrel::Game::Sprite m_Big;
 
         static void DescribeType(Shared::Json::TypeBuilder<Sprites>& t);
     };

@@ -12,13 +12,18 @@
 //     done <counter>                                 after the pass has written every copy
 // The digest is the CRC-64 of the documents; a loaded player must have the digest of the
 // intent of its counter.
-#include "Support/PortPlayer.h"
+#include "User/PlayerComponents.h"
+#include "User/UserData.h"
+#include "User/UserStatistics.h"
+#include "User/UserStorage.h"
+#include "User/UserWorld.h"
 
 #include "app/GameIdentity.h"
 #include "support/Globals.h"
 
 #include "Shared/CachedDateTime.h"
 #include "Shared/DateTime.h"
+#include "Shared/Storage/Crc64.h"
 #include "Simulation/Meta/BasicArtifactManager.h"
 #include "Simulation/Meta/MetaFeatures.h"
 #include "Simulation/Port/BoosterManager.h"
@@ -43,6 +48,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -60,6 +66,27 @@ constexpr int32_t FRAMES_PER_ACT = 3;
 constexpr int32_t FRAMES_PER_IMMEDIATE_SAVE = 97;
 constexpr int64_t FIRST_START_TICKS = 638500000000000000; // a day in 2024, UTC
 
+// One CRC-64 over every document of the file (names and contents, in order).
+uint64_t Digest(const Ostrel::Game::SaveFile& file)
+{
+    uint64_t crc = 0;
+    for (const auto& [name, fragment] : file.Fragments)
+    {
+        crc = Ostrel::Crc64::Compute(Ostrel::Shared::Utf8Bytes(name), crc);
+        crc = Ostrel::Crc64::Compute(fragment.Value(), crc);
+    }
+    return crc;
+}
+
+// The digest of what the user's components write now.
+uint64_t Digest(const Ostrel::Game::User& user)
+{
+    Ostrel::Game::SaveFile file("digest");
+    for (const std::unique_ptr<Ostrel::Game::IUserComponent>& component : user.Components())
+        component->Save(file);
+    return Digest(file);
+}
+
 void Report(const std::string& line)
 {
     const std::string whole = line + "\n";
@@ -67,26 +94,34 @@ void Report(const std::string& line)
         std::_Exit(3);
 }
 
-// Reports every save pass before it writes: the last component of the pass.
+// The last component of the pass: keeps the player's simulated clock ("Test.Clock.json"), and
+// reports every save pass once the player's documents are in the file, before any copy is written.
 class SaveProbe final : public Ostrel::Game::IUserComponent
 {
 public:
-    std::string_view FileName() const override { return "Test.Probe.json"; }
-    void Load(const Ostrel::Shared::IStorage&) override {}
+    std::string_view FileName() const override { return "Test.Clock.json"; }
+    void Load(const Ostrel::Shared::IStorage& storage) override
+    {
+        if (storage.Exists(FileName()))
+            NowTicks = std::stoll(storage.Read(FileName()));
+    }
     void Save(Ostrel::Shared::IStorage& storage) override
     {
+        storage.Write(FileName(), std::to_string(NowTicks));
         const auto* file = dynamic_cast<const Ostrel::Game::SaveFile*>(&storage);
         if (file != nullptr && file->Source == "regular save")
-            Report("intent " + std::to_string(file->SaveCounter()) + " " +
-                   std::to_string(UserTest::Digest(*file)));
+            Report("intent " + std::to_string(file->SaveCounter()) + " " + std::to_string(Digest(*file)));
     }
+
+    // The simulated clock of the player, in UTC ticks (0: not set).
+    int64_t NowTicks = 0;
 };
 
 // Keeps the town working and growing: taps, the newest dock's steps, the cheapest upgrade.
 class Player
 {
 public:
-    explicit Player(SimPort& port) : m_Port(port) {}
+    Player(SimPort& port, Ostrel::Game::UserStorage& storage) : m_Port(port), m_Storage(storage) {}
 
     void Act()
     {
@@ -155,27 +190,29 @@ private:
         const ShipSettings* ship =
             settings.Ships->Get(layout->DockSettingArray[size_t(dock.UnitIndex())].Ship);
         SimDock* target = &dock;
+        Ostrel::Game::UserStorage* storage = &m_Storage;
         dock.BuyShip(ship->BuyCost, 0, *ship,
-                     [target, ship](Ostrel::Game::EPurchaseResult result)
+                     [target, ship, storage](Ostrel::Game::EPurchaseResult result)
                      {
-                         if (result == Ostrel::Game::EPurchaseResult::Success)
-                             target->ActiveShip().Data().ID = ship->ID;
+                         if (result != Ostrel::Game::EPurchaseResult::Success)
+                             return;
+                         Ostrel::Game::DataShip& data = target->ActiveShip().Data();
+                         data.ID = ship->ID;
+                         data.UID = storage->GetItemUniqueID(ship->ID).Index();
                      });
     }
 
     SimPort& m_Port;
+    Ostrel::Game::UserStorage& m_Storage;
 };
 
-std::string Summary(const UserTest::TestPlayerData& data, const UserTest::TestWorld& world)
+std::string Summary(const Ostrel::Game::UserData& data, Ostrel::Game::DataTown& town)
 {
-    std::string summary = "coins=" + data.Balances->Balance(E_Currency::Soft).ToString();
-    for (const Ostrel::Game::DataTown& town : world.Towns)
-    {
-        summary += ";production=" + std::to_string(town.Production.Level);
-        summary += ";stable=" + std::to_string(town.Stable.Level) + ";docks=";
-        for (const std::unique_ptr<Ostrel::Game::DataDock>& dock : town.Port.m_Docks)
-            summary += std::to_string(dock->Level) + "/" + std::to_string(int32_t(dock->Status)) + ",";
-    }
+    std::string summary = "coins=" + data.SoftCurrency().Amount().ToString();
+    summary += ";production=" + std::to_string(town.Production.Level);
+    summary += ";stable=" + std::to_string(town.Stable.Level) + ";docks=";
+    for (const std::unique_ptr<Ostrel::Game::DataDock>& dock : town.Port.m_Docks)
+        summary += std::to_string(dock->Level) + "/" + std::to_string(int32_t(dock->Status)) + ",";
     return summary;
 }
 
@@ -197,7 +234,7 @@ int Run(bool play, uint64_t seed)
     if (settings == nullptr)
         return 2;
 
-    Ostrel::Game::UserComponentSet set = UserTest::PortPlayerSet();
+    Ostrel::Game::UserComponentSet set = Ostrel::Game::PlayerComponents::Set();
     const auto create = set.Create;
     set.Create = [create]
     {
@@ -207,30 +244,31 @@ int Run(bool play, uint64_t seed)
     };
     Engine::Time::BeginFrame();
     Ostrel::Game::User user(set);
-    auto& data = *user.Get<UserTest::TestPlayerData>();
-    auto& world = *user.Get<UserTest::TestWorld>();
+    const std::optional<Ostrel::Game::PlayerParts> parts = Ostrel::Game::PlayerComponents::Parts(user);
+    if (!parts)
+        return 2;
+    Ostrel::Game::PlayerComponents::Install(user);
+    const Ostrel::Shared::SettingsID& firstTown = settings->Generic->InitialPort;
     std::string source = user.LoadedFrom();
     std::replace(source.begin(), source.end(), ' ', '_');
-    Report("loaded " + std::to_string(user.SaveCounter()) + " " + std::to_string(UserTest::Digest(user)) +
-           " " + source + " " + Summary(data, world));
+    Report("loaded " + std::to_string(user.SaveCounter()) + " " + std::to_string(Digest(user)) + " " +
+           source + " " + Summary(parts->Data, parts->World[firstTown]));
     if (!play)
         return 0;
 
-    if (data.NowTicks != 0)
-        now = DateTime(data.NowTicks, Ostrel::Shared::DateTimeKind::Utc);
-    if (world.Towns.empty())
-    {
-        world.Towns.emplace_back();
-        data.Balances->SetBalance(E_Currency::Soft, LargeNumber(settings->Generic->InitialSoftCurrency));
-    }
-    GameServices::SetUser(data.Balances);
+    SaveProbe& probe = *user.Get<SaveProbe>();
+    if (probe.NowTicks != 0)
+        now = DateTime(probe.NowTicks, Ostrel::Shared::DateTimeKind::Utc);
+    CachedDateTime::Reset();
+    parts->World.Contruct(firstTown, 1);
+    parts->Data.Initialize(parts->Statistics);
     GameServices::Unlocks().SetWaggonUnlocked(true);
-    Statistics townStatistics(&user.Get<UserTest::TestStatistics>()->Game);
-    Ostrel::Game::DataTown& town = world.Towns.front();
-    town.Init(&townStatistics);
-    GameServices::SetActiveTownStatistics(&townStatistics);
-    PortSettings* first = settings->Ports->Get(settings->Generic->InitialPort);
-    BoosterManager boosters(world.World);
+    parts->Statistics.Activate(firstTown);
+    GameServices::SetActiveTownStatistics(&parts->Statistics.ActiveTown());
+    Ostrel::Game::DataTown& town = parts->World[firstTown];
+    PortSettings* first = settings->Ports->Get(firstTown);
+    town.Port.InitDocks(first->DockCount());
+    BoosterManager boosters(parts->World.Data());
     Ostrel::Game::BasicArtifactManager artifacts;
     SimPort port(*first, boosters, artifacts, 1, town, true);
     Ostrel::Game::PortTown region(&port);
@@ -243,13 +281,13 @@ int Run(bool play, uint64_t seed)
     board.ClearDocksVisibility(port.Docks().size());
     port.OnActivate();
 
-    Player player(port);
+    Player player(port, parts->Storage);
     for (int64_t frame = 1;; ++frame)
     {
         clock->Advance(FRAME);
         Engine::Time::BeginFrame();
         now = now.AddSeconds(FRAME);
-        data.NowTicks = now.Ticks();
+        probe.NowTicks = now.Ticks();
         CachedDateTime::Reset();
         boosters.GameUpdate();
         port.GameUpdate(FRAME);

@@ -1,0 +1,270 @@
+// One whole frame of the game root, headless and without drawing (the engine's frame with the
+// root's fifteen steps), with the shipped data: the first town in the late game, all its docks
+// working at a high level with a captain on every unit, a global, a town and a ship booster
+// running, loaded from the player's save. Beside it, in the same run, the bare economy frame of
+// the same town (its booster manager and SimPort alone) and the economy benchmark's own SimPort
+// frame (bench/Simulation, compiled into this program). Allocations are counted per frame once
+// warm; save passes are counted apart, since a pass (about once a second while records change)
+// writes files. And the lifecycle registry's update pass alone.
+#include "Game/Game.h"
+#include "Game/MainScene.h"
+#include "Port/Town.h"
+#include "Shared/CachedDateTime.h"
+#include "Shared/DateTime.h"
+#include "Shared/Log.h"
+#include "Simulation/Data/DataBooster.h"
+#include "Simulation/Data/DataTown.h"
+#include "Simulation/Port/SimPort.h"
+#include "Simulation/Services/GameServices.h"
+#include "Simulation/Services/GameUnlocks.h"
+#include "Simulation/Services/ICaptainManager.h"
+#include "Simulation/Settings/GameSettings.h"
+#include "Simulation/Settings/GenericSettings.h"
+#include "Simulation/Settings/PortSettings.h"
+#include "Simulation/SimIdHelper.h"
+#include "Simulation/Units/SimDock.h"
+#include "Simulation/Units/SimProduction.h"
+#include "Simulation/Units/SimStable.h"
+#include "User/GameFramework.h"
+#include "User/PlayerComponents.h"
+#include "User/User.h"
+#include "User/UserData.h"
+#include "User/UserWorld.h"
+#include "bench/AllocationCounter.h"
+#include "engine/Core/Application.h"
+#include "engine/Core/Debug.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Paths.h"
+#include "engine/Core/Prefs.h"
+#include "engine/Core/Random.h"
+#include "engine/Core/SceneManager.h"
+#include "engine/Core/Time.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using Ostrel::Game::Game;
+using Ostrel::Shared::DateTime;
+using Ostrel::Shared::SettingsID;
+
+constexpr double FRAME = 1.0 / 60.0;
+constexpr int32_t WARM_FRAMES = 3000;
+// Frames checked for allocations after the timed ones.
+constexpr int32_t CHECKED_FRAMES = 20000;
+constexpr int32_t DOCK_LEVEL = 150;
+constexpr int32_t FEED_LEVEL = 300;
+
+class BenchCaptain final : public Ostrel::Game::IPortCaptain
+{
+public:
+    int32_t Slots() const override { return 1; }
+    const Ostrel::Shared::SettingsID& SettingsID() const override { return m_ID; }
+    Ostrel::Game::Currency Price() const override { return Ostrel::Game::Currency::Soft(LargeNumber(0)); }
+    int32_t UnlockLevel() const override { return 1; }
+    std::vector<Ostrel::Game::IArtifact*>& TmpArtifacts() override { return m_None; }
+
+private:
+    Ostrel::Shared::SettingsID m_ID{"Captain.Bench"};
+    std::vector<Ostrel::Game::IArtifact*> m_None;
+};
+
+// The late-game save of the first town, written as the game writes it.
+void WriteLateGameSave(const DateTime& now)
+{
+    Ostrel::Game::User user(Ostrel::Game::PlayerComponents::Set());
+    Ostrel::Game::UserWorld& world = *user.Get<Ostrel::Game::UserWorld>();
+    const Ostrel::Game::GameSettings& settings = *Ostrel::Game::GameSettings::Instance();
+    const SettingsID& first = settings.Generic->InitialPort;
+    const PortSettings& port = *settings.Ports->Get(first);
+    world.Contruct(first, 1);
+    Ostrel::Game::DataTown& town = world[first];
+    town.Production.Level = FEED_LEVEL;
+    town.Stable.Level = FEED_LEVEL;
+    town.Port.InitDocks(port.DockCount());
+    for (const std::unique_ptr<Ostrel::Game::DataDock>& dock : town.Port.m_Docks)
+    {
+        dock->Level = DOCK_LEVEL;
+        dock->Status = DockStatus::ACTIVE;
+    }
+    town.DeactivationTime = now;
+    world.SetLastActiveRegion(first);
+    const int32_t portID = SimIdHelper::GeneratePortID(1);
+    for (const auto& [id, unit] :
+         {std::pair{"Booster.Global_2x_1h", Ostrel::Game::DataBooster::GLOBAL_UNIT_ID},
+          std::pair{"Booster.Town_2x_1h", portID}, std::pair{"Booster.Ship_Capacity_1", portID}})
+        world.Data().Boosters.push_back({SettingsID(id), now.AddHours(10), unit});
+    user.Get<Ostrel::Game::UserData>()->AddCurrency(Ostrel::Game::Currency::Soft(LargeNumber(1.0, 30)),
+                                                    "Bench");
+    Engine::Time::BeginFrame();
+    if (!user.Save())
+        throw std::runtime_error("the late-game save was not written");
+}
+
+// The game, started from that save in a data folder of its own and warmed up.
+class RunningGame
+{
+public:
+    RunningGame() : m_Dir(fs::temp_directory_path() / ("marigold_bench_game_" + std::to_string(::getpid())))
+    {
+        Engine::Debug::SetConsoleOutput(false);
+        Ostrel::Shared::Log::TimeStamps = false;
+        fs::create_directories(m_Dir);
+        Engine::Paths::SetDataDirOverride(m_Dir);
+        Engine::Prefs::Reset();
+        Engine::Time::SetClock(m_Clock);
+        Engine::Time::Reset();
+        Engine::Random::InitState(7);
+        DateTime::SetUtcNowSource([this] { return m_Now; });
+        CachedDateTime::Reset();
+        Ostrel::Game::GameServices::Reset();
+        Ostrel::Game::MainScene::StartUp();
+        Ostrel::Game::MainScene::Register();
+        WriteLateGameSave(m_Now);
+        Engine::Prefs::SetInt(Game::INTRO_PLAYED_KEY, 1);
+        Engine::SceneManager::LoadScene(Ostrel::Game::MainScene::NAME);
+        Game* game = Game::Instance();
+        for (int32_t i = 0; i < 100 && game != nullptr && !game->Initialized(); ++i)
+            Frame();
+        if (game == nullptr || !game->Initialized() || game->ActiveTown() == nullptr)
+            throw std::runtime_error("the game did not start");
+        Ostrel::Game::GameServices::Unlocks().SetWaggonUnlocked(true);
+        Ostrel::Game::GameServices::Unlocks().SetOfflineRewardUnlocked(true);
+        SimPort& port = Port();
+        Hire(port.Production());
+        Hire(port.Stable());
+        for (const auto& dock : port.Docks())
+            Hire(*dock);
+        for (int32_t i = 0; i < WARM_FRAMES; ++i)
+            Frame();
+    }
+    ~RunningGame()
+    {
+        Engine::Application::Reset();
+        Game::ResetStatics();
+        Ostrel::Game::GameServices::Reset();
+        Ostrel::Game::GameSettings::Reset();
+        Engine::Prefs::Reset();
+        Engine::Paths::Reset();
+        Engine::Time::SetClock(nullptr);
+        DateTime::SetUtcNowSource({});
+        CachedDateTime::Reset();
+        std::error_code ignored;
+        fs::remove_all(m_Dir, ignored);
+    }
+
+    void Frame()
+    {
+        m_Clock->Advance(FRAME);
+        Engine::Application::RunFrame();
+    }
+    // The economy of the shown town alone, as the root's booster and region steps run it.
+    void BareFrame()
+    {
+        Game::Instance()->Boosters()->GameUpdate();
+        Port().GameUpdate(float(FRAME));
+    }
+
+    SimPort& Port() const { return *Game::Instance()->ActiveTown()->SimPort(); }
+    uint64_t Saves() const { return Game::User()->SaveCounter(); }
+
+private:
+    void Hire(SimUnit& unit)
+    {
+        m_Captains.push_back(std::make_unique<BenchCaptain>());
+        Port().AssignCaptain(&unit, m_Captains.back().get(), {});
+    }
+
+    fs::path m_Dir;
+    std::shared_ptr<Engine::ManualClock> m_Clock = std::make_shared<Engine::ManualClock>();
+    DateTime m_Now{2024, 5, 1, 12, 0, 0, Ostrel::Shared::DateTimeKind::Utc};
+    std::vector<std::unique_ptr<BenchCaptain>> m_Captains;
+};
+
+template <typename Step>
+void Measure(benchmark::State& state, RunningGame& game, Step step)
+{
+    const int64_t before = Bench::AllocationCount();
+    const uint64_t saves = game.Saves();
+    for (auto _ : state)
+        step();
+    state.counters["allocs/frame"] =
+        benchmark::Counter(double(Bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+    state.counters["save passes"] = double(game.Saves() - saves);
+    // Afterwards, untimed: the allocations of the frames in which no save pass ran.
+    int64_t quiet = 0;
+    for (int32_t i = 0; i < CHECKED_FRAMES; ++i)
+    {
+        const int64_t allocations = Bench::AllocationCount();
+        const uint64_t counter = game.Saves();
+        step();
+        if (game.Saves() == counter)
+            quiet += Bench::AllocationCount() - allocations;
+    }
+    state.counters["allocs in frames without save"] = double(quiet);
+    state.counters["ships"] = double(game.Port().GetNumberOfShips());
+    state.counters["docks"] = double(game.Port().Docks().size());
+}
+
+void GameFrame(benchmark::State& state)
+{
+    RunningGame game;
+    Measure(state, game, [&] { game.Frame(); });
+}
+BENCHMARK(GameFrame)->Unit(benchmark::kMicrosecond);
+
+void FirstTownBareSimPortFrame(benchmark::State& state)
+{
+    RunningGame game;
+    Measure(state, game, [&] { game.BareFrame(); });
+}
+BENCHMARK(FirstTownBareSimPortFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace
+{
+
+// A registered object that does almost nothing, so that the pass itself is measured.
+class Ticker final : public Ostrel::Game::GameFramework
+{
+public:
+    explicit Ticker(Priority priority) : m_Priority(priority) {}
+    Ticker(const Ticker&) = delete;
+    Priority ObjectPriority() const override { return m_Priority; }
+    EventType RegisterFor() const override { return EventType::Update; }
+    void GameUpdate(float deltaTime, float) override { Elapsed += deltaTime; }
+
+    float Elapsed = 0.0f;
+
+private:
+    Priority m_Priority;
+};
+
+// The registry's update pass over 200 objects spread over the four buckets.
+void RegistryUpdatePass(benchmark::State& state)
+{
+    Ostrel::Game::GameFrameworkManager manager;
+    for (int32_t i = 0; i < 200; ++i)
+        manager.Register(Engine::GameObject::Create("Ticker")->AddComponent<Ticker>(
+            static_cast<Ostrel::Game::GameFramework::Priority>(i % 4)));
+    manager.GameInit();
+    manager.GameStart();
+    const int64_t before = Bench::AllocationCount();
+    for (auto _ : state)
+        manager.GameUpdate(float(FRAME), float(FRAME));
+    state.counters["allocs/pass"] =
+        benchmark::Counter(double(Bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+    Engine::Application::Reset();
+}
+BENCHMARK(RegistryUpdatePass)->Unit(benchmark::kMicrosecond);
+
+} // namespace

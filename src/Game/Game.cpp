@@ -1,0 +1,799 @@
+#include "Game/Game.h"
+
+#include "Game/Intro.h"
+#include "Plugins/Analytics/Analytics.h"
+#include "Plugins/Analytics/AnalyticsSender.h"
+#include "Plugins/Notifications/MobileNotifications.h"
+#include "Plugins/RemoteConfig/RemoteConfig.h"
+#include "Port/SceneCache.h"
+#include "Port/Town.h"
+#include "Port/WorldMap/WorldMap.h"
+#include "Shared/ANRCrasher.h"
+#include "Shared/AndroidUtils.h"
+#include "Shared/CachedDateTime.h"
+#include "Shared/CloudServices.h"
+#include "Shared/FPSManager.h"
+#include "Shared/GlobalResourceCache.h"
+#include "Shared/Log.h"
+#include "Shared/WaitFor.h"
+#include "Simulation/Boosters/Booster.h"
+#include "Simulation/Data/DataTown.h"
+#include "Simulation/Port/SimPort.h"
+#include "Simulation/Services/GameBlackBoard.h"
+#include "Simulation/Services/GameServices.h"
+#include "Simulation/Services/GameUnlocks.h"
+#include "Simulation/Services/ScriptedPurchaseServices.h"
+#include "Simulation/Settings/BlueprintGenerator.h"
+#include "Simulation/Settings/CommoditySettings.h"
+#include "Simulation/Settings/GameSettings.h"
+#include "Simulation/Settings/GenericSettings.h"
+#include "Simulation/Settings/PortSettings.h"
+#include "Simulation/Settings/SettingsContext.h"
+#include "Simulation/Settings/ShipBuilder.h"
+#include "Simulation/Settings/ShipSettings.h"
+#include "Simulation/Stats/Statistics.h"
+#include "User/AudioManager.h"
+#include "User/GameOptions.h"
+#include "User/PlayerComponents.h"
+#include "User/User.h"
+#include "User/UserData.h"
+#include "User/UserLeaderboard.h"
+#include "User/UserMedals.h"
+#include "User/UserQuests.h"
+#include "User/UserRewards.h"
+#include "User/UserServices.h"
+#include "User/UserStatistics.h"
+#include "User/UserWorld.h"
+#include "engine/Audio/AudioMixer.h"
+#include "engine/Core/Application.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Prefs.h"
+#include "engine/Core/Time.h"
+#include "engine/Core/Transform.h"
+#include "engine/Tween/Tweens.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Ostrel::Game
+{
+namespace
+{
+
+using Shared::SettingsID;
+
+GenericSettings* Generic()
+{
+    GameSettings* settings = GameSettings::Instance();
+    return settings != nullptr ? settings->Generic.get() : nullptr;
+}
+
+const CommoditySettings* Commodity(const Town* town, SettingsID PortSettings::*which)
+{
+    GameSettings* settings = GameSettings::Instance();
+    if (town == nullptr || town->Settings() == nullptr || settings == nullptr)
+        return nullptr;
+    const SettingsID& id = town->Settings()->*which;
+    return Shared::SettingsIDExtensions::HasValue(id) ? settings->Commodities->Get(id) : nullptr;
+}
+
+// What analytics sends about the player with every event.
+UserInfo PlayerInfo()
+{
+    UserInfo info;
+    const ::Ostrel::Game::User* user = Game::User();
+    if (user == nullptr)
+        return info;
+    if (const UserData* data = user->Get<UserData>())
+    {
+        info.SoftCurrencyAmount = data->SoftCurrency().Amount().ToDouble();
+        info.HardCurrencyAmount = data->HardCurrency().Amount().ToDouble();
+        info.Prestige = data->PlayerPrestige();
+        info.Stars = data->Stars();
+    }
+    const UserStatistics* statistics = user->Get<UserStatistics>();
+    info.GameplayTime = statistics != nullptr ? statistics->Global().GameplayTime.Value() : -1.0;
+    return info;
+}
+
+// What the settings read of this run and of the loaded player.
+class RootSettingsContext final : public ISettingsContext
+{
+public:
+    bool IsQuitting() const override { return Game::IsQuitting(); }
+    Shared::VersionInfo CreatedInVersion() const override
+    {
+        const UserData* data = Data();
+        return data != nullptr ? data->CreatedInVersion() : Shared::VersionInfo();
+    }
+    bool OfflineMoneyBoosted() const override
+    {
+        const UserData* data = Data();
+        return data != nullptr && data->Shop().OfflineMoneyBoosted();
+    }
+
+private:
+    static const UserData* Data()
+    {
+        return Game::User() != nullptr ? Game::User()->Get<UserData>() : nullptr;
+    }
+};
+
+// The spend flow's store and screens: the stand-in answers until the shop and its popups exist;
+// the confirmation before spending gems is the device's option.
+class RootPurchaseServices final : public IPurchaseServices
+{
+public:
+    bool IsOnline() const override { return m_StandIn.IsOnline(); }
+    bool IsStoreAvailable() const override { return m_StandIn.IsStoreAvailable(); }
+    bool GemConfirm() const override { return GameOptions::GemConfirm; }
+    bool NotEnoughHardCurrency(const Currency& cost, Answer answer) override
+    {
+        return m_StandIn.NotEnoughHardCurrency(cost, std::move(answer));
+    }
+    void ConfirmGemSpend(const LargeNumber& gemAmount, std::string_view confirmationText,
+                         Answer answer) override
+    {
+        m_StandIn.ConfirmGemSpend(gemAmount, confirmationText, std::move(answer));
+    }
+
+private:
+    ScriptedPurchaseServices m_StandIn;
+};
+
+// What the save root reports, sent as analytics events; the account and the cloud copy stay
+// offline until the online services land.
+class RootUserServices final : public IUserServices
+{
+public:
+    void MessageEvent(std::string_view message) override { Analytics::LogMessage(message); }
+    void LoadInfoEvent(std::string_view source, const LoadReport& report) override
+    {
+        Analytics::LogLoadInfo(source, report.ExpectedSC, report.LocalSC, report.CloudSC, report.PPrefSC,
+                               report.LastGoodLoadExist);
+    }
+    void ReportException(std::string_view message, std::string_view exception) override
+    {
+        Analytics::LogError(message);
+        Analytics::ExceptionRaised(exception, std::nullopt, false, false);
+    }
+};
+
+const RootSettingsContext& SettingsOfTheRun()
+{
+    static const RootSettingsContext context;
+    return context;
+}
+
+} // namespace
+
+std::unique_ptr<::Ostrel::Game::User> Game::s_User;
+
+Game::Game(GameSubsystems subsystems) : m_Subsystems(std::move(subsystems))
+{
+    GameServices::Unlocks().ShipUnlocked(ShipSettings::ECategory::Tiny);
+}
+
+Game::~Game() = default;
+
+IGameUnlocks& Game::Unlocks()
+{
+    return GameServices::Unlocks();
+}
+
+GameBlackBoard& Game::BlackBoard()
+{
+    return GameServices::BlackBoard();
+}
+
+bool Game::IsPaused()
+{
+    return Engine::Time::DeltaTime() < 0.00001f;
+}
+
+Shared::GlobalResourceCache* Game::Cache()
+{
+    return s_Instance != nullptr ? s_Instance->m_Cache.get() : nullptr;
+}
+
+// ---- waking and starting ---------------------------------------------------------------------
+
+void Game::Awake()
+{
+    if (s_Instance != nullptr)
+    {
+        m_Duplicate = true;
+        Engine::Object::Destroy(&GetGameObject());
+        return;
+    }
+    // The mixer groups that the options' sound and music switches fade.
+    Engine::AudioMixer::AddGroup(AudioManager::SOUNDS_GROUP, AudioManager::SOUNDS_PARAMETER);
+    Engine::AudioMixer::AddGroup(AudioManager::MUSIC_GROUP, AudioManager::MUSIC_PARAMETER);
+    GameOptions::Load();
+    Engine::Tweens::SetCapacity(TWEEN_CAPACITY, SEQUENCE_CAPACITY);
+    s_Instance = this;
+    GetTransform().SetParent(nullptr);
+    m_Cache = std::make_unique<Shared::GlobalResourceCache>(&GetTransform());
+    m_AdsManager = m_Subsystems.AdsManager();
+    m_Offers = m_Subsystems.Offers();
+    m_IAPManager = m_Subsystems.IAPManager();
+    m_MusicManager = m_Subsystems.MusicManager();
+    m_FontManager = m_Subsystems.FontManager();
+    m_FlyoverManager = m_Subsystems.FlyoverManagerUI();
+    m_GuiTutorialDirector = m_Subsystems.GuiTutorialDirector();
+    m_GuiGameMain = m_Subsystems.GuiGameMain();
+    m_MiniGames = m_Subsystems.MiniGames();
+
+    GameServices::SetAnalytics(std::make_shared<AnalyticsSender>());
+    UserServices::Set(std::make_shared<RootUserServices>());
+    s_User = std::make_unique<::Ostrel::Game::User>(PlayerComponents::Set());
+    InstallSeams();
+    if (GenericSettings* generic = Generic(); generic != nullptr && generic->ShipBlueprintProbabilities)
+        m_BlueprintGenerator = std::make_unique<::BlueprintGenerator>(
+            *generic->ShipBlueprintProbabilities, GameSettings::Instance()->Ships->GetAllOf(true));
+    if (const std::optional<PlayerParts> parts = PlayerComponents::Parts(*s_User))
+        m_Player.emplace(*parts);
+    if (m_Player)
+        m_Player->Data.Initialize(m_Player->Statistics);
+    ShipBuilder::Initialize();
+    Engine::GameObject::DontDestroyOnLoad(&GetGameObject());
+}
+
+void Game::InstallSeams()
+{
+    PlayerComponents::Install(*s_User);
+    SettingsContext::Install(&SettingsOfTheRun());
+    GameServices::SetPurchases(std::make_shared<RootPurchaseServices>());
+    Analytics::SetUserInfoProvider(PlayerInfo);
+    UserData::SetAvailableTowns(
+        [this]
+        {
+            std::vector<const ::SimPort*> ports;
+            for (const Town* town : m_TownList)
+            {
+                if (town->IsAvailable() && town->SimPort() != nullptr)
+                    ports.push_back(town->SimPort());
+            }
+            return ports;
+        });
+}
+
+void Game::UninstallSeams()
+{
+    UserData::SetAvailableTowns({});
+    Analytics::SetUserInfoProvider({});
+    PlayerComponents::Uninstall();
+    SettingsContext::Install(nullptr);
+    GameServices::SetPurchases(nullptr);
+    GameServices::SetActiveTownStatistics(nullptr);
+    GameServices::SetAnalytics(nullptr);
+    UserServices::Reset();
+}
+
+void Game::Start()
+{
+    if (m_Duplicate)
+        return;
+    UserWorld& world = *s_User->Get<UserWorld>();
+    SceneCache::Initialize(MaxDocksInSave(world), *m_Cache);
+    FPSManager::Initialize();
+    m_AdsManager->Initialize();
+    MobileNotifications::Initialize();
+    m_IAPManager->Initialize();
+    m_FontManager->Initialize();
+
+    DataWorld& records = world.Data();
+    m_TutorialDirector = m_Subsystems.TutorialDirector(records, GameServices::Unlocks());
+    m_BoosterManager = std::make_unique<BoosterManager>(records);
+    m_ArtifactManager = m_Subsystems.ArtifactManager(records);
+    m_ExpeditionManager = m_Subsystems.ExpeditionManager(*s_User);
+
+    if (const GenericSettings* generic = Generic())
+    {
+        m_Towns.reserve(generic->PortsInGame.size());
+        int32_t index = 0;
+        for (const SettingsID& portID : generic->PortsInGame)
+        {
+            ++index;
+            if (!Shared::SettingsIDExtensions::HasValue(portID))
+                continue;
+            PrepareTown(portID, index);
+        }
+    }
+
+    m_MiniGames->GameInit(*s_User);
+    m_ExpeditionManager->GameInit(m_TownList);
+    m_TutorialDirector->Initialize(m_TownList);
+    m_GuiTutorialDirector->TownsInitialized(m_TownList);
+    m_GuiTutorialDirector->GameInit();
+
+    if (RemoteConfig::ANR_Crasher())
+    {
+        Plugins::ANRCrasher::Init(RemoteConfig::ANR_TickTime(), RemoteConfig::ANR_MaxTime(),
+                                  RemoteConfig::ANR_UseSystemExit());
+        Plugins::ANRCrasher::Start();
+    }
+    StartCoroutine(StartUp());
+}
+
+void Game::PrepareTown(const SettingsID& portID, int32_t portIndex)
+{
+    GameSettings* settings = GameSettings::Instance();
+    if (settings == nullptr || settings->Ports->Get(portID) == nullptr)
+    {
+        Shared::Log::ErrorAlways(
+            std::string_view("Game: the port " + portID.ToString() + " has no settings; it is left out"));
+        return;
+    }
+    UserWorld& world = *s_User->Get<UserWorld>();
+    const GenericSettings* generic = Generic();
+    const bool initial = generic != nullptr && portID == generic->InitialPort;
+    if (!world.Exist(portID))
+        world.Contruct(portID, initial ? 1 : -1);
+    auto town = std::make_unique<Town>();
+    if (!town->Prepare(portID, world, *m_BoosterManager, *m_ArtifactManager, portIndex, initial))
+        return;
+    m_BoosterManager->AddTown(*town);
+    m_TownList.push_back(town.get());
+    m_Towns.push_back(std::move(town));
+}
+
+int32_t Game::MaxDocksInSave(UserWorld& world)
+{
+    int32_t most = -1;
+    const GenericSettings* generic = Generic();
+    if (generic == nullptr)
+        return most;
+    for (const SettingsID& portID : generic->PortsInGame)
+    {
+        if (!Shared::SettingsIDExtensions::HasValue(portID))
+            continue;
+        int32_t revealed = 0;
+        for (const std::unique_ptr<DataDock>& dock : world[portID].Port.Docks())
+        {
+            if (dock == nullptr || dock->Status < DockStatus::REVEALED)
+                break;
+            ++revealed;
+        }
+        most = std::max(most, revealed);
+    }
+    return most;
+}
+
+Engine::Routine Game::StartUp()
+{
+    SwitchCameras(false);
+    GameInit();
+    co_yield PlayIntro();
+    ActivateLastRegion();
+    GameStart();
+    StartCoroutine(OverallProduction());
+    SwitchCameras(true);
+    m_Initialized = true;
+}
+
+Engine::Routine Game::PlayIntro()
+{
+    if (Engine::Prefs::GetInt(INTRO_PLAYED_KEY, 0) == 1)
+        co_return;
+    Engine::Prefs::SetInt(INTRO_PLAYED_KEY, 1);
+    FPSManager::Request(m_FpsOwner, INTRO_FPS);
+    co_yield Intro::Play();
+    co_yield nullptr;
+    FPSManager::Release(m_FpsOwner, INTRO_RELEASE_FRAMES);
+}
+
+void Game::DoNotShowIntro()
+{
+    Engine::Prefs::SetInt(INTRO_PLAYED_KEY, 1);
+    Engine::Prefs::Save();
+}
+
+void Game::SwitchCameras(bool on)
+{
+    if (m_CameraObject != nullptr)
+        m_CameraObject->SetActive(on);
+}
+
+void Game::GameInit()
+{
+    if (m_Player)
+        m_Player->Rewards.GameInit();
+    if (::Ostrel::Game::WorldMap* map = WorldMap())
+    {
+        map->GameInit();
+        map->GameStart();
+    }
+    for (Town* town : m_TownList)
+    {
+        // While a town initialises, the time scale and the scene blocking address it.
+        m_ActiveTown = town;
+        town->GameInit();
+        town->GameStart();
+    }
+    m_ActiveTown = nullptr;
+    m_ArtifactManager->GameInit();
+    m_FlyoverManager->GameInit();
+    m_GuiGameMain->GameInit();
+    if (m_Player)
+    {
+        m_Player->Leaderboard.GameInit();
+        m_Player->Medals.GameInit();
+    }
+}
+
+void Game::GameStart()
+{
+    m_BoosterManager->GameStart();
+    m_ExpeditionManager->GameStart();
+    m_MiniGames->GameStart();
+    m_GuiTutorialDirector->GameStart();
+    m_FlyoverManager->GameStart();
+    m_GuiGameMain->GameStart();
+}
+
+// ---- the frame -------------------------------------------------------------------------------
+
+void Game::Update()
+{
+    if (!m_Initialized)
+        return;
+    const float deltaTime = Engine::Time::DeltaTime();
+    const float unscaledDeltaTime = Engine::Time::UnscaledDeltaTime();
+    Step(FrameStep::FPSManager);
+    FPSManager::Update();
+    Step(FrameStep::AdsManager);
+    m_AdsManager->Update(deltaTime);
+    Step(FrameStep::Offers);
+    m_Offers->GameUpdate(deltaTime);
+    Step(FrameStep::Leaderboard);
+    if (m_Player)
+        m_Player->Leaderboard.GameUpdate(deltaTime);
+    Step(FrameStep::Medals);
+    if (m_Player)
+        m_Player->Medals.GameUpdate(deltaTime);
+    Step(FrameStep::TutorialDirector);
+    m_TutorialDirector->GameUpdate();
+    Step(FrameStep::GuiTutorialDirector);
+    m_GuiTutorialDirector->GameUpdate(deltaTime);
+    Step(FrameStep::BoosterManager);
+    m_BoosterManager->GameUpdate();
+    Step(FrameStep::ActiveRegion);
+    if (IGameRegion* region = LiveActiveRegion())
+        region->GameUpdate();
+    Step(FrameStep::ExpeditionManager);
+    m_ExpeditionManager->GameUpdate(deltaTime);
+    Step(FrameStep::MiniGames);
+    m_MiniGames->GameUpdate(deltaTime);
+    Step(FrameStep::FlyoverManagerUI);
+    m_FlyoverManager->GameUpdate(deltaTime, unscaledDeltaTime);
+    Step(FrameStep::GuiGameMain);
+    m_GuiGameMain->GameUpdate(deltaTime, unscaledDeltaTime);
+    Step(FrameStep::SaveCheck);
+    s_User->PostGameupdate();
+    Step(FrameStep::AnalyticsEndOfUpdate);
+    Analytics::EndOfUpdate();
+}
+
+Engine::Routine Game::OverallProduction()
+{
+    for (;;)
+    {
+        RefreshProduction();
+        co_yield Shared::WaitFor::Seconds(PRODUCTION_REFRESH_SECONDS);
+    }
+}
+
+void Game::RefreshProduction()
+{
+    LargeNumber coins;
+    LargeNumber coal;
+    for (const Town* town : m_TownList)
+    {
+        const ::SimPort* port = town->SimPort();
+        if (port == nullptr || !town->IsAvailable())
+            continue;
+        LargeNumber value = port->GetTotalProductionPerSecNoBoosters();
+        if (value.IsZeroAsString())
+            value = port->GetDock0ProductionPerSecNoBoosters();
+        if (port->ProducedCurrency() == E_Currency::Soft)
+            coins += value;
+        else if (port->ProducedCurrency() == E_Currency::Coal)
+            coal += value;
+    }
+    TotalProductionPerSec = coins;
+    CoalProductionPerSec = coal;
+}
+
+float Game::TimeScale() const
+{
+    return m_ActiveTown != nullptr && m_ActiveTown->SimPort() != nullptr
+               ? m_ActiveTown->SimPort()->TimeScale()
+               : 1.0f;
+}
+
+float Game::ReducedTimeScale(float timeScale)
+{
+    if (timeScale > 1.1f)
+        return 1.1f + (timeScale - 1.1f) * 0.4f;
+    if (timeScale < 0.9f)
+        return 0.9f - (0.9f - timeScale) * 0.4f;
+    return timeScale;
+}
+
+const CommoditySettings* Game::PrimaryCommodity() const
+{
+    return Commodity(m_ActiveTown, &PortSettings::PrimaryCommodity);
+}
+
+const CommoditySettings* Game::SecondaryCommodity() const
+{
+    return Commodity(m_ActiveTown, &PortSettings::SecondaryCommodity);
+}
+
+const BoosterManager::BoosterList& Game::ActiveGlobalBoosters() const
+{
+    static const BoosterManager::BoosterList none;
+    return m_BoosterManager ? m_BoosterManager->ActiveGlobalBoosters() : none;
+}
+
+Town* Game::FindTown(const SettingsID& portID) const
+{
+    for (Town* town : m_TownList)
+    {
+        if (town->ID() == portID)
+            return town;
+    }
+    return nullptr;
+}
+
+// ---- regions ---------------------------------------------------------------------------------
+
+void Game::ActivateLastRegion()
+{
+    const GenericSettings* generic = Generic();
+    const SettingsID initial = generic != nullptr ? generic->InitialPort : SettingsID();
+    const SettingsID last = s_User->Get<UserWorld>()->LastActiveRegion();
+    if (last.IsAbsent())
+    {
+        ShowPort(initial);
+        return;
+    }
+    if (last.IsEmpty())
+    {
+        m_LastTown = initial;
+        ShowMap();
+        return;
+    }
+    ShowPort(last);
+}
+
+bool Game::ShowMap()
+{
+    if (m_Switching)
+        return false;
+    m_Switching = true;
+    m_GuiGameMain->OnDeactivate();
+    DeactivateRegion();
+    s_User->Save();
+    if (::Ostrel::Game::WorldMap* map = WorldMap())
+        ActivateRegion(*map);
+    m_GuiGameMain->OnActivate();
+    s_User->Get<UserWorld>()->SetLastActiveRegion(SettingsID(""));
+    m_Switching = false;
+    return true;
+}
+
+bool Game::ShowPort(const SettingsID& portID)
+{
+    if (m_Switching)
+        return false;
+    Town* town = FindTown(portID);
+    if (town == nullptr)
+    {
+        // A saved region that names a port no longer configured opens the first town there is,
+        // else the map.
+        Shared::Log::ErrorAlways(std::string_view("Game: there is no town " + portID.ToString()));
+        if (!m_TownList.empty())
+            town = m_TownList.front();
+        else
+            return ShowMap();
+    }
+    m_Switching = true;
+    m_GuiGameMain->OnDeactivate();
+    DeactivateRegion();
+    ActivateRegion(*town);
+    m_GuiGameMain->OnActivate();
+    s_User->Get<UserWorld>()->SetLastActiveRegion(town->ID());
+    m_LastTown = town->ID();
+    m_Switching = false;
+    return true;
+}
+
+bool Game::SwitchGameRegions()
+{
+    if (m_ActiveRegion != nullptr && m_ActiveRegion == WorldMap())
+        return ShowPort(m_LastTown);
+    return ShowMap();
+}
+
+void Game::SetWorldMap(::Ostrel::Game::WorldMap* map)
+{
+    m_WorldMap = map;
+}
+
+IGameRegion* Game::LiveActiveRegion()
+{
+    // The map region whose object has gone (a scene torn down without a quit) is let go.
+    if (m_ActiveRegion != nullptr && m_ActiveTown == nullptr && WorldMap() == nullptr)
+        m_ActiveRegion = nullptr;
+    return m_ActiveRegion;
+}
+
+void Game::DeactivateRegion()
+{
+    if (LiveActiveRegion() == nullptr)
+        return;
+    IGameRegion& region = *m_ActiveRegion;
+    Analytics::RegionDeactivated(region.Name());
+    if (UserStatistics* statistics = s_User->Get<UserStatistics>())
+    {
+        statistics->Deactivate(region.ID());
+        GameServices::SetActiveTownStatistics(&statistics->ActiveTown());
+    }
+    region.Deactivate();
+    m_ActiveRegion = nullptr;
+}
+
+void Game::ActivateRegion(IGameRegion& region)
+{
+    m_ActiveTown = dynamic_cast<Town*>(&region);
+    m_ActiveRegion = &region;
+    region.Activate(nullptr, nullptr);
+    if (UserStatistics* statistics = s_User->Get<UserStatistics>())
+    {
+        statistics->Activate(region.ID());
+        GameServices::SetActiveTownStatistics(&statistics->ActiveTown());
+    }
+    if (UserQuests* quests = s_User->Get<UserQuests>())
+        quests->Activate(m_ActiveTown != nullptr ? region.ID() : UserQuests::WorldID);
+    m_MusicManager->ActivateRegion(region.ID());
+    Analytics::RegionActivated(region.Name());
+}
+
+void Game::BlockSceneInteractions(bool block, InputBlockLayer layer)
+{
+    if (s_Instance == nullptr || s_Instance->m_ActiveTown == nullptr)
+        return;
+    Town& town = *s_Instance->m_ActiveTown;
+    town.BlockScrolling(block, layer);
+    town.EnableSceneRaycasters(!block);
+}
+
+// ---- pause, focus, quit ----------------------------------------------------------------------
+
+void Game::OnApplicationPause(bool paused)
+{
+    if (m_Duplicate || !s_User)
+        return;
+    if (paused)
+    {
+        m_AdsManager->OnApplicationPause(true);
+        if (m_ActiveTown != nullptr && m_ActiveRegion == m_ActiveTown)
+            m_ActiveTown->GamePaused();
+        s_User->Save();
+        MobileNotifications::ScheduleAppReminder();
+        m_PauseTime = Shared::DateTime::UtcNow();
+        return;
+    }
+    m_AdsManager->OnApplicationPause(false);
+    if (m_ActiveTown != nullptr && m_ActiveRegion == m_ActiveTown)
+        m_ActiveTown->GameUnpaused();
+    MobileNotifications::ClearAllNotifications();
+    if ((Shared::DateTime::UtcNow() - m_PauseTime).TotalSeconds() >= AD_SESSION_PAUSE_SECONDS)
+        m_AdsManager->ResetSessionData();
+}
+
+void Game::OnApplicationFocus(bool focused)
+{
+    if (!focused && !m_Duplicate && s_User)
+        s_User->Save();
+}
+
+void Game::OnApplicationQuit()
+{
+    if (!m_Duplicate)
+        OnQuit();
+}
+
+void Game::OnQuit()
+{
+    if (m_Quit || !s_User)
+        return;
+    m_Quit = true;
+    Plugins::ANRCrasher::Stop();
+    Plugins::ANRCrasher::Done();
+    MobileNotifications::ScheduleAppReminder();
+    GameDone();
+    s_User->SaveAtQuit();
+    Analytics::Done();
+    s_IsQuitting = true;
+    Quillon::Plugins::CloudServices::OnApplicationQuit();
+}
+
+void Game::GameDone()
+{
+    DeactivateRegion();
+    if (::Ostrel::Game::WorldMap* map = WorldMap())
+        map->GameDone();
+    for (Town* town : m_TownList)
+        town->GameDone();
+    // The towns leave the list now, but live until the managers have let go of their units.
+    std::vector<std::unique_ptr<Town>> towns = std::move(m_Towns);
+    m_Towns.clear();
+    m_TownList.clear();
+    m_ActiveTown = nullptr;
+    if (m_ExpeditionManager)
+        m_ExpeditionManager->GameDone();
+    if (m_BoosterManager)
+        m_BoosterManager->GameDone();
+    if (m_Player)
+    {
+        m_Player->Leaderboard.GameDone();
+        m_Player->Medals.GameDone();
+    }
+    m_GuiTutorialDirector->GameDone();
+    m_FlyoverManager->GameDone();
+    m_GuiGameMain->GameDone();
+    m_MiniGames->GameDone();
+    m_Initialized = false;
+}
+
+void Game::Quit()
+{
+    if (RemoteConfig::MoveToBackground())
+    {
+        Shared::Log::InfoAlways(" === AndroidUtils.MoveToBack()");
+        Shared::AndroidUtils::MoveToBack(0);
+        return;
+    }
+    if (RemoteConfig::UseSystemExit())
+    {
+        if (RemoteConfig::CallGameQuitCallback() && s_Instance != nullptr)
+        {
+            Shared::Log::InfoAlways(" === Game.OnQuit()");
+            s_Instance->OnQuit();
+        }
+        Shared::Log::InfoAlways(" === AndroidUtils.ForceExit()");
+        Shared::AndroidUtils::ForceExit(0);
+        return;
+    }
+    Shared::Log::InfoAlways(" === Application.Quit()");
+    Engine::Application::Quit();
+}
+
+void Game::OnDestroy()
+{
+    if (s_Instance != this)
+        return;
+    OnQuit();
+    s_Instance = nullptr;
+    m_Towns.clear();
+    m_TownList.clear();
+    if (m_Cache)
+        m_Cache->Clear();
+    m_Cache.reset();
+    UninstallSeams();
+    m_Player.reset();
+    s_User.reset();
+}
+
+void Game::ResetStatics()
+{
+    s_Instance = nullptr;
+    s_User.reset();
+    s_IsQuitting = false;
+    s_FrameStep.Clear();
+}
+
+} // namespace Ostrel::Game

@@ -1,0 +1,35 @@
+#include "Game/GameSubsystems.h"
+
+#include "Simulation/Meta/BasicArtifactManager.h"
+
+namespace Ostrel::Game
+{
+namespace
+{
+template <typename T>
+std::unique_ptr<T> Nothing()
+{
+    return std::make_unique<T>();
+}
+} // namespace
+
+GameSubsystems GameSubsystems::Defaults()
+{
+    GameSubsystems subsystems;
+    subsystems.AdsManager = Nothing<IAdsManager>;
+    subsystems.Offers = Nothing<IOffers>;
+    subsystems.IAPManager = Nothing<IIAPManager>;
+    subsystems.MusicManager = Nothing<IMusicManager>;
+    subsystems.FontManager = Nothing<IFontManager>;
+    subsystems.FlyoverManagerUI = Nothing<IFlyoverManagerUI>;
+    subsystems.GuiTutorialDirector = Nothing<IGuiTutorialDirector>;
+    subsystems.GuiGameMain = Nothing<IGuiGameMain>;
+    subsystems.MiniGames = Nothing<IMiniGames>;
+    subsystems.TutorialDirector = [](DataWorld&, GameUnlocks&) { return Nothing<ITutorialDirector>(); };
+    subsystems.ArtifactManager = [](DataWorld&) -> std::unique_ptr<IArtifactManager>
+    { return std::make_unique<BasicArtifactManager>(); };
+    subsystems.ExpeditionManager = [](User&) { return Nothing<IExpeditionManager>(); };
+    return subsystems;
+}
+
+} // namespace Ostrel::Game

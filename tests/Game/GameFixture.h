@@ -1,0 +1,288 @@
+#pragma once
+
+#include "Game/Game.h"
+#include "Game/GameSubsystems.h"
+#include "Game/MainScene.h"
+#include "Plugins/Analytics/Analytics.h"
+#include "Plugins/Notifications/MobileNotifications.h"
+#include "Plugins/OnlineStatus/OnlineStatus.h"
+#include "Plugins/RemoteConfig/RemoteConfig.h"
+#include "Port/Town.h"
+#include "Shared/ANRCrasher.h"
+#include "Shared/CachedDateTime.h"
+#include "Shared/CloudServices.h"
+#include "Shared/DateTime.h"
+#include "Shared/FPSManager.h"
+#include "Shared/Json/AnimationData.h"
+#include "Shared/Log.h"
+#include "Simulation/Services/GameServices.h"
+#include "User/AudioManager.h"
+#include "User/GameOptions.h"
+#include "User/User.h"
+#include "User/UserComponentIO.h"
+#include "User/UserServices.h"
+#include "engine/Audio/AudioMixer.h"
+#include "engine/Core/Application.h"
+#include "engine/Core/Debug.h"
+#include "engine/Core/MainThreadQueue.h"
+#include "engine/Core/Paths.h"
+#include "engine/Core/Prefs.h"
+#include "engine/Core/SceneManager.h"
+#include "engine/Core/Time.h"
+#include "engine/Platform/AnalyticsService.h"
+#include "engine/Platform/LocalNotifications.h"
+#include "engine/Platform/Network.h"
+#include "engine/Platform/RemoteConfigService.h"
+#include "engine/Render/SortingLayer.h"
+#include "support/Globals.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace GameTests
+{
+
+// What the subsystems of a test did, in order, as "<part>.<call>" lines.
+struct CallLog
+{
+    std::vector<std::string> Lines;
+    void Add(std::string line) { Lines.push_back(std::move(line)); }
+    bool Has(std::string_view line) const
+    {
+        return std::find(Lines.begin(), Lines.end(), line) != Lines.end();
+    }
+};
+
+// The base of the stand-ins for the later subsystems that write down every call the root makes.
+class Logged
+{
+public:
+    explicit Logged(std::shared_ptr<CallLog> log) : m_Log(std::move(log)) {}
+
+protected:
+    void Note(std::string line) const { m_Log->Add(std::move(line)); }
+
+private:
+    std::shared_ptr<CallLog> m_Log;
+};
+
+class LoggedAds final : public Ostrel::Game::IAdsManager, Logged
+{
+public:
+    using Logged::Logged;
+    void Initialize() override { Note("Ads.Initialize"); }
+    void Update(float) override { Note("Ads.Update"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "Ads.Pause" : "Ads.Resume"); }
+    void ResetSessionData() override { Note("Ads.ResetSessionData"); }
+};
+
+class LoggedOffers final : public Ostrel::Game::IOffers, Logged
+{
+public:
+    using Logged::Logged;
+    void GameUpdate(float) override { Note("Offers.GameUpdate"); }
+};
+
+class LoggedTutorial final : public Ostrel::Game::ITutorialDirector, Logged
+{
+public:
+    using Logged::Logged;
+    void Initialize(const std::vector<Ostrel::Game::Town*>& towns) override
+    {
+        Note("Tutorial.Initialize " + std::to_string(towns.size()));
+    }
+    void GameUpdate() override { Note("Tutorial.GameUpdate"); }
+};
+
+class LoggedGuiTutorial final : public Ostrel::Game::IGuiTutorialDirector, Logged
+{
+public:
+    using Logged::Logged;
+    void TownsInitialized(const std::vector<Ostrel::Game::Town*>&) override
+    {
+        Note("GuiTutorial.TownsInitialized");
+    }
+    void GameInit() override { Note("GuiTutorial.GameInit"); }
+    void GameStart() override { Note("GuiTutorial.GameStart"); }
+    void GameUpdate(float) override { Note("GuiTutorial.GameUpdate"); }
+    void GameDone() override { Note("GuiTutorial.GameDone"); }
+};
+
+class LoggedExpeditions final : public Ostrel::Game::IExpeditionManager, Logged
+{
+public:
+    using Logged::Logged;
+    void GameInit(const std::vector<Ostrel::Game::Town*>&) override { Note("Expeditions.GameInit"); }
+    void GameStart() override { Note("Expeditions.GameStart"); }
+    void GameUpdate(float) override { Note("Expeditions.GameUpdate"); }
+    void GameDone() override { Note("Expeditions.GameDone"); }
+};
+
+class LoggedMiniGames final : public Ostrel::Game::IMiniGames, Logged
+{
+public:
+    using Logged::Logged;
+    void GameInit(Ostrel::Game::User&) override { Note("MiniGames.GameInit"); }
+    void GameStart() override { Note("MiniGames.GameStart"); }
+    void GameUpdate(float) override { Note("MiniGames.GameUpdate"); }
+    void GameDone() override { Note("MiniGames.GameDone"); }
+};
+
+class LoggedFlyovers final : public Ostrel::Game::IFlyoverManagerUI, Logged
+{
+public:
+    using Logged::Logged;
+    void GameInit() override { Note("Flyovers.GameInit"); }
+    void GameStart() override { Note("Flyovers.GameStart"); }
+    void GameUpdate(float, float) override { Note("Flyovers.GameUpdate"); }
+    void GameDone() override { Note("Flyovers.GameDone"); }
+};
+
+class LoggedGuiMain final : public Ostrel::Game::IGuiGameMain, Logged
+{
+public:
+    using Logged::Logged;
+    void GameInit() override { Note("GuiMain.GameInit"); }
+    void GameStart() override { Note("GuiMain.GameStart"); }
+    void GameUpdate(float, float) override { Note("GuiMain.GameUpdate"); }
+    void GameDone() override { Note("GuiMain.GameDone"); }
+    void OnActivate() override { Note("GuiMain.OnActivate"); }
+    void OnDeactivate() override { Note("GuiMain.OnDeactivate"); }
+};
+
+class LoggedMusic final : public Ostrel::Game::IMusicManager, Logged
+{
+public:
+    using Logged::Logged;
+    void ActivateRegion(const Ostrel::Shared::SettingsID& id) override { Note("Music " + id.ToString()); }
+};
+
+// Subsystems whose every call is logged.
+inline Ostrel::Game::GameSubsystems LoggedSubsystems(const std::shared_ptr<CallLog>& log)
+{
+    Ostrel::Game::GameSubsystems subsystems = Ostrel::Game::GameSubsystems::Defaults();
+    subsystems.AdsManager = [log] { return std::make_unique<LoggedAds>(log); };
+    subsystems.Offers = [log] { return std::make_unique<LoggedOffers>(log); };
+    subsystems.MusicManager = [log] { return std::make_unique<LoggedMusic>(log); };
+    subsystems.FlyoverManagerUI = [log] { return std::make_unique<LoggedFlyovers>(log); };
+    subsystems.GuiTutorialDirector = [log] { return std::make_unique<LoggedGuiTutorial>(log); };
+    subsystems.GuiGameMain = [log] { return std::make_unique<LoggedGuiMain>(log); };
+    subsystems.MiniGames = [log] { return std::make_unique<LoggedMiniGames>(log); };
+    subsystems.TutorialDirector = [log](Ostrel::Game::DataWorld&, Ostrel::Game::GameUnlocks&)
+    { return std::make_unique<LoggedTutorial>(log); };
+    subsystems.ExpeditionManager = [log](Ostrel::Game::User&)
+    { return std::make_unique<LoggedExpeditions>(log); };
+    return subsystems;
+}
+
+// A fresh engine, data folder, preferences and game statics per test, the frames driven by a
+// manual clock; the main scene is registered with logging subsystems and loaded by Start.
+class GameFixture : public TestSupport::GlobalsFixture
+{
+protected:
+    void SetUp() override
+    {
+        GlobalsFixture::SetUp();
+        ResetGame();
+        Engine::MainThreadQueue::BindToCurrentThread();
+        Engine::Paths::SetDataDirOverride(m_Dir.Path());
+        Engine::Time::SetClock(Clock);
+        Ostrel::Shared::Log::TimeStamps = false;
+        Ostrel::Shared::DateTime::SetUtcNowSource([this] { return Now; });
+        CachedDateTime::Reset();
+        Ostrel::Game::MainScene::Register([this] { return LoggedSubsystems(Log); });
+        Ostrel::Shared::Json::AnimationData::Install();
+    }
+
+    void TearDown() override
+    {
+        ResetGame();
+        Ostrel::Shared::Log::TimeStamps = true;
+        Engine::Paths::Reset();
+        GlobalsFixture::TearDown();
+    }
+
+    static void ResetGame()
+    {
+        Engine::Application::Reset();
+        Ostrel::Game::Game::ResetStatics();
+        Ostrel::Game::GameOptions::Reset();
+        Ostrel::Game::AudioManager::Reset();
+        Ostrel::Game::User::ResetClassState();
+        Ostrel::Game::UserComponentIO::Reset();
+        Ostrel::Game::UserServices::Reset();
+        Ostrel::Plugins::ANRCrasher::Done();
+        Ostrel::Game::Analytics::Reset();
+        Ostrel::Game::RemoteConfig::Reset();
+        Ostrel::Game::OnlineStatus::Reset();
+        Ostrel::MobileNotifications::Reset();
+        Quillon::Plugins::CloudServices::Reset();
+        Engine::AnalyticsService::Reset();
+        Engine::RemoteConfigService::Reset();
+        Engine::Network::Reset();
+        Engine::LocalNotifications::Reset();
+        Engine::Prefs::Reset();
+        Engine::SortingLayer::Reset();
+        Engine::AudioMixer::Reset();
+        Engine::Debug::SetConsoleOutput(false);
+    }
+
+    // Marks the intro as played, so that the game starts without it.
+    static void SkipIntro() { Engine::Prefs::SetInt(Ostrel::Game::Game::INTRO_PLAYED_KEY, 1); }
+
+    // Loads the main scene; its root wakes at once and starts in the next frame.
+    Ostrel::Game::Game* Start()
+    {
+        Engine::SceneManager::LoadScene(Ostrel::Game::MainScene::NAME);
+        return Ostrel::Game::Game::Instance();
+    }
+    // Frames until the root is initialised (at most limit of them); the root.
+    Ostrel::Game::Game& StartAndRun(int32_t limit = 100)
+    {
+        Ostrel::Game::Game* game = Start();
+        EXPECT_NE(game, nullptr);
+        for (int32_t i = 0; i < limit && !game->Initialized(); ++i)
+            Frame();
+        EXPECT_TRUE(game->Initialized());
+        return *game;
+    }
+    // The quit sequence, as the engine runs it when the app ends (the preferences are written).
+    static void Quit() { Engine::Application::Shutdown(); }
+    // A new process on the same data folder: fresh engine and statics, the preferences read again
+    // from their file, the main scene registered again.
+    void Restart()
+    {
+        ResetGame();
+        Engine::Paths::SetDataDirOverride(m_Dir.Path());
+        Ostrel::Game::MainScene::Register([this] { return LoggedSubsystems(Log); });
+    }
+
+    // Advances the clock by seconds, then runs one frame.
+    void Frame(double seconds = 1.0 / 30.0)
+    {
+        Clock->Advance(seconds);
+        Now = Now.AddSeconds(seconds);
+        CachedDateTime::Reset();
+        Engine::Application::RunFrame();
+    }
+    void Frames(int32_t count, double seconds = 1.0 / 30.0)
+    {
+        for (int32_t i = 0; i < count; ++i)
+            Frame(seconds);
+    }
+
+    const std::filesystem::path& DataDir() const { return m_Dir.Path(); }
+
+    std::shared_ptr<Engine::ManualClock> Clock = std::make_shared<Engine::ManualClock>();
+    std::shared_ptr<CallLog> Log = std::make_shared<CallLog>();
+    Ostrel::Shared::DateTime Now{2024, 5, 1, 10, 0, 0, Ostrel::Shared::DateTimeKind::Utc};
+
+private:
+    TestSupport::TempDir m_Dir{TestSupport::MemoryTempParent()};
+};
+
+} // namespace GameTests
