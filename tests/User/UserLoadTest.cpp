@@ -161,7 +161,16 @@ TEST_F(UserLoadTest, ADamagedTopFileIsPassedOverAndItsCounterIsWrittenAgain)
     EXPECT_EQ(ValueOf(*user, "User.Data.json"), "three");
     EXPECT_FALSE(user->KeepsOlderCopies()); // damage only
     ASSERT_TRUE(user->Save());
-    EXPECT_EQ(LocalCounters(), (std::vector<uint64_t>{3, 4, 4}));
+    // The new copy takes counter 4 again. Its scrambled name has a random first character, so
+    // now and then it lands on the damaged file's name and replaces it.
+    const std::vector<uint64_t> counters = LocalCounters();
+    EXPECT_TRUE(counters == (std::vector<uint64_t>{3, 4, 4}) || counters == (std::vector<uint64_t>{3, 4}))
+        << ::testing::PrintToString(counters);
+    user.reset();
+    Restart();
+    user = MakeUser();
+    EXPECT_EQ(user->SaveCounter(), 4u);
+    EXPECT_EQ(ValueOf(*user, "User.Data.json"), "three");
 }
 
 TEST_F(UserLoadTest, ANewPlayerLeavesTheCopiesOfAPlayerThatMayStillLoad)
