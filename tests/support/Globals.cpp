@@ -38,6 +38,8 @@
 #include "Utils/GuiToggle.h"
 #endif
 #ifdef MARIGOLD_TEST_UI
+#include "UI/GuiGame/GuiButton.h"
+#include "UI/GuiGame/GuiServices.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
 #endif
 #ifdef MARIGOLD_TEST_ECONOMY
@@ -127,6 +129,10 @@ void ResetGlobals()
     LargeNumberDisplay::Reset();
     SimPort::ResetSharedState();
     SimUnit::ResetPlayerHelp();
+#endif
+#ifdef MARIGOLD_TEST_UI
+    Ostrel::Game::GuiServices::Reset();
+    Ostrel::Game::GuiButton::ResetStatics();
 #endif
     RunStartup();
 }
