@@ -10,6 +10,7 @@
 #include "Shared/TypeInfo.h"
 #include "Simulation/JsonTypes.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
+#include "UI/GuiGame/Widgets/GuiScreensDemo.h"
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/Debug.h"
@@ -111,6 +112,7 @@ void RegisterScenes()
         Engine::SceneManager::RegisterScene(MainSceneName, [](Engine::Scene&) {});
     RegisterRenderDemo();
     RegisterGuiDemo();
+    Ostrel::Game::GuiScreensDemo::Register();
 }
 } // namespace
 
@@ -130,7 +132,9 @@ int RunGame(const Engine::LaunchOptions& options)
     if (!Engine::SceneManager::IsSceneRegistered(scene))
     {
         std::cerr << "marigold: there is no scene '" << scene << "' (known: " << MainSceneName << ", "
-                  << RenderDemoSceneName << ", " << GuiDemoSceneName << ")\n";
+                  << RenderDemoSceneName << ", " << GuiDemoSceneName << ", "
+                  << Ostrel::Game::GuiScreensDemo::MainSceneName << ", "
+                  << Ostrel::Game::GuiScreensDemo::StartSceneName << ")\n";
         return 2;
     }
 

@@ -151,24 +151,10 @@ protected:
     // The back key in a frame in which the manager is updated.
     void PressBack()
     {
-        manager->GetGameObject().AddComponent<Driver>(manager);
+        manager->GetGameObject().AddComponent<ManagerDriver>(manager);
         Engine::Application::PressBackKey();
         Frame();
     }
-
-    // Updates a manager in the engine's frame, as the scene root does.
-    class Driver : public Engine::Component
-    {
-    public:
-        explicit Driver(GuiGame* game) : m_Game(game) {}
-        Driver(const Driver&) = delete;
-
-    protected:
-        void Update() override { m_Game->GameUpdate(1.0f / 60.0f, 1.0f / 60.0f); }
-
-    private:
-        GuiGame* m_Game;
-    };
 
     ProbeManager* manager = nullptr;
     ScreenA* a = nullptr;

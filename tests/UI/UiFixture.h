@@ -7,6 +7,7 @@
 #include "UI/GuiGame/GuiGame.h"
 #include "UI/GuiGame/GuiScreen.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
+#include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/MainThreadQueue.h"
@@ -88,6 +89,24 @@ public:
     }
 };
 
+// Updates a screen manager in the engine's frame, as a scene root does.
+class ManagerDriver : public Engine::Component
+{
+public:
+    explicit ManagerDriver(Ostrel::Game::GuiGame* game) : m_Game(game) {}
+    ManagerDriver(const ManagerDriver&) = delete;
+
+protected:
+    void Update() override
+    {
+        if (m_Game)
+            m_Game->GameUpdate(Engine::Time::DeltaTime(), Engine::Time::UnscaledDeltaTime());
+    }
+
+private:
+    Engine::WeakRef<Ostrel::Game::GuiGame> m_Game;
+};
+
 // A fresh engine per test on a 540 x 960 screen, driven frame by frame with a manual clock, with an
 // event system, analytics recorded in memory (ready), the default remote configuration and the
 // game offline.
@@ -97,6 +116,7 @@ protected:
     void SetUp() override
     {
         GlobalsFixture::SetUp();
+        Engine::AudioSystem::SetDriver("dummy");
         ResetPlugins();
         Engine::MainThreadQueue::BindToCurrentThread();
         Engine::Time::SetClock(m_Clock);

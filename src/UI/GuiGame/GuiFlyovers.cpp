@@ -210,7 +210,9 @@ Engine::Routine GuiFlyovers::Flight(GuiFlyover* flyover, EType type)
 
 float GuiFlyovers::BurstInterval(float delay, float r)
 {
-    return delay + r * delay * 0.5f;
+    // Single precision can round a draw just below 1 up to the bound itself.
+    const float longest = delay * 1.5f;
+    return std::min(delay + r * delay * 0.5f, delay > 0.0f ? std::nextafter(longest, 0.0f) : longest);
 }
 
 Engine::Routine GuiFlyovers::GenerateMultiInternal(EType type, Engine::Transform& sourceTransform,

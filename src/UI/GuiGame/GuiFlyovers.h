@@ -84,7 +84,7 @@ public:
     Engine::Routine GenerateMultiInternal(EType type, Engine::Transform& sourceTransform,
                                           Engine::Vector2 randomPos, float scale, int32_t count, float delay,
                                           bool isGuiTransform);
-    // The wait after a burst's flyover for a draw r in [0, 1): delay + r * delay * 0.5.
+    // The wait after a burst's flyover for a draw r in [0, 1): delay + r * delay * 0.5, below 1.5 delay.
     static float BurstInterval(float delay, float r);
 
     // "+ {0}" with the number's own text.

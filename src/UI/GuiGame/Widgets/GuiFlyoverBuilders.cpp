@@ -98,18 +98,19 @@ GuiFlyovers* GuiScreenBuilders::BuildFlyovers(Engine::Transform& parent, const G
 {
     Engine::RectTransform* layer = GuiWidgets::AddRect("Flyovers", parent, GuiLayout::Fill());
     Engine::Transform& inside = layer->GetTransform();
+    // The texts last, so that they draw over the icons flying past them.
     std::vector<GuiFlyover*> templates = {
         BuildFlyingIcon(inside, {EType::SoftCurrency, "Art/Icons/Coin", 60.0f, 0.8f, false}, targets.Coins),
         BuildFlyingIcon(inside, {EType::HardCurrency, "Art/Icons/Gem", 60.0f, 0.8f, false}, targets.Gems),
         BuildFlyingIcon(inside, {EType::UpgradeStar, "Art/Icons/Star", 72.0f, 0.9f, false}, targets.Stars),
-        BuildInPlaceText(inside, EType::Text, GuiStyle::Cream, GuiStyle::Ink),
         BuildFlyingIcon(inside, {EType::LevelUp, "Art/Icons/Star", 96.0f, 1.0f, false}, targets.Stars),
         BuildFlyingIcon(inside, {EType::MultiSoftCurrency, "Art/Icons/Coin", 48.0f, 700.0f, true},
                         targets.Coins),
-        BuildInPlaceText(inside, EType::FameBonus, GuiStyle::Cream, GuiStyle::Purple),
-        BuildInPlaceText(inside, EType::OnlineBonus, GuiStyle::Gold, GuiStyle::Ink),
         BuildFlyingIcon(inside, {EType::MultiCoalCurrency, "Art/Icons/Coal", 48.0f, 700.0f, true},
                         targets.Coal),
+        BuildInPlaceText(inside, EType::Text, GuiStyle::Cream, GuiStyle::Ink),
+        BuildInPlaceText(inside, EType::FameBonus, GuiStyle::Cream, GuiStyle::Purple),
+        BuildInPlaceText(inside, EType::OnlineBonus, GuiStyle::Gold, GuiStyle::Ink),
         BuildInPlaceText(inside, EType::OnlineCoalBonus, GuiStyle::Stone, GuiStyle::Ink),
     };
     return layer->GetGameObject().AddComponent<GuiFlyovers>(std::move(templates));

@@ -79,10 +79,9 @@ Engine::Image* AddIcon(const GuiPopupFrame& frame, std::string_view art, float s
 GuiWidgets::Button AddPanelButton(const GuiPopupFrame& frame, std::string name, float x, std::string_view art,
                                   int32_t captionId)
 {
-    return GuiWidgets::AddButton(
-        std::move(name), frame.Panel->GetTransform(),
-        GuiLayout::At({0.5f, 0.0f}, {x * 108.0f, kButtonY + kButtonSize.y * 0.5f}, kButtonSize), art,
-        captionId);
+    return GuiWidgets::AddButton(std::move(name), frame.Panel->GetTransform(),
+                                 GuiLayout::At({0.5f, 0.0f}, {x * 108.0f, kButtonY}, kButtonSize), art,
+                                 captionId);
 }
 
 // The yes/no popup of the loading scene and the generic one share their look.
@@ -161,6 +160,8 @@ GuiCanvasParts GuiScreenBuilders::BuildManagerCanvas(std::string name)
     GuiCanvasParts parts;
     parts.Root = Engine::GameObject::Create(std::move(name));
     parts.Canvas = parts.Root->AddComponent<Engine::Canvas>();
+    // Over the HUD canvases of the scene.
+    parts.Canvas->SetSortingOrder(10);
     parts.Scaler = parts.Root->AddComponent<Engine::CanvasScaler>(kReference, 0.0f);
     parts.Root->AddComponent<Engine::GraphicRaycaster>();
     parts.Audio = parts.Root->AddComponent<Engine::AudioSource>();
@@ -187,13 +188,15 @@ GuiPopupFrame GuiScreenBuilders::BuildPopupFrame(Engine::Transform& parent, std:
     GuiWidgets::AddImage(*frame.Panel, "Art/Gui/Panel", Engine::Color::White(), Engine::Image::Type::Sliced);
     Engine::RectTransform* ribbon =
         GuiWidgets::AddRect("Ribbon", frame.Panel->GetTransform(),
-                            GuiLayout::At({0.5f, 1.0f}, {0.0f, 4.0f}, {panelSize.x - 70.0f, 74.0f}));
+                            GuiLayout::At({0.5f, 1.0f}, {0.0f, 4.0f}, {panelSize.x - 130.0f, 74.0f}));
     GuiWidgets::AddImage(*ribbon, "Art/Gui/Ribbon", Engine::Color::White(), Engine::Image::Type::Sliced)
         ->SetRaycastTarget(false);
     frame.Caption = GuiWidgets::AddText(
         *GuiWidgets::AddRect("Caption", ribbon->GetTransform(), GuiLayout::Fill(20.0f, 10.0f, 20.0f, 4.0f)),
         captionId, {}, 30.0f, GuiStyle::Cream);
-    frame.Caption->SetBestFit(true, 18.0f, 30.0f);
+    // Long captions shrink to fit the ribbon.
+    frame.Caption->SetWrap(true);
+    frame.Caption->SetBestFit(true, 16.0f, 30.0f);
     return frame;
 }
 
@@ -338,7 +341,8 @@ GuiStartScreen* GuiScreenBuilders::BuildStartScreen(Engine::Transform& parent)
     slider->SetInteractable(false);
     Shared::LocalizedText* percent = GuiWidgets::AddText(
         *GuiWidgets::AddRect("Percent", bar->GetTransform(), GuiLayout::Fill(0.0f, 2.0f, 0.0f, 0.0f)), 0,
-        "0 %", 24.0f, GuiStyle::Ink);
+        "0 %", 24.0f, GuiStyle::Cream);
+    percent->SetOutline(2.0f, GuiStyle::Ink);
     Shared::LocalizedText* info = GuiWidgets::AddText(
         *GuiWidgets::AddRect("Info", root->GetTransform(), GuiLayout::BottomBand(62.0f, 44.0f, 40.0f)),
         GuiTextIds::StartInfo, {}, 24.0f, GuiStyle::Cream, Engine::TextAnchor::MiddleCenter, false);
