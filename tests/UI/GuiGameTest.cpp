@@ -3,12 +3,15 @@
 #include "UiFixture.h"
 
 #include "UI/GuiGame/GuiExitGamePopup.h"
+#include "UI/GuiGame/GuiGameMain.h"
+#include "UI/GuiGame/GuiGameMainRoot.h"
 #include "UI/GuiGame/GuiInfoPopup.h"
 #include "UI/GuiGame/GuiSafeArea.h"
 #include "UI/GuiGame/GuiServices.h"
 #include "UI/GuiGame/GuiYesNoPopup.h"
 #include "UI/GuiGame/Widgets/GuiScreenBuilders.h"
 #include "engine/Audio/AudioClip.h"
+#include "engine/Audio/AudioMixer.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Gui/Button.h"
 
@@ -467,6 +470,41 @@ TEST_F(GuiGameTest, ProductionPerSecondIsTheLargeFormPerSecond)
 {
     EXPECT_EQ(GuiGame::FormatProductionPerSec(LargeNumber(1234.0)), "1.23 K/s");
     EXPECT_EQ(GuiGame::FormatProductionPerSec(LargeNumber(12.0), true), "12/s");
+}
+
+} // namespace UiTests
+
+namespace UiTests
+{
+
+class GuiGameMainRootTest : public UiFixture
+{
+};
+
+TEST_F(GuiGameMainRootTest, TheRootDrivesTheOneMainGuiThroughItsInterface)
+{
+    Engine::AudioMixer::AddGroup("Sounds", "SoundsVolume");
+    auto root = std::make_unique<Ostrel::Game::GuiGameMainRoot>();
+    Ostrel::Game::IGuiGameMain& gui = *root;
+    Ostrel::Game::GuiGameMain* main = root->Main();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main, Ostrel::Game::GuiGameMain::Instance());
+    EXPECT_EQ(main->Audio()->OutputGroup(), Engine::AudioMixer::FindGroup("Sounds"));
+    gui.GameInit();
+    gui.GameStart();
+    EXPECT_FALSE(main->AvailableScreens().empty());
+    main->ShowPopup("Caption", "Text", false);
+    gui.GameUpdate(0.1f, 0.1f);
+    EXPECT_NE(main->Top(), nullptr);
+    // A second root (the scene loaded again) keeps the same main GUI.
+    EXPECT_EQ(Ostrel::Game::GuiGameMainRoot().Main(), main);
+    gui.OnDeactivate();
+    gui.OnActivate();
+    gui.GameDone();
+    Engine::Object::DestroyImmediate(&main->GetGameObject());
+    EXPECT_EQ(root->Main(), nullptr);
+    gui.GameUpdate(0.1f, 0.1f);
+    Engine::AudioMixer::Reset();
 }
 
 } // namespace UiTests

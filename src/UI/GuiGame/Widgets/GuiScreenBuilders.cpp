@@ -19,6 +19,7 @@
 #include "UI/GuiGame/Widgets/GuiItemCard.h"
 #include "UI/GuiGame/Widgets/GuiTextIds.h"
 #include "UI/GuiGame/Widgets/GuiWidgets.h"
+#include "engine/Audio/AudioMixer.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/Canvas.h"
@@ -40,6 +41,7 @@ namespace
 constexpr Engine::Vector2 kReference{540.0f, 960.0f};
 constexpr Engine::Vector2 kButtonSize{190.0f, 76.0f};
 constexpr float kButtonY = 34.0f;
+constexpr const char* SOUNDS_GROUP = "Sounds";
 
 // Makes the screen component on the frame's root and gives it the frame's group.
 template <class Screen>
@@ -165,6 +167,9 @@ GuiCanvasParts GuiScreenBuilders::BuildManagerCanvas(std::string name)
     parts.Scaler = parts.Root->AddComponent<Engine::CanvasScaler>(kReference, 0.0f);
     parts.Root->AddComponent<Engine::GraphicRaycaster>();
     parts.Audio = parts.Root->AddComponent<Engine::AudioSource>();
+    // The game's sound group, once the game has made it (its volume is the sound option's).
+    if (Engine::AudioMixer::FindGroup(SOUNDS_GROUP) >= 0)
+        parts.Audio->SetOutputGroup(SOUNDS_GROUP);
     Engine::RectTransform* fade =
         GuiWidgets::AddRect("Screen Fade", parts.Root->GetTransform(), GuiLayout::Fill());
     GuiWidgets::AddImage(*fade, {}, GuiStyle::Fade);
