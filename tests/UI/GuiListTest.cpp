@@ -157,9 +157,7 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
-        m_Main = Ostrel::Game::GuiScreenBuilders::BuildMainGui({});
-        m_Main->GameInit();
-        m_Main->GameStart();
+        m_Main = StartMainGui();
         m_List = m_Main->OpenScreen<Ostrel::Game::GuiScrollListScreen>(false);
         ASSERT_NE(m_List, nullptr);
     }

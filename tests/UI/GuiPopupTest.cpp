@@ -83,9 +83,7 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
-        m_Main = Ostrel::Game::GuiScreenBuilders::BuildMainGui({});
-        m_Main->GameInit();
-        m_Main->GameStart();
+        m_Main = StartMainGui();
         m_Loading = Ostrel::Game::GuiScreenBuilders::BuildLoadingGui();
         m_Loading->GameInit();
         m_Loading->GameStart();

@@ -5,8 +5,10 @@
 #include "Plugins/RemoteConfig/RemoteConfig.h"
 #include "Shared/Culture.h"
 #include "UI/GuiGame/GuiGame.h"
+#include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/GuiScreen.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
+#include "UI/GuiGame/Widgets/GuiScreenBuilders.h"
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
@@ -160,6 +162,15 @@ protected:
     {
         const int32_t count = static_cast<int32_t>(seconds / step + 0.5);
         Frames(count, step);
+    }
+
+    // The main GUI as the game builds it, initialised and started as the root does.
+    static Ostrel::Game::GuiGameMain* StartMainGui(const Ostrel::Game::GuiFlyoverTargets& targets = {})
+    {
+        Ostrel::Game::GuiGameMain* main = Ostrel::Game::GuiScreenBuilders::BuildMainGui(targets);
+        main->GameInit();
+        main->GameStart();
+        return main;
     }
 
     // Turns quitting off as the remote configuration can.

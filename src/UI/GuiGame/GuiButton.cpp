@@ -9,8 +9,6 @@
 #include "engine/Gui/Graphic.h"
 #include "engine/Gui/Image.h"
 
-#include <algorithm>
-
 namespace Ostrel::Game
 {
 
@@ -31,30 +29,22 @@ void GuiButton::ResetStatics()
 
 int32_t GuiButton::AddListener(Listener listener)
 {
-    m_Listeners.push_back({++m_LastHandle, std::move(listener)});
-    return m_LastHandle;
+    return m_Listeners.Add(std::move(listener));
 }
 
 void GuiButton::RemoveListener(int32_t handle)
 {
-    const auto at = std::find_if(m_Listeners.begin(), m_Listeners.end(),
-                                 [handle](const Entry& entry) { return entry.handle == handle; });
-    if (at != m_Listeners.end())
-        m_Listeners.erase(at);
+    m_Listeners.Remove(handle);
 }
 
 int32_t GuiButton::AddReleaseListener(Listener listener)
 {
-    m_ReleaseListeners.push_back({++m_LastHandle, std::move(listener)});
-    return m_LastHandle;
+    return m_ReleaseListeners.Add(std::move(listener));
 }
 
 void GuiButton::RemoveReleaseListener(int32_t handle)
 {
-    const auto at = std::find_if(m_ReleaseListeners.begin(), m_ReleaseListeners.end(),
-                                 [handle](const Entry& entry) { return entry.handle == handle; });
-    if (at != m_ReleaseListeners.end())
-        m_ReleaseListeners.erase(at);
+    m_ReleaseListeners.Remove(handle);
 }
 
 void GuiButton::SetAutorepeatOverrides(float delay, float interval, float fastInterval)
@@ -64,27 +54,16 @@ void GuiButton::SetAutorepeatOverrides(float delay, float interval, float fastIn
     m_AutorepeatFastIntervalOverride = fastInterval;
 }
 
-void GuiButton::Invoke(const std::vector<Entry>& listeners)
-{
-    // The listeners registered when the click fires, even if one of them changes the list.
-    const std::vector<Entry> snapshot = listeners;
-    for (const Entry& entry : snapshot)
-    {
-        if (entry.listener)
-            entry.listener();
-    }
-}
-
 void GuiButton::UniveralListener()
 {
     GameServices::ActiveTownStatistics().Clicks.Inc();
     Analytics::UIInteraction(this);
-    Invoke(m_Listeners);
+    m_Listeners.Invoke();
 }
 
 void GuiButton::UniveralReleaseListener()
 {
-    Invoke(m_ReleaseListeners);
+    m_ReleaseListeners.Invoke();
 }
 
 void GuiButton::PlayClickSound()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/GuiGame/GuiListenerList.h"
 #include "engine/Core/Routine.h"
 #include "engine/Core/RoutineScheduler.h"
 #include "engine/Core/Vector3.h"
@@ -74,8 +75,8 @@ public:
     void RemoveListener(int32_t handle);
     int32_t AddReleaseListener(Listener listener);
     void RemoveReleaseListener(int32_t handle);
-    size_t ListenerCount() const { return m_Listeners.size(); }
-    size_t ReleaseListenerCount() const { return m_ReleaseListeners.size(); }
+    size_t ListenerCount() const { return m_Listeners.Count(); }
+    size_t ReleaseListenerCount() const { return m_ReleaseListeners.Count(); }
 
     // One click: the active town's click counter, the analytics hook, then every click listener
     // registered when it fires, in registration order.
@@ -114,17 +115,10 @@ protected:
     void OnDisable() override;
 
 private:
-    struct Entry
-    {
-        int32_t handle;
-        Listener listener;
-    };
-
     bool IsLockedOut() const;
     Engine::Transform& ScaleTarget() const;
     void TakeInitScale();
     void PressScaleEffect(bool activate);
-    static void Invoke(const std::vector<Entry>& listeners);
     void StopRoutine(Engine::RoutineHandle& handle);
     bool IsRunning(Engine::RoutineHandle handle) const;
 
@@ -140,9 +134,8 @@ private:
     float m_AutorepeatIntervalOverride = -1.0f;
     float m_AutorepeatFastIntervalOverride = -1.0f;
     Engine::Vector3 m_InitScale = Engine::Vector3::One();
-    std::vector<Entry> m_Listeners;
-    std::vector<Entry> m_ReleaseListeners;
-    int32_t m_LastHandle = 0;
+    GuiListenerList<> m_Listeners;
+    GuiListenerList<> m_ReleaseListeners;
     int32_t m_Autorepeats = 0;
     bool m_Held = false;
     // The toolkit's click that follows a swallowed release is swallowed too.

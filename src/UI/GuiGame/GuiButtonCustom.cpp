@@ -3,8 +3,6 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/Image.h"
 
-#include <algorithm>
-
 namespace Ostrel::Game
 {
 
@@ -26,28 +24,18 @@ void GuiButtonCustom::OnCloned(const Engine::CloneMap& map)
 
 int32_t GuiButtonCustom::AddListener(CustomListener listener)
 {
-    m_CustomListeners.push_back({++m_LastCustomHandle, std::move(listener)});
-    return m_LastCustomHandle;
+    return m_CustomListeners.Add(std::move(listener));
 }
 
 void GuiButtonCustom::RemoveCustomListener(int32_t handle)
 {
-    const auto at = std::find_if(m_CustomListeners.begin(), m_CustomListeners.end(),
-                                 [handle](const Entry& entry) { return entry.handle == handle; });
-    if (at != m_CustomListeners.end())
-        m_CustomListeners.erase(at);
+    m_CustomListeners.Remove(handle);
 }
 
 void GuiButtonCustom::UniveralListener()
 {
     GuiButton::UniveralListener();
-    const std::vector<Entry> snapshot = m_CustomListeners;
-    const int32_t data = CustomData;
-    for (const Entry& entry : snapshot)
-    {
-        if (entry.listener)
-            entry.listener(data);
-    }
+    m_CustomListeners.Invoke(CustomData);
 }
 
 void GuiButtonCustom::SetDisabled(bool disabled)

@@ -31,7 +31,7 @@ public:
     using GuiButton::AddListener;
     int32_t AddListener(CustomListener listener);
     void RemoveCustomListener(int32_t handle);
-    size_t CustomListenerCount() const { return m_CustomListeners.size(); }
+    size_t CustomListenerCount() const { return m_CustomListeners.Count(); }
 
     // The plain click, then the custom listeners with CustomData.
     void UniveralListener() override;
@@ -49,19 +49,12 @@ protected:
     void OnCloned(const Engine::CloneMap& map) override;
 
 private:
-    struct Entry
-    {
-        int32_t handle;
-        CustomListener listener;
-    };
-
     Engine::Image* m_Image = nullptr;
     Engine::Image* m_InactiveImage = nullptr;
     Engine::Image* m_HighlightedImage = nullptr;
     Engine::Image* m_LockedImage = nullptr;
     bool m_Disabled = false;
-    std::vector<Entry> m_CustomListeners;
-    int32_t m_LastCustomHandle = 0;
+    GuiListenerList<int32_t> m_CustomListeners;
 };
 
 } // namespace Ostrel::Game
