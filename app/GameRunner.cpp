@@ -6,6 +6,7 @@
 
 #include "Game/MainScene.h"
 #include "Shared/FPSManager.h"
+#include "UI/GuiGame/Widgets/GuiScreensDemo.h"
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/Debug.h"
@@ -96,6 +97,7 @@ void RegisterScenes()
         Ostrel::Game::MainScene::Register();
     RegisterRenderDemo();
     RegisterGuiDemo();
+    Ostrel::Game::GuiScreensDemo::Register();
 }
 } // namespace
 
@@ -115,7 +117,9 @@ int RunGame(const Engine::LaunchOptions& options)
     if (!Engine::SceneManager::IsSceneRegistered(scene))
     {
         std::cerr << "marigold: there is no scene '" << scene << "' (known: " << MainSceneName << ", "
-                  << RenderDemoSceneName << ", " << GuiDemoSceneName << ")\n";
+                  << RenderDemoSceneName << ", " << GuiDemoSceneName << ", "
+                  << Ostrel::Game::GuiScreensDemo::MainSceneName << ", "
+                  << Ostrel::Game::GuiScreensDemo::StartSceneName << ")\n";
         return 2;
     }
 

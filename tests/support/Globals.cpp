@@ -45,6 +45,8 @@
 #include "Plugins/AccountManager/AccountManager3.h"
 #include "Plugins/AccountManager/GooglePlayGames.h"
 #include "Plugins/CloudDatabase/CloudDatabase.h"
+#include "UI/GuiGame/GuiButton.h"
+#include "UI/GuiGame/GuiServices.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
 #endif
 #ifdef MARIGOLD_TEST_ECONOMY
@@ -144,6 +146,10 @@ void ResetGlobals()
     LargeNumberDisplay::Reset();
     SimPort::ResetSharedState();
     SimUnit::ResetPlayerHelp();
+#endif
+#ifdef MARIGOLD_TEST_UI
+    Ostrel::Game::GuiServices::Reset();
+    Ostrel::Game::GuiButton::ResetStatics();
 #endif
     RunStartup();
 }

@@ -1,7 +1,20 @@
 #include "UI/GuiGame/GuiUtils.h"
 
+#include "Simulation/Services/GenericSettingsAccess.h"
+#include "Simulation/Settings/GenericSettings.h"
+
 namespace Ostrel::Game
 {
+
+Sprite GuiUtils::GetImage(E_Currency currencyType)
+{
+    return GenericSettingsAccess::Current().CurrencyImage(currencyType);
+}
+
+int32_t GuiUtils::GetName(E_Currency currencyType)
+{
+    return GenericSettingsAccess::Current().CurrencyName(currencyType);
+}
 
 bool GuiUtils::UpdateShortTime(int32_t currTime, int32_t& prevTime)
 {

@@ -1,0 +1,26 @@
+#include "UI/GuiGame/GuiExitGamePopup.h"
+
+#include "UI/GuiGame/GuiServices.h"
+#include "engine/Gui/Button.h"
+
+namespace Ostrel::Game
+{
+
+void GuiExitGamePopup::OnPreopen()
+{
+    m_OnOk.Bind(m_Parts.Ok,
+                [this]
+                {
+                    Close();
+                    GuiServices::Quit();
+                });
+    m_OnCancel.Bind(m_Parts.Cancel, [this] { Close(); });
+}
+
+void GuiExitGamePopup::OnClosed()
+{
+    m_OnOk.Unbind();
+    m_OnCancel.Unbind();
+}
+
+} // namespace Ostrel::Game

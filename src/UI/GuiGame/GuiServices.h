@@ -1,0 +1,79 @@
+#pragma once
+
+#include "UI/InputBlockLayer.h"
+
+#include <functional>
+#include <memory>
+
+namespace Engine
+{
+class Camera;
+class GameObject;
+} // namespace Engine
+
+namespace Ostrel::Game
+{
+
+// The lifecycle registry of the HUD widgets that live under a screen manager (status bar, action
+// bar, booster bar): the manager hands it its own object at game-init, and the registry finds the
+// widgets below it and runs their passes. This default knows no widgets and does nothing.
+class IGuiFrameworkRegistry
+{
+public:
+    virtual ~IGuiFrameworkRegistry() = default;
+
+    // Registers every lifecycle widget below root, inactive ones included, in hierarchy order.
+    virtual void RegisterUnder(Engine::GameObject& /*root*/) {}
+    virtual void GameInit() {}
+    virtual void GameStart() {}
+    virtual void GameUpdate(float /*deltaTime*/, float /*unscaledDeltaTime*/) {}
+    virtual void OnActivate() {}
+    virtual void OnDeactivate() {}
+    virtual void GameDeinit() {}
+};
+
+// What the screens reach of the game root and of the subsystems above them, each behind a narrow
+// seam with a safe default. The main-scene root installs the real ones at start-up and removes them
+// when it ends; tests install fakes the same way. Main thread only.
+class GuiServices
+{
+public:
+    using SceneBlocker = std::function<void(bool block, InputBlockLayer layer)>;
+    using FadeQuery = std::function<bool()>;
+    using QuitHandler = std::function<void()>;
+    using CameraProvider = std::function<Engine::Camera*()>;
+    using RegistryFactory = std::function<std::unique_ptr<IGuiFrameworkRegistry>()>;
+
+    // Blocks or unblocks the town's scrolling and scene taps for a layer (the root's
+    // Game::BlockSceneInteractions). Default: nothing.
+    static void BlockSceneInteractions(bool block, InputBlockLayer layer);
+    static void SetSceneBlocker(SceneBlocker blocker);
+
+    // The tutorial's screen side, as the back key needs it: whether a tutorial director exists (it
+    // belongs to the main scene, so until then the back key does nothing) and whether its active
+    // step shows a full-screen fade. Installing a query says a director exists; an empty one says
+    // none does (the default).
+    static bool TutorialDirectorExists();
+    static bool HasActiveStepWithFade();
+    static void SetTutorialFadeQuery(FadeQuery query);
+
+    // Leaves the game as the exit popup's OK asks (the root's Game::Quit). Default: the engine's
+    // quit.
+    static void Quit();
+    static void SetQuitHandler(QuitHandler handler);
+
+    // The camera that sees the port (the root's game camera), for flyovers that start at a world
+    // object. Default: none, so the scene's main camera is used.
+    static Engine::Camera* GameCamera();
+    static void SetGameCameraProvider(CameraProvider provider);
+
+    // Makes the HUD registry of each screen manager at its game-init. Default: the registry that
+    // knows no widgets.
+    static std::unique_ptr<IGuiFrameworkRegistry> MakeFrameworkRegistry();
+    static void SetFrameworkRegistryFactory(RegistryFactory factory);
+
+    // Every seam back to its default (between tests, and when the root ends).
+    static void Reset();
+};
+
+} // namespace Ostrel::Game
