@@ -80,7 +80,7 @@ function(marigold_test name)
         NO_PRETTY_VALUES
         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "MARIGOLD_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+        PROPERTIES ENVIRONMENT "MARIGOLD_SOURCE_DIR=${CMAKE_SOURCE_DIR}" LABELS ${name})
 endfunction()
 
 # marigold_bench(name DIR folder [DEPS target...]): one Google Benchmark program per area.

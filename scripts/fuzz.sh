@@ -6,7 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
-bash scripts/build.sh fuzz
+# Only the fuzz targets and the libraries they link are built, not the game.
+targets=()
+for source in tests/fuzz/fuzz_*.cpp; do targets+=("$(basename "$source" .cpp)"); done
+bash scripts/build.sh fuzz "${targets[@]}"
 root=$(pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/marigold-fuzz-XXXXXX")
 for target in "$root"/build/fuzz/tests/fuzz/fuzz_*; do

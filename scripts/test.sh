@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
-# Builds one preset (default when none is named) and runs every test through ctest.
+# Builds one preset (default when none is named) and runs its tests through ctest:
+#   scripts/test.sh [preset] [test program...]
+# With test programs named (engine_tests, plugins_tests, ...), only those are built and run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}
-bash scripts/build.sh "$preset"
-ctest --preset "$preset"
+shift || true
+bash scripts/build.sh "$preset" "$@"
+if [[ $# -gt 0 ]]; then
+    labels=$(IFS='|'; echo "$*")
+    ctest --preset "$preset" -L "^(${labels})\$"
+else
+    ctest --preset "$preset"
+fi

@@ -173,6 +173,15 @@ const std::vector<JsonValue::Member>& NoMembers()
 
 } // namespace
 
+JsonValue::JsonValue() = default;
+JsonValue::JsonValue(bool value) : m_Kind(Kind::Bool), m_Bool(value) {}
+JsonValue::JsonValue(int32_t value) : m_Kind(Kind::Integer), m_Integer(value) {}
+JsonValue::JsonValue(int64_t value) : m_Kind(Kind::Integer), m_Integer(value) {}
+JsonValue::JsonValue(double value) : m_Kind(Kind::Double), m_Double(value) {}
+JsonValue::JsonValue(std::string value) : m_Kind(Kind::String), m_String(std::move(value)) {}
+JsonValue::JsonValue(std::string_view value) : m_Kind(Kind::String), m_String(value) {}
+JsonValue::JsonValue(const char* value) : m_Kind(Kind::String), m_String(value) {}
+
 JsonValue JsonValue::Object()
 {
     JsonValue value;

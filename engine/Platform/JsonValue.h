@@ -36,14 +36,15 @@ public:
         int32_t MaxDepth = 64;
     };
 
-    JsonValue() = default;
-    explicit JsonValue(bool value) : m_Kind(Kind::Bool), m_Bool(value) {}
-    explicit JsonValue(int32_t value) : m_Kind(Kind::Integer), m_Integer(value) {}
-    explicit JsonValue(int64_t value) : m_Kind(Kind::Integer), m_Integer(value) {}
-    explicit JsonValue(double value) : m_Kind(Kind::Double), m_Double(value) {}
-    explicit JsonValue(std::string value) : m_Kind(Kind::String), m_String(std::move(value)) {}
-    explicit JsonValue(std::string_view value) : m_Kind(Kind::String), m_String(value) {}
-    explicit JsonValue(const char* value) : m_Kind(Kind::String), m_String(value) {}
+    // Defined where Member is complete: a vector of an incomplete type may not be built inline.
+    JsonValue();
+    explicit JsonValue(bool value);
+    explicit JsonValue(int32_t value);
+    explicit JsonValue(int64_t value);
+    explicit JsonValue(double value);
+    explicit JsonValue(std::string value);
+    explicit JsonValue(std::string_view value);
+    explicit JsonValue(const char* value);
     static JsonValue Object();
     static JsonValue Array();
 
