@@ -74,6 +74,9 @@ function(marigold_test name)
     target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/Globals.cpp)
     target_compile_definitions(${name} PRIVATE ${libraries})
     marigold_warnings(${name})
+    # Test code is mostly assertion macros: line tables are enough for its stack traces, and a
+    # lighter optimisation halves its compile time while the libraries it tests stay optimised.
+    target_compile_options(${name} PRIVATE -g1 $<$<CONFIG:RelWithDebInfo>:-O1>)
     # The ctest names are the test names (every parameterised case names itself), never the
     # bytes of a parameter, so they stay the same from build to build.
     gtest_discover_tests(${name}
