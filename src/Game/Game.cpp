@@ -615,12 +615,12 @@ bool Game::ShowPort(const SettingsID& portID)
     Town* town = FindTown(portID);
     if (town == nullptr)
     {
-        // A saved region that names a port no longer configured opens the first town there is,
-        // else the map.
+        // A saved region that names a port no longer configured opens the initial port, else the
+        // map.
         Shared::Log::ErrorAlways(std::string_view("Game: there is no town " + portID.ToString()));
-        if (!m_TownList.empty())
-            town = m_TownList.front();
-        else
+        const GenericSettings* generic = Generic();
+        town = generic != nullptr ? FindTown(generic->InitialPort) : nullptr;
+        if (town == nullptr)
             return ShowMap();
     }
     m_Switching = true;
@@ -793,6 +793,9 @@ void Game::Quit()
             Shared::Log::InfoAlways(" === Game.OnQuit()");
             s_Instance->OnQuit();
         }
+        // The process ends without further callbacks: the game is saved before it goes.
+        else if (s_User)
+            s_User->SaveAtQuit();
         Shared::Log::InfoAlways(" === AndroidUtils.ForceExit()");
         Shared::AndroidUtils::ForceExit(0);
         return;
