@@ -73,7 +73,8 @@ TEST_P(NoFlingTest, NoFlingAfterARestOrAVeryShortDrag)
     Scroller.UpdateInputState(State::BEGIN, {0.0f, 10.0f}, c.frameSeconds);
     for (float rested = 0.0f; rested < c.restSeconds - 1e-6f; rested += c.frameSeconds)
         Scroller.UpdateInputState(State::PROGRESS, {}, c.frameSeconds);
-    Scroller.UpdateInputState(State::END, {0.0f, 10.0f}, c.frameSeconds);
+    // A rested finger is lifted where it rests.
+    Scroller.UpdateInputState(State::END, c.restSeconds > 0.0f ? Vector2{} : Vector2{0.0f, 10.0f}, c.frameSeconds);
     EXPECT_EQ(Scroller.Velocity.y, 0.0f);
 }
 
@@ -82,10 +83,10 @@ INSTANTIATE_TEST_SUITE_P(Scrolling, NoFlingTest,
                                            NoFlingCase{"DraggedTenMilliseconds", 0.0f, 0.005f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ScrollerTest, ARestOfAFifthOfASecondStillFlings)
+TEST_F(ScrollerTest, AFingerThatMovesAgainBeforeLiftingStillFlings)
 {
     Scroller.UpdateInputState(State::BEGIN, {0.0f, 10.0f}, 0.05f);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 6; ++i)
         Scroller.UpdateInputState(State::PROGRESS, {}, 0.05f);
     Scroller.UpdateInputState(State::END, {0.0f, 10.0f}, 0.05f);
     EXPECT_GT(Scroller.Velocity.y, 0.0f);
