@@ -66,10 +66,9 @@ Port::Port()
     m_SceneRaycasters.reserve(SCENE_RAYCASTER_CAPACITY);
 }
 
-Port::~Port()
-{
-    Unsubscribe();
-}
+// The town's economy may already be gone when the scene object goes (the town is dropped at quit,
+// the scene later): the destructor leaves it alone, and the subscription checks that the port lives.
+Port::~Port() = default;
 
 // ---- assembly --------------------------------------------------------------------------------
 
@@ -302,7 +301,11 @@ void Port::Subscribe()
     Unsubscribe();
     if (m_SimPort != nullptr)
         m_DockCountSubscription = m_SimPort->OnDockCountChanged.Subscribe(
-            [this](int32_t activeDocks) { ActiveDocksCountChanged(activeDocks); });
+            [this, alive = std::weak_ptr<int32_t>(m_Alive)](int32_t activeDocks)
+            {
+                if (!alive.expired())
+                    ActiveDocksCountChanged(activeDocks);
+            });
 }
 
 void Port::Unsubscribe()

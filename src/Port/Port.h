@@ -9,6 +9,7 @@
 #include "engine/Core/Vector3.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -159,6 +160,8 @@ private:
     std::vector<Engine::BaseRaycaster*> m_SceneRaycasters;
     bool m_OfflineMoneyAfterGameStart = true;
     int32_t m_DockCountSubscription = 0;
+    // The liveness token of the dock-count subscription.
+    std::shared_ptr<int32_t> m_Alive = std::make_shared<int32_t>(0);
 };
 
 } // namespace Ostrel::Game

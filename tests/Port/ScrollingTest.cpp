@@ -74,7 +74,8 @@ TEST_P(NoFlingTest, NoFlingAfterARestOrAVeryShortDrag)
     for (float rested = 0.0f; rested < c.restSeconds - 1e-6f; rested += c.frameSeconds)
         Scroller.UpdateInputState(State::PROGRESS, {}, c.frameSeconds);
     // A rested finger is lifted where it rests.
-    Scroller.UpdateInputState(State::END, c.restSeconds > 0.0f ? Vector2{} : Vector2{0.0f, 10.0f}, c.frameSeconds);
+    Scroller.UpdateInputState(State::END, c.restSeconds > 0.0f ? Vector2{} : Vector2{0.0f, 10.0f},
+                              c.frameSeconds);
     EXPECT_EQ(Scroller.Velocity.y, 0.0f);
 }
 
