@@ -5,6 +5,10 @@
 #include "Plugins/Analytics/AnalyticsSender.h"
 #include "Plugins/Notifications/MobileNotifications.h"
 #include "Plugins/RemoteConfig/RemoteConfig.h"
+#include "Port/GameCamera.h"
+#include "Port/InputTouch.h"
+#include "Port/Port.h"
+#include "Port/PortServices.h"
 #include "Port/SceneCache.h"
 #include "Port/Town.h"
 #include "Port/WorldMap/WorldMap.h"
@@ -245,6 +249,9 @@ void Game::InstallSeams()
     SettingsContext::Install(&SettingsOfTheRun());
     GameServices::SetPurchases(std::make_shared<RootPurchaseServices>());
     Analytics::SetUserInfoProvider(PlayerInfo);
+    PortServices::SetResourceCache(m_Cache.get());
+    PortServices::SetRegionSwitches([this](const SettingsID& port) { return ShowPort(port); },
+                                    [this] { return SwitchGameRegions(); });
     UserData::SetAvailableTowns(
         [this]
         {
@@ -260,6 +267,7 @@ void Game::InstallSeams()
 
 void Game::UninstallSeams()
 {
+    PortServices::Reset();
     UserData::SetAvailableTowns({});
     Analytics::SetUserInfoProvider({});
     PlayerComponents::Uninstall();
@@ -330,9 +338,25 @@ void Game::PrepareTown(const SettingsID& portID, int32_t portIndex)
     const bool initial = generic != nullptr && portID == generic->InitialPort;
     if (!world.Exist(portID))
         world.Contruct(portID, initial ? 1 : -1);
+    // The town's own instance of the port scene, named after the port.
+    ::Ostrel::Game::Port* port = nullptr;
+    if (m_PortTemplate != nullptr)
+    {
+        if (const auto* portTemplate = m_PortTemplate->GetComponent<::Ostrel::Game::Port>())
+        {
+            port = Engine::GameObject::Instantiate(*portTemplate);
+            port->GetGameObject().SetName(portID.ToString());
+        }
+        else
+            Shared::Log::ErrorAlways(std::string_view("Game: the port scene template has no port"));
+    }
     auto town = std::make_unique<Town>();
-    if (!town->Prepare(portID, world, *m_BoosterManager, *m_ArtifactManager, portIndex, initial))
+    if (!town->Prepare(portID, world, *m_BoosterManager, *m_ArtifactManager, port, portIndex, initial))
+    {
+        if (port != nullptr)
+            Engine::Object::Destroy(&port->GetGameObject());
         return;
+    }
     m_BoosterManager->AddTown(*town);
     m_TownList.push_back(town.get());
     m_Towns.push_back(std::move(town));
@@ -591,12 +615,12 @@ bool Game::ShowPort(const SettingsID& portID)
     Town* town = FindTown(portID);
     if (town == nullptr)
     {
-        // A saved region that names a port no longer configured opens the first town there is,
-        // else the map.
+        // A saved region that names a port no longer configured opens the initial port, else the
+        // map.
         Shared::Log::ErrorAlways(std::string_view("Game: there is no town " + portID.ToString()));
-        if (!m_TownList.empty())
-            town = m_TownList.front();
-        else
+        const GenericSettings* generic = Generic();
+        town = generic != nullptr ? FindTown(generic->InitialPort) : nullptr;
+        if (town == nullptr)
             return ShowMap();
     }
     m_Switching = true;
@@ -615,6 +639,11 @@ bool Game::SwitchGameRegions()
     if (m_ActiveRegion != nullptr && m_ActiveRegion == WorldMap())
         return ShowPort(m_LastTown);
     return ShowMap();
+}
+
+void Game::SetPortTemplate(std::unique_ptr<Engine::GameObject> portTemplate)
+{
+    m_PortTemplate = std::move(portTemplate);
 }
 
 void Game::SetWorldMap(::Ostrel::Game::WorldMap* map)
@@ -649,7 +678,7 @@ void Game::ActivateRegion(IGameRegion& region)
 {
     m_ActiveTown = dynamic_cast<Town*>(&region);
     m_ActiveRegion = &region;
-    region.Activate(nullptr, nullptr);
+    region.Activate(m_Camera.Get(), m_Input.Get());
     if (UserStatistics* statistics = s_User->Get<UserStatistics>())
     {
         statistics->Activate(region.ID());
@@ -764,6 +793,9 @@ void Game::Quit()
             Shared::Log::InfoAlways(" === Game.OnQuit()");
             s_Instance->OnQuit();
         }
+        // The process ends without further callbacks: the game is saved before it goes.
+        else if (s_User)
+            s_User->SaveAtQuit();
         Shared::Log::InfoAlways(" === AndroidUtils.ForceExit()");
         Shared::AndroidUtils::ForceExit(0);
         return;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Game/GameSubsystems.h"
+#include "Port/GameCamera.h"
 #include "Port/IGameRegion.h"
+#include "Port/InputTouch.h"
 #include "Shared/DateTime.h"
 #include "Shared/SettingsID.h"
 #include "Simulation/Numbers/LargeNumber.h"
@@ -30,6 +32,7 @@ namespace Ostrel::Game
 
 class CommoditySettings;
 class GameBlackBoard;
+class Port;
 class IGameUnlocks;
 class Town;
 class User;
@@ -156,6 +159,13 @@ public:
     // the game starts).
     void SetWorldMap(::Ostrel::Game::WorldMap* map);
     void SetCameraObject(Engine::GameObject* camera) { m_CameraObject = camera; }
+    // The world camera and the touch input that the active region binds, and the port scene
+    // template instantiated once per town (the root keeps it; nullptr: towns without a scene).
+    void SetCamera(GameCamera* camera) { m_Camera = camera; }
+    void SetInput(InputTouch* input) { m_Input = input; }
+    void SetPortTemplate(std::unique_ptr<Engine::GameObject> portTemplate);
+    GameCamera* Camera() const { return m_Camera.Get(); }
+    InputTouch* Input() const { return m_Input.Get(); }
 
     // The root's statics back to a fresh process (between tests).
     static void ResetStatics();
@@ -224,6 +234,9 @@ private:
     // The map is a scene object: it may go before the root when the scene is torn down.
     Engine::WeakRef<::Ostrel::Game::WorldMap> m_WorldMap;
     Engine::GameObject* m_CameraObject = nullptr;
+    Engine::WeakRef<GameCamera> m_Camera;
+    Engine::WeakRef<InputTouch> m_Input;
+    std::unique_ptr<Engine::GameObject> m_PortTemplate;
     Shared::DateTime m_PauseTime;
     // The owner of the intro's frame-rate request.
     std::shared_ptr<int32_t> m_FpsOwner = std::make_shared<int32_t>(0);

@@ -1,5 +1,10 @@
 #include "Port/Town.h"
 
+#include "Port/Port.h"
+#include "Port/PortBuilder.h"
+#include "Port/PortServices.h"
+#include "Shared/Log.h"
+#include "Shared/WaitFor.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameBlackBoard.h"
@@ -9,23 +14,31 @@
 #include "Simulation/Stats/Statistics.h"
 #include "Simulation/Units/SimDock.h"
 #include "User/UserWorld.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 
 #include <algorithm>
 
 namespace Ostrel::Game
 {
+namespace
+{
+
+Engine::Routine RateMeAfterWelcome()
+{
+    co_yield Shared::WaitFor::Seconds(Town::RATE_ME_DELAY);
+    PortServices::ShowRateMePopup();
+}
+
+} // namespace
 
 Town::Town() = default;
 
-Town::~Town()
-{
-    if (m_SimPort && m_DockCountChanged != 0)
-        m_SimPort->OnDockCountChanged.Unsubscribe(m_DockCountChanged);
-}
+Town::~Town() = default;
 
 bool Town::Prepare(const Shared::SettingsID& portID, UserWorld& world, BoosterManager& boosterManager,
-                   IArtifactManager& artifactManager, int32_t portIndex, bool isInitialPort)
+                   IArtifactManager& artifactManager, ::Ostrel::Game::Port* port, int32_t portIndex,
+                   bool isInitialPort)
 {
     SetID(portID);
     GameSettings* settings = GameSettings::Instance();
@@ -36,8 +49,14 @@ bool Town::Prepare(const Shared::SettingsID& portID, UserWorld& world, BoosterMa
     m_SaveLoadData->Port.InitDocks(m_Settings->DockCount());
     m_SimPort = std::make_unique<::SimPort>(*m_Settings, boosterManager, artifactManager, portIndex,
                                             *m_SaveLoadData, isInitialPort);
-    m_DockCountChanged =
-        m_SimPort->OnDockCountChanged.Subscribe([this](int32_t activeDocks) { PublishDocks(activeDocks); });
+    if (port == nullptr)
+        return true;
+    port->ParentTown = this;
+    m_Port = PortBuilder::Initialize(*port, *m_Settings, *m_SimPort, m_TutorialData);
+    for (GameFramework* object : port->GetGameObject().GetComponentsInChildren<GameFramework>())
+        Register(object);
+    // The scene is shown only while the town is.
+    port->GetGameObject().SetActive(false);
     return true;
 }
 
@@ -48,13 +67,26 @@ bool Town::IsAvailable() const
 
 Engine::Rect Town::GameArea() const
 {
-    return {};
+    return Port() != nullptr ? Port()->GameArea
+                             : Engine::Rect(::Ostrel::Game::Port::PORT_X_POS, 0.0f, 0.0f, 0.0f);
+}
+
+int32_t Town::DockPanelCount() const
+{
+    if (!m_SimPort)
+        return 0;
+    int32_t working = 0;
+    for (const std::unique_ptr<SimDock>& dock : m_SimPort->Docks())
+        working += dock->IsActiveOrRebuilding() ? 1 : 0;
+    return std::min(working + 1, int32_t(m_SimPort->Docks().size()));
 }
 
 void Town::GameInit()
 {
     if (m_SimPort)
         m_SimPort->GameInit();
+    if (Port() != nullptr)
+        Port()->GameInit();
     GameRegion::GameInit();
 }
 
@@ -70,6 +102,8 @@ void Town::GameUpdate()
     const float deltaTime = Engine::Time::DeltaTime();
     if (m_SimPort)
         m_SimPort->GameUpdate(deltaTime);
+    if (Port() != nullptr)
+        Port()->GameUpdate(deltaTime);
     GameRegion::GameUpdate();
     if (m_SaveLoadData != nullptr && m_SaveLoadData->Statistics != nullptr)
         m_SaveLoadData->Statistics->GameplayTime.Add(double(deltaTime));
@@ -77,6 +111,8 @@ void Town::GameUpdate()
 
 void Town::GameDone()
 {
+    if (Port() != nullptr)
+        Port()->GameDeinit();
     if (m_SimPort)
         m_SimPort->GameDeinit();
     GameRegion::GameDone();
@@ -86,13 +122,16 @@ void Town::Activate(GameCamera* camera, InputTouch* input)
 {
     if (m_SimPort)
     {
-        int32_t working = 0;
-        for (const std::unique_ptr<SimDock>& dock : m_SimPort->Docks())
-            working += dock->IsActiveOrRebuilding() ? 1 : 0;
         // Published before the simulation activates, so that it reads this town's docks, not the
-        // ones of the town shown before.
-        PublishDocks(working);
+        // ones the town shown before left there.
+        GameServices::BlackBoard().SetActiveDocksCount(DockPanelCount());
         m_SimPort->OnActivate();
+    }
+    if (Port() != nullptr)
+    {
+        Port()->GetGameObject().SetActive(true);
+        Port()->OnActivate();
+        Port()->ResizeDocks();
     }
     GameRegion::Activate(camera, input);
     CheckUnlock();
@@ -101,8 +140,13 @@ void Town::Activate(GameCamera* camera, InputTouch* input)
 void Town::Deactivate()
 {
     GameRegion::Deactivate();
+    // The waiting offline money is paid before the simulation clears the time it is made of.
+    if (Port() != nullptr)
+        Port()->OnDeactivate();
     if (m_SimPort)
         m_SimPort->OnDeactivate();
+    if (Port() != nullptr)
+        Port()->GetGameObject().SetActive(false);
 }
 
 void Town::GamePaused()
@@ -115,20 +159,48 @@ void Town::GameUnpaused()
 {
     if (m_SimPort)
         m_SimPort->GameUnpaused();
+    if (Port() != nullptr)
+        Port()->GameUnpaused();
 }
 
-void Town::PublishDocks(int32_t activeDocks)
+void Town::Promote()
 {
-    if (!m_SimPort)
+    if (!m_SimPort || m_Settings == nullptr || m_SaveLoadData == nullptr)
         return;
-    const auto docks = int32_t(m_SimPort->Docks().size());
-    const int32_t panels = std::clamp(activeDocks + 1, 0, docks);
-    GameBlackBoard& board = GameServices::BlackBoard();
-    board.ClearDocksVisibility(size_t(docks));
-    std::vector<bool>& visibility = board.DocksVisibility();
-    for (int32_t i = 0; i < std::min(panels, VISIBLE_DOCKS); ++i)
-        visibility[size_t(i)] = true;
-    board.SetActiveDocksCount(panels);
+    if (Port() != nullptr)
+        Port()->GameDeinit();
+    m_SimPort->Prepromote();
+    m_SimPort->GameDeinit();
+    m_SaveLoadData->PromoteAndClear();
+    m_SaveLoadData->Port.InitDocks(m_Settings->DockCount());
+    m_SimPort->Promote(*m_Settings, *m_SaveLoadData);
+    if (Port() != nullptr)
+    {
+        PortBuilder::Initialize(*Port(), *m_Settings, *m_SimPort, m_TutorialData);
+        Port()->GameInit();
+    }
+    m_SaveLoadData->ForceSave();
+}
+
+void Town::CheckUnlock()
+{
+    if (m_Settings == nullptr || m_SaveLoadData == nullptr || m_Settings->WelcomeReward.Amount().IsZero())
+        return;
+    if (m_SaveLoadData->UnlockRewardClaimed)
+        return;
+    const bool coalTown = ID() == PortSettings::KABANA;
+    // The screen answers later: the town is checked to be alive first.
+    PortServices::OpenTownUnlockedScreen(ID(),
+                                         [this, alive = std::weak_ptr<int32_t>(m_Alive), coalTown]
+                                         {
+                                             if (alive.expired())
+                                                 return;
+                                             m_SaveLoadData->UnlockRewardClaimed = true;
+                                             m_SaveLoadData->ForceSave();
+                                             if (coalTown && Port() != nullptr &&
+                                                 Port()->GetGameObject().ActiveInHierarchy())
+                                                 Port()->StartCoroutine(RateMeAfterWelcome());
+                                         });
 }
 
 } // namespace Ostrel::Game

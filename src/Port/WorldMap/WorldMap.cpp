@@ -1,7 +1,15 @@
 #include "Port/WorldMap/WorldMap.h"
 
+#include "Port/GameCamera.h"
+#include "Port/PortServices.h"
+#include "Shared/Coroutines.h"
+#include "Shared/Log.h"
+#include "Shared/WaitFor.h"
+#include "User/UserRewards.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
+#include "engine/Core/Transform.h"
+#include "engine/Input/Collider2D.h"
 
 namespace Ostrel::Game
 {
@@ -12,21 +20,65 @@ const Shared::SettingsID& WorldMap::WorldMapID()
     return id;
 }
 
-WorldMap::WorldMap() = default;
+WorldMap::WorldMap() : m_WorldMapUI(std::make_unique<IWorldMapUI>()) {}
 
-void WorldMap::Activate(GameCamera*, InputTouch*)
+WorldMap::~WorldMap()
 {
+    if (m_RewardsRoutine)
+        Shared::Coroutines::Stop(m_RewardsRoutine);
+}
+
+void WorldMap::SetWorldMapUI(std::unique_ptr<IWorldMapUI> ui)
+{
+    m_WorldMapUI = ui != nullptr ? std::move(ui) : std::make_unique<IWorldMapUI>();
+}
+
+void WorldMap::SetPlayer(UserRewards* rewards, const std::vector<Town*>* towns)
+{
+    m_Rewards = rewards;
+    m_Towns = towns;
+}
+
+void WorldMap::Activate(GameCamera* camera, InputTouch* input)
+{
+    if (camera != nullptr)
+    {
+        const Engine::Vector3 position = GetTransform().Position();
+        camera->SetCameraPos({position.x, position.y});
+        if (m_CameraSize != nullptr)
+        {
+            // The camera-size box's position is the area's corner, its size the area's size.
+            const Engine::Vector3 corner = m_CameraSize->GetTransform().Position();
+            const Engine::Vector2 size = m_CameraSize->Size();
+            camera->Initialize(Engine::Rect(corner.x, corner.y, size.x, size.y), false);
+        }
+    }
+    m_CameraPanning.Activate(camera, input, m_CameraArea);
+    if (m_MapArt != nullptr)
+        m_MapArt->SetActive(true);
+    m_WorldMapUI->Activate();
     m_IsActive = true;
+    if (m_RewardsRoutine)
+        Shared::Coroutines::Stop(m_RewardsRoutine);
+    m_RewardsRoutine = Shared::Coroutines::Start(PendingRewards(), true);
 }
 
 void WorldMap::Deactivate()
 {
     m_IsActive = false;
+    m_CameraPanning.Deactivate();
+    m_WorldMapUI->Deactivate();
+    if (m_MapArt != nullptr)
+        m_MapArt->SetActive(false);
 }
 
 void WorldMap::GameUpdate()
 {
-    m_GameFrameworkManager.GameUpdate(Engine::Time::DeltaTime(), Engine::Time::UnscaledDeltaTime());
+    const float deltaTime = Engine::Time::DeltaTime();
+    const float unscaledDeltaTime = Engine::Time::UnscaledDeltaTime();
+    m_GameFrameworkManager.GameUpdate(deltaTime, unscaledDeltaTime);
+    m_WorldMapUI->GameUpdate(deltaTime, unscaledDeltaTime);
+    m_CameraPanning.Update();
 }
 
 void WorldMap::GameInit()
@@ -34,16 +86,68 @@ void WorldMap::GameInit()
     for (GameFramework* object : GetGameObject().GetComponentsInChildren<GameFramework>())
         m_GameFrameworkManager.Register(object);
     m_GameFrameworkManager.GameInit();
+    m_WorldMapUI->GameInit();
 }
 
 void WorldMap::GameStart()
 {
     m_GameFrameworkManager.GameStart();
+    m_WorldMapUI->GameStart();
 }
 
 void WorldMap::GameDone()
 {
     m_GameFrameworkManager.GameDeinit();
+    m_WorldMapUI->GameDone();
+}
+
+bool WorldMap::CanShowRewardScreen() const
+{
+    return !PortServices::IsScreenOpen();
+}
+
+Engine::Routine WorldMap::PendingRewards()
+{
+    if (m_Rewards == nullptr || m_Rewards->New().empty())
+        co_return;
+    co_yield Shared::WaitFor::Seconds(REWARDS_FIRST_WAIT);
+    if (!m_IsActive)
+        co_return;
+    for (;;)
+    {
+        if (!CanShowRewardScreen())
+        {
+            co_yield Shared::WaitFor::Seconds(REWARDS_BUSY_WAIT);
+            continue;
+        }
+        co_yield Shared::WaitFor::Seconds(REWARDS_OPEN_WAIT);
+        if (!CanShowRewardScreen())
+        {
+            if (m_IsActive)
+                continue;
+            co_return;
+        }
+        break;
+    }
+    if (m_Rewards == nullptr || !m_IsActive || m_Rewards->New().empty())
+        co_return;
+    // Only the first collection is shown per opening of the map.
+    const UserRewards::Collection* collection = m_Rewards->New().front().get();
+    PortServices::OpenRewardScreen(*collection,
+                                   [rewards = m_Rewards, collection, alive = std::weak_ptr<int32_t>(m_Alive)]
+                                   {
+                                       if (alive.expired())
+                                           return;
+                                       // Claimed once, while the collection is still pending.
+                                       for (const auto& pending : rewards->New())
+                                       {
+                                           if (pending.get() != collection)
+                                               continue;
+                                           Shared::Log::WarningAlways("Claim rewards");
+                                           rewards->Claim(collection);
+                                           return;
+                                       }
+                                   });
 }
 
 } // namespace Ostrel::Game

@@ -1,48 +1,95 @@
 #pragma once
 
 #include "Port/IGameRegion.h"
+#include "Port/WorldMap/CameraPanning.h"
+#include "Port/WorldMap/WorldMapUI.h"
 #include "User/GameFramework.h"
 #include "engine/Core/Component.h"
+#include "engine/Core/Routine.h"
 
+#include <memory>
 #include <string>
+#include <vector>
+
+namespace Engine
+{
+class BoxCollider2D;
+class GameObject;
+} // namespace Engine
 
 namespace Ostrel::Game
 {
 
+class Town;
+class UserRewards;
+
 // The region of the world map, a component of the main scene. It runs the lifecycle objects found
 // on its object and its active children through its own registry, in the root's init, start and
-// done passes and in its per-frame update while it is the active region. The map's overlays,
-// camera panning and the pending-rewards routine come with the world map's scene. Main thread
-// only.
+// done passes and in its per-frame update while it is the active region. While active it fits the
+// camera to its camera box, pans with one finger inside its camera area (reopening centred where
+// it was first shown), shows its picture, and once open shows the first of the player's pending
+// reward collections as soon as no screen is open. Main thread only.
 class WorldMap final : public Engine::Component, public IGameRegion
 {
 public:
     static const Shared::SettingsID& WorldMapID();
     static constexpr const char* NAME = "WorldMap";
+    // The pending rewards: the first look after opening, the wait for a free screen, the wait
+    // before the reward screen opens.
+    static constexpr float REWARDS_FIRST_WAIT = 1.0f;
+    static constexpr float REWARDS_BUSY_WAIT = 1.0f;
+    static constexpr float REWARDS_OPEN_WAIT = 0.5f;
 
     WorldMap();
     WorldMap(const WorldMap&) = delete;
+    ~WorldMap() override;
 
     const Shared::SettingsID& ID() const override { return WorldMapID(); }
     const std::string& Name() const override { return m_Name; }
     void Activate(GameCamera* camera, InputTouch* input) override;
     void Deactivate() override;
-    // The registry's update pass with the engine's scaled and real frame times.
+    // The registry's update pass and the overlays' update with the engine's scaled and real frame
+    // times, then the panning's step.
     void GameUpdate() override;
 
     // Registers every lifecycle object on the map object and its active children, then the
-    // registry's init pass.
+    // registry's init pass and the overlays' init.
     void GameInit();
     void GameStart();
     void GameDone();
 
+    // The map's parts (set by the scene builder): the area that bounds panning, the box that sets
+    // the camera's size, and the picture shown while the map is active.
+    Engine::BoxCollider2D* m_CameraArea = nullptr;
+    Engine::BoxCollider2D* m_CameraSize = nullptr;
+    Engine::GameObject* m_MapArt = nullptr;
+    // The overlays; the default does nothing.
+    void SetWorldMapUI(std::unique_ptr<IWorldMapUI> ui);
+    IWorldMapUI& WorldMapUI() { return *m_WorldMapUI; }
+    // The player's pending rewards and the towns the map's pins open (both may be nullptr; both
+    // must outlive their use here).
+    void SetPlayer(UserRewards* rewards, const std::vector<Town*>* towns);
+    const std::vector<Town*>* Towns() const { return m_Towns; }
+
+    // No screen is open.
+    bool CanShowRewardScreen() const;
     bool IsActive() const { return m_IsActive; }
     GameFrameworkManager& FrameworkManager() { return m_GameFrameworkManager; }
+    CameraPanning& Panning() { return m_CameraPanning; }
 
 private:
+    Engine::Routine PendingRewards();
+
     std::string m_Name = NAME;
+    std::unique_ptr<IWorldMapUI> m_WorldMapUI;
+    CameraPanning m_CameraPanning;
     GameFrameworkManager m_GameFrameworkManager;
     bool m_IsActive = false;
+    UserRewards* m_Rewards = nullptr;
+    const std::vector<Town*>* m_Towns = nullptr;
+    Engine::RoutineHandle m_RewardsRoutine;
+    // The liveness token of the reward screen's answer.
+    std::shared_ptr<int32_t> m_Alive = std::make_shared<int32_t>(0);
 };
 
 } // namespace Ostrel::Game
