@@ -140,10 +140,10 @@ Engine::GameObject* AddInfoGroup(Engine::Transform& panel, std::string name, flo
                                  int32_t textId)
 {
     Engine::RectTransform* group =
-        GuiWidgets::AddRect(std::move(name), panel, GuiLayout::At({0.5f, 1.0f}, {0.0f, y}, {430.0f, 58.0f}));
+        GuiWidgets::AddRect(std::move(name), panel, GuiLayout::At({0.5f, 1.0f}, {0.0f, y}, {430.0f, 66.0f}));
     AddPicture(Of(group), "Icon", GuiLayout::At({0.0f, 0.5f}, {0.0f, 0.0f}, {46.0f, 46.0f}), icon);
     Shared::LocalizedText* text =
-        AddTextAt(Of(group), "Text", GuiLayout::Fill(58.0f, 0.0f, 0.0f, 0.0f), textId, 20.0f, GuiStyle::Ink,
+        AddTextAt(Of(group), "Text", GuiLayout::Fill(58.0f, 0.0f, 0.0f, 0.0f), textId, 19.0f, GuiStyle::Ink,
                   Engine::TextAnchor::MiddleLeft, false);
     text->SetWrap(true);
     return &group->GetGameObject();
@@ -296,14 +296,14 @@ GuiTownUnlockScreen* GuiRewardBuilders::BuildTownUnlockScreen(Engine::Transform&
     parts.TownImage = AddFramedPicture(panel, -88.0f, {440.0f, 250.0f});
     parts.TownDescription =
         AddParagraph(panel, "Description", GuiLayout::TopBand(348.0f, 70.0f, 36.0f), 0, 22.0f);
-    parts.InfoGroup1 = AddInfoGroup(panel, "Info 1", -428.0f, "Art/Icons/Coin", GuiRewardTextIds::TownInfo1);
-    parts.InfoGroup2 = AddInfoGroup(panel, "Info 2", -490.0f, "Art/Icons/Star", GuiRewardTextIds::TownInfo2);
+    parts.InfoGroup1 = AddInfoGroup(panel, "Info 1", -420.0f, "Art/Icons/Coin", GuiRewardTextIds::TownInfo1);
+    parts.InfoGroup2 = AddInfoGroup(panel, "Info 2", -494.0f, "Art/Icons/Star", GuiRewardTextIds::TownInfo2);
     parts.InfoGroupCoal =
-        AddInfoGroup(panel, "Info Coal", -428.0f, "Art/Icons/Coal", GuiRewardTextIds::CoalTownInfo);
-    AddTextAt(panel, "Main Goods", GuiLayout::At({0.5f, 1.0f}, {-60.0f, -566.0f}, {220.0f, 70.0f}),
+        AddInfoGroup(panel, "Info Coal", -420.0f, "Art/Icons/Coal", GuiRewardTextIds::CoalTownInfo);
+    AddTextAt(panel, "Main Goods", GuiLayout::At({0.5f, 1.0f}, {-60.0f, -574.0f}, {220.0f, 70.0f}),
               GuiRewardTextIds::MainGoods, 22.0f, GuiStyle::Copper, Engine::TextAnchor::MiddleRight);
     parts.TownResource =
-        AddPicture(panel, "Goods", GuiLayout::At({0.5f, 1.0f}, {90.0f, -560.0f}, {80.0f, 80.0f}));
+        AddPicture(panel, "Goods", GuiLayout::At({0.5f, 1.0f}, {90.0f, -568.0f}, {80.0f, 80.0f}));
 
     const StarLock lock = AddStarLock(panel, 36.0f);
     parts.LockedGroup = lock.Group;
