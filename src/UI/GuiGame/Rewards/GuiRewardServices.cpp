@@ -1,0 +1,65 @@
+#include "UI/GuiGame/Rewards/GuiRewardServices.h"
+
+#include "Simulation/Services/IArtifactManager.h"
+#include "User/PlayerComponents.h"
+#include "User/UserData.h"
+#include "User/UserWorld.h"
+
+#include <utility>
+
+namespace Ostrel::Game
+{
+
+namespace
+{
+std::shared_ptr<IGuiRewardServices>& Slot()
+{
+    static std::shared_ptr<IGuiRewardServices> services;
+    return services;
+}
+} // namespace
+
+GuiPlayerRewardServices::GuiPlayerRewardServices(const User& user, IArtifactManager* artifacts,
+                                                 PrestigeHandler prestige)
+    : m_User(user), m_Artifacts(artifacts), m_Prestige(std::move(prestige))
+{
+}
+
+int32_t GuiPlayerRewardServices::PlayerStars() const
+{
+    const std::optional<PlayerParts> parts = PlayerComponents::Parts(m_User);
+    return parts ? parts->Data.Stars() : 0;
+}
+
+bool GuiPlayerRewardServices::ClaimWelcomeReward(const Shared::SettingsID& townID)
+{
+    const std::optional<PlayerParts> parts = PlayerComponents::Parts(m_User);
+    return parts && parts->World.ClaimWelcomeReward(townID, parts->Data);
+}
+
+void GuiPlayerRewardServices::RegisterNewArtifact(IArtifact& artifact)
+{
+    if (m_Artifacts != nullptr)
+        m_Artifacts->RegisterNewArtifact(&artifact);
+}
+
+void GuiPlayerRewardServices::OnPrestigeChanged(int64_t prestige, int32_t textId)
+{
+    if (m_Prestige)
+        m_Prestige(prestige, textId);
+}
+
+IGuiRewardServices& GuiRewardServices::Current()
+{
+    std::shared_ptr<IGuiRewardServices>& services = Slot();
+    if (!services)
+        services = std::make_shared<IGuiRewardServices>();
+    return *services;
+}
+
+void GuiRewardServices::Set(std::shared_ptr<IGuiRewardServices> services)
+{
+    Slot() = std::move(services);
+}
+
+} // namespace Ostrel::Game
