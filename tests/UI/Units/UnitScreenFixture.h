@@ -27,6 +27,7 @@
 #include "UI/GuiGame/Units/GuiUnitScreenBuilders.h"
 #include "UI/GuiGame/Units/GuiUnitServices.h"
 #include "engine/Core/Prefs.h"
+#include "engine/Gui/Image.h"
 
 #include <map>
 #include <memory>
@@ -184,6 +185,8 @@ protected:
         m_Targets.Coal = &Box("Coal", hud->GetTransform(), {100.0f, 440.0f}, {40.0f, 40.0f})->GetTransform();
         m_Targets.Stars =
             &Box("Stars", hud->GetTransform(), {200.0f, 440.0f}, {40.0f, 40.0f})->GetTransform();
+        for (Engine::Image* image : hud->GetComponentsInChildren<Engine::Image>(true))
+            image->SetColor(Engine::Color::Clear());
         m_Main = Ostrel::Game::GuiScreenBuilders::BuildMainGui(m_Targets);
         auto* safe = m_Main->GetGameObject().GetComponentInChildren<Ostrel::Game::GuiSafeArea>(true);
         Ostrel::Game::GuiUnitScreenBuilders::BuildUnitScreens(safe->GetTransform());

@@ -28,8 +28,8 @@ namespace
 {
 constexpr Engine::Vector2 kPanel{510.0f, 900.0f};
 constexpr float kMargin = 26.0f;
-constexpr float kRowsTop = 448.0f;
-constexpr float kRowHeight = 66.0f;
+constexpr float kRowsTop = 404.0f;
+constexpr float kRowHeight = 62.0f;
 const Engine::Color kGain = GuiStyle::Hex(0x4a9a4f);
 
 Engine::GameObject* Hidden(Engine::RectTransform* rect)
@@ -248,7 +248,7 @@ GuiUnitScreenBuilders::BaseScreen GuiUnitScreenBuilders::BuildUpgradeScreenBase(
 
     // The unit's picture over its background.
     Engine::RectTransform* area =
-        GuiWidgets::AddRect("Picture", panel, GuiLayout::TopBand(86.0f, 250.0f, kMargin));
+        GuiWidgets::AddRect("Picture", panel, GuiLayout::TopBand(86.0f, 220.0f, kMargin));
     base.PictureArea = area;
     Engine::Transform& a = area->GetTransform();
     parts.Background =
@@ -260,7 +260,7 @@ GuiUnitScreenBuilders::BaseScreen GuiUnitScreenBuilders::BuildUpgradeScreenBase(
                              "Art/Units/Sea", Engine::Color::White(), Engine::Image::Type::Sliced);
     sea->SetRaycastTarget(false);
     parts.ShipBackground = Hidden(sea->GetRectTransform());
-    parts.Image = AddIcon(a, "Image", picture, {0.5f, 0.5f}, {0.0f, 0.0f}, {230.0f, 230.0f});
+    parts.Image = AddIcon(a, "Image", picture, {0.5f, 0.5f}, {0.0f, 0.0f}, {210.0f, 210.0f});
     Engine::RectTransform* sprite =
         GuiWidgets::AddRect("Live Picture", a, GuiLayout::Fill(20.0f, 10.0f, 20.0f, 10.0f));
     parts.GuiSprite = sprite->GetGameObject().AddComponent<GuiSpriteRenderer>();
@@ -271,10 +271,10 @@ GuiUnitScreenBuilders::BaseScreen GuiUnitScreenBuilders::BuildUpgradeScreenBase(
 
     // Level, bar and star track.
     parts.Level = GuiWidgets::AddText(
-        *GuiWidgets::AddRect("Level", panel, GuiLayout::TopBand(346.0f, 40.0f, kMargin + 4.0f)), 0, {}, 28.0f,
+        *GuiWidgets::AddRect("Level", panel, GuiLayout::TopBand(312.0f, 40.0f, kMargin + 4.0f)), 0, {}, 28.0f,
         GuiStyle::Ink, Engine::TextAnchor::MiddleLeft);
     Engine::RectTransform* bar =
-        GuiWidgets::AddRect("Progress Bar", panel, GuiLayout::TopBand(392.0f, 34.0f, kMargin + 40.0f));
+        GuiWidgets::AddRect("Progress Bar", panel, GuiLayout::TopBand(356.0f, 34.0f, kMargin + 40.0f));
     GuiWidgets::AddImage(*bar, "Art/Gui/Track", Engine::Color::White(), Engine::Image::Type::Sliced);
     Engine::RectTransform* fillArea =
         GuiWidgets::AddRect("Fill Area", bar->GetTransform(), GuiLayout::Fill(5.0f, 5.0f, 5.0f, 5.0f));
@@ -292,7 +292,7 @@ GuiUnitScreenBuilders::BaseScreen GuiUnitScreenBuilders::BuildUpgradeScreenBase(
 
     // The captain card: a captain's badge, or the empty card with its unlock level.
     Engine::RectTransform* captain =
-        GuiWidgets::AddRect("Captain", panel, GuiLayout::TopBand(654.0f, 104.0f, kMargin));
+        GuiWidgets::AddRect("Captain", panel, GuiLayout::TopBand(596.0f, 96.0f, kMargin));
     base.CaptainArea = captain;
     GuiWidgets::AddImage(*captain, "Art/Gui/Card", Engine::Color::White(), Engine::Image::Type::Sliced)
         ->SetRaycastTarget(false);
@@ -318,16 +318,15 @@ GuiUnitScreenBuilders::BaseScreen GuiUnitScreenBuilders::BuildUpgradeScreenBase(
     AddIcon(none->GetTransform(), "Empty", "Art/Units/Captain", {0.0f, 0.5f}, {56.0f, 0.0f}, {70.0f, 70.0f})
         ->SetColor(GuiStyle::Hex(0x9aa5b1, 0.7f));
     Engine::RectTransform* texts =
-        GuiWidgets::AddRect("Texts", none->GetTransform(), GuiLayout::Fill(104.0f, 8.0f, 120.0f, 8.0f));
+        GuiWidgets::AddRect("Texts", none->GetTransform(), GuiLayout::Fill(100.0f, 8.0f, 132.0f, 8.0f));
     parts.NoCaptainCaption = GuiWidgets::AddText(
-        *GuiWidgets::AddRect("Caption", texts->GetTransform(), GuiLayout::TopBand(0.0f, 44.0f)), 0, {}, 20.0f,
+        *GuiWidgets::AddRect("Caption", texts->GetTransform(), GuiLayout::TopBand(6.0f, 30.0f)), 0, {}, 16.0f,
         GuiStyle::Ink, Engine::TextAnchor::MiddleLeft, false);
-    parts.NoCaptainCaption->SetWrap(true);
     parts.NoCaptainCaptionLocked = GuiWidgets::AddText(
-        *GuiWidgets::AddRect("Locked", texts->GetTransform(), GuiLayout::TopBand(44.0f, 22.0f)), 0, {}, 18.0f,
+        *GuiWidgets::AddRect("Locked", texts->GetTransform(), GuiLayout::TopBand(10.0f, 26.0f)), 0, {}, 16.0f,
         GuiStyle::Copper, Engine::TextAnchor::MiddleLeft, false);
     parts.NoCaptainCaptionLock = GuiWidgets::AddText(
-        *GuiWidgets::AddRect("Unlock Level", texts->GetTransform(), GuiLayout::TopBand(66.0f, 22.0f)), 0, {},
+        *GuiWidgets::AddRect("Unlock Level", texts->GetTransform(), GuiLayout::TopBand(42.0f, 26.0f)), 0, {},
         18.0f, GuiStyle::Red, Engine::TextAnchor::MiddleLeft);
     parts.CaptainButton =
         BuildUnlockButton(c, "Captain Button", GuiLayout::At({1.0f, 0.5f}, {-62.0f, 0.0f}, {96.0f, 90.0f}),
@@ -338,7 +337,7 @@ GuiUnitScreenBuilders::BaseScreen GuiUnitScreenBuilders::BuildUpgradeScreenBase(
 
     // The buy/enhance pair, the maximum caption in its place and the tutorial's hand.
     parts.UpgradeButton =
-        BuildUpgradeButton(panel, GuiLayout::At({0.5f, 0.0f}, {0.0f, 80.0f}, {330.0f, 104.0f}));
+        BuildUpgradeButton(panel, GuiLayout::At({0.5f, 0.0f}, {0.0f, 84.0f}, {330.0f, 100.0f}));
     Engine::RectTransform* maxed =
         GuiWidgets::AddRect("Maxed", panel, GuiLayout::At({0.5f, 0.0f}, {0.0f, 80.0f}, {400.0f, 80.0f}));
     GuiWidgets::AddText(*maxed, GuiUnitTextIds::MaxLevel, {}, 32.0f, GuiStyle::Copper);

@@ -66,14 +66,11 @@ const GenericSettings::PlayerPrestigeSetup* Prestige()
     return &*settings->Generic->PrestigeSetup;
 }
 
-// The big picture of one of the active town's commodities: the commodity's own art by its id.
-Sprite CommoditySprite(const SimPort* port, bool primary)
+// The big picture of one of the active town's commodities (the cargo crate until the commodities
+// have pictures of their own).
+Sprite CommoditySprite(const SimPort* /*port*/, bool /*primary*/)
 {
-    if (port == nullptr)
-        return {};
-    const Shared::SettingsID& id =
-        primary ? port->Settings().PrimaryCommodity : port->Settings().SecondaryCommodity;
-    return id.IsEmpty() ? std::string() : std::string("Art/Units/Cargo");
+    return "Art/Units/Cargo";
 }
 } // namespace
 
@@ -259,6 +256,10 @@ void GuiUpgradeScreen::OnDataSet(bool /*afterUpgrade*/)
         SetShown(m_Parts.NoCaptainBadge, true);
         if (m_Parts.CaptainButton != nullptr)
             m_Parts.CaptainButton->SetInteractable(CaptainUnlocked());
+        // The empty card says "hire one" once a captain can be hired, else when that becomes possible.
+        SetShown(m_Parts.NoCaptainCaption, CaptainUnlocked());
+        SetShown(m_Parts.NoCaptainCaptionLocked, !CaptainUnlocked());
+        SetShown(m_Parts.NoCaptainCaptionLock, !CaptainUnlocked());
         if (m_Parts.NoCaptainCaption != nullptr)
             m_Parts.NoCaptainCaption->SetID(isProduction ? GuiUnitTextIds::NoCaptainProduction
                                             : isStable   ? GuiUnitTextIds::NoCaptainStable
