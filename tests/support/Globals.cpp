@@ -49,6 +49,7 @@
 #include "UI/GuiGame/GuiServices.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
 #include "UI/GuiGame/Rewards/GuiRewardServices.h"
+#include "UI/GuiGame/Units/GuiUnitServices.h"
 #endif
 #ifdef MARIGOLD_TEST_ECONOMY
 #include "Simulation/JsonTypes.h"
@@ -152,6 +153,7 @@ void ResetGlobals()
     Ostrel::Game::GuiServices::Reset();
     Ostrel::Game::GuiButton::ResetStatics();
     Ostrel::Game::GuiRewardServices::Reset();
+    Ostrel::Game::GuiUnitServices::Reset();
 #endif
     RunStartup();
 }

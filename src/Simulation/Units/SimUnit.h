@@ -67,6 +67,8 @@ public:
     bool Dirty() const { return m_Dirty; }
     // A level bought and not yet applied; -1 when none.
     int32_t RequestedLevel() const { return m_RequestedLevel; }
+    // A purchase waits for the spend flow's answer (a confirmation or shop screen is open).
+    bool PurchaseInFlight() const { return m_PurchaseInFlight; }
     // Per artifact slot, that slot's manual booster or nullptr.
     const std::vector<Booster*>& ManualBoosters() const { return m_ManualBoosters; }
     const ProductionSetup& Settings() const { return *m_Settings; }

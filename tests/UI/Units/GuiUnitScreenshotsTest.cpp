@@ -1,0 +1,100 @@
+// The farm's and the stable's upgrade screens over the first town drawn headless through the
+// window's drawing path on a 540 x 960 screen. Each picture is written to <build>/screens/; with
+// MARIGOLD_WRITE_SCREENS set (to the source folder's docs/screens), there too.
+#include "UnitScreenFixture.h"
+
+#include "UI/GuiGame/Units/GuiUpgradeScreenProduction.h"
+#include "UI/GuiGame/Units/GuiUpgradeScreenStable.h"
+#include "UI/GuiGame/Widgets/GuiWidgets.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/RenderDevice.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace UiTests
+{
+
+class GuiUnitScreenshotsTest : public UnitScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        UnitScreenFixture::SetUp();
+        std::string error;
+        m_Device = Engine::RenderDevice::CreateHeadless(540, 960, error);
+        ASSERT_TRUE(m_Device) << error;
+        auto* camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
+        camera->GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
+        camera->SetBackgroundColor(Ostrel::Game::GuiStyle::Hex(0x1f6f8b));
+        camera->SetMainCamera(true);
+        StartTown();
+        SetCoins(2500.0);
+    }
+
+    void TearDown() override
+    {
+        UnitScreenFixture::TearDown();
+        m_Device.reset();
+    }
+
+    Engine::PixelImage Draw(const std::string& name)
+    {
+        m_Device->RenderFrame();
+        const std::filesystem::path folder = std::filesystem::path(MARIGOLD_BINARY_DIR) / "screens";
+        std::filesystem::create_directories(folder);
+        std::string error;
+        EXPECT_TRUE(m_Device->SaveScreenshot(folder / (name + ".png"), error)) << error;
+        if (const char* docs = std::getenv("MARIGOLD_WRITE_SCREENS"); docs != nullptr && *docs != '\0')
+        {
+            EXPECT_TRUE(m_Device->SaveScreenshot(std::filesystem::path(docs) / (name + ".png"), error))
+                << error;
+        }
+        return m_Device->Capture();
+    }
+
+    // Pixels within 12 of rgb in each channel inside a rectangle (top left x0, y0 to x1, y1).
+    static int32_t Count(const Engine::PixelImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                         uint32_t rgb)
+    {
+        int32_t count = 0;
+        for (int32_t y = y0; y < y1; ++y)
+            for (int32_t x = x0; x < x1; ++x)
+            {
+                const uint32_t rgba = image.At(x, y);
+                bool near = true;
+                for (const int32_t shift : {24, 16, 8})
+                    near = near && std::abs(int32_t((rgba >> shift) & 0xff) -
+                                            int32_t(((rgb << 8) >> shift) & 0xff)) <= 12;
+                count += near ? 1 : 0;
+            }
+        return count;
+    }
+
+    std::unique_ptr<Engine::RenderDevice> m_Device;
+};
+
+TEST_F(GuiUnitScreenshotsTest, TheFarmUpgradeScreen)
+{
+    m_Port->Production().SetLevel(12, false);
+    FakeVisual farm(10040201);
+    ASSERT_NE(Open<Ostrel::Game::GuiUpgradeScreenProduction>(m_Port->Production(), &farm), nullptr);
+    Frames(3);
+    const Engine::PixelImage image = Draw("farm-upgrade-screen");
+    // The green buy button at the bottom, the gold bar and the farm's red barn in the picture.
+    EXPECT_GT(Count(image, 120, 780, 420, 880, 0x7cc26b), 2000);
+    EXPECT_GT(Count(image, 60, 380, 480, 440, 0xf7c948), 300);
+    EXPECT_GT(Count(image, 150, 120, 390, 340, 0xe05a47), 1000);
+}
+
+TEST_F(GuiUnitScreenshotsTest, TheStableUpgradeScreenShortOfCoins)
+{
+    SetCoins(1.0);
+    FakeVisual stable(10040301);
+    ASSERT_NE(Open<Ostrel::Game::GuiUpgradeScreenStable>(m_Port->Stable(), &stable), nullptr);
+    Frames(3);
+    const Engine::PixelImage image = Draw("stable-upgrade-screen");
+    EXPECT_GT(Count(image, 150, 120, 390, 340, 0xb07a4a), 1000);
+}
+
+} // namespace UiTests

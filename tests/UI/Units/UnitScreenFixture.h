@@ -1,0 +1,255 @@
+#pragma once
+
+#include "../UiFixture.h"
+
+#include "Shared/CachedDateTime.h"
+#include "Shared/DateTime.h"
+#include "Simulation/Data/DataTown.h"
+#include "Simulation/Data/DataWorld.h"
+#include "Simulation/Meta/BasicArtifactManager.h"
+#include "Simulation/Port/BoosterManager.h"
+#include "Simulation/Port/SimPort.h"
+#include "Simulation/Services/GameServices.h"
+#include "Simulation/Services/GameUnlocks.h"
+#include "Simulation/Services/ITown.h"
+#include "Simulation/Services/ScriptedPurchaseServices.h"
+#include "Simulation/Services/UserBalances.h"
+#include "Simulation/Settings/GameSettings.h"
+#include "Simulation/Settings/GenericSettings.h"
+#include "Simulation/Settings/PortSettings.h"
+#include "Simulation/Stats/Statistics.h"
+#include "Simulation/Units/SimDock.h"
+#include "Simulation/Units/SimProduction.h"
+#include "Simulation/Units/SimStable.h"
+#include "UI/GuiGame/GuiFlyovers.h"
+#include "UI/GuiGame/GuiGameMain.h"
+#include "UI/GuiGame/GuiSafeArea.h"
+#include "UI/GuiGame/Units/GuiUnitScreenBuilders.h"
+#include "UI/GuiGame/Units/GuiUnitServices.h"
+#include "engine/Core/Prefs.h"
+#include "engine/Gui/Image.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace UiTests
+{
+
+// Unit screen services that record what the screens ask for and answer as the test says.
+class FakeUnitServices final : public Ostrel::Game::IGuiUnitScreenServices
+{
+public:
+    struct StarCall
+    {
+        SimUnit* Unit = nullptr;
+        int32_t Level = 0;
+    };
+
+    bool OpenHireCaptain(Ostrel::Game::GuiGame&, SimPort&, SimUnit& unit, Ostrel::Game::IGuiUnitVisual*,
+                         bool clickOnCaptain, int32_t slot) override
+    {
+        HireCaptain.push_back({&unit, clickOnCaptain ? -1 : slot});
+        return true;
+    }
+    void OpenNewStar(Ostrel::Game::GuiGame&, SimPort&, SimUnit& unit, const std::shared_ptr<SimData>&,
+                     int32_t newMaxLevel) override
+    {
+        NewStar.push_back({&unit, newMaxLevel});
+    }
+    void OpenStartEnhance(Ostrel::Game::GuiGame&, SimPort&, SimUnit& unit, const std::shared_ptr<SimData>&,
+                          const std::shared_ptr<SimData>&, int32_t unitLevel, int32_t, int32_t) override
+    {
+        Enhance.push_back({&unit, unitLevel});
+    }
+    void ShowMiniStarPopup(SimUnit& unit, const std::shared_ptr<SimData>&) override
+    {
+        MiniStar.push_back({&unit, unit.Level()});
+    }
+    bool IsTutorialHintActive(Ostrel::Game::EUnitTutorialHint hint, int32_t index) const override
+    {
+        return ActiveHint && *ActiveHint == hint && index == HintIndex;
+    }
+    void FinishTutorialHint(Ostrel::Game::EUnitTutorialHint, int32_t) override
+    {
+        ++HintsFinished;
+        ActiveHint.reset();
+    }
+    void OnPrestigeChanged(int64_t prestige, int32_t textId) override
+    {
+        Prestige.push_back({prestige, textId});
+    }
+    void ShowInterstitial(Ostrel::Game::EAdsPlacement placement) override
+    {
+        Interstitials.push_back(placement);
+    }
+    int32_t GetUserPref(std::string_view key, int32_t defaultValue) const override
+    {
+        const auto found = Prefs.find(std::string(key));
+        return found == Prefs.end() ? defaultValue : found->second;
+    }
+    void SetUserPref(std::string_view key, int32_t value) override { Prefs[std::string(key)] = value; }
+    bool ShipsInDiscount() const override { return Discount; }
+    bool OpenShipChoice(Ostrel::Game::GuiGame&, SimDock& dock, Ostrel::Game::IGuiUnitVisual*, bool changeShip,
+                        bool keepSelection) override
+    {
+        ShipChoice.push_back({&dock, changeShip, keepSelection});
+        return true;
+    }
+    bool OpenShipRepaint(Ostrel::Game::GuiGame&, SimDock& dock, Ostrel::Game::IGuiUnitVisual*) override
+    {
+        Repaint.push_back(&dock);
+        return true;
+    }
+
+    struct ShipChoiceCall
+    {
+        SimDock* Dock = nullptr;
+        bool ChangeShip = false;
+        bool KeepSelection = false;
+    };
+    std::vector<StarCall> HireCaptain;
+    std::vector<StarCall> NewStar;
+    std::vector<StarCall> Enhance;
+    std::vector<StarCall> MiniStar;
+    std::optional<Ostrel::Game::EUnitTutorialHint> ActiveHint;
+    int32_t HintIndex = 0;
+    int32_t HintsFinished = 0;
+    std::vector<std::pair<int64_t, int32_t>> Prestige;
+    std::vector<Ostrel::Game::EAdsPlacement> Interstitials;
+    std::map<std::string, int32_t> Prefs;
+    bool Discount = false;
+    std::vector<ShipChoiceCall> ShipChoice;
+    std::vector<SimDock*> Repaint;
+};
+
+// A unit visual of the test: a name and the notices its checker would give.
+class FakeVisual final : public Ostrel::Game::IGuiUnitVisual
+{
+public:
+    explicit FakeVisual(int32_t nameId, bool dock = false) : m_NameID(nameId), m_Dock(dock) {}
+    int32_t NameID() const override { return m_NameID; }
+    bool IsDockVisual() const override { return m_Dock; }
+    int32_t RepaintCount() const override { return Repaints; }
+    bool BetterCaptainAvailable() const override { return BetterCaptain; }
+    bool BetterArtifactsAvailable() const override { return BetterArtifactSlot >= 0; }
+    bool BetterArtifactAvailable(int32_t slot) const override { return slot == BetterArtifactSlot; }
+    void ForceRefresh() override { ++Refreshes; }
+
+    int32_t Repaints = 0;
+    bool BetterCaptain = false;
+    int32_t BetterArtifactSlot = -1;
+    int32_t Refreshes = 0;
+
+private:
+    int32_t m_NameID;
+    bool m_Dock;
+};
+
+// Runs a town's simulation in the engine's frame, as the town region does.
+class PortDriver : public Engine::Component
+{
+public:
+    explicit PortDriver(SimPort* port) : m_Port(port) {}
+    PortDriver(const PortDriver&) = delete;
+
+protected:
+    void Update() override { m_Port->GameUpdate(Engine::Time::DeltaTime()); }
+
+private:
+    SimPort* m_Port;
+};
+
+// The main GUI with the unit screens, the first town of the shipped settings running in the frame,
+// plain player data with scripted purchase screens, and unit screen services that record.
+class UnitScreenFixture : public UiFixture
+{
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        Engine::Prefs::DeleteAll();
+        Ostrel::Game::GameServices::SetUser(m_User);
+        Ostrel::Game::GameServices::SetPurchases(m_Purchases);
+        Ostrel::Shared::DateTime::SetUtcNowSource([this] { return m_Now; });
+        CachedDateTime::Reset();
+        Ostrel::Game::GuiUnitServices::Install(m_Services);
+        Ostrel::Game::GameServices::SetActiveTownStatistics(&m_TownStatistics);
+
+        // The counters the flying rewards fly to, on a HUD canvas of their own.
+        Engine::GameObject* hud = MakeCanvas("HUD");
+        m_Targets.Coins =
+            &Box("Coins", hud->GetTransform(), {-200.0f, 440.0f}, {40.0f, 40.0f})->GetTransform();
+        m_Targets.Gems = &Box("Gems", hud->GetTransform(), {0.0f, 440.0f}, {40.0f, 40.0f})->GetTransform();
+        m_Targets.Coal = &Box("Coal", hud->GetTransform(), {100.0f, 440.0f}, {40.0f, 40.0f})->GetTransform();
+        m_Targets.Stars =
+            &Box("Stars", hud->GetTransform(), {200.0f, 440.0f}, {40.0f, 40.0f})->GetTransform();
+        for (Engine::Image* image : hud->GetComponentsInChildren<Engine::Image>(true))
+            image->SetColor(Engine::Color::Clear());
+        m_Main = Ostrel::Game::GuiScreenBuilders::BuildMainGui(m_Targets);
+        auto* safe = m_Main->GetGameObject().GetComponentInChildren<Ostrel::Game::GuiSafeArea>(true);
+        Ostrel::Game::GuiUnitScreenBuilders::BuildUnitScreens(safe->GetTransform());
+        m_Main->GameInit();
+        m_Main->GameStart();
+        m_Main->GetGameObject().AddComponent<ManagerDriver>(m_Main);
+        Frame();
+    }
+
+    void TearDown() override
+    {
+        m_Boosters.GameDone();
+        m_Port.reset();
+        UiFixture::TearDown();
+    }
+
+    // The first town, initialised and shown, run each frame.
+    SimPort& StartTown()
+    {
+        Ostrel::Game::GameSettings* settings = Ostrel::Game::GameSettings::Instance();
+        PortSettings* first = settings->Ports->Get(settings->Generic->InitialPort);
+        m_Data.Init(&m_TownStatistics);
+        m_Port = std::make_unique<SimPort>(*first, m_Boosters, m_Artifacts, 1, m_Data, true);
+        m_Town = std::make_unique<Ostrel::Game::PortTown>(m_Port.get());
+        m_Boosters.AddTown(*m_Town);
+        m_Port->GameInit();
+        m_Boosters.GameStart();
+        m_Port->GameStart();
+        m_Port->OnActivate();
+        Engine::GameObject::Create("Port Driver")->AddComponent<PortDriver>(m_Port.get());
+        Frame();
+        return *m_Port;
+    }
+
+    // Opens the screen of type T for the unit, as the unit's panel does.
+    template <class T>
+    T* Open(SimUnit& unit, Ostrel::Game::IGuiUnitVisual* visual,
+            Ostrel::Game::IGuiUnitPortScene* scene = nullptr)
+    {
+        T* screen = m_Main->OpenScreen<T>(true);
+        if (screen != nullptr)
+            screen->SetData(*m_Port, scene, unit, visual);
+        return screen;
+    }
+
+    void SetCoins(double amount) { m_User->SetBalance(Ostrel::Game::E_Currency::Soft, LargeNumber(amount)); }
+    int64_t Prestige() const { return m_User->PlayerPrestige(); }
+
+    std::shared_ptr<Ostrel::Game::UserBalances> m_User = std::make_shared<Ostrel::Game::UserBalances>();
+    std::shared_ptr<Ostrel::Game::ScriptedPurchaseServices> m_Purchases =
+        std::make_shared<Ostrel::Game::ScriptedPurchaseServices>();
+    std::shared_ptr<FakeUnitServices> m_Services = std::make_shared<FakeUnitServices>();
+    Ostrel::Shared::DateTime m_Now{2024, 5, 1, 12, 0, 0, Ostrel::Shared::DateTimeKind::Utc};
+    Ostrel::Game::GuiFlyoverTargets m_Targets;
+    Ostrel::Game::GuiGameMain* m_Main = nullptr;
+    Statistics m_WorldStatistics;
+    Statistics m_TownStatistics{&m_WorldStatistics};
+    Ostrel::Game::DataTown m_Data;
+    Ostrel::Game::DataWorld m_World;
+    BoosterManager m_Boosters{m_World};
+    Ostrel::Game::BasicArtifactManager m_Artifacts;
+    std::unique_ptr<SimPort> m_Port;
+    std::unique_ptr<Ostrel::Game::PortTown> m_Town;
+};
+
+} // namespace UiTests
