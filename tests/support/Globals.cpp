@@ -48,6 +48,7 @@
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiServices.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
+#include "UI/GuiGame/Loading/GuiGameInit.h"
 #endif
 #ifdef MARIGOLD_TEST_ECONOMY
 #include "Simulation/JsonTypes.h"
@@ -150,6 +151,7 @@ void ResetGlobals()
 #ifdef MARIGOLD_TEST_UI
     Ostrel::Game::GuiServices::Reset();
     Ostrel::Game::GuiButton::ResetStatics();
+    Ostrel::Game::GuiGameInit::ResetStatics();
 #endif
     RunStartup();
 }
