@@ -166,7 +166,10 @@ Engine::Routine InitGame::StartUp()
     m_MainSceneLoader = AsyncSceneLoad::Start(MAIN_SCENE, Engine::LoadSceneMode::Additive);
     co_yield nullptr;
     const std::shared_ptr<AsyncSceneLoad> loader = m_MainSceneLoader;
-    co_yield Engine::WaitUntil([loader] { return loader->IsDone(); });
+    // Looked at once a frame (a wait object made inside the yield would be a temporary of the
+    // coroutine's frame, which the compiler does not reliably destroy once).
+    while (!loader->IsDone())
+        co_yield nullptr;
 
     // 8. The loading scene and its screen go.
     Analytics::GameInit(ANALYTICS_STEPS[4]);

@@ -136,7 +136,10 @@ Engine::Routine PlayGround_InitGame::Leave()
     co_yield Shared::WaitFor::Seconds(LEAVE_WAIT);
     MainSceneLoader = AsyncSceneLoad::Start(InitGame::MAIN_SCENE, Engine::LoadSceneMode::Additive);
     const std::shared_ptr<AsyncSceneLoad> loader = MainSceneLoader;
-    co_yield Engine::WaitUntil([loader] { return loader->IsDone(); });
+    // Looked at once a frame (a wait object made inside the yield would be a temporary of the
+    // coroutine's frame, which the compiler does not reliably destroy once).
+    while (!loader->IsDone())
+        co_yield nullptr;
     if (GuiGameInit* gui = Gui.Get())
         gui->GameDone();
     if (m_Scene != nullptr && m_Scene->IsLoaded())
