@@ -4,6 +4,8 @@
 #include "GuiDemo.h"
 #include "RenderDemo.h"
 
+#include "Game/Loading/LoadingScene.h"
+#include "Game/Loading/PlayGroundScenes.h"
 #include "Game/MainScene.h"
 #include "Shared/FPSManager.h"
 #include "UI/GuiGame/Widgets/GuiScreensDemo.h"
@@ -95,6 +97,8 @@ void RegisterScenes()
 {
     if (!Engine::SceneManager::IsSceneRegistered(MainSceneName))
         Ostrel::Game::MainScene::Register();
+    Ostrel::Game::LoadingScene::Register();
+    Ostrel::Game::PlayGroundScenes::Register();
     RegisterRenderDemo();
     RegisterGuiDemo();
     Ostrel::Game::GuiScreensDemo::Register();
@@ -113,12 +117,14 @@ int RunGame(const Engine::LaunchOptions& options)
         Engine::AudioSystem::SetDriver("dummy");
     Ostrel::Game::MainScene::StartUp();
     RegisterScenes();
-    const std::string scene = options.scene.empty() ? std::string(MainSceneName) : options.scene;
+    // The game starts in its loading scene, which loads the main scene once the player is signed in.
+    const std::string scene = options.scene.empty() ? std::string(LoadingSceneName) : options.scene;
     if (!Engine::SceneManager::IsSceneRegistered(scene))
     {
-        std::cerr << "marigold: there is no scene '" << scene << "' (known: " << MainSceneName << ", "
-                  << RenderDemoSceneName << ", " << GuiDemoSceneName << ", "
-                  << Ostrel::Game::GuiScreensDemo::MainSceneName << ", "
+        std::cerr << "marigold: there is no scene '" << scene << "' (known: " << LoadingSceneName << ", "
+                  << MainSceneName << ", " << Ostrel::Game::PlayGroundScenes::INIT_GAME_SCENE << ", "
+                  << Ostrel::Game::PlayGroundScenes::SIGN_IN_SCENE << ", " << RenderDemoSceneName << ", "
+                  << GuiDemoSceneName << ", " << Ostrel::Game::GuiScreensDemo::MainSceneName << ", "
                   << Ostrel::Game::GuiScreensDemo::StartSceneName << ")\n";
         return 2;
     }

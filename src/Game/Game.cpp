@@ -3,6 +3,7 @@
 #include "Game/Intro.h"
 #include "Plugins/Analytics/Analytics.h"
 #include "Plugins/Analytics/AnalyticsSender.h"
+#include "Plugins/CloudDatabase/OnlineUserServices.h"
 #include "Plugins/Notifications/MobileNotifications.h"
 #include "Plugins/RemoteConfig/RemoteConfig.h"
 #include "Port/GameCamera.h"
@@ -145,24 +146,6 @@ private:
     ScriptedPurchaseServices m_StandIn;
 };
 
-// What the save root reports, sent as analytics events; the account and the cloud copy stay
-// offline until the online services land.
-class RootUserServices final : public IUserServices
-{
-public:
-    void MessageEvent(std::string_view message) override { Analytics::LogMessage(message); }
-    void LoadInfoEvent(std::string_view source, const LoadReport& report) override
-    {
-        Analytics::LogLoadInfo(source, report.ExpectedSC, report.LocalSC, report.CloudSC, report.PPrefSC,
-                               report.LastGoodLoadExist);
-    }
-    void ReportException(std::string_view message, std::string_view exception) override
-    {
-        Analytics::LogError(message);
-        Analytics::ExceptionRaised(exception, std::nullopt, false, false);
-    }
-};
-
 const RootSettingsContext& SettingsOfTheRun()
 {
     static const RootSettingsContext context;
@@ -229,7 +212,10 @@ void Game::Awake()
     m_MiniGames = m_Subsystems.MiniGames();
 
     GameServices::SetAnalytics(std::make_shared<AnalyticsSender>());
-    UserServices::Set(std::make_shared<RootUserServices>());
+    // The save root reaches the account, the cloud copy the loading scene fetched, and the
+    // analytics and crash reports through the online services.
+    UserServices::Set(std::make_shared<OnlineUserServices>());
+    UserCloud::Set(std::make_shared<OnlineUserCloud>());
     s_User = std::make_unique<::Ostrel::Game::User>(PlayerComponents::Set());
     InstallSeams();
     if (GenericSettings* generic = Generic(); generic != nullptr && generic->ShipBlueprintProbabilities)
@@ -276,6 +262,7 @@ void Game::UninstallSeams()
     GameServices::SetActiveTownStatistics(nullptr);
     GameServices::SetAnalytics(nullptr);
     UserServices::Reset();
+    UserCloud::Reset();
 }
 
 void Game::Start()

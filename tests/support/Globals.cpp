@@ -50,6 +50,7 @@
 #include "UI/GuiGame/GuiStringBuilder.h"
 #include "UI/GuiGame/Rewards/GuiRewardServices.h"
 #include "UI/GuiGame/Units/GuiUnitServices.h"
+#include "UI/GuiGame/Loading/GuiGameInit.h"
 #endif
 #ifdef MARIGOLD_TEST_ECONOMY
 #include "Simulation/JsonTypes.h"
@@ -154,6 +155,7 @@ void ResetGlobals()
     Ostrel::Game::GuiButton::ResetStatics();
     Ostrel::Game::GuiRewardServices::Reset();
     Ostrel::Game::GuiUnitServices::Reset();
+    Ostrel::Game::GuiGameInit::ResetStatics();
 #endif
     RunStartup();
 }
