@@ -6,6 +6,7 @@
 
 #include "Game/MainScene.h"
 #include "Shared/FPSManager.h"
+#include "UI/GuiGame/Ads/GuiAdsDemo.h"
 #include "UI/GuiGame/Widgets/GuiScreensDemo.h"
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Application.h"
@@ -98,6 +99,7 @@ void RegisterScenes()
     RegisterRenderDemo();
     RegisterGuiDemo();
     Ostrel::Game::GuiScreensDemo::Register();
+    Ostrel::Game::GuiAdsDemo::Register();
 }
 } // namespace
 

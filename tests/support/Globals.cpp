@@ -45,6 +45,7 @@
 #include "Plugins/AccountManager/AccountManager3.h"
 #include "Plugins/AccountManager/GooglePlayGames.h"
 #include "Plugins/CloudDatabase/CloudDatabase.h"
+#include "UI/GuiGame/Ads/GuiAdsServices.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiServices.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
@@ -150,6 +151,7 @@ void ResetGlobals()
 #ifdef MARIGOLD_TEST_UI
     Ostrel::Game::GuiServices::Reset();
     Ostrel::Game::GuiButton::ResetStatics();
+    Ostrel::Game::GuiAdsServices::Reset();
 #endif
     RunStartup();
 }
