@@ -104,9 +104,8 @@ void GuiAdsDemo::BuildScene(Engine::Scene&)
 
     // The slot hangs under the status bar at the right edge, as the HUD places it.
     GuiAdSlot* slot = GuiAdsBuilders::BuildAdSlot(
-        hud->GetTransform(),
-        GuiLayout::At({1.0f, 1.0f}, {-(GuiAdsBuilders::SLOT_WIDTH * 0.5f + 14.0f), -220.0f},
-                      {GuiAdsBuilders::SLOT_WIDTH, GuiAdsBuilders::SLOT_HEIGHT}));
+        hud->GetTransform(), GuiLayout::At({1.0f, 1.0f}, {-14.0f, -110.0f},
+                                           {GuiAdsBuilders::SLOT_WIDTH, GuiAdsBuilders::SLOT_HEIGHT}));
     slot->SetServices(std::make_shared<DemoSlotServices>());
 
     Engine::RectTransform* office = GuiWidgets::AddRect("Harbour Office", hud->GetTransform(),
@@ -114,7 +113,7 @@ void GuiAdsDemo::BuildScene(Engine::Scene&)
     GuiWidgets::AddImage(*office, "Art/Gui/Panel", Engine::Color::White(), Engine::Image::Type::Sliced);
     Engine::Transform& panel = office->GetTransform();
     GuiButtonAds* speedUp = GuiAdsBuilders::BuildButtonAds(
-        "Speed Up", panel, GuiLayout::At({0.5f, 1.0f}, {0.0f, -70.0f}, {300.0f, 70.0f}), 0, "Free gems");
+        "Speed Up", panel, GuiLayout::At({0.5f, 1.0f}, {0.0f, -36.0f}, {300.0f, 70.0f}), 0, "Free gems");
     speedUp->AddListener(
         [speedUp]
         {

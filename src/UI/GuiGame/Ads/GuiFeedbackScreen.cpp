@@ -74,8 +74,10 @@ Engine::Routine GuiFeedbackScreen::SendFeedback(std::string feedback)
     std::shared_ptr<Plugin::MailClient::Result> mail = Plugin::MailClient::SendFeedback(feedback, packed);
     m_Mail = mail;
     const double limit = Engine::Time::RealtimeSinceStartup() + MAIL_TIMEOUT;
-    while (mail->InProgress.load() && Engine::Time::RealtimeSinceStartup() < limit)
+    // Polled at least once, so that the sending caption shows also when the mail fails at once.
+    do
         co_yield Shared::WaitFor::Seconds(POLL_INTERVAL);
+    while (mail->InProgress.load() && Engine::Time::RealtimeSinceStartup() < limit);
     // A mail still running after the limit counts as failed.
     const bool sent = !mail->InProgress.load() && mail->Status.load();
     if (m_Parts.SendingCaption != nullptr)
