@@ -8,6 +8,7 @@
 #include "Game/Loading/PlayGroundScenes.h"
 #include "Game/MainScene.h"
 #include "Shared/FPSManager.h"
+#include "UI/GuiGame/Ads/GuiAdsDemo.h"
 #include "UI/GuiGame/Widgets/GuiScreensDemo.h"
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Application.h"
@@ -102,6 +103,7 @@ void RegisterScenes()
     RegisterRenderDemo();
     RegisterGuiDemo();
     Ostrel::Game::GuiScreensDemo::Register();
+    Ostrel::Game::GuiAdsDemo::Register();
 }
 } // namespace
 

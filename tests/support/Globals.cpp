@@ -45,6 +45,7 @@
 #include "Plugins/AccountManager/AccountManager3.h"
 #include "Plugins/AccountManager/GooglePlayGames.h"
 #include "Plugins/CloudDatabase/CloudDatabase.h"
+#include "UI/GuiGame/Ads/GuiAdsServices.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiServices.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
@@ -156,6 +157,7 @@ void ResetGlobals()
     Ostrel::Game::GuiRewardServices::Reset();
     Ostrel::Game::GuiUnitServices::Reset();
     Ostrel::Game::GuiGameInit::ResetStatics();
+    Ostrel::Game::GuiAdsServices::Reset();
 #endif
     RunStartup();
 }

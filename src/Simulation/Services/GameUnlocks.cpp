@@ -10,8 +10,10 @@ namespace Ostrel::Game
 
 bool GameUnlocks::SpecialAdSlotUnlocked() const
 {
-    return double(GameServices::User()->PlayerPrestige()) >=
-           GenericSettingsAccess::Current().AdSpecialUnlockFame;
+    // No player data, no prestige: the slot stays locked.
+    const std::shared_ptr<IUserData>& user = GameServices::User();
+    return user != nullptr &&
+           double(user->PlayerPrestige()) >= GenericSettingsAccess::Current().AdSpecialUnlockFame;
 }
 
 void GameUnlocks::ShipUnlocked(ShipSettings::ECategory shipCategory)

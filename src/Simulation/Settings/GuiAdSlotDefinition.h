@@ -26,11 +26,12 @@ public:
     // Seconds of play before the one-time reward is offered.
     double OneTimeRewardGameTime = 0.0;
     GuiAdSlotAnimalUnlock AnimalUnlock = GuiAdSlotAnimalUnlock::INVALID;
-    int32_t DailyLimit = 0;
+    int32_t DailyLimit = 1;
     // Seconds.
     double GlobalRealtimeCooldown = 0.0;
     double ItemCooldown = 0.0;
-    float ShowDuration = 0.0f;
+    // Seconds the item stays on show; 0 or less: until it is used.
+    float ShowDuration = 10.0f;
     GeneralRewardDefinition Reward;
 
     static void DescribeType(Shared::Json::TypeBuilder<GuiAdSlotDefinition>& t);

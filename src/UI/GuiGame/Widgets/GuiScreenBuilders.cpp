@@ -1,6 +1,7 @@
 #include "UI/GuiGame/Widgets/GuiScreenBuilders.h"
 
 #include "Shared/LocalizedText.h"
+#include "UI/GuiGame/Ads/GuiAdsBuilders.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiDefaultHeader.h"
 #include "UI/GuiGame/GuiExitGamePopup.h"
@@ -422,6 +423,7 @@ GuiGameMain* GuiScreenBuilders::BuildMainGui(const GuiFlyoverTargets& targets)
     BuildUnlockAnimalPopup(safe);
     BuildScrollListScreen(safe);
     BuildExitGamePopup(safe);
+    GuiAdsBuilders::BuildAdsScreens(safe);
     GuiFlyovers* flyovers = BuildFlyovers(safe, targets);
     auto* main = parts.Root->AddComponent<GuiGameMain>();
     main->SetSceneParts(parts.Audio, parts.Canvas, parts.Scaler, parts.Fade);

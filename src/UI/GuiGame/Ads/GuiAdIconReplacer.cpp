@@ -1,0 +1,29 @@
+#include "UI/GuiGame/Ads/GuiAdIconReplacer.h"
+
+#include "Shared/LocalizedText.h"
+#include "Simulation/Services/GenericSettingsAccess.h"
+#include "Simulation/Settings/GenericSettings.h"
+#include "UI/GuiGame/Ads/GuiAdsServices.h"
+#include "engine/Gui/Image.h"
+
+namespace Ostrel::Game
+{
+
+void GuiAdIconReplacer::SetParts(Engine::Image* icon, Shared::LocalizedText* text)
+{
+    m_Icon = icon;
+    m_Text = text;
+}
+
+void GuiAdIconReplacer::UpdateStatus()
+{
+    const bool adsRemoved = m_AdsRemoved ? m_AdsRemoved() : GuiAdsServices::PlayerHasAdsRemoved();
+    if (!m_State.UpdateStatus(adsRemoved))
+        return;
+    if (Engine::Image* icon = m_Icon.Get())
+        icon->SetSpritePath(GenericSettingsAccess::Current().IconRemovedAds);
+    if (Shared::LocalizedText* text = m_Text.Get())
+        text->SetID(AdIconReplacerState::ADS_REMOVED_TEXT_ID);
+}
+
+} // namespace Ostrel::Game

@@ -1,0 +1,108 @@
+#include "UI/GuiGame/Ads/GuiAdsServices.h"
+
+#include "Plugins/Ads/AdsManager.h"
+#include "Simulation/Stats/Statistics.h"
+#include "User/RewardService.h"
+#include "User/User.h"
+#include "User/UserData.h"
+#include "User/UserWorld.h"
+
+#include <utility>
+
+namespace Ostrel::Game
+{
+namespace
+{
+struct State
+{
+    User* SaveRoot = nullptr;
+    GuiAdsServices::RewardClaimer Claimer;
+};
+
+State& Current()
+{
+    static State state;
+    return state;
+}
+} // namespace
+
+void GuiAdsServices::SetUser(User* user)
+{
+    Current().SaveRoot = user;
+}
+
+User* GuiAdsServices::GetUser()
+{
+    return Current().SaveRoot;
+}
+
+UserData* GuiAdsServices::Player()
+{
+    if (User* user = GetUser())
+    {
+        if (UserData* player = user->Get<UserData>())
+            return player;
+    }
+    return AdsManager::Host().Player();
+}
+
+DataWorld* GuiAdsServices::World()
+{
+    User* user = GetUser();
+    UserWorld* world = user != nullptr ? user->Get<UserWorld>() : nullptr;
+    return world != nullptr ? &world->Data() : nullptr;
+}
+
+bool GuiAdsServices::PlayerHasAdsRemoved()
+{
+    const UserData* player = Player();
+    return player != nullptr && player->AdsRemoved();
+}
+
+double GuiAdsServices::GameplayTime()
+{
+    const ::Statistics* global = AdsManager::Host().GlobalStatistics();
+    return global != nullptr ? global->GameplayTime.AsDouble() : 0.0;
+}
+
+std::string GuiAdsServices::PackFeedback(std::string_view feedback)
+{
+    User* user = GetUser();
+    return user != nullptr ? user->SendFeedback(feedback) : std::string();
+}
+
+void GuiAdsServices::ClaimReward(const GeneralRewardDefinition& reward, std::string_view source,
+                                 const IAdSlotServices::CurrencyClaimed& onCurrency)
+{
+    if (const RewardClaimer& claimer = Current().Claimer)
+        claimer(reward, source, onCurrency);
+    else
+        DefaultClaim(reward, source, onCurrency);
+}
+
+void GuiAdsServices::SetRewardClaimer(RewardClaimer claimer)
+{
+    Current().Claimer = std::move(claimer);
+}
+
+void GuiAdsServices::DefaultClaim(const GeneralRewardDefinition& reward, std::string_view source,
+                                  const IAdSlotServices::CurrencyClaimed& onCurrency)
+{
+    IRewardService& service = RewardService::Current();
+    IRewardService::RewardList rewards;
+    if (std::unique_ptr<GeneralReward> made = service.Create(reward, nullptr))
+        rewards.push_back(std::move(made));
+    if (rewards.empty())
+        return;
+    service.Claim(rewards, source, nullptr);
+    const bool fromProduction = reward.PortProduction > 0.0f || reward.WorldProduction > 0.0f;
+    if (!fromProduction && !reward.Currency.Amount().IsZero() && onCurrency)
+        onCurrency(0, reward.Currency);
+}
+
+void GuiAdsServices::Reset()
+{
+    Current() = State();
+}
+
+} // namespace Ostrel::Game

@@ -1,0 +1,68 @@
+#include "UI/GuiGame/Ads/GuiButtonAds.h"
+
+#include "Shared/LocalizedText.h"
+#include "engine/Core/Time.h"
+
+#include <utility>
+
+namespace Ostrel::Game
+{
+
+void GuiButtonAds::SetChecks(std::function<bool()> isAvailable, std::function<bool()> isReady)
+{
+    AdsButtonState state(std::move(isAvailable), std::move(isReady));
+    std::swap(m_State, state);
+    m_ShownVersion = 0;
+}
+
+void GuiButtonAds::Awake()
+{
+    GuiButton::Awake();
+    // The template's caption becomes the own caption, unless a caller set one already.
+    if (const Shared::LocalizedText* text = m_Text.Get())
+        m_State.TakeTemplateCaption(text->ID(), text->ID() > 0 ? std::string() : text->Text());
+}
+
+void GuiButtonAds::SetText(const std::string& text)
+{
+    m_State.SetText(text);
+    Apply();
+}
+
+void GuiButtonAds::SetText(int32_t textId)
+{
+    m_State.SetText(textId);
+    Apply();
+}
+
+void GuiButtonAds::SetOriginalText()
+{
+    m_State.SetOriginalText();
+    Apply();
+}
+
+void GuiButtonAds::Update()
+{
+    GuiButton::Update();
+    m_State.Update(Engine::Time::DeltaTime());
+    Apply();
+}
+
+void GuiButtonAds::Apply()
+{
+    if (Interactable() != m_State.Interactable() && m_State.CaptionVersion() > 0)
+        SetInteractable(m_State.Interactable());
+    if (m_State.CaptionVersion() == m_ShownVersion)
+        return;
+    m_ShownVersion = m_State.CaptionVersion();
+    Shared::LocalizedText* text = m_Text.Get();
+    if (text == nullptr)
+        return;
+    const AdsButtonState::Caption& caption = m_State.ShownCaption();
+    if (caption.TextID > 0)
+        text->SetID(caption.TextID);
+    else
+        text->SetText(caption.Text);
+}
+
+} // namespace Ostrel::Game
