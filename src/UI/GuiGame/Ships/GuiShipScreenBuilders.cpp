@@ -28,7 +28,6 @@ namespace Ostrel::Game
 namespace
 {
 constexpr Engine::Vector2 kCardSize{440.0f, 150.0f};
-constexpr float kCardPriceX = 150.0f;
 const Engine::Color kPremium = GuiStyle::Hex(0xe4d4f4);
 
 Engine::RectTransform* Rect(const std::string& name, Engine::Transform& parent, const GuiLayout& layout)
@@ -65,10 +64,10 @@ Engine::Image* Panel(Engine::RectTransform& rect, std::string_view art,
 // A price area of a card: a button picture with the amount and the currency's icon, and a small
 // caption above it (0: none).
 GuiItemShip::PriceArea PriceArea(Engine::Transform& card, const std::string& name, std::string_view art,
-                                 int32_t captionId, float y = -8.0f)
+                                 int32_t captionId, float y = -30.0f)
 {
     GuiItemShip::PriceArea area;
-    Engine::RectTransform* rect = Rect(name, card, GuiLayout::At({1.0f, 0.5f}, {-74.0f, y}, {132.0f, 58.0f}));
+    Engine::RectTransform* rect = Rect(name, card, GuiLayout::At({1.0f, 0.5f}, {-12.0f, y}, {132.0f, 58.0f}));
     Panel(*rect, art);
     area.Parent = &rect->GetGameObject();
     area.Price = Text(rect->GetTransform(), "Price", GuiLayout::Fill(12.0f, 4.0f, 46.0f, 4.0f), 0, 24.0f);
@@ -80,11 +79,12 @@ GuiItemShip::PriceArea PriceArea(Engine::Transform& card, const std::string& nam
     return area;
 }
 
-// A bonus group of a card: an icon (money only) and the value.
-GuiItemShip::BonusGroup Bonus(Engine::Transform& parent, const std::string& name, float x, bool money)
+// A bonus group of a card, one above the other at height y: an icon (money only) and the value.
+GuiItemShip::BonusGroup Bonus(Engine::Transform& parent, const std::string& name, float y, bool money)
 {
     GuiItemShip::BonusGroup group;
-    Engine::RectTransform* rect = Rect(name, parent, GuiLayout::At({0.0f, 0.0f}, {x, 30.0f}, {96.0f, 36.0f}));
+    Engine::RectTransform* rect =
+        Rect(name, parent, GuiLayout::At({0.0f, 0.0f}, {166.0f, y}, {110.0f, 34.0f}));
     group.Parent = &rect->GetGameObject();
     group.Icon =
         Icon(rect->GetTransform(), "Icon", GuiLayout::At({0.0f, 0.5f}, {16.0f, 0.0f}, {30.0f, 30.0f}),
@@ -201,32 +201,28 @@ GuiItemShip* GuiShipScreenBuilders::BuildShipCard(Engine::Transform& parent)
     parts.BackgroundExclusive = &premium->GetGameObject();
 
     Engine::RectTransform* picture =
-        Rect("Ship", card, GuiLayout::At({0.0f, 0.5f}, {86.0f, 4.0f}, {150.0f, 128.0f}));
+        Rect("Ship", card, GuiLayout::At({0.0f, 0.5f}, {8.0f, 4.0f}, {150.0f, 128.0f}));
     parts.Picture = BuildShipPicture(*picture);
-    parts.ShipName =
-        Text(card, "Name", GuiLayout::At({0.0f, 1.0f}, {238.0f, -32.0f}, {150.0f, 40.0f}), 0, 22.0f);
+    parts.ShipName = Text(card, "Name", GuiLayout::At({0.0f, 1.0f}, {166.0f, -16.0f}, {140.0f, 36.0f}), 0,
+                          22.0f, GuiStyle::Ink, Engine::TextAnchor::MiddleLeft);
 
     parts.FreeMoneyGroupCaption =
         &Text(plain->GetTransform(), "Bonus Caption",
-              GuiLayout::At({0.0f, 0.0f}, {210.0f, 64.0f}, {96.0f, 24.0f}), ShipTextIds::Bonus, 16.0f)
+              GuiLayout::At({0.0f, 0.0f}, {166.0f, 86.0f}, {96.0f, 22.0f}), ShipTextIds::Bonus, 16.0f)
              ->GetGameObject();
-    parts.FreeMoney = Bonus(plain->GetTransform(), "Free Money", 210.0f, true);
-    parts.FreeFame = Bonus(plain->GetTransform(), "Free Fame", 300.0f, false);
-    parts.ExclusiveMoney = Bonus(premium->GetTransform(), "Exclusive Money", 210.0f, true);
-    parts.ExclusiveFame = Bonus(premium->GetTransform(), "Exclusive Fame", 300.0f, false);
-    // The two bonus rows share the card's lower middle; the price areas stand to the right.
-    for (GuiItemShip::BonusGroup* group : {&parts.FreeFame, &parts.ExclusiveFame})
-        group->Parent->GetComponent<Engine::RectTransform>()->SetAnchoredPosition(
-            {300.0f - kCardPriceX + 60.0f, 30.0f});
+    parts.FreeMoney = Bonus(plain->GetTransform(), "Free Money", 50.0f, true);
+    parts.FreeFame = Bonus(plain->GetTransform(), "Free Fame", 12.0f, false);
+    parts.ExclusiveMoney = Bonus(premium->GetTransform(), "Exclusive Money", 50.0f, true);
+    parts.ExclusiveFame = Bonus(premium->GetTransform(), "Exclusive Fame", 12.0f, false);
 
     Engine::RectTransform* owned =
-        Rect("Owned", card, GuiLayout::At({1.0f, 0.5f}, {-74.0f, -8.0f}, {132.0f, 50.0f}));
+        Rect("Owned", card, GuiLayout::At({1.0f, 0.5f}, {-12.0f, -30.0f}, {132.0f, 50.0f}));
     parts.OwnedExclusiveParent = &owned->GetGameObject();
     parts.OwnedCount = Text(owned->GetTransform(), "Count", GuiLayout::Fill(), ShipTextIds::OwnedCount, 22.0f,
                             GuiStyle::Purple);
 
     Engine::RectTransform* free =
-        Rect("Free", card, GuiLayout::At({1.0f, 0.5f}, {-74.0f, -8.0f}, {132.0f, 58.0f}));
+        Rect("Free", card, GuiLayout::At({1.0f, 0.5f}, {-12.0f, -30.0f}, {132.0f, 58.0f}));
     parts.FreeParent = &free->GetGameObject();
     parts.FreeImage = Panel(*free, "Art/Gui/Button_Green");
     Text(free->GetTransform(), "Caption", GuiLayout::Fill(8.0f, 4.0f, 8.0f, 4.0f), ShipTextIds::Free, 24.0f);
@@ -239,7 +235,7 @@ GuiItemShip* GuiShipScreenBuilders::BuildShipCard(Engine::Transform& parent)
     parts.BuyExclusive = PriceArea(card, "Buy Exclusive", "Art/Gui/Button_Green", 0);
     // The sale price above the price, the original price struck by the sale's ribbon.
     parts.BuyExclusiveSale =
-        PriceArea(card, "Buy Exclusive Sale", "Art/Gui/Button_Red", ShipTextIds::Sale, 46.0f);
+        PriceArea(card, "Buy Exclusive Sale", "Art/Gui/Button_Red", ShipTextIds::Sale, 38.0f);
     parts.BuyExclusiveSale.Parent->GetComponent<Engine::RectTransform>()->SetSizeDelta({120.0f, 40.0f});
 
     Engine::RectTransform* dummy =
@@ -284,12 +280,12 @@ GuiUnlockDockScreenNew* GuiShipScreenBuilders::BuildUnlockDockScreen(Engine::Tra
 GuiShipRepaintScreen* GuiShipScreenBuilders::BuildShipRepaintScreen(Engine::Transform& parent)
 {
     const GuiPopupFrame frame = GuiScreenBuilders::BuildPopupFrame(
-        parent, "GuiShipRepaintScreen", {500.0f, 760.0f}, ShipTextIds::RepaintHeader);
+        parent, "GuiShipRepaintScreen", {500.0f, 800.0f}, ShipTextIds::RepaintHeader);
     Engine::Transform& panel = frame.Panel->GetTransform();
     GuiShipRepaintScreen::Parts parts;
     parts.CloseButton = GuiWidgets::AddCloseButton(panel).button;
 
-    const GuiLayout stage = GuiLayout::At({0.5f, 1.0f}, {0.0f, -250.0f}, {420.0f, 300.0f});
+    const GuiLayout stage = GuiLayout::At({0.5f, 1.0f}, {0.0f, -90.0f}, {420.0f, 300.0f});
     Engine::RectTransform* normal = Rect("Normal Background", panel, stage);
     Panel(*normal, "Art/Ships/Backdrop");
     parts.NormalBackground = &normal->GetGameObject();
@@ -297,7 +293,7 @@ GuiShipRepaintScreen* GuiShipScreenBuilders::BuildShipRepaintScreen(Engine::Tran
     Panel(*exclusive, "Art/Ships/Backdrop_Exclusive");
     parts.ExclusiveBackground = &exclusive->GetGameObject();
     Engine::RectTransform* picture =
-        Rect("Ship", panel, GuiLayout::At({0.5f, 1.0f}, {0.0f, -236.0f}, {330.0f, 250.0f}));
+        Rect("Ship", panel, GuiLayout::At({0.5f, 1.0f}, {0.0f, -110.0f}, {330.0f, 250.0f}));
     parts.GuiSprite = BuildShipPicture(*picture);
 
     Engine::RectTransform* particle = Rect("Particle", panel, stage);
@@ -308,27 +304,27 @@ GuiShipRepaintScreen* GuiShipScreenBuilders::BuildShipRepaintScreen(Engine::Tran
     parts.Particle = &particle->GetGameObject();
 
     parts.ShipName =
-        Text(panel, "Name", GuiLayout::At({0.5f, 1.0f}, {0.0f, -424.0f}, {400.0f, 40.0f}), 0, 28.0f);
+        Text(panel, "Name", GuiLayout::At({0.5f, 1.0f}, {0.0f, -398.0f}, {400.0f, 40.0f}), 0, 28.0f);
     parts.RepaintedCaption =
-        &Text(panel, "Repainted", GuiLayout::At({0.5f, 1.0f}, {0.0f, -118.0f}, {400.0f, 40.0f}),
+        &Text(panel, "Repainted", GuiLayout::At({0.5f, 1.0f}, {0.0f, -440.0f}, {400.0f, 40.0f}),
               ShipTextIds::Repainted, 28.0f, GuiStyle::Grass)
              ->GetGameObject();
 
     parts.RandomHullButton =
-        ScreenButton(panel, "Random Hull", GuiLayout::At({0.5f, 0.0f}, {-110.0f, 268.0f}, {200.0f, 70.0f}),
+        ScreenButton(panel, "Random Hull", GuiLayout::At({0.5f, 0.0f}, {-110.0f, 220.0f}, {200.0f, 70.0f}),
                      "Art/Gui/Button", ShipTextIds::RandomHull)
             .button;
     parts.RandomSailsButton =
-        ScreenButton(panel, "Random Sails", GuiLayout::At({0.5f, 0.0f}, {110.0f, 268.0f}, {200.0f, 70.0f}),
+        ScreenButton(panel, "Random Sails", GuiLayout::At({0.5f, 0.0f}, {110.0f, 220.0f}, {200.0f, 70.0f}),
                      "Art/Gui/Button", ShipTextIds::RandomSails)
             .button;
     parts.ResetButton =
-        ScreenButton(panel, "Reset", GuiLayout::At({0.5f, 0.0f}, {0.0f, 188.0f}, {240.0f, 64.0f}),
+        ScreenButton(panel, "Reset", GuiLayout::At({0.5f, 0.0f}, {0.0f, 140.0f}, {240.0f, 64.0f}),
                      "Art/Gui/Button", ShipTextIds::DefaultColors)
             .button;
 
     const GuiWidgets::Button buy =
-        ScreenButton(panel, "Buy", GuiLayout::At({0.5f, 0.0f}, {-110.0f, 84.0f}, {200.0f, 80.0f}),
+        ScreenButton(panel, "Buy", GuiLayout::At({0.5f, 0.0f}, {-110.0f, 40.0f}, {200.0f, 80.0f}),
                      "Art/Gui/Button_Green", 0);
     parts.BuyButton = buy.button;
     parts.BuyButtonPrice =
@@ -337,7 +333,7 @@ GuiShipRepaintScreen* GuiShipScreenBuilders::BuildShipRepaintScreen(Engine::Tran
         Icon(buy.rect->GetTransform(), "Currency",
              GuiLayout::At({1.0f, 0.5f}, {-36.0f, 0.0f}, {42.0f, 42.0f}), "Art/Icons/Coin");
     const GuiWidgets::Button ads =
-        ScreenButton(panel, "Ads", GuiLayout::At({0.5f, 0.0f}, {110.0f, 84.0f}, {200.0f, 80.0f}),
+        ScreenButton(panel, "Ads", GuiLayout::At({0.5f, 0.0f}, {110.0f, 40.0f}, {200.0f, 80.0f}),
                      "Art/Gui/Button", ShipTextIds::WatchAd);
     parts.AdsButton = ads.button;
     Engine::RectTransform* noAd = Rect("No Ad", ads.rect->GetTransform(), GuiLayout::Fill());
@@ -346,11 +342,11 @@ GuiShipRepaintScreen* GuiShipScreenBuilders::BuildShipRepaintScreen(Engine::Tran
          "Art/Icons/Lock");
     parts.AdsNoAvailImage = &noAd->GetGameObject();
     parts.FreeButton =
-        ScreenButton(panel, "Free", GuiLayout::At({0.5f, 0.0f}, {0.0f, 84.0f}, {260.0f, 80.0f}),
+        ScreenButton(panel, "Free", GuiLayout::At({0.5f, 0.0f}, {0.0f, 40.0f}, {260.0f, 80.0f}),
                      "Art/Gui/Button_Green", ShipTextIds::FreeRepaint)
             .button;
     parts.FreeButtonVIP =
-        ScreenButton(panel, "Free VIP", GuiLayout::At({0.5f, 0.0f}, {0.0f, 84.0f}, {260.0f, 80.0f}),
+        ScreenButton(panel, "Free VIP", GuiLayout::At({0.5f, 0.0f}, {0.0f, 40.0f}, {260.0f, 80.0f}),
                      "Art/Gui/Button_Green", ShipTextIds::VipRepaint)
             .button;
 
