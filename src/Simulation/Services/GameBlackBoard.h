@@ -32,6 +32,9 @@ public:
     void SetOfflineMoneyPresented(bool value) { m_OfflineMoneyPresented = value; }
     bool ExclusiveShipGiftReady() const { return m_ExclusiveShipGiftReady; }
     void SetExclusiveShipGiftReady(bool value) { m_ExclusiveShipGiftReady = value; }
+    // The player has used the free repaint (the repaint tutorial's handshake).
+    bool ShipRepaintTutorialSeen() const { return m_ShipRepaintTutorialSeen; }
+    void SetShipRepaintTutorialSeen(bool value) { m_ShipRepaintTutorialSeen = value; }
     bool ChangeShipUnlockSeen() const { return m_ChangeShipUnlockSeen; }
     void SetChangeShipUnlockSeen(bool value) { m_ChangeShipUnlockSeen = value; }
     bool ShipRepaintUnlockSeen() const { return m_ShipRepaintUnlockSeen; }
@@ -60,6 +63,7 @@ private:
     bool m_MapTutorialWasUsed = true;
     bool m_OfflineMoneyPresented = true;
     bool m_ExclusiveShipGiftReady = false;
+    bool m_ShipRepaintTutorialSeen = false;
     bool m_ChangeShipUnlockSeen = true;
     bool m_ShipRepaintUnlockSeen = true;
     int32_t m_ActiveDocksCount = -1;

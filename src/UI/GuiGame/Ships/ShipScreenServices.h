@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Plugins/Ads/EAdsPlacement.h"
+#include "Shared/SettingsID.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class ShipSettings;
+
+namespace Ostrel::Game
+{
+
+class GuiGame;
+class UserData;
+class UserStorage;
+
+// What the ship choice and repaint screens reach of the player and of the screens of later
+// subsystems (the shop, the gift popup), behind one narrow interface. The game root installs the
+// one over the loaded player (PlayerShipScreenServices); until then a player kept in memory
+// answers. Main thread only.
+class IShipScreenServices
+{
+public:
+    // The gift popup's answer: the gifted ship and the blueprint parts it gives.
+    using GiftClaimed = std::function<void(ShipSettings& reward, int32_t blueprintCount)>;
+
+    virtual ~IShipScreenServices() = default;
+
+    virtual bool IsVIP() const = 0;
+    // The player's one free repaint was used; once set it stays set.
+    virtual bool FreeRepaintUsed() const = 0;
+    virtual void SetFreeRepaintUsed() = 0;
+    // The ships the shop currently sells at a discount.
+    virtual std::vector<Shared::SettingsID> ShipsInDiscount() const = 0;
+    // The next instance number for a ship of that kind from the player's item storage.
+    virtual uint32_t NextShipUID(const Shared::SettingsID& ship) = 0;
+    // Blueprint parts toward a ship into the player's storage (full sets become ships).
+    virtual void AddBlueprint(const Shared::SettingsID& ship, int32_t count) = 0;
+
+    // The shop screen scrolled to its limited offers, hiding the screen below. Default: no shop
+    // exists yet, nothing opens.
+    virtual void OpenLimitedOfferShop(GuiGame& /*gui*/) {}
+    // Presents a gifted exclusive ship (a variant of it named forcedName) and answers claimed when
+    // the presentation closes. Default: there is no gift popup yet, so the gift is claimed at once
+    // with the ship's full blueprint count (the player never loses it).
+    virtual void PresentExclusiveShipGift(GuiGame& gui, ShipSettings& gift, int32_t forcedName,
+                                          GiftClaimed claimed);
+
+    // The rewarded ads as the repaint screen uses them. Default: the ads manager.
+    virtual bool IsRewardedVideoAvailable() const;
+    virtual bool IsRewardedVideoReady() const;
+    virtual void ShowRewardedVideo(EAdsPlacement placement, std::function<void(bool)> onFinished);
+};
+
+// The services over a player's profile and item storage (not owned: the save root keeps them).
+class PlayerShipScreenServices : public IShipScreenServices
+{
+public:
+    PlayerShipScreenServices(UserData& data, UserStorage& storage) : m_Data(data), m_Storage(storage) {}
+
+    bool IsVIP() const override;
+    bool FreeRepaintUsed() const override;
+    void SetFreeRepaintUsed() override;
+    std::vector<Shared::SettingsID> ShipsInDiscount() const override;
+    uint32_t NextShipUID(const Shared::SettingsID& ship) override;
+    void AddBlueprint(const Shared::SettingsID& ship, int32_t count) override;
+
+private:
+    UserData& m_Data;
+    UserStorage& m_Storage;
+};
+
+// The installed services.
+class ShipScreenServices
+{
+public:
+    // The installed services, else services over a player kept in memory (made on first use).
+    static IShipScreenServices& Get();
+    // nullptr goes back to the in-memory player.
+    static void Set(std::shared_ptr<IShipScreenServices> services);
+    // Drops the installed services and the in-memory player (between tests).
+    static void Reset();
+};
+
+} // namespace Ostrel::Game
