@@ -16,6 +16,7 @@
 #include "UI/GuiGame/GuiStartScreen.h"
 #include "UI/GuiGame/GuiUnlockAnimalPopup.h"
 #include "UI/GuiGame/GuiYesNoPopup.h"
+#include "UI/GuiGame/Hud/GuiHudBuilders.h"
 #include "UI/GuiGame/Widgets/GuiItemCard.h"
 #include "UI/GuiGame/Widgets/GuiTextIds.h"
 #include "UI/GuiGame/Widgets/GuiWidgets.h"
@@ -426,6 +427,7 @@ GuiGameMain* GuiScreenBuilders::BuildMainGui(const GuiFlyoverTargets& targets)
     auto* main = parts.Root->AddComponent<GuiGameMain>();
     main->SetSceneParts(parts.Audio, parts.Canvas, parts.Scaler, parts.Fade);
     main->SetFlyovers(flyovers);
+    main->SetHudParts(GuiHudBuilders::BuildHud(*main));
     return main;
 }
 
