@@ -48,6 +48,7 @@
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiServices.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
+#include "UI/GuiGame/Hud/HudServices.h"
 #endif
 #ifdef MARIGOLD_TEST_ECONOMY
 #include "Simulation/JsonTypes.h"
@@ -149,6 +150,7 @@ void ResetGlobals()
 #endif
 #ifdef MARIGOLD_TEST_UI
     Ostrel::Game::GuiServices::Reset();
+    Ostrel::Game::HudServices::Reset();
     Ostrel::Game::GuiButton::ResetStatics();
 #endif
     RunStartup();

@@ -27,6 +27,8 @@ constexpr float STATUS_BAR_HEIGHT = 112.0f;
 constexpr float ACTION_BAR_HEIGHT = 118.0f;
 constexpr float COUNTER_HEIGHT = 44.0f;
 constexpr float ROUND_BUTTON = 92.0f;
+// The height of the off-screen dock indicator's centre above the bottom of the HUD.
+constexpr float INDICATOR_Y = ACTION_BAR_HEIGHT + 56.0f;
 
 // A rectangle hung from a corner or edge of its parent (anchor and pivot alike).
 Engine::RectTransform* Place(std::string name, Engine::Transform& parent, Engine::Vector2 anchor,
@@ -222,7 +224,9 @@ GuiScreenScrollNotification* GuiHudBuilders::BuildScrollNotification(Engine::Tra
 {
     Engine::RectTransform* root =
         GuiWidgets::AddRect("GuiScreenScrollNotification", parent,
-                            GuiLayout::At({0.5f, 0.0f}, {0.0f, ACTION_BAR_HEIGHT + 14.0f}, {200.0f, 84.0f}));
+                            GuiLayout::At({0.5f, 0.0f}, {0.0f, INDICATOR_Y}, {200.0f, 84.0f}));
+    root->SetPivot({0.5f, 0.5f});
+    root->SetAnchoredPosition({0.0f, INDICATOR_Y});
     auto* notification = root->GetGameObject().AddComponent<GuiScreenScrollNotification>();
     Engine::RectTransform* group =
         GuiWidgets::AddRect("Indicator Group", root->GetTransform(), GuiLayout::Fill());
@@ -299,8 +303,10 @@ GuiActionBar* GuiHudBuilders::BuildActionBar(Engine::Transform& parent,
                                       {0.5f, 0.5f}, {0.0f, 2.0f}, 44.0f);
     parts.ScrollUpNotification->GetGameObject().SetActive(false);
     // Drawn where the off-screen dock indicator stands, whose place it takes.
-    const RoundButton down = AddRoundButton("Scroll Down", t, {0.5f, 0.0f}, {0.0f, ACTION_BAR_HEIGHT + 18.0f},
-                                            76.0f, "Art/Hud/ScrollDown", 0);
+    const RoundButton down =
+        AddRoundButton("Scroll Down", t, {0.5f, 0.0f}, {0.0f, INDICATOR_Y}, 76.0f, "Art/Hud/ScrollDown", 0);
+    down.Rect->SetPivot({0.5f, 0.5f});
+    down.Rect->SetAnchoredPosition({0.0f, INDICATOR_Y});
     parts.ScrollDown = down.Button;
     parts.ScrollNotification = notification;
 

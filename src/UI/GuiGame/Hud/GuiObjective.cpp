@@ -5,6 +5,7 @@
 #include "UI/GuiGame/Hud/HudServices.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
+#include "engine/Gui/Canvas.h"
 #include "engine/Gui/CanvasGroup.h"
 #include "engine/Gui/Image.h"
 
@@ -53,6 +54,8 @@ void GuiObjective::Start()
     m_Initialized = true;
     m_IsActive = false;
     SetFrameShown(false);
+    // The layout of the first frame may not have run yet: the places are read once it has.
+    Engine::Canvas::ForceUpdateCanvases();
     if (m_Parts.Frame != nullptr)
         m_OrigPos = m_Parts.Frame->GetTransform().Position();
 }

@@ -8,6 +8,7 @@
 #include "UI/GuiGame/Hud/HudPriceText.h"
 #include "UI/GuiGame/Hud/HudServices.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Gui/Canvas.h"
 #include "engine/Gui/Image.h"
 
 namespace Ostrel::Game
@@ -63,6 +64,8 @@ void GuiScreenScrollNotification::OnActivate()
     if (m_Parts.IndicatorButton != nullptr && m_Listener < 0)
         m_Listener = m_Parts.IndicatorButton->AddListener([this] { OnScrollPressed(); });
     m_NotificationActive = false;
+    // The places of this frame's layout.
+    Engine::Canvas::ForceUpdateCanvases();
     if (m_Parts.Indicator != nullptr)
         m_NotificationPos = m_Parts.Indicator->GetTransform().Position();
 }
