@@ -68,18 +68,19 @@ struct Counter
 };
 
 Counter AddCounter(std::string name, Engine::Transform& parent, Engine::Vector2 position, float width,
-                   std::string_view icon)
+                   std::string_view icon, bool dark = false)
 {
     Counter counter;
     counter.Rect = Place(std::move(name), parent, {0.0f, 1.0f}, position, {width, COUNTER_HEIGHT});
-    GuiWidgets::AddImage(*counter.Rect, "Art/Hud/Counter", Engine::Color::White(),
-                         Engine::Image::Type::Sliced);
+    GuiWidgets::AddImage(*counter.Rect, dark ? "Art/Hud/CounterDark" : "Art/Hud/Counter",
+                         Engine::Color::White(), Engine::Image::Type::Sliced);
     counter.Button = counter.Rect->GetGameObject().AddComponent<GuiButton>();
     counter.Button->SetClickSound(Engine::AudioClip::Load("Audio/Click"));
     counter.Icon = Icon("Icon", counter.Rect->GetTransform(), icon, {0.0f, 0.5f}, {-8.0f, 0.0f}, 52.0f);
     counter.Icon->GetRectTransform()->SetPivot({0.0f, 0.5f});
-    counter.Number = Caption(counter.Rect->GetTransform(), 0, "0", 24.0f, GuiStyle::Ink,
-                             Engine::TextAnchor::MiddleCenter, 44.0f, 10.0f);
+    counter.Number =
+        Caption(counter.Rect->GetTransform(), 0, "0", 24.0f, dark ? Engine::Color::White() : GuiStyle::Ink,
+                Engine::TextAnchor::MiddleCenter, 44.0f, 10.0f);
     return counter;
 }
 
@@ -123,11 +124,11 @@ GuiBoosterBar::BoosterItem AddBoosterItem(Engine::Transform& parent, std::string
 {
     Engine::RectTransform* rect = Place(std::move(name), parent, {0.0f, 1.0f}, {0.0f, y}, {176.0f, 42.0f});
     GuiWidgets::AddImage(*rect, "Art/Hud/Counter", Engine::Color::White(), Engine::Image::Type::Sliced);
-    Icon("Icon", rect->GetTransform(), "Art/Hud/Booster", {0.0f, 0.5f}, {20.0f, 0.0f}, 40.0f);
+    Icon("Icon", rect->GetTransform(), "Art/Hud/Booster", {0.0f, 0.5f}, {6.0f, 0.0f}, 38.0f);
     GuiBoosterBar::BoosterItem item;
     item.m_Group = &rect->GetGameObject();
     item.m_BooostPower = Caption(rect->GetTransform(), 0, {}, 22.0f, GuiStyle::Purple,
-                                 Engine::TextAnchor::MiddleLeft, 42.0f, 96.0f);
+                                 Engine::TextAnchor::MiddleLeft, 48.0f, 92.0f);
     item.m_Timer = Caption(rect->GetTransform(), 0, {}, 20.0f, GuiStyle::Ink, Engine::TextAnchor::MiddleRight,
                            80.0f, 12.0f);
     return item;
@@ -166,8 +167,9 @@ GuiStatusBar* GuiHudBuilders::BuildStatusBar(Engine::Transform& parent)
     const Counter soft = AddCounter("Soft Cash", t, {118.0f, -10.0f}, 150.0f, "Art/Icons/Coin");
     const Counter hard = AddCounter("Hard Cash", t, {282.0f, -10.0f}, 118.0f, "Art/Icons/Gem");
     const Counter coal = AddCounter("Coal Cash", t, {414.0f, -10.0f}, 118.0f, "Art/Icons/Coal");
+    // A dark pill: the income text is white, or tinted while the stable or the farm limits.
     const Counter income =
-        AddCounter("Earnings Per Sec", t, {118.0f, -60.0f}, 190.0f, "Art/Icons/CoinPerSec");
+        AddCounter("Earnings Per Sec", t, {118.0f, -60.0f}, 190.0f, "Art/Icons/CoinPerSec", true);
     parts.SoftCashButton = soft.Button;
     parts.HardCashButton = hard.Button;
     parts.CoalCashButton = coal.Button;
@@ -191,11 +193,11 @@ GuiStatusBar* GuiHudBuilders::BuildStatusBar(Engine::Transform& parent)
     auto* group = frame->GetGameObject().AddComponent<Engine::CanvasGroup>();
     GuiWidgets::AddImage(*frame, "Art/Hud/Counter", Engine::Color::White(), Engine::Image::Type::Sliced);
     Engine::Image* icon =
-        Icon("Icon", frame->GetTransform(), "Art/Hud/Objective", {0.0f, 0.5f}, {30.0f, 0.0f}, 46.0f);
+        Icon("Icon", frame->GetTransform(), "Art/Hud/Objective", {0.0f, 0.5f}, {12.0f, 0.0f}, 46.0f);
     Engine::Image* success =
         Icon("Success", frame->GetTransform(), "Art/Gui/Check", {1.0f, 0.5f}, {-28.0f, 0.0f}, 36.0f);
     Shared::LocalizedText* text = Caption(frame->GetTransform(), 0, {}, 21.0f, GuiStyle::Ink,
-                                          Engine::TextAnchor::MiddleLeft, 58.0f, 14.0f);
+                                          Engine::TextAnchor::MiddleLeft, 62.0f, 14.0f);
     text->SetWrap(true);
     auto* objective = holder->GetGameObject().AddComponent<GuiObjective>();
     objective->SetParts({&league->GetTransform(), group, &icon->GetGameObject(), success, text});
