@@ -1,5 +1,6 @@
 #include "Game/Game.h"
 
+#include "Game/HudGame.h"
 #include "Game/Intro.h"
 #include "Plugins/Analytics/Analytics.h"
 #include "Plugins/Analytics/AnalyticsSender.h"
@@ -244,6 +245,7 @@ void Game::InstallSeams()
     PlayerComponents::Install(*s_User);
     SettingsContext::Install(&SettingsOfTheRun());
     GameServices::SetPurchases(std::make_shared<RootPurchaseServices>());
+    HudServices::SetGame(std::make_shared<HudGame>());
     Analytics::SetUserInfoProvider(PlayerInfo);
     UserData::SetAvailableTowns(
         [this]
@@ -265,6 +267,7 @@ void Game::UninstallSeams()
     PlayerComponents::Uninstall();
     SettingsContext::Install(nullptr);
     GameServices::SetPurchases(nullptr);
+    HudServices::Reset();
     GameServices::SetActiveTownStatistics(nullptr);
     GameServices::SetAnalytics(nullptr);
     UserServices::Reset();

@@ -200,6 +200,8 @@ void GuiGameMain::UpdatePiggy(float delay)
 
 void GuiGameMain::OnActivate()
 {
+    if (m_Hud.Root != nullptr && !m_Hud.Root->ActiveSelf())
+        m_Hud.Root->SetActive(true);
     GuiGame::OnActivate();
     const Shared::SettingsID region = ActiveRegionID();
     if (m_Hud.ActionBar != nullptr)

@@ -52,6 +52,8 @@ public:
     // The HUD's scene parts (any may be absent).
     struct HudParts
     {
+        // The HUD's root: hidden until the first region is activated (the intro plays before).
+        Engine::GameObject* Root = nullptr;
         // The darker background shown instead of the usual fade when the shop opens first.
         Engine::GameObject* ScreenFadeShop = nullptr;
         GuiScreenScrollNotification* ScrollNotification = nullptr;

@@ -353,6 +353,8 @@ GuiGameMain::HudParts GuiHudBuilders::BuildHud(GuiGameMain& main)
         shopFade->GetTransform().SetSiblingIndex(fade->GetTransform().GetSiblingIndex() + 1);
     shopFade->GetGameObject().SetActive(false);
     hud.ScreenFadeShop = &shopFade->GetGameObject();
+    hud.Root = &root->GetGameObject();
+    hud.Root->SetActive(false);
     return hud;
 }
 

@@ -42,7 +42,8 @@ private:
 
 // The HUD of the main scene, one named builder per bar. BuildHud puts the HUD under the main
 // GUI's canvas, below the screens and their fade, inside a safe area of its own, and hands the
-// manager its parts; the bars are found by the manager's registry at its game-init.
+// manager its parts; the bars are found by the manager's registry at its game-init. The HUD stays
+// hidden until the manager's first region activation.
 class GuiHudBuilders
 {
 public:
