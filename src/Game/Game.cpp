@@ -1,5 +1,6 @@
 #include "Game/Game.h"
 
+#include "Game/HudGame.h"
 #include "Game/Intro.h"
 #include "Plugins/Analytics/Analytics.h"
 #include "Plugins/Analytics/AnalyticsSender.h"
@@ -234,6 +235,7 @@ void Game::InstallSeams()
     PlayerComponents::Install(*s_User);
     SettingsContext::Install(&SettingsOfTheRun());
     GameServices::SetPurchases(std::make_shared<RootPurchaseServices>());
+    HudServices::SetGame(std::make_shared<HudGame>());
     Analytics::SetUserInfoProvider(PlayerInfo);
     PortServices::SetResourceCache(m_Cache.get());
     PortServices::SetRegionSwitches([this](const SettingsID& port) { return ShowPort(port); },
@@ -259,6 +261,7 @@ void Game::UninstallSeams()
     PlayerComponents::Uninstall();
     SettingsContext::Install(nullptr);
     GameServices::SetPurchases(nullptr);
+    HudServices::Reset();
     GameServices::SetActiveTownStatistics(nullptr);
     GameServices::SetAnalytics(nullptr);
     UserServices::Reset();

@@ -1,6 +1,7 @@
 #include "Game/GameSubsystems.h"
 
 #include "Simulation/Meta/BasicArtifactManager.h"
+#include "UI/GuiGame/GuiGameMainRoot.h"
 
 namespace Ostrel::Game
 {
@@ -23,7 +24,8 @@ GameSubsystems GameSubsystems::Defaults()
     subsystems.FontManager = Nothing<IFontManager>;
     subsystems.FlyoverManagerUI = Nothing<IFlyoverManagerUI>;
     subsystems.GuiTutorialDirector = Nothing<IGuiTutorialDirector>;
-    subsystems.GuiGameMain = Nothing<IGuiGameMain>;
+    subsystems.GuiGameMain = []() -> std::unique_ptr<IGuiGameMain>
+    { return std::make_unique<GuiGameMainRoot>(); };
     subsystems.MiniGames = Nothing<IMiniGames>;
     subsystems.TutorialDirector = [](DataWorld&, GameUnlocks&) { return Nothing<ITutorialDirector>(); };
     subsystems.ArtifactManager = [](DataWorld&) -> std::unique_ptr<IArtifactManager>

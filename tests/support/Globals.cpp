@@ -52,6 +52,7 @@
 #include "UI/GuiGame/Rewards/GuiRewardServices.h"
 #include "UI/GuiGame/Units/GuiUnitServices.h"
 #include "UI/GuiGame/Loading/GuiGameInit.h"
+#include "UI/GuiGame/Hud/HudServices.h"
 #endif
 #ifdef MARIGOLD_TEST_ECONOMY
 #include "Simulation/JsonTypes.h"
@@ -153,6 +154,7 @@ void ResetGlobals()
 #endif
 #ifdef MARIGOLD_TEST_UI
     Ostrel::Game::GuiServices::Reset();
+    Ostrel::Game::HudServices::Reset();
     Ostrel::Game::GuiButton::ResetStatics();
     Ostrel::Game::GuiRewardServices::Reset();
     Ostrel::Game::GuiUnitServices::Reset();

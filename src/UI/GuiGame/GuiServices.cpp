@@ -1,5 +1,6 @@
 #include "UI/GuiGame/GuiServices.h"
 
+#include "UI/GuiGame/Hud/GuiFrameworkRegistry.h"
 #include "engine/Core/Application.h"
 
 namespace Ostrel::Game
@@ -78,7 +79,9 @@ std::unique_ptr<IGuiFrameworkRegistry> GuiServices::MakeFrameworkRegistry()
 {
     const RegistryFactory& factory = Installed().registry;
     std::unique_ptr<IGuiFrameworkRegistry> registry = factory ? factory() : nullptr;
-    return registry ? std::move(registry) : std::make_unique<IGuiFrameworkRegistry>();
+    if (registry)
+        return registry;
+    return std::make_unique<GuiFrameworkRegistry>();
 }
 
 void GuiServices::SetFrameworkRegistryFactory(RegistryFactory factory)

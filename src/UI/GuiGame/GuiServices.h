@@ -67,8 +67,8 @@ public:
     static Engine::Camera* GameCamera();
     static void SetGameCameraProvider(CameraProvider provider);
 
-    // Makes the HUD registry of each screen manager at its game-init. Default: the registry that
-    // knows no widgets.
+    // Makes the HUD registry of each screen manager at its game-init. Default: the registry of
+    // every HUD widget below the manager (GuiFrameworkRegistry).
     static std::unique_ptr<IGuiFrameworkRegistry> MakeFrameworkRegistry();
     static void SetFrameworkRegistryFactory(RegistryFactory factory);
 

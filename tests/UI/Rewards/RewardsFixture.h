@@ -94,9 +94,6 @@ protected:
         targets.Coal =
             &Box("Coal", m_Counters->GetTransform(), {200.0f, 440.0f}, {40.0f, 40.0f})->GetTransform();
         m_Main = GuiScreenBuilders::BuildMainGui(targets);
-        Engine::Transform* safe = m_Main->GetTransform().Find("Safe Area");
-        ASSERT_NE(safe, nullptr);
-        GuiRewardBuilders::BuildAll(*safe);
         m_Main->GameInit();
         m_Main->GameStart();
         m_Main->GetGameObject().AddComponent<ManagerDriver>(m_Main);

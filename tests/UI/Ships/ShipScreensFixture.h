@@ -83,7 +83,6 @@ protected:
         Player.AddCurrency(Ostrel::Game::Currency::Hard(LargeNumber(1000.0)), "");
 
         Main = Ostrel::Game::GuiScreenBuilders::BuildMainGui({});
-        Ostrel::Game::GuiShipScreenBuilders::BuildAll(Main->GetTransform());
         Main->GameInit();
         Main->GameStart();
         Main->GetGameObject().AddComponent<ManagerDriver>(Main);

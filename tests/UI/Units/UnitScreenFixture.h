@@ -188,8 +188,6 @@ protected:
         for (Engine::Image* image : hud->GetComponentsInChildren<Engine::Image>(true))
             image->SetColor(Engine::Color::Clear());
         m_Main = Ostrel::Game::GuiScreenBuilders::BuildMainGui(m_Targets);
-        auto* safe = m_Main->GetGameObject().GetComponentInChildren<Ostrel::Game::GuiSafeArea>(true);
-        Ostrel::Game::GuiUnitScreenBuilders::BuildUnitScreens(safe->GetTransform());
         m_Main->GameInit();
         m_Main->GameStart();
         m_Main->GetGameObject().AddComponent<ManagerDriver>(m_Main);

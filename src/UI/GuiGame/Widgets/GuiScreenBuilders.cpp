@@ -17,6 +17,10 @@
 #include "UI/GuiGame/GuiStartScreen.h"
 #include "UI/GuiGame/GuiUnlockAnimalPopup.h"
 #include "UI/GuiGame/GuiYesNoPopup.h"
+#include "UI/GuiGame/Hud/GuiHudBuilders.h"
+#include "UI/GuiGame/Rewards/GuiRewardBuilders.h"
+#include "UI/GuiGame/Ships/GuiShipScreenBuilders.h"
+#include "UI/GuiGame/Units/GuiUnitScreenBuilders.h"
 #include "UI/GuiGame/Widgets/GuiItemCard.h"
 #include "UI/GuiGame/Widgets/GuiTextIds.h"
 #include "UI/GuiGame/Widgets/GuiWidgets.h"
@@ -424,10 +428,14 @@ GuiGameMain* GuiScreenBuilders::BuildMainGui(const GuiFlyoverTargets& targets)
     BuildScrollListScreen(safe);
     BuildExitGamePopup(safe);
     GuiAdsBuilders::BuildAdsScreens(safe);
+    GuiUnitScreenBuilders::BuildUnitScreens(safe);
+    GuiShipScreenBuilders::BuildAll(safe);
+    GuiRewardBuilders::BuildAll(safe);
     GuiFlyovers* flyovers = BuildFlyovers(safe, targets);
     auto* main = parts.Root->AddComponent<GuiGameMain>();
     main->SetSceneParts(parts.Audio, parts.Canvas, parts.Scaler, parts.Fade);
     main->SetFlyovers(flyovers);
+    main->SetHudParts(GuiHudBuilders::BuildHud(*main));
     return main;
 }
 

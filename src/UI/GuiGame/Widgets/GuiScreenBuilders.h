@@ -82,7 +82,8 @@ public:
     // A screen overlay canvas scaled from the 540 x 960 portrait reference, with a ray caster, a
     // GUI sound source, the background fade and the safe-area panel.
     static GuiCanvasParts BuildManagerCanvas(std::string name);
-    // The main scene's screen manager with every popup of the framework and the flying rewards.
+    // The main scene's screen manager with every popup of the framework, the flying rewards and the
+    // HUD.
     static GuiGameMain* BuildMainGui(const GuiFlyoverTargets& targets);
     // The loading scene's screen manager: the start screen and the two loading popups.
     static GuiGame* BuildLoadingGui();

@@ -142,6 +142,9 @@ void GuiScreensDemo::BuildMainScene(Engine::Scene&)
         GuiScreenBuilders::BuildMainGui({&coins.icon->GetTransform(), &gems.icon->GetTransform(),
                                          &coal.icon->GetTransform(), &chest->GetTransform()});
     main->GetGameObject().AddComponent<GuiGameRunner>(main);
+    // The demo shows its own counter bar instead of the game's HUD.
+    if (Engine::Transform* hud = main->GetTransform().Find("HUD"))
+        hud->GetGameObject().SetActive(false);
     // Without a game root the back key is the screens' alone.
     GuiServices::SetTutorialFadeQuery([] { return false; });
 

@@ -1,0 +1,56 @@
+#include "UI/GuiGame/Hud/HudServices.h"
+
+#include "Simulation/Services/GameServices.h"
+#include "Simulation/Services/UserBalances.h"
+#include "User/UserData.h"
+
+namespace Ostrel::Game
+{
+
+namespace
+{
+std::shared_ptr<IHudGame>& Installed()
+{
+    static std::shared_ptr<IHudGame> game;
+    return game;
+}
+} // namespace
+
+IHudGame* HudServices::Game()
+{
+    return Installed().get();
+}
+
+void HudServices::SetGame(std::shared_ptr<IHudGame> game)
+{
+    Installed() = std::move(game);
+}
+
+LargeNumber HudServices::Balance(E_Currency kind)
+{
+    IUserData* user = GameServices::User().get();
+    if (const auto* data = dynamic_cast<const UserData*>(user))
+    {
+        switch (kind)
+        {
+        case E_Currency::Soft:
+            return data->SoftCurrency().Amount();
+        case E_Currency::Hard:
+            return data->HardCurrency().Amount();
+        case E_Currency::Coal:
+            return data->CoalCurrency().Amount();
+        default:
+            return LargeNumber::ZERO;
+        }
+    }
+    if (const auto* balances = dynamic_cast<const UserBalances*>(user))
+        return balances->Balance(kind);
+    return LargeNumber::ZERO;
+}
+
+void HudServices::Reset()
+{
+    Installed().reset();
+}
+
+} // namespace Ostrel::Game
