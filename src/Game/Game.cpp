@@ -36,6 +36,8 @@
 #include "Simulation/Settings/ShipBuilder.h"
 #include "Simulation/Settings/ShipSettings.h"
 #include "Simulation/Stats/Statistics.h"
+#include "UI/GuiGame/GuiGameMain.h"
+#include "UI/GuiGame/GuiServices.h"
 #include "User/AudioManager.h"
 #include "User/GameOptions.h"
 #include "User/PlayerComponents.h"
@@ -250,6 +252,14 @@ void Game::InstallSeams()
     GameServices::SetPurchases(std::make_shared<RootPurchaseServices>());
     Analytics::SetUserInfoProvider(PlayerInfo);
     PortServices::SetResourceCache(m_Cache.get());
+    // "A screen is open" is the main screen manager's stack; its screens block the town below.
+    PortServices::SetScreenQuery(
+        []
+        {
+            const GuiGameMain* main = GuiGameMain::Instance();
+            return main != nullptr && main->Top() != nullptr;
+        });
+    GuiServices::SetSceneBlocker(&Game::BlockSceneInteractions);
     PortServices::SetRegionSwitches([this](const SettingsID& port) { return ShowPort(port); },
                                     [this] { return SwitchGameRegions(); });
     UserData::SetAvailableTowns(
@@ -268,6 +278,7 @@ void Game::InstallSeams()
 void Game::UninstallSeams()
 {
     PortServices::Reset();
+    GuiServices::SetSceneBlocker({});
     UserData::SetAvailableTowns({});
     Analytics::SetUserInfoProvider({});
     PlayerComponents::Uninstall();
@@ -309,6 +320,8 @@ void Game::Start()
         }
     }
 
+    if (::Ostrel::Game::WorldMap* map = WorldMap())
+        map->SetPlayer(m_Player ? &m_Player->Rewards : nullptr, &m_TownList);
     m_MiniGames->GameInit(*s_User);
     m_ExpeditionManager->GameInit(m_TownList);
     m_TutorialDirector->Initialize(m_TownList);
@@ -345,7 +358,8 @@ void Game::PrepareTown(const SettingsID& portID, int32_t portIndex)
         if (const auto* portTemplate = m_PortTemplate->GetComponent<::Ostrel::Game::Port>())
         {
             port = Engine::GameObject::Instantiate(*portTemplate);
-            port->GetGameObject().SetName(portID.ToString());
+            if (port != nullptr)
+                port->GetGameObject().SetName(portID.ToString());
         }
         else
             Shared::Log::ErrorAlways(std::string_view("Game: the port scene template has no port"));
