@@ -41,12 +41,15 @@ void OnSignal(int)
 }
 
 // Quits as a window close would, once the frame or time limit is reached or on SIGINT/SIGTERM.
-void CheckLimits(const Engine::LaunchOptions& options)
+// True when the run has reached its frame or time limit or was interrupted; the quit is asked for.
+bool CheckLimits(const Engine::LaunchOptions& options)
 {
     const bool framesDone = options.frames && Engine::Time::FrameCount() >= *options.frames;
     const bool secondsDone = options.seconds && Engine::Time::RealtimeSinceStartup() >= *options.seconds;
-    if (framesDone || secondsDone || g_Interrupted.load())
-        Engine::Application::Quit();
+    if (!framesDone && !secondsDone && !g_Interrupted.load())
+        return false;
+    Engine::Application::Quit();
+    return true;
 }
 
 // Connects the engine to the drawing and the window while they live: every frame is drawn and
@@ -66,16 +69,23 @@ public:
         if (window != nullptr)
             Engine::AndroidBridge::SetMoveToBackHook([window] { window->Minimise(); });
         if (!screenshot.empty())
-            m_Quitting = Engine::Application::Quitting().Subscribe(
-                [this, &device, screenshot]
-                {
-                    std::string error;
-                    m_ScreenshotFailed = !device.SaveScreenshot(screenshot, error);
-                    if (m_ScreenshotFailed)
-                        Engine::Debug::LogError("Screenshot not written: " + error);
-                    else
-                        Engine::Debug::Log("Screenshot written to " + screenshot.string());
-                });
+            m_Quitting = Engine::Application::Quitting().Subscribe([this] { WriteScreenshot(); });
+        m_Device = &device;
+        m_Screenshot = std::move(screenshot);
+    }
+    // Writes the screenshot asked for, once: at the end of the last frame, before the quit handlers
+    // leave the region (or, for a quit from elsewhere, while the quit runs).
+    void WriteScreenshot()
+    {
+        if (m_Screenshot.empty() || m_Written)
+            return;
+        m_Written = true;
+        std::string error;
+        m_ScreenshotFailed = !m_Device->SaveScreenshot(m_Screenshot, error);
+        if (m_ScreenshotFailed)
+            Engine::Debug::LogError("Screenshot not written: " + error);
+        else
+            Engine::Debug::Log("Screenshot written to " + m_Screenshot.string());
     }
     ~DisplayHooks()
     {
@@ -91,6 +101,9 @@ public:
 
 private:
     int32_t m_Quitting = 0;
+    Engine::RenderDevice* m_Device = nullptr;
+    std::filesystem::path m_Screenshot;
+    bool m_Written = false;
     bool m_ScreenshotFailed = false;
 };
 
@@ -174,7 +187,8 @@ int RunGame(const Engine::LaunchOptions& options)
         {
             if (window)
                 window->PumpEvents();
-            CheckLimits(options);
+            if (CheckLimits(options))
+                hooks->WriteScreenshot();
         });
     Engine::Debug::Log("Marigold stopped after " + std::to_string(frames) + " frames, " +
                        std::to_string(Engine::Time::RealtimeSinceStartup()) + " s of the game's clock");

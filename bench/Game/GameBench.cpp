@@ -39,6 +39,8 @@
 #include "engine/Core/Random.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Core/Time.h"
+#include "engine/Input/Input.h"
+#include "engine/Render/RenderDevice.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -227,6 +229,50 @@ void FirstTownBareSimPortFrame(benchmark::State& state)
     Measure(state, game, [&] { game.BareFrame(); });
 }
 BENCHMARK(FirstTownBareSimPortFrame)->Unit(benchmark::kMicrosecond);
+
+// The scripted touch of a fling-and-bounce scroll, one step per frame over a 600-frame (10 s)
+// cycle: a fast drag up the screen and a release (a fling down the port that bounces off its
+// bottom), then after 5 s a fast drag down (a fling back that bounces off the top).
+void ScriptedFling(int64_t frame)
+{
+    const int64_t step = frame % 600;
+    const bool down = step >= 300;
+    const int64_t t = step % 300;
+    const float from = down ? 800.0f : 150.0f;
+    const float to = down ? 150.0f : 800.0f;
+    if (t == 0)
+        Engine::Input::FingerDown(0, {270.0f, from});
+    else if (t <= 8)
+        Engine::Input::FingerMoved(0, {270.0f, from + (to - from) * (float(t) / 8.0f)});
+    else if (t == 9)
+        Engine::Input::FingerUp(0, {270.0f, to});
+}
+
+// The first town scrolled by that script, each frame drawn headless in the software renderer
+// (the game frame plus the drawing; the peer is FirstTownBareSimPortFrame of the same run).
+void FirstTownFlingFrameWithDrawing(benchmark::State& state)
+{
+    RunningGame game;
+    std::string error;
+    std::unique_ptr<Engine::RenderDevice> device = Engine::RenderDevice::CreateHeadless(540, 960, error);
+    if (!device)
+    {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    int64_t frame = 0;
+    auto step = [&]
+    {
+        ScriptedFling(frame++);
+        game.Frame();
+        device->RenderFrame();
+    };
+    for (int32_t i = 0; i < 600; ++i) // one cycle to warm the sprite caches
+        step();
+    Measure(state, game, step);
+    Engine::Input::Reset();
+}
+BENCHMARK(FirstTownFlingFrameWithDrawing)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 } // namespace
 

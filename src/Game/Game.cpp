@@ -38,6 +38,8 @@
 #include "Simulation/Settings/ShipBuilder.h"
 #include "Simulation/Settings/ShipSettings.h"
 #include "Simulation/Stats/Statistics.h"
+#include "UI/GuiGame/GuiGameMain.h"
+#include "UI/GuiGame/GuiServices.h"
 #include "User/AudioManager.h"
 #include "User/GameOptions.h"
 #include "User/PlayerComponents.h"
@@ -54,6 +56,7 @@
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Prefs.h"
+#include "engine/Core/SceneManager.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
 #include "engine/Tween/Tweens.h"
@@ -238,6 +241,14 @@ void Game::InstallSeams()
     HudServices::SetGame(std::make_shared<HudGame>());
     Analytics::SetUserInfoProvider(PlayerInfo);
     PortServices::SetResourceCache(m_Cache.get());
+    // "A screen is open" is the main screen manager's stack; its screens block the town below.
+    PortServices::SetScreenQuery(
+        []
+        {
+            const GuiGameMain* main = GuiGameMain::Instance();
+            return main != nullptr && main->Top() != nullptr;
+        });
+    GuiServices::SetSceneBlocker(&Game::BlockSceneInteractions);
     PortServices::SetRegionSwitches([this](const SettingsID& port) { return ShowPort(port); },
                                     [this] { return SwitchGameRegions(); });
     UserData::SetAvailableTowns(
@@ -256,6 +267,7 @@ void Game::InstallSeams()
 void Game::UninstallSeams()
 {
     PortServices::Reset();
+    GuiServices::SetSceneBlocker({});
     UserData::SetAvailableTowns({});
     Analytics::SetUserInfoProvider({});
     PlayerComponents::Uninstall();
@@ -273,6 +285,7 @@ void Game::Start()
     if (m_Duplicate)
         return;
     UserWorld& world = *s_User->Get<UserWorld>();
+    MakeMainSceneActive();
     SceneCache::Initialize(MaxDocksInSave(world), *m_Cache);
     FPSManager::Initialize();
     m_AdsManager->Initialize();
@@ -299,6 +312,8 @@ void Game::Start()
         }
     }
 
+    if (::Ostrel::Game::WorldMap* map = WorldMap())
+        map->SetPlayer(m_Player ? &m_Player->Rewards : nullptr, &m_TownList);
     m_MiniGames->GameInit(*s_User);
     m_ExpeditionManager->GameInit(m_TownList);
     m_TutorialDirector->Initialize(m_TownList);
@@ -312,6 +327,15 @@ void Game::Start()
         Plugins::ANRCrasher::Start();
     }
     StartCoroutine(StartUp());
+}
+
+void Game::MakeMainSceneActive()
+{
+    // The root itself outlives scene loads, so the main scene is the one of its world camera.
+    // Loaded beside the loading scene, the main scene is not the active one, and what the towns
+    // and the scene cache make would otherwise go when the loading scene is unloaded.
+    if (m_CameraObject != nullptr && m_CameraObject->GetScene() != nullptr)
+        Engine::SceneManager::SetActiveScene(m_CameraObject->GetScene());
 }
 
 void Game::PrepareTown(const SettingsID& portID, int32_t portIndex)
@@ -328,14 +352,16 @@ void Game::PrepareTown(const SettingsID& portID, int32_t portIndex)
     const bool initial = generic != nullptr && portID == generic->InitialPort;
     if (!world.Exist(portID))
         world.Contruct(portID, initial ? 1 : -1);
-    // The town's own instance of the port scene, named after the port.
+    // The town's own instance of the port scene, named after the port, made in the main scene.
+    MakeMainSceneActive();
     ::Ostrel::Game::Port* port = nullptr;
     if (m_PortTemplate != nullptr)
     {
         if (const auto* portTemplate = m_PortTemplate->GetComponent<::Ostrel::Game::Port>())
         {
             port = Engine::GameObject::Instantiate(*portTemplate);
-            port->GetGameObject().SetName(portID.ToString());
+            if (port != nullptr)
+                port->GetGameObject().SetName(portID.ToString());
         }
         else
             Shared::Log::ErrorAlways(std::string_view("Game: the port scene template has no port"));

@@ -180,6 +180,7 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    void MakeMainSceneActive();
     void PrepareTown(const Shared::SettingsID& portID, int32_t portIndex);
     Engine::Routine StartUp();
     Engine::Routine PlayIntro();

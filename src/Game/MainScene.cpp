@@ -3,12 +3,19 @@
 #include "Game/Game.h"
 #include "Game/Intro.h"
 #include "Plugins/OnlineStatus/OnlineStatus.h"
+#include "Port/GameCamera.h"
+#include "Port/InputTouch.h"
+#include "Port/Scene/PortScene.h"
 #include "Port/SceneCache.h"
 #include "Port/WorldMap/WorldMap.h"
+#include "Port/WorldMap/WorldMapScene.h"
 #include "Shared/Json/AnimationData.h"
 #include "Shared/Json/TypeRegistry.h"
 #include "Shared/TypeInfo.h"
 #include "Simulation/JsonTypes.h"
+#include "Simulation/Settings/GameSettings.h"
+#include "Simulation/Settings/GenericSettings.h"
+#include "Simulation/Settings/PortSettings.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
 #include "User/UserWorld.h"
 #include "engine/Anim/AnimationAssets.h"
@@ -19,6 +26,7 @@
 #include "engine/Core/Transform.h"
 #include "engine/Gui/Font.h"
 #include "engine/Gui/MeshText.h"
+#include "engine/Input/EventSystem.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Drawables.h"
 #include "engine/Render/ShapeRenderer.h"
@@ -27,6 +35,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Ostrel::Game
 {
@@ -111,6 +120,22 @@ Engine::Camera* MakeCamera(const char* name, Color background, float depth)
     return camera;
 }
 
+// The configured ports' settings in their order (none without settings).
+std::vector<const PortSettings*> ConfiguredPorts()
+{
+    std::vector<const PortSettings*> ports;
+    GameSettings* settings = GameSettings::Instance();
+    if (settings == nullptr || !settings->Generic || !settings->Ports)
+        return ports;
+    for (const Shared::SettingsID& id : settings->Generic->PortsInGame)
+    {
+        if (const PortSettings* port =
+                Shared::SettingsIDExtensions::HasValue(id) ? settings->Ports->Get(id) : nullptr)
+            ports.push_back(port);
+    }
+    return ports;
+}
+
 } // namespace
 
 void MainScene::StartUp()
@@ -135,12 +160,25 @@ void MainScene::Build(Engine::Scene&, GameSubsystems subsystems)
     SetSortingLayers();
     Engine::Camera* camera = MakeCamera("World Camera", Color::FromHex(SKY), 0.0f);
     camera->SetMainCamera(true);
-    GameObject::Create("Scene Cache")->AddComponent<SceneCache>();
+    auto* gameCamera = camera->GetGameObject().AddComponent<GameCamera>();
+    // Taps on the scene's colliders (the map's town markers).
+    camera->GetGameObject().AddComponent<Engine::Physics2DRaycaster>();
+    if (Engine::EventSystem::Current() == nullptr)
+        GameObject::Create("Event System")->AddComponent<Engine::EventSystem>();
+    auto* input = GameObject::Create("Input")->AddComponent<InputTouch>();
+
+    const std::vector<const PortSettings*> ports = ConfiguredPorts();
+    auto* cache = GameObject::Create("Scene Cache")->AddComponent<SceneCache>();
+    PortScene::Populate(*cache, ports);
     GameObject::Create("Online Status")->AddComponent<OnlineStatus>();
     auto* map = GameObject::Create("World Map")->AddComponent<WorldMap>();
+    WorldMapScene::Build(*map, ports);
     auto* game = GameObject::Create("Game")->AddComponent<Game>(std::move(subsystems));
     game->SetWorldMap(map);
     game->SetCameraObject(&camera->GetGameObject());
+    game->SetCamera(gameCamera);
+    game->SetInput(input);
+    game->SetPortTemplate(PortScene::BuildPortTemplate());
 }
 
 void MainScene::BuildIntro(Engine::Scene&)

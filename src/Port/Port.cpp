@@ -66,6 +66,12 @@ Port::Port()
     m_SceneRaycasters.reserve(SCENE_RAYCASTER_CAPACITY);
 }
 
+Port::Port(const Port& other) : Component(other), m_DockUITemplateName(other.m_DockUITemplateName)
+{
+    m_DockUI.reserve(DOCK_UI_CAPACITY);
+    m_SceneRaycasters.reserve(SCENE_RAYCASTER_CAPACITY);
+}
+
 // The town's economy may already be gone when the scene object goes (the town is dropped at quit,
 // the scene later): the destructor leaves it alone, and the subscription checks that the port lives.
 Port::~Port() = default;

@@ -65,7 +65,8 @@ public:
     static constexpr double CARGO_RANGE_SECONDS = 60.0;
 
     Port();
-    Port(const Port&) = delete;
+    // A copy of a port scene template, before it is built: only the template's settings are taken.
+    Port(const Port& other);
     ~Port() override;
 
     // The town's scrollable area, world units.

@@ -53,8 +53,10 @@ TEST_F(IntroTest, PlaysOnceAtTheFastRateAndIsSkippedAtTheNextStart)
     EXPECT_GT(seconds, 3.5) << "the intro takes a few seconds";
     EXPECT_LT(seconds, 6.0);
     EXPECT_EQ(Engine::SceneManager::GetSceneByName(Intro::INTRO_SCENE), nullptr);
-    Frames(12, 1.0 / 60.0);
-    EXPECT_EQ(Ostrel::FPSManager::Current(), 30) << "the request is released 10 frames later";
+    // The request is released 10 frames later; the town's scroller, fitted to the town as it opened,
+    // holds the next change of rate for 100 frames.
+    Frames(102, 1.0 / 60.0);
+    EXPECT_EQ(Ostrel::FPSManager::Current(), 30) << "the request is released";
 
     Quit();
     Restart();

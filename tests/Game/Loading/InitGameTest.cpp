@@ -5,10 +5,13 @@
 
 #include "Game/Loading/InitGame.h"
 #include "Game/Loading/LoadingScene.h"
+#include "Game/MainScene.h"
 #include "Plugins/AccountManager/AccountManager3.h"
 #include "Plugins/AccountManager/GooglePlayGames.h"
 #include "Plugins/CloudDatabase/CloudDatabase.h"
 #include "Plugins/RateMe/RateMe.h"
+#include "Port/Port.h"
+#include "Port/Town.h"
 #include "Shared/BuildInfo.h"
 #include "Shared/LocalizedText.h"
 #include "UI/GuiGame/GuiInfoPopup.h"
@@ -17,6 +20,7 @@
 #include "UI/GuiGame/Loading/GuiGameInit.h"
 #include "engine/Core/AtomicFile.h"
 #include "engine/Core/RoutineScheduler.h"
+#include "engine/Core/Scene.h"
 #include "engine/Gui/Button.h"
 #include "engine/Gui/Slider.h"
 #include "engine/Platform/AuthService.h"
@@ -201,6 +205,14 @@ protected:
         EXPECT_EQ(Engine::SceneManager::GetSceneByName(Ostrel::Game::LoadingScene::NAME), nullptr);
         EXPECT_EQ(GuiGameInit::Instance(), nullptr);
         EXPECT_FALSE(Engine::Application::QuitRequested());
+        // What the towns made went into the main scene, not into the loading scene it replaced.
+        for (Ostrel::Game::Town* town : Ostrel::Game::Game::Instance()->Towns())
+        {
+            ASSERT_NE(town->Port(), nullptr) << town->ID().ToString();
+            const Engine::Scene* scene = town->Port()->GetGameObject().GetScene();
+            ASSERT_NE(scene, nullptr);
+            EXPECT_EQ(scene->Name(), Ostrel::Game::MainScene::NAME);
+        }
     }
 
     // A new process on the same data folder and cloud.

@@ -1,0 +1,158 @@
+#include "Port/Scene/PortScene.h"
+
+#include "Port/DockVisual.h"
+#include "Port/Port.h"
+#include "Port/PortPanels.h"
+#include "Port/ProductionVisual.h"
+#include "Port/SceneCache.h"
+#include "Port/StableVisual.h"
+#include "Simulation/Settings/PortSettings.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
+#include "engine/Render/Color.h"
+#include "engine/Render/Drawables.h"
+
+#include <algorithm>
+
+namespace Ostrel::Game
+{
+namespace
+{
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::ShapeKind;
+using Engine::Transform;
+using Engine::Vector2;
+
+constexpr const char* BACKGROUND = "Background";
+constexpr const char* DEFAULT = "Default";
+
+constexpr uint32_t SEA = 0x1f6f8b;
+constexpr uint32_t GRASS = 0x7cc26b;
+constexpr uint32_t SAND = 0xf2d398;
+constexpr uint32_t INK = 0x24324a;
+
+// The sorting orders on the background layer, back to front.
+enum BackgroundOrder : int32_t
+{
+    SeaOrder = 0,
+    WavesOrder = 1,
+    ShoreOrder = 2,
+    BaseOrder = 3,
+};
+
+GameObject* Inactive(std::string name, Transform* parent)
+{
+    GameObject* object = GameObject::Create(std::move(name), parent);
+    object->SetActive(false);
+    return object;
+}
+
+Transform* At(std::string name, Vector2 position, Transform* parent)
+{
+    return &Engine::CreateObjectAt(std::move(name), position, parent)->GetTransform();
+}
+
+} // namespace
+
+std::unique_ptr<GameObject> PortScene::BuildPortTemplate()
+{
+    std::unique_ptr<GameObject> object = GameObject::CreateTemplate("Port");
+    object->AddComponent<Port>()->m_DockUITemplateName = DOCK_PANEL_TEMPLATE;
+    return object;
+}
+
+GameObject* PortScene::BuildTownBase(std::string name, Transform* parent)
+{
+    GameObject* base = Inactive(std::move(name), parent);
+    Transform* at = &base->GetTransform();
+    auto* resizer = base->AddComponent<PortBaseResizer>();
+    resizer->Collider_4_3 = BOX_4_3;
+    resizer->Collider_16_9 = BOX_16_9;
+    resizer->Collider_19_9 = BOX_19_9;
+
+    // The sea reaches from under the beach down past the deepest dock.
+    const float seaTop = BASE_BOTTOM + 720.0f;
+    Engine::CreateShape("Sea", ShapeKind::Rectangle, {0.0f, seaTop - SEA_DEPTH * 0.5f},
+                        {BASE_WIDTH + 400.0f, SEA_DEPTH}, Color::FromHex(SEA), BACKGROUND, SeaOrder, at);
+    Engine::CreateSprite("Land", "Art/Port/Base/Base", {0.0f, (BASE_TOP + BASE_BOTTOM) * 0.5f}, BACKGROUND,
+                         BaseOrder, at);
+
+    // The unit visuals add their buildings, workers and cargo piles to these places.
+    // The houses stand in until they come.
+    GameObject* farm = Engine::CreateObjectAt("Farm", FARM_POS, at);
+    auto* production = farm->AddComponent<ProductionVisual>();
+    production->m_CargoPos = At("Cargo", FARM_CARGO_POS, &farm->GetTransform());
+    Engine::CreateSprite("Stand-in", "Art/Port/Base/FarmHouse", {110.0f, 144.0f}, DEFAULT, 0,
+                         &farm->GetTransform());
+    GameObject* stable = Engine::CreateObjectAt("Stable", STABLE_POS, at);
+    stable->AddComponent<StableVisual>();
+    Engine::CreateSprite("Stand-in", "Art/Port/Base/StableHouse", {0.0f, 60.0f}, DEFAULT, 0,
+                         &stable->GetTransform());
+    return base;
+}
+
+GameObject* PortScene::BuildDockTemplate(std::string name, Transform* parent)
+{
+    GameObject* object = Inactive(std::move(name), parent);
+    Transform* at = &object->GetTransform();
+    auto* dock = object->AddComponent<DockVisual>();
+
+    // The shore piece hangs from its object down one unit; the dock scales it to its height.
+    Transform* shore = At("Shore", {0.0f, 0.0f}, at);
+    Engine::CreateShape("Grass", ShapeKind::Rectangle, {SHORE_LEFT + SHORE_GRASS_WIDTH * 0.5f, -0.5f},
+                        {SHORE_GRASS_WIDTH, 1.0f}, Color::FromHex(GRASS), BACKGROUND, ShoreOrder, shore);
+    Engine::CreateShape("Beach", ShapeKind::Rectangle,
+                        {SHORE_LEFT + SHORE_GRASS_WIDTH + SHORE_SAND_WIDTH * 0.5f, -0.5f},
+                        {SHORE_SAND_WIDTH, 1.0f}, Color::FromHex(SAND), BACKGROUND, ShoreOrder, shore);
+    Engine::CreateShape("Edge", ShapeKind::Rectangle, {SHORE_LEFT + SHORE_GRASS_WIDTH, -0.5f}, {6.0f, 1.0f},
+                        Color::FromHex(INK), BACKGROUND, ShoreOrder, shore);
+    dock->m_Shore = shore;
+    dock->m_ShoreHeight = 1.0f;
+    Engine::CreateSprite("Waves", "Art/Port/Base/Waves", {120.0f, -40.0f}, BACKGROUND, WavesOrder, at);
+
+    GameObject* site = Engine::CreateObjectAt("Site", {0.0f, 0.0f}, at);
+    Engine::CreateSprite("Buoys", "Art/Port/Base/DockSite", SITE_POS, DEFAULT, 0, &site->GetTransform());
+    dock->m_SiteGroup = site;
+    GameObject* quay = Engine::CreateObjectAt("Quay", {0.0f, 0.0f}, at);
+    Engine::CreateSprite("Pier", "Art/Port/Base/Pier", PIER_POS, DEFAULT, 0, &quay->GetTransform());
+    // The ship visuals moor at the ship position; until they come, a boat stands in.
+    dock->m_ShipPosition = At("Ship", SHIP_POS, &quay->GetTransform());
+    Engine::CreateSprite("Boat", "Art/Port/Base/Boat", {0.0f, 0.0f}, "Ships", 0, dock->m_ShipPosition);
+    dock->m_QuayGroup = quay;
+    dock->m_DockUIPos = At("Panel", DOCK_UI_POS, at);
+    return object;
+}
+
+GameObject* PortScene::BuildDockPanelTemplate(Transform* parent)
+{
+    GameObject* object = Inactive(DOCK_PANEL_TEMPLATE, parent);
+    object->AddComponent<DockPanel>();
+    return object;
+}
+
+void PortScene::Populate(SceneCache& cache, const std::vector<const PortSettings*>& ports)
+{
+    Transform* at = &cache.GetTransform();
+    std::vector<std::string> dockPaths;
+    for (const PortSettings* settings : ports)
+    {
+        if (settings == nullptr)
+            continue;
+        const auto& bases = cache.TownTemplates;
+        const std::string& basePath = settings->BasePrefabPath;
+        if (!basePath.empty() &&
+            std::none_of(bases.begin(), bases.end(),
+                         [&](const GameObject* base) { return base != nullptr && base->Name() == basePath; }))
+            cache.TownTemplates.push_back(BuildTownBase(basePath, at));
+        const std::string& dockPath = settings->DockPrefabPath;
+        if (!dockPath.empty() && std::find(dockPaths.begin(), dockPaths.end(), dockPath) == dockPaths.end())
+            dockPaths.push_back(dockPath);
+    }
+    for (const std::string& dockPath : dockPaths)
+        cache.PrecacheObjects.push_back({BuildDockTemplate(dockPath, at), PRECACHE_MAX, PRECACHE_PER_DOCK});
+    cache.PrecacheObjects.push_back({BuildDockPanelTemplate(at), PRECACHE_MAX, PRECACHE_PER_DOCK});
+}
+
+} // namespace Ostrel::Game

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Port/PortBaseResizer.h"
+#include "engine/Core/Vector2.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class PortSettings;
+
+namespace Engine
+{
+class GameObject;
+class Transform;
+} // namespace Engine
+
+namespace Ostrel::Game
+{
+
+class SceneCache;
+
+// The port scene's content as code, one named builder per template: the port scene that every
+// town instantiates, a town's base picture (land with the town, the farm plot and the stable yard,
+// the beach, the start of the quay and the sea below), the dock (its site in the water until it is
+// built, then its pier; a piece of shore that stretches over the dock's height) and the dock panel.
+// World units are half a reference pixel: a port is 1080 units wide, the width of the screen.
+// Main thread only.
+class PortScene
+{
+public:
+    static constexpr const char* DOCK_TEMPLATE = "Ports/Common/Dock";
+    static constexpr const char* DOCK_PANEL_TEMPLATE = "Ports/Common/DockPanel";
+    // Dock objects and panels precached per saved dock (plus five), at most one per possible dock.
+    static constexpr int32_t PRECACHE_PER_DOCK = 1;
+    static constexpr int32_t PRECACHE_MAX = 60;
+
+    static constexpr float BASE_WIDTH = 1080.0f;
+    // The base picture's extent; below its beach only the shore runs on, under the first docks.
+    static constexpr float BASE_BOTTOM = -800.0f;
+    static constexpr float BASE_TOP = 1000.0f;
+    // The base's layout box for each screen shape: taller screens show more of the land above.
+    // Each box ends at the beach, where the first dock starts.
+    static constexpr PortBaseResizer::ColliderSizes BOX_4_3{{0.0f, 150.0f}, {BASE_WIDTH, 900.0f}};
+    static constexpr PortBaseResizer::ColliderSizes BOX_16_9{{0.0f, 250.0f}, {BASE_WIDTH, 1100.0f}};
+    static constexpr PortBaseResizer::ColliderSizes BOX_19_9{{0.0f, 350.0f}, {BASE_WIDTH, 1300.0f}};
+    // Where the farm and the stable stand on the base, and where their cargo lies (base-local).
+    static constexpr Engine::Vector2 FARM_POS{-250.0f, 260.0f};
+    static constexpr Engine::Vector2 FARM_CARGO_POS{-40.0f, 80.0f};
+    static constexpr Engine::Vector2 STABLE_POS{260.0f, 230.0f};
+    // The dock's parts, dock-local (a dock's centre lies DOCK_X_OFFSET right of the port's centre).
+    static constexpr float SHORE_LEFT = -570.0f;
+    static constexpr float SHORE_GRASS_WIDTH = 130.0f;
+    static constexpr float SHORE_SAND_WIDTH = 40.0f;
+    static constexpr Engine::Vector2 PIER_POS{-170.0f, 150.0f};
+    static constexpr Engine::Vector2 SHIP_POS{170.0f, -110.0f};
+    static constexpr Engine::Vector2 DOCK_UI_POS{200.0f, 250.0f};
+    static constexpr Engine::Vector2 SITE_POS{40.0f, 0.0f};
+    // The sea under the whole column of docks.
+    static constexpr float SEA_DEPTH = 80000.0f;
+
+    // The port scene template (a Port naming the dock panel template), owned by the caller.
+    static std::unique_ptr<Engine::GameObject> BuildPortTemplate();
+    // A town's base picture named name (its settings' base path), inactive, under parent.
+    static Engine::GameObject* BuildTownBase(std::string name, Engine::Transform* parent);
+    // A dock template named name (a dock visual with its site, pier, ship place, panel place and
+    // shore piece), inactive, under parent.
+    static Engine::GameObject* BuildDockTemplate(std::string name, Engine::Transform* parent);
+    // The dock panel template, inactive, under parent.
+    static Engine::GameObject* BuildDockPanelTemplate(Engine::Transform* parent);
+    // Fills the scene cache: one base per distinct base path of the ports, and one dock template
+    // per distinct dock path and the panel template to precache. The objects go under the cache's own object.
+    static void Populate(SceneCache& cache, const std::vector<const PortSettings*>& ports);
+};
+
+} // namespace Ostrel::Game

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Shared/SettingsID.h"
+#include "engine/Core/Component.h"
+#include "engine/Core/Vector2.h"
+#include "engine/Input/PointerEvents.h"
+
+#include <vector>
+
+class PortSettings;
+
+namespace Ostrel::Game
+{
+
+class WorldMap;
+
+// A town's marker on the world map: a tap on it (not the end of a drag) opens that town once the
+// player has it.
+class WorldMapPin final : public Engine::Component, public Engine::IPointerClickHandler
+{
+public:
+    WorldMapPin() = default;
+    explicit WorldMapPin(Shared::SettingsID port) : Port(std::move(port)) {}
+    WorldMapPin(const WorldMapPin&) = default;
+
+    Shared::SettingsID Port;
+    // The map whose town list says which towns are open (nullptr: every town is).
+    WorldMap* Map = nullptr;
+
+    // Whether the tap opens the town.
+    bool CanOpen() const;
+    void OnPointerClick(Engine::PointerEventData& eventData) override;
+};
+
+// The world map's content as code: the map picture (the sea with the islands of the towns), the
+// box that sets the camera's size, the area that bounds panning, and one marker per town. World
+// units are half a reference pixel, as in the towns; the map lies far to the side of the ports.
+class WorldMapScene
+{
+public:
+    static constexpr Engine::Vector2 POSITION{6000.0f, 0.0f};
+    // The picture's size: the panning area.
+    static constexpr Engine::Vector2 AREA_SIZE{1400.0f, 2400.0f};
+    // The camera shows this much of it (a portrait screen of the reference width).
+    static constexpr Engine::Vector2 VIEW_SIZE{1080.0f, 1920.0f};
+    // The markers' places, map-local, in the order of the configured ports (more ports wrap).
+    static constexpr Engine::Vector2 PIN_POSITIONS[] = {
+        {-260.0f, -620.0f}, {250.0f, -170.0f}, {-210.0f, 330.0f}, {230.0f, 790.0f}};
+    static constexpr Engine::Vector2 PIN_SIZE{160.0f, 200.0f};
+
+    // Gives the map its picture, boxes and the markers of the ports (in their configured order).
+    static void Build(WorldMap& map, const std::vector<const PortSettings*>& ports);
+};
+
+} // namespace Ostrel::Game
