@@ -60,7 +60,8 @@ void ShipVisual::Awake()
 
 void ShipVisual::Start()
 {
-    if (m_Ship != nullptr && !Hack_ForUI)
+    // A port model stays hidden until its ship's first phase other than Idle.
+    if (m_Ship != nullptr && !Hack_ForUI && m_LastSyncPhase == SimWorkerPhase::Idle)
         m_Ship->GetGameObject().SetActive(false);
 }
 
