@@ -15,6 +15,7 @@
 #include "engine/Core/Resources.h"
 #include "engine/Core/Transform.h"
 #include "engine/Render/Material.h"
+#include "engine/Render/Palette.h"
 #include "engine/Render/SpriteRenderer.h"
 
 #include <array>
@@ -313,10 +314,24 @@ std::string_view ShipTemplates::CategoryName(int32_t category)
 
 void ShipTemplates::BuildShip(Engine::GameObject& root, int32_t category)
 {
-    // The shared materials the two palette materials copy; they carry no palette of their own, so
-    // a reset shows the pictures' own colours.
-    static Engine::Material hullMaterial("ShipHull");
-    static Engine::Material sailsMaterial("ShipSails");
+    // The shared materials the two palette materials copy, with the default paint of oak hulls and
+    // canvas sails (what a reset brings back).
+    static Engine::Material hullMaterial = []
+    {
+        Engine::Material material("ShipHull");
+        Engine::Palette::WriteToMaterial(
+            material, {{Engine::Color{0.55f, 0.36f, 0.2f, 1.0f}, Engine::Color{0.8f, 0.62f, 0.4f, 1.0f},
+                        Engine::Color{0.3f, 0.18f, 0.1f, 1.0f}}});
+        return material;
+    }();
+    static Engine::Material sailsMaterial = []
+    {
+        Engine::Material material("ShipSails");
+        Engine::Palette::WriteToMaterial(
+            material, {{Engine::Color{0.96f, 0.93f, 0.84f, 1.0f}, Engine::Color{0.88f, 0.35f, 0.28f, 1.0f},
+                        Engine::Color{0.97f, 0.79f, 0.28f, 1.0f}}});
+        return material;
+    }();
     const std::string stem = "Art/Port/Ships/" + std::string(CategoryName(category));
 
     Engine::GameObject& shipRoot = *Engine::GameObject::Create("Root", &root.GetTransform());

@@ -12,6 +12,7 @@
 #include "engine/Core/Resources.h"
 #include "engine/Core/Time.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,11 @@ protected:
     void SetUp() override
     {
         DockFixture::SetUp();
+        // The docks' and ships' pictures into the fresh data folder.
+        std::filesystem::create_directories(Engine::Resources::DataDir() / "Art");
+        std::filesystem::copy(std::filesystem::path(MARIGOLD_DATA_DIR) / "Art" / "Port",
+                              Engine::Resources::DataDir() / "Art" / "Port",
+                              std::filesystem::copy_options::recursive);
         WriteCollection("Settings/Settings_Ship",
                         R"({"$Type": "ShipSettings", "m_Name": "Ship.Test", "ShipCategory": "Medium",
                             "DefaultName": 555, "ShipVisual": "Assets/Art/Resources/Ships/Test_Medium.prefab"},
