@@ -7,6 +7,7 @@
 #include "Plugins/CloudDatabase/OnlineUserServices.h"
 #include "Plugins/Notifications/MobileNotifications.h"
 #include "Plugins/RemoteConfig/RemoteConfig.h"
+#include "Port/Docks/DockTemplates.h"
 #include "Port/GameCamera.h"
 #include "Port/InputTouch.h"
 #include "Port/Port.h"
@@ -286,7 +287,12 @@ void Game::Start()
         return;
     UserWorld& world = *s_User->Get<UserWorld>();
     MakeMainSceneActive();
-    SceneCache::Initialize(MaxDocksInSave(world), *m_Cache);
+    const int32_t docks = MaxDocksInSave(world);
+    SceneCache::Initialize(docks, *m_Cache);
+    // The docks' parts and the ship models, pooled before the towns need them.
+    DockTemplates::Register();
+    ShipTemplates::Register();
+    DockTemplates::Precache(*m_Cache, docks);
     FPSManager::Initialize();
     m_AdsManager->Initialize();
     MobileNotifications::Initialize();

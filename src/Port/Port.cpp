@@ -1,6 +1,6 @@
 #include "Port/Port.h"
 
-#include "Port/DockVisual.h"
+#include "Port/Docks/DockVisual.h"
 #include "Port/PortBuilder.h"
 #include "Port/PortPanels.h"
 #include "Port/PortServices.h"

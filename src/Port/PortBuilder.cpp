@@ -1,6 +1,6 @@
 #include "Port/PortBuilder.h"
 
-#include "Port/DockVisual.h"
+#include "Port/Docks/DockVisual.h"
 #include "Port/Port.h"
 #include "Port/PortBaseResizer.h"
 #include "Port/PortServices.h"

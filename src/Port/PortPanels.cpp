@@ -1,6 +1,6 @@
 #include "Port/PortPanels.h"
 
-#include "Port/DockVisual.h"
+#include "Port/Docks/DockVisual.h"
 #include "Port/GameCamera.h"
 #include "Port/Port.h"
 #include "Port/Town.h"

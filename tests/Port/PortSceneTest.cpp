@@ -1,4 +1,4 @@
-#include "Port/DockVisual.h"
+#include "Port/Docks/DockVisual.h"
 #include "Port/Port.h"
 #include "Port/PortBaseResizer.h"
 #include "Port/PortBuilder.h"

@@ -1,6 +1,7 @@
 #include "Port/Scene/PortScene.h"
 
-#include "Port/DockVisual.h"
+#include "Port/Docks/DockTemplates.h"
+#include "Port/Docks/DockVisual.h"
 #include "Port/Port.h"
 #include "Port/PortPanels.h"
 #include "Port/ProductionVisual.h"
@@ -97,7 +98,8 @@ GameObject* PortScene::BuildDockTemplate(std::string name, Transform* parent)
 {
     GameObject* object = Inactive(std::move(name), parent);
     Transform* at = &object->GetTransform();
-    auto* dock = object->AddComponent<DockVisual>();
+    DockTemplates::BuildDock(*object);
+    auto* dock = object->GetComponent<DockVisual>();
 
     // The shore piece hangs from its object down one unit; the dock scales it to its height.
     Transform* shore = At("Shore", {0.0f, 0.0f}, at);
@@ -111,17 +113,6 @@ GameObject* PortScene::BuildDockTemplate(std::string name, Transform* parent)
     dock->m_Shore = shore;
     dock->m_ShoreHeight = 1.0f;
     Engine::CreateSprite("Waves", "Art/Port/Base/Waves", {120.0f, -40.0f}, BACKGROUND, WavesOrder, at);
-
-    GameObject* site = Engine::CreateObjectAt("Site", {0.0f, 0.0f}, at);
-    Engine::CreateSprite("Buoys", "Art/Port/Base/DockSite", SITE_POS, DEFAULT, 0, &site->GetTransform());
-    dock->m_SiteGroup = site;
-    GameObject* quay = Engine::CreateObjectAt("Quay", {0.0f, 0.0f}, at);
-    Engine::CreateSprite("Pier", "Art/Port/Base/Pier", PIER_POS, DEFAULT, 0, &quay->GetTransform());
-    // The ship visuals moor at the ship position; until they come, a boat stands in.
-    dock->m_ShipPosition = At("Ship", SHIP_POS, &quay->GetTransform());
-    Engine::CreateSprite("Boat", "Art/Port/Base/Boat", {0.0f, 0.0f}, "Ships", 0, dock->m_ShipPosition);
-    dock->m_QuayGroup = quay;
-    dock->m_DockUIPos = At("Panel", DOCK_UI_POS, at);
     return object;
 }
 

@@ -53,10 +53,6 @@ public:
     static constexpr float SHORE_LEFT = -570.0f;
     static constexpr float SHORE_GRASS_WIDTH = 130.0f;
     static constexpr float SHORE_SAND_WIDTH = 40.0f;
-    static constexpr Engine::Vector2 PIER_POS{-170.0f, 150.0f};
-    static constexpr Engine::Vector2 SHIP_POS{170.0f, -110.0f};
-    static constexpr Engine::Vector2 DOCK_UI_POS{200.0f, 250.0f};
-    static constexpr Engine::Vector2 SITE_POS{40.0f, 0.0f};
     // The sea under the whole column of docks.
     static constexpr float SEA_DEPTH = 80000.0f;
 
