@@ -72,6 +72,9 @@ public:
     const std::vector<WaggonVisibleInfo>& WaggonInfo() const { return m_WaggonInfo; }
     Engine::Transform* GUISendButtonPivot() const { return SendButtonPos; }
     Engine::Vector3 LoadPosition() const;
+    // Where a waggon leaving the scene heads for: past the last active dock along the dock line,
+    // or the idle point without one.
+    Engine::Vector3 ExitTarget() const;
     const std::vector<DockVisual*>* Docks() const { return m_Docks; }
     WaggonVisuals* Waggons() const { return m_WaggonVisuals; }
     const std::string& WaggonTemplateName() const { return m_WaggonTemplateName; }
@@ -84,7 +87,6 @@ private:
     void SetNewWaggonInfoPhase(WaggonVisibleInfo& info, const SimStable::ISimWaggon& waggon) const;
     Engine::Vector3 PointOf(const Engine::Transform* point) const;
     Engine::Vector3 Waypoint(int32_t dock) const;
-    Engine::Vector3 ExitTarget() const;
 
     const std::vector<DockVisual*>* m_Docks = nullptr;
     std::vector<WaggonVisibleInfo> m_WaggonInfo;
