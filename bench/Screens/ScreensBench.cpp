@@ -14,6 +14,7 @@
 #include "bench/AllocationCounter.h"
 #include "bench/FrameCost.h"
 
+#include "Shared/Json/AnimationData.h"
 #include "UI/GuiGame/GuiFlyovers.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/GuiScrollListScreen.h"
@@ -72,6 +73,7 @@ Scene MakeScene()
     Engine::Screen::SetSize(540, 960);
     Engine::Tweens::SetCapacity(3125, 50);
     Engine::Random::InitState(24);
+    Ostrel::Shared::Json::AnimationData::Install(); // the screens' clips, as the game installs them
     Engine::GameObject* hud = Engine::GameObject::Create("HUD");
     Engine::RectTransform* coins = Engine::RectTransform::Create("Coins", &hud->GetTransform());
     coins->GetTransform().SetPosition({60.0f, 920.0f, 0.0f});
