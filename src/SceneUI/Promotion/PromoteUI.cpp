@@ -38,9 +38,11 @@ PromoteUI::PromoteUI(const PromoteUI& other)
 {
 }
 
+// The button is a child of the marker and goes with it; only the language listener outlives it.
 PromoteUI::~PromoteUI()
 {
-    GameDeinit();
+    if (m_LanguageHandle != 0)
+        Shared::TextDatabase::RemoveLanguageChanged(m_LanguageHandle);
 }
 
 void PromoteUI::OnCloned(const Engine::CloneMap& map)
