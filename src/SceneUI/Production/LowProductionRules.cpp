@@ -1,0 +1,75 @@
+#include "SceneUI/Production/LowProductionRules.h"
+
+#include "Shared/StringExtension.h"
+#include "Shared/TextDatabase.h"
+#include "Simulation/Port/SimPort.h"
+#include "Simulation/SimData.h"
+#include "Simulation/Units/SimDock.h"
+#include "UI/GuiGame/GuiStringBuilder.h"
+
+#include <algorithm>
+
+namespace Ostrel::Game
+{
+
+LargeNumber LowProductionRules::DockReference(const SimPort& port)
+{
+    LargeNumber sum;
+    for (const std::unique_ptr<SimDock>& dock : port.Docks())
+    {
+        if (dock->IsActiveOrRebuilding() && dock->SimData().CurrentLevelData)
+            sum += dock->SimData().CurrentLevelData->ValuePerSec;
+    }
+    return sum;
+}
+
+LowProductionRules::Recommendation
+LowProductionRules::Recommend(int32_t level, int32_t maxLevel, const LargeNumber& output,
+                              const LargeNumber& reference,
+                              const std::function<LargeNumber(int32_t)>& outputAt)
+{
+    if (reference <= output)
+        return {level, false};
+    const bool low = output * LargeNumber(1.0 / LOW_SHARE) < reference;
+    const LargeNumber enough = reference * LargeNumber(ENOUGH_SHARE);
+    LargeNumber value = output;
+    while (level < maxLevel && value < enough && outputAt)
+    {
+        level = std::min(level + LEVEL_STEP, maxLevel);
+        value = outputAt(level);
+    }
+    return {level, low};
+}
+
+bool LowProductionRules::Warn(bool levelLow, int32_t level, int32_t recommended)
+{
+    return levelLow && level < recommended;
+}
+
+LowProductionRules::Highlight LowProductionRules::HighlightOf(int32_t level, int32_t recommended,
+                                                              bool levelLow)
+{
+    const bool below = level < recommended;
+    return {below, below && !levelLow};
+}
+
+bool LowProductionRules::OfferAd(bool automated, bool bubbleVisibleOrPending, int32_t level,
+                                 int32_t recommended, bool hintVisible, bool canUseAds)
+{
+    return automated && !bubbleVisibleOrPending && level < recommended && !hintVisible && canUseAds;
+}
+
+float LowProductionRules::BadgeProgress(bool active, double secondsLeft, double maxDurationSeconds)
+{
+    if (!active || maxDurationSeconds <= 0.0)
+        return 0.0f;
+    return float(std::clamp(secondsLeft / maxDurationSeconds, 0.0, 1.0));
+}
+
+std::string LowProductionRules::WarningText(int32_t level)
+{
+    return Shared::StringExtension::FastFormat(Shared::TextDatabase::Localize(WARNING_TEXT_ID),
+                                               GuiStringBuilder::Get(int64_t(level), true));
+}
+
+} // namespace Ostrel::Game

@@ -1,0 +1,57 @@
+#include "SceneUI/Production/ProductionUIBuilder.h"
+
+#include "SceneUI/Production/ProductionUI.h"
+#include "SceneUI/Production/WorldPanelCanvas.h"
+#include "SceneUI/Widgets/SceneBubbles.h"
+#include "SceneUI/Widgets/SceneButtons.h"
+#include "SceneUI/Widgets/SceneCargo.h"
+#include "SceneUI/Widgets/SceneWidgetBuilders.h"
+#include "Shared/LocalizedText.h"
+#include "UI/GuiGame/Widgets/GuiWidgets.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Gui/RectTransform.h"
+
+namespace Ostrel::Game
+{
+
+using Builders = ::SceneUI::SceneWidgetBuilders;
+
+Engine::GameObject* ProductionUIBuilder::BuildWarning(Engine::Transform& parent, Engine::Vector2 position,
+                                                      Shared::LocalizedText*& text)
+{
+    Engine::RectTransform* plate =
+        GuiWidgets::AddRect("Low Production Warning", parent, GuiLayout::Centered(position, {420.0f, 64.0f}));
+    GuiWidgets::AddImage(*plate, "Art/Hud/LowProduction", GuiStyle::Red, Engine::Image::Type::Sliced);
+    Engine::RectTransform* label =
+        GuiWidgets::AddRect("Text", plate->GetTransform(), GuiLayout::Fill(16.0f, 4.0f, 16.0f, 4.0f));
+    text = GuiWidgets::AddText(*label, 0, {}, 30.0f, GuiStyle::Cream);
+    plate->GetGameObject().SetActive(false);
+    return &plate->GetGameObject();
+}
+
+Engine::GameObject* ProductionUIBuilder::Build(Engine::Transform* parent, Engine::Vector2 position)
+{
+    Engine::RectTransform* root = WorldPanelCanvas::Create("Production UI", parent, position, SIZE);
+    Engine::Transform& at = root->GetTransform();
+    auto* panel = root->GetGameObject().AddComponent<ProductionUI>();
+    const auto centred = [](float x, float y, float w, float h) {
+        return GuiLayout::Centered({x, y}, {w, h});
+    };
+
+    panel->m_CargoInfo = Builders::BuildCargoInfo("Cargo", at, centred(-40.0f, 120.0f, 240.0f, 70.0f));
+    panel->m_Upgrade = Builders::BuildUpgrade("Upgrade", at, centred(-40.0f, 20.0f, 320.0f, 96.0f),
+                                              LEVEL_CAPTION_ID, MAXED_TEXT_ID);
+    panel->m_Captain = Builders::BuildCaptain("Captain", at, centred(-250.0f, 20.0f, 96.0f, 96.0f));
+    panel->m_GoWorkers = Builders::BuildButton("Go Workers", at, centred(210.0f, 110.0f, 120.0f, 120.0f),
+                                               Builders::ART_BUTTON_GOLD, Builders::ART_WORKERS);
+    panel->m_BoostButton = Builders::BuildSimpleButton("Boost", at, centred(210.0f, -20.0f, 120.0f, 120.0f),
+                                                       Builders::ART_BUTTON, Builders::ART_BOOST);
+    panel->m_AutomatedInfo =
+        Builders::BuildAutomatedInfo("Captain Bubble", at, centred(-250.0f, 130.0f, 120.0f, 120.0f));
+    panel->m_AdBoostIndicator =
+        Builders::BuildBoostedBadge("Ad Boost", at, centred(-40.0f, 180.0f, 260.0f, 56.0f));
+    panel->m_LowProductionWarning = BuildWarning(at, {-40.0f, -80.0f}, panel->m_LowProductionText);
+    return &root->GetGameObject();
+}
+
+} // namespace Ostrel::Game
