@@ -44,9 +44,11 @@
 #include "Simulation/Settings/ShipSettings.h"
 #include "Simulation/Stats/Statistics.h"
 #include "UI/GuiGame/Ads/GuiAdsServices.h"
+#include "UI/GuiGame/Ads/GuiRateMePopups.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/GuiServices.h"
 #include "UI/GuiGame/Rewards/GuiRewardServices.h"
+#include "UI/GuiGame/Rewards/GuiUnlockScreens.h"
 #include "UI/GuiGame/Ships/ShipScreenServices.h"
 #include "UI/GuiGame/Units/GuiUnitServices.h"
 #include "User/AudioManager.h"
@@ -273,6 +275,18 @@ void Game::InstallSeams()
             return main != nullptr && main->Top() != nullptr;
         });
     GuiServices::SetSceneBlocker(&Game::BlockSceneInteractions);
+    PortServices::SetMiniGamesQuery([this] { return m_MiniGames != nullptr && m_MiniGames->Running(); });
+    // A town's welcome: the town-unlocked screen pays it when the player takes it.
+    PortServices::SetTownUnlockedScreen(
+        [](const SettingsID& town, std::function<void()> onClaimed)
+        {
+            GuiGameMain* main = GuiGameMain::Instance();
+            auto* screen = main != nullptr ? main->OpenScreen<GuiTownUnlockedScreen>(true) : nullptr;
+            if (screen != nullptr)
+                screen->SetData(town, std::move(onClaimed));
+            return screen != nullptr;
+        });
+    PortServices::SetRateMePopup([] { GuiRateMePopup::Show(); });
     PortServices::SetRegionSwitches([this](const SettingsID& port) { return ShowPort(port); },
                                     [this] { return SwitchGameRegions(); });
     UserData::SetAvailableTowns(

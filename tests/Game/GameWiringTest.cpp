@@ -14,6 +14,7 @@
 #include "Port/Docks/ShipVisual.h"
 #include "Port/GameCamera.h"
 #include "Port/Port.h"
+#include "Port/PortServices.h"
 #include "Port/Town.h"
 #include "Simulation/Numbers/Currency.h"
 #include "Simulation/Services/IPurchaseServices.h"
@@ -22,6 +23,7 @@
 #include "UI/GuiGame/Hud/GuiScreenScrollNotification.h"
 #include "UI/GuiGame/Hud/HudServices.h"
 #include "UI/GuiGame/Rewards/GuiRewardServices.h"
+#include "UI/GuiGame/Rewards/GuiUnlockScreens.h"
 #include "UI/GuiGame/Ships/ShipScreenServices.h"
 #include "UI/GuiGame/Units/GuiUnitServices.h"
 #include "engine/Audio/AudioListener.h"
@@ -142,6 +144,17 @@ TEST_F(GameWiringTest, AGemShortfallGoesToTheMainGuisShop)
     ASSERT_TRUE(shop->Answer);
     shop->Answer(false);
     EXPECT_TRUE(answered);
+}
+
+TEST_F(GameWiringTest, ATownsWelcomeOpensTheTownUnlockedScreen)
+{
+    WithMainGui();
+    StartAndRun();
+    Frame();
+    GuiGameMain* main = GuiGameMain::Instance();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(PortServices::OpenTownUnlockedScreen(Ostrel::Shared::SettingsID("Port.02_Seabrook"), [] {}));
+    EXPECT_NE(dynamic_cast<GuiTownUnlockedScreen*>(main->Top()), nullptr);
 }
 
 TEST_F(GameWiringTest, ThePortsDocksServeTheUnitAndShipScreens)
