@@ -2,9 +2,13 @@
 
 #include "Game/HudGame.h"
 #include "Game/Intro.h"
+#include "Game/RootUnitScreenServices.h"
+#include "Plugins/Ads/AdsHost.h"
+#include "Plugins/Ads/AdsManager.h"
 #include "Plugins/Analytics/Analytics.h"
 #include "Plugins/Analytics/AnalyticsSender.h"
 #include "Plugins/CloudDatabase/OnlineUserServices.h"
+#include "Plugins/Mail/MailClient.h"
 #include "Plugins/Notifications/MobileNotifications.h"
 #include "Plugins/RemoteConfig/RemoteConfig.h"
 #include "Port/Docks/DockTemplates.h"
@@ -39,8 +43,14 @@
 #include "Simulation/Settings/ShipBuilder.h"
 #include "Simulation/Settings/ShipSettings.h"
 #include "Simulation/Stats/Statistics.h"
+#include "UI/GuiGame/Ads/GuiAdsServices.h"
+#include "UI/GuiGame/Ads/GuiRateMePopups.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/GuiServices.h"
+#include "UI/GuiGame/Rewards/GuiRewardServices.h"
+#include "UI/GuiGame/Rewards/GuiUnlockScreens.h"
+#include "UI/GuiGame/Ships/ShipScreenServices.h"
+#include "UI/GuiGame/Units/GuiUnitServices.h"
 #include "User/AudioManager.h"
 #include "User/GameOptions.h"
 #include "User/PlayerComponents.h"
@@ -52,6 +62,7 @@
 #include "User/UserRewards.h"
 #include "User/UserServices.h"
 #include "User/UserStatistics.h"
+#include "User/UserStorage.h"
 #include "User/UserWorld.h"
 #include "engine/Audio/AudioMixer.h"
 #include "engine/Core/Application.h"
@@ -129,8 +140,9 @@ private:
     }
 };
 
-// The spend flow's store and screens: the stand-in answers until the shop and its popups exist;
-// the confirmation before spending gems is the device's option.
+// The spend flow's store and screens: the gem shortfall goes to the main GUI's shop (which answers
+// false while there is no shop); the stand-in answers the rest until the store and the gem
+// confirmation popup exist; the confirmation before spending gems is the device's option.
 class RootPurchaseServices final : public IPurchaseServices
 {
 public:
@@ -139,7 +151,8 @@ public:
     bool GemConfirm() const override { return GameOptions::GemConfirm; }
     bool NotEnoughHardCurrency(const Currency& cost, Answer answer) override
     {
-        return m_StandIn.NotEnoughHardCurrency(cost, std::move(answer));
+        GuiGameMain* main = GuiGameMain::Instance();
+        return main != nullptr && main->NotEnoughHardCurrency(cost, std::move(answer));
     }
     void ConfirmGemSpend(const LargeNumber& gemAmount, std::string_view confirmationText,
                          Answer answer) override
@@ -240,6 +253,18 @@ void Game::InstallSeams()
     SettingsContext::Install(&SettingsOfTheRun());
     GameServices::SetPurchases(std::make_shared<RootPurchaseServices>());
     HudServices::SetGame(std::make_shared<HudGame>());
+    GuiUnitServices::Install(std::make_shared<RootUnitScreenServices>(*s_User));
+    GuiAdsServices::SetUser(s_User.get());
+    AdsManager::SetHost(std::make_shared<UserAdsHost>(*s_User));
+    Plugin::MailClient::SetUserIDProvider(
+        []
+        {
+            const ::Ostrel::Game::User* user = Game::User();
+            return user != nullptr ? user->ID() : std::string();
+        });
+    if (UserData* data = s_User->Get<UserData>(); data != nullptr && s_User->Get<UserStorage>() != nullptr)
+        ShipScreenServices::Set(
+            std::make_shared<PlayerShipScreenServices>(*data, *s_User->Get<UserStorage>()));
     Analytics::SetUserInfoProvider(PlayerInfo);
     PortServices::SetResourceCache(m_Cache.get());
     // "A screen is open" is the main screen manager's stack; its screens block the town below.
@@ -250,6 +275,18 @@ void Game::InstallSeams()
             return main != nullptr && main->Top() != nullptr;
         });
     GuiServices::SetSceneBlocker(&Game::BlockSceneInteractions);
+    PortServices::SetMiniGamesQuery([this] { return m_MiniGames != nullptr && m_MiniGames->Running(); });
+    // A town's welcome: the town-unlocked screen pays it when the player takes it.
+    PortServices::SetTownUnlockedScreen(
+        [](const SettingsID& town, std::function<void()> onClaimed)
+        {
+            GuiGameMain* main = GuiGameMain::Instance();
+            auto* screen = main != nullptr ? main->OpenScreen<GuiTownUnlockedScreen>(true) : nullptr;
+            if (screen != nullptr)
+                screen->SetData(town, std::move(onClaimed));
+            return screen != nullptr;
+        });
+    PortServices::SetRateMePopup([] { GuiRateMePopup::Show(); });
     PortServices::SetRegionSwitches([this](const SettingsID& port) { return ShowPort(port); },
                                     [this] { return SwitchGameRegions(); });
     UserData::SetAvailableTowns(
@@ -275,6 +312,12 @@ void Game::UninstallSeams()
     SettingsContext::Install(nullptr);
     GameServices::SetPurchases(nullptr);
     HudServices::Reset();
+    GuiUnitServices::Reset();
+    GuiAdsServices::Reset();
+    AdsManager::SetHost(nullptr);
+    Plugin::MailClient::SetUserIDProvider({});
+    ShipScreenServices::Reset();
+    GuiRewardServices::Reset();
     GameServices::SetActiveTownStatistics(nullptr);
     GameServices::SetAnalytics(nullptr);
     UserServices::Reset();
@@ -303,6 +346,13 @@ void Game::Start()
     m_TutorialDirector = m_Subsystems.TutorialDirector(records, GameServices::Unlocks());
     m_BoosterManager = std::make_unique<BoosterManager>(records);
     m_ArtifactManager = m_Subsystems.ArtifactManager(records);
+    GuiRewardServices::Set(
+        std::make_shared<GuiPlayerRewardServices>(*s_User, m_ArtifactManager.get(),
+                                                  [](int64_t prestige, int32_t textId)
+                                                  {
+                                                      if (GuiGameMain* main = GuiGameMain::Instance())
+                                                          main->OnPrestigeChanged(prestige, textId);
+                                                  }));
     m_ExpeditionManager = m_Subsystems.ExpeditionManager(*s_User);
 
     if (const GenericSettings* generic = Generic())

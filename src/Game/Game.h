@@ -125,6 +125,7 @@ public:
     BoosterManager* Boosters() const { return m_BoosterManager.get(); }
     IArtifactManager* ArtifactManager() const { return m_ArtifactManager.get(); }
     IExpeditionManager* Expeditions() const { return m_ExpeditionManager.get(); }
+    IMiniGames* MiniGames() const { return m_MiniGames.get(); }
     ::BlueprintGenerator* BlueprintGenerator() const { return m_BlueprintGenerator.get(); }
     // True once the start-up routine has finished; the frame loop runs from then on.
     bool Initialized() const { return m_Initialized; }

@@ -1,12 +1,26 @@
 #include "Game/HudGame.h"
 
 #include "Game/Game.h"
+#include "Port/GameCamera.h"
+#include "Port/Port.h"
 #include "Port/Town.h"
 #include "Port/WorldMap/WorldMap.h"
 #include "Simulation/Settings/CommoditySettings.h"
 
 namespace Ostrel::Game
 {
+namespace
+{
+
+// The active town's port scene; nullptr without a root, an active town or its scene.
+Port* ActivePortScene()
+{
+    const Game* game = Game::Instance();
+    const Town* town = game != nullptr ? game->ActiveTown() : nullptr;
+    return town != nullptr ? town->Port() : nullptr;
+}
+
+} // namespace
 
 HudRegionKind HudGame::ActiveRegionKind() const
 {
@@ -50,6 +64,38 @@ const BoosterManager::BoosterList* HudGame::ActiveGlobalBoosters() const
     return game != nullptr && game->Boosters() != nullptr ? &game->ActiveGlobalBoosters() : nullptr;
 }
 
+bool HudGame::IsVisible(Engine::Vector3 point, bool ignoreSafeArea) const
+{
+    const Game* game = Game::Instance();
+    const GameCamera* camera = game != nullptr ? game->Camera() : nullptr;
+    return camera == nullptr || camera->IsPointVisible(point, ignoreSafeArea);
+}
+
+std::optional<Engine::Vector3> HudGame::LastDockPos() const
+{
+    const Port* port = ActivePortScene();
+    return port != nullptr ? std::optional(port->LastDockPos()) : std::nullopt;
+}
+
+std::optional<Engine::Vector3> HudGame::ProductionPos() const
+{
+    const Port* port = ActivePortScene();
+    return port != nullptr ? std::optional(port->ProductionPos()) : std::nullopt;
+}
+
+void HudGame::ScrollToView(Engine::Vector3 target, bool superFast, bool ignoreSafeArea)
+{
+    const Game* game = Game::Instance();
+    if (Town* town = game != nullptr ? game->ActiveTown() : nullptr)
+        town->ScrollToView(target, superFast, ignoreSafeArea);
+}
+
+bool HudGame::LowProductionWarning() const
+{
+    const Port* port = ActivePortScene();
+    return port != nullptr && port->LowProductionWarning();
+}
+
 Sprite HudGame::PrimaryCommoditySmallSprite() const
 {
     const Game* game = Game::Instance();
@@ -61,6 +107,12 @@ bool HudGame::SwitchGameRegions()
 {
     Game* game = Game::Instance();
     return game != nullptr && game->SwitchGameRegions();
+}
+
+bool HudGame::MiniGameRunning() const
+{
+    const Game* game = Game::Instance();
+    return game != nullptr && game->MiniGames() != nullptr && game->MiniGames()->Running();
 }
 
 } // namespace Ostrel::Game

@@ -6,9 +6,9 @@ namespace Ostrel::Game
 {
 
 // The HUD's view of the running game root (Game::Instance()): its active region, the towns'
-// economies, the global boosters and the region switch. Without a root it answers as no game
-// would. The port scene's answers (what is on screen, the scroll targets, the low-production
-// warning) keep the HUD's defaults until the port scene gives them.
+// economies, the global boosters, the region switch, the world camera and the active town's port
+// scene (its scroll targets and its low-production warning). Without a root, a camera or a port
+// scene it answers as the HUD's defaults do.
 class HudGame final : public IHudGame
 {
 public:
@@ -17,8 +17,14 @@ public:
     ::SimPort* ActiveTownPort() const override;
     std::vector<TownEntry> Towns() const override;
     const BoosterManager::BoosterList* ActiveGlobalBoosters() const override;
+    bool IsVisible(Engine::Vector3 point, bool ignoreSafeArea) const override;
+    std::optional<Engine::Vector3> LastDockPos() const override;
+    std::optional<Engine::Vector3> ProductionPos() const override;
+    void ScrollToView(Engine::Vector3 target, bool superFast, bool ignoreSafeArea) override;
+    bool LowProductionWarning() const override;
     Sprite PrimaryCommoditySmallSprite() const override;
     bool SwitchGameRegions() override;
+    bool MiniGameRunning() const override;
 };
 
 } // namespace Ostrel::Game

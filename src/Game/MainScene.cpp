@@ -21,6 +21,7 @@
 #include "engine/Anim/AnimationAssets.h"
 #include "engine/Anim/Animator.h"
 #include "engine/Anim/Targets.h"
+#include "engine/Audio/AudioListener.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Core/Transform.h"
@@ -161,6 +162,8 @@ void MainScene::Build(Engine::Scene&, GameSubsystems subsystems)
     Engine::Camera* camera = MakeCamera("World Camera", Color::FromHex(SKY), 0.0f);
     camera->SetMainCamera(true);
     auto* gameCamera = camera->GetGameObject().AddComponent<GameCamera>();
+    // The main scene's ears, on the world camera (the loading scene switches its own off).
+    gameCamera->SetAudioListener(camera->GetGameObject().AddComponent<Engine::AudioListener>());
     // Taps on the scene's colliders (the map's town markers).
     camera->GetGameObject().AddComponent<Engine::Physics2DRaycaster>();
     if (Engine::EventSystem::Current() == nullptr)
@@ -184,7 +187,10 @@ void MainScene::Build(Engine::Scene&, GameSubsystems subsystems)
 void MainScene::BuildIntro(Engine::Scene&)
 {
     SetSortingLayers();
-    MakeCamera("Intro Camera", Color::FromHex(INK), 5.0f);
+    // The intro is heard while the world camera (and its listener) is off.
+    MakeCamera("Intro Camera", Color::FromHex(INK), 5.0f)
+        ->GetGameObject()
+        .AddComponent<Engine::AudioListener>();
     GameObject* root = GameObject::Create("Intro");
     root->SetActive(false); // the animator binds its curves to the whole scene when it wakes
     Engine::Transform* at = &root->GetTransform();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Port/Docks/DockGuiView.h"
 #include "Port/Town.h"
 #include "Simulation/Numbers/LargeNumber.h"
 #include "engine/Core/Component.h"
@@ -114,6 +115,8 @@ public:
     bool LowProductionWarning() const;
     bool AnyGlobalBoosterActive() const;
     const std::vector<DockPanel*>& DockUI() const { return m_DockUI; }
+    // The port's docks as the dock upgrade screen steps through them.
+    IGuiUnitPortScene& GuiScene() { return m_GuiScene; }
     std::vector<Engine::BaseRaycaster*>& SceneRaycasters() { return m_SceneRaycasters; }
     ::SimPort* SimPort() const { return m_SimPort; }
     PortSettings* Settings() const { return m_PortSettings; }
@@ -163,6 +166,8 @@ private:
     int32_t m_DockCountSubscription = 0;
     // The liveness token of the dock-count subscription.
     std::shared_ptr<int32_t> m_Alive = std::make_shared<int32_t>(0);
+    // Made over this port (a copy makes its own).
+    PortGuiScene m_GuiScene{*this};
 };
 
 } // namespace Ostrel::Game

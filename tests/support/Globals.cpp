@@ -53,6 +53,7 @@
 #include "UI/GuiGame/Units/GuiUnitServices.h"
 #include "UI/GuiGame/Loading/GuiGameInit.h"
 #include "UI/GuiGame/Hud/HudServices.h"
+#include "UI/GuiGame/Ships/ShipScreenServices.h"
 #endif
 #ifdef MARIGOLD_TEST_ECONOMY
 #include "Simulation/JsonTypes.h"
@@ -160,6 +161,7 @@ void ResetGlobals()
     Ostrel::Game::GuiUnitServices::Reset();
     Ostrel::Game::GuiGameInit::ResetStatics();
     Ostrel::Game::GuiAdsServices::Reset();
+    Ostrel::Game::ShipScreenServices::Reset();
 #endif
     RunStartup();
 }

@@ -18,6 +18,7 @@
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Settings/ShipSettings.h"
 #include "Simulation/Units/SimDock.h"
+#include "UI/GuiGame/GuiGameMain.h"
 #include "User/UserStorage.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
@@ -105,8 +106,25 @@ void DockVisual::GameInit()
     }
 }
 
+void DockVisual::OnDestroy()
+{
+    LeaveScrollNotification();
+}
+
+void DockVisual::LeaveScrollNotification() const
+{
+    if (GuiGameMain* main = GuiGameMain::Instance())
+        main->UnregisterScrollNotification(this);
+}
+
+Engine::Vector3 DockVisual::WorldPosition() const
+{
+    return GetTransform().Position();
+}
+
 void DockVisual::GameDeinit()
 {
+    LeaveScrollNotification();
     if (SimUnit != nullptr && m_LevelSubscription != 0)
         SimUnit->OnLevelDataChanged.Unsubscribe(m_LevelSubscription);
     m_LevelSubscription = 0;
@@ -508,7 +526,7 @@ void DockVisual::OnFasterCliffRemoval(double progress01)
 
 // ---- layout --------------------------------------------------------------------------------------
 
-std::pair<Engine::Vector2, Engine::Vector2> DockVisual::GetSize(const DockSetting&)
+std::pair<Engine::Vector2, Engine::Vector2> DockVisual::GetSize(const DockSetting&) const
 {
     if (m_SizeValid)
         return {m_Size, m_Offset};

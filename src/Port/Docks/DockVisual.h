@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Port/BaseVisual.h"
+#include "Port/Docks/DockGuiView.h"
 #include "Shared/SettingsID.h"
 #include "Simulation/Enums/DockStatus.h"
 #include "Simulation/Numbers/LargeNumber.h"
 #include "Simulation/Settings/DockSettings.h"
 #include "Simulation/Settings/ShipBuilder.h"
 #include "Simulation/Units/SimWorkerPhase.h"
+#include "UI/GuiGame/Hud/HudServices.h"
 #include "engine/Core/Vector2.h"
 #include "engine/Core/Vector3.h"
 
@@ -50,8 +52,10 @@ class ShipVisual;
 // dock's stars (six stages); a finished build is celebrated with fireworks; the dock's ship model is
 // spawned, refreshed after a repaint and replaced after a ship change; the workers run with the
 // ship's loading; the cargo pile follows the stored cargo in 0.3 s. It answers the layout's
-// question how tall it is: the ship's extent once built, 350 x 1100 before. Main thread only.
-class DockVisual final : public BaseVisual
+// question how tall it is: the ship's extent once built, 350 x 1100 before. The off-screen dock
+// indicator reads its position and size; a dock that goes away leaves the indicator. The unit and
+// ship screens see it through its GuiView. Main thread only.
+class DockVisual final : public BaseVisual, public IScrollNotificationDock
 {
 public:
     // The layout size of a dock that is not built yet, and of a built one whose ship kind has no
@@ -107,7 +111,12 @@ public:
     void OnDeactivate();
     void GameUpdate(float deltaTime, float unscaledDeltaTime);
     // The dock's layout size and the offset of its box from its position.
-    std::pair<Engine::Vector2, Engine::Vector2> GetSize(const DockSetting& dockSetup);
+    std::pair<Engine::Vector2, Engine::Vector2> GetSize(const DockSetting& dockSetup) const;
+    // The off-screen dock indicator's view: the dock's position and its layout size.
+    Engine::Vector3 WorldPosition() const override;
+    Engine::Vector2 Size() const override { return GetSize(DockSetup).first; }
+    // The dock as the unit and ship screens see it.
+    DockGuiView& GuiView() { return m_GuiView; }
     // After the port placed the dock: the shore piece covers the dock's box, the workers follow.
     void OnDockRepositioned();
 
@@ -147,6 +156,7 @@ public:
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
+    void OnDestroy() override;
 
 private:
     void OnLevelDataChanged();
@@ -161,6 +171,8 @@ private:
     void CreateShip(DataShip& shipData);
     void ReturnShip();
     static void AnnouncePrestige(bool dockBuild);
+    // Drops the dock's registration with the off-screen dock indicator.
+    void LeaveScrollNotification() const;
 
     std::vector<std::string> m_WorkerTemplateNames;
     Shared::SettingsID m_ShipToUnlock;
@@ -169,9 +181,10 @@ private:
     AnimationProgress* m_DockBuildProgress = nullptr;
     SimWorkerPhase m_ShipPhase = SimWorkerPhase::TravelingFromIdle;
     DockStatus m_Status = DockStatus::NOT_INITIALIZED;
-    Engine::Vector2 m_Size;
-    Engine::Vector2 m_Offset;
-    bool m_SizeValid = false;
+    // The measured layout size, kept until the ship changes.
+    mutable Engine::Vector2 m_Size;
+    mutable Engine::Vector2 m_Offset;
+    mutable bool m_SizeValid = false;
     LargeNumber m_ReferenceCargo = LargeNumber(-1);
     LargeNumber m_VisualCargoVal = LargeNumber(-1);
     float m_VisualCargoTimer = -1.0f;
@@ -179,6 +192,8 @@ private:
     LargeNumber m_MaxCargo;
     int32_t m_LevelSubscription = 0;
     bool m_WasActive = false;
+    // Made over this visual (a copy makes its own).
+    DockGuiView m_GuiView{*this};
 };
 
 } // namespace Ostrel::Game

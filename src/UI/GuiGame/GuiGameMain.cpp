@@ -150,6 +150,12 @@ void GuiGameMain::RegisterScrollNotification(IScrollNotificationDock* dock, cons
         m_Hud.ScrollNotification->RegisterScrollNotification(dock, price);
 }
 
+void GuiGameMain::UnregisterScrollNotification(const IScrollNotificationDock* dock)
+{
+    if (m_Hud.ScrollNotification != nullptr)
+        m_Hud.ScrollNotification->UnregisterScrollNotification(dock);
+}
+
 void GuiGameMain::ShowObjective(int32_t text, const Shared::SettingsID& objectiveTown)
 {
     if (m_Hud.StatusBar != nullptr)

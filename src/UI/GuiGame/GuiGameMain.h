@@ -115,6 +115,8 @@ public:
     // The off-screen dock indicator's registrations (see GuiScreenScrollNotification).
     void RegisterScrollNotification(IScrollNotificationDock* dock);
     void RegisterScrollNotification(IScrollNotificationDock* dock, const Currency& price);
+    // A dock that goes away leaves the indicator.
+    void UnregisterScrollNotification(const IScrollNotificationDock* dock);
     // The tutorial objective of a town (its region id).
     void ShowObjective(int32_t text, const Shared::SettingsID& objectiveTown);
     void ShowObjective(std::string_view text, const Shared::SettingsID& objectiveTown);

@@ -3,6 +3,8 @@
 #include "Shared/LocalizedText.h"
 #include "Simulation/Data/IUserData.h"
 #include "Simulation/Services/GameServices.h"
+#include "UI/GuiGame/Ads/GuiAdSlot.h"
+#include "UI/GuiGame/Ads/GuiAdsBuilders.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiSafeArea.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
@@ -207,6 +209,13 @@ GuiStatusBar* GuiHudBuilders::BuildStatusBar(Engine::Transform& parent)
     return bar;
 }
 
+GuiFlyoverTargets GuiHudBuilders::FlyoverTargets(const GuiStatusBar& bar)
+{
+    const Engine::Transform& t = bar.GetTransform();
+    return {t.Find("Soft Cash/Icon"), t.Find("Hard Cash/Icon"), t.Find("Coal Cash/Icon"),
+            t.Find("Player Profile")};
+}
+
 GuiBoosterBar* GuiHudBuilders::BuildBoosterBar(Engine::Transform& parent)
 {
     Engine::RectTransform* root = GuiWidgets::AddRect(
@@ -335,6 +344,14 @@ GuiGameMain::HudParts GuiHudBuilders::BuildHud(GuiGameMain& main)
     hud.StatusBar->SetParts(std::move(statusParts));
     GuiActionBar::Parts actionParts = hud.ActionBar->GetParts();
     actionParts.Canvas = main.Canvas();
+    // The special ad slot at the right edge below the status bar takes the place the action bar
+    // keeps for it (the bar shows it once it is unlocked); the HUD registry drives it.
+    GuiAdSlot* adSlot = GuiAdsBuilders::BuildAdSlot(
+        t, GuiLayout::At({1.0f, 1.0f}, {-14.0f, -110.0f},
+                         {GuiAdsBuilders::SLOT_WIDTH, GuiAdsBuilders::SLOT_HEIGHT}));
+    if (actionParts.AdSlot != nullptr)
+        Engine::Object::Destroy(actionParts.AdSlot);
+    actionParts.AdSlot = &adSlot->GetGameObject();
     hud.ActionBar->SetParts(std::move(actionParts));
 
     hud.NotificationPos1 =

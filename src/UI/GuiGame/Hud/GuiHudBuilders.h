@@ -2,6 +2,7 @@
 
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Hud/HudWidgets.h"
+#include "UI/GuiGame/Widgets/GuiScreenBuilders.h"
 #include "engine/Core/Component.h"
 
 #include <string>
@@ -52,6 +53,9 @@ public:
     static GuiBoosterBar* BuildBoosterBar(Engine::Transform& parent);
     static GuiScreenScrollNotification* BuildScrollNotification(Engine::Transform& parent);
     static GuiActionBar* BuildActionBar(Engine::Transform& parent, GuiScreenScrollNotification* notification);
+    // Where the flying rewards land on a status bar of BuildStatusBar: coins, gems and coal on their
+    // counters' icons, stars on the player's profile.
+    static GuiFlyoverTargets FlyoverTargets(const GuiStatusBar& bar);
 };
 
 } // namespace Ostrel::Game

@@ -2,6 +2,7 @@
 
 #include "Shared/LocalizedText.h"
 #include "UI/GuiGame/Ads/GuiAdsBuilders.h"
+#include "UI/GuiGame/Ads/GuiFeedbackScreen.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiDefaultHeader.h"
 #include "UI/GuiGame/GuiExitGamePopup.h"
@@ -431,11 +432,22 @@ GuiGameMain* GuiScreenBuilders::BuildMainGui(const GuiFlyoverTargets& targets)
     GuiUnitScreenBuilders::BuildUnitScreens(safe);
     GuiShipScreenBuilders::BuildAll(safe);
     GuiRewardBuilders::BuildAll(safe);
-    GuiFlyovers* flyovers = BuildFlyovers(safe, targets);
     auto* main = parts.Root->AddComponent<GuiGameMain>();
     main->SetSceneParts(parts.Audio, parts.Canvas, parts.Scaler, parts.Fade);
-    main->SetFlyovers(flyovers);
-    main->SetHudParts(GuiHudBuilders::BuildHud(*main));
+    const GuiGameMain::HudParts hud = GuiHudBuilders::BuildHud(*main);
+    // The rewards fly to the status bar's counters unless the caller names its own anchors.
+    const bool noTargets = targets.Coins == nullptr && targets.Gems == nullptr && targets.Coal == nullptr &&
+                           targets.Stars == nullptr;
+    const GuiFlyoverTargets flightTargets =
+        noTargets ? GuiHudBuilders::FlyoverTargets(*hud.StatusBar) : targets;
+    main->SetFlyovers(BuildFlyovers(safe, flightTargets));
+    main->SetHudParts(hud);
+    main->SetFeedbackOpener(
+        []
+        {
+            if (GuiGameMain* opened = GuiGameMain::Instance())
+                opened->OpenScreen<GuiFeedbackScreen>(true);
+        });
     return main;
 }
 

@@ -83,7 +83,7 @@ public:
     // GUI sound source, the background fade and the safe-area panel.
     static GuiCanvasParts BuildManagerCanvas(std::string name);
     // The main scene's screen manager with every popup of the framework, the flying rewards and the
-    // HUD.
+    // HUD. Without any targets the rewards fly to the HUD's status bar counters.
     static GuiGameMain* BuildMainGui(const GuiFlyoverTargets& targets);
     // The loading scene's screen manager: the start screen and the two loading popups.
     static GuiGame* BuildLoadingGui();

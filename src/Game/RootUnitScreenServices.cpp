@@ -1,0 +1,59 @@
+#include "Game/RootUnitScreenServices.h"
+
+#include "UI/GuiGame/GuiGameMain.h"
+#include "UI/GuiGame/Ships/DockShipVisual.h"
+#include "UI/GuiGame/Ships/GuiShipRepaintScreen.h"
+#include "UI/GuiGame/Ships/GuiUnlockDockScreenNew.h"
+#include "User/User.h"
+#include "User/UserData.h"
+#include "User/UserPrefs.h"
+#include "User/UserShopData.h"
+
+namespace Ostrel::Game
+{
+
+void RootUnitScreenServices::OnPrestigeChanged(int64_t prestige, int32_t textId)
+{
+    if (GuiGameMain* main = GuiGameMain::Instance())
+        main->OnPrestigeChanged(prestige, textId);
+}
+
+int32_t RootUnitScreenServices::GetUserPref(std::string_view key, int32_t defaultValue) const
+{
+    UserPrefs* prefs = m_User.Get<UserPrefs>();
+    return prefs != nullptr ? prefs->GetInt(key, defaultValue)
+                            : IGuiUnitScreenServices::GetUserPref(key, defaultValue);
+}
+
+void RootUnitScreenServices::SetUserPref(std::string_view key, int32_t value)
+{
+    if (UserPrefs* prefs = m_User.Get<UserPrefs>())
+        prefs->SetInt(key, value);
+    else
+        IGuiUnitScreenServices::SetUserPref(key, value);
+}
+
+bool RootUnitScreenServices::ShipsInDiscount() const
+{
+    const UserData* data = m_User.Get<UserData>();
+    return data != nullptr && !data->Shop().GetShipsInDiscount().empty();
+}
+
+bool RootUnitScreenServices::OpenShipChoice(GuiGame& gui, SimDock& dock, IGuiUnitVisual* visual,
+                                            bool changeShip, bool keepSelection)
+{
+    auto* screen = gui.OpenScreen<GuiUnlockDockScreenNew>(true);
+    if (screen == nullptr)
+        return false;
+    // Without the port's dock visual the screen changes the dock's record alone.
+    screen->SetData(dock, dynamic_cast<IDockShipVisual*>(visual), changeShip, keepSelection);
+    return true;
+}
+
+bool RootUnitScreenServices::OpenShipRepaint(GuiGame& gui, SimDock& dock, IGuiUnitVisual* visual)
+{
+    auto* ship = dynamic_cast<IDockShipVisual*>(visual);
+    return ship != nullptr && GuiShipRepaintScreen::Show(gui, dock, *ship) != nullptr;
+}
+
+} // namespace Ostrel::Game

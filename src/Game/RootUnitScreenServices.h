@@ -1,0 +1,32 @@
+#pragma once
+
+#include "UI/GuiGame/Units/GuiUnitServices.h"
+
+namespace Ostrel::Game
+{
+
+class User;
+
+// The unit screens' services of the running game: the prestige display is the main GUI's, the
+// preferences travel with the player's save, the ship discounts are the shop's, and the ship choice
+// and repaint screens open over the dock's visual (the port's dock visual carries out the change).
+// The captain, star and enhancement screens keep their defaults until they exist.
+class RootUnitScreenServices final : public IGuiUnitScreenServices
+{
+public:
+    // user must outlive the services (the game root installs and removes them).
+    explicit RootUnitScreenServices(User& user) : m_User(user) {}
+
+    void OnPrestigeChanged(int64_t prestige, int32_t textId) override;
+    int32_t GetUserPref(std::string_view key, int32_t defaultValue) const override;
+    void SetUserPref(std::string_view key, int32_t value) override;
+    bool ShipsInDiscount() const override;
+    bool OpenShipChoice(GuiGame& gui, SimDock& dock, IGuiUnitVisual* visual, bool changeShip,
+                        bool keepSelection) override;
+    bool OpenShipRepaint(GuiGame& gui, SimDock& dock, IGuiUnitVisual* visual) override;
+
+private:
+    User& m_User;
+};
+
+} // namespace Ostrel::Game
