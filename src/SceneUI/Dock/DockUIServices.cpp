@@ -1,6 +1,7 @@
 #include "SceneUI/Dock/DockUIServices.h"
 
 #include "Port/Docks/DockVisual.h"
+#include "SceneUI/Flyovers/FlyoverManagerUI.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Ships/DockShipVisual.h"
 #include "UI/GuiGame/Ships/GuiUnlockDockScreenNew.h"
@@ -131,6 +132,8 @@ void DockUIServices::ShowBoostedCargo(Engine::Vector3 from, Engine::Vector3 to, 
 {
     if (Get().Cargo)
         Get().Cargo(from, to, text);
+    else if (FlyoverManagerUI* flyovers = FlyoverManagerUI::Instance())
+        flyovers->ShowFlyoverInfo(from, to, text, {}, FlyoverUIType::BOOSTED_CARGO);
 }
 void DockUIServices::SetBoostedCargo(BoostedCargo show)
 {
