@@ -3,6 +3,7 @@
 #include "Game/Game.h"
 #include "Game/Intro.h"
 #include "Plugins/OnlineStatus/OnlineStatus.h"
+#include "SceneUI/Dock/DockUIBuilders.h"
 #include "Port/GameCamera.h"
 #include "Port/InputTouch.h"
 #include "Port/Scene/PortScene.h"
@@ -172,6 +173,8 @@ void MainScene::Build(Engine::Scene&, GameSubsystems subsystems)
 
     const std::vector<const PortSettings*> ports = ConfiguredPorts();
     auto* cache = GameObject::Create("Scene Cache")->AddComponent<SceneCache>();
+    // The docks' panels are the overlay layer's.
+    SceneUI::DockUIBuilders::Install();
     PortScene::Populate(*cache, ports);
     GameObject::Create("Online Status")->AddComponent<OnlineStatus>();
     auto* map = GameObject::Create("World Map")->AddComponent<WorldMap>();

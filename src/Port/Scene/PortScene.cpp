@@ -116,8 +116,20 @@ GameObject* PortScene::BuildDockTemplate(std::string name, Transform* parent)
     return object;
 }
 
+namespace
+{
+PortScene::DockPanelBuilder s_DockPanelBuilder = nullptr;
+}
+
+void PortScene::SetDockPanelBuilder(DockPanelBuilder builder)
+{
+    s_DockPanelBuilder = builder;
+}
+
 GameObject* PortScene::BuildDockPanelTemplate(Transform* parent)
 {
+    if (s_DockPanelBuilder != nullptr)
+        return s_DockPanelBuilder(parent);
     GameObject* object = Inactive(DOCK_PANEL_TEMPLATE, parent);
     object->AddComponent<DockPanel>();
     return object;

@@ -63,8 +63,12 @@ public:
     // A dock template named name (a dock visual with its site, pier, ship place, panel place and
     // shore piece), inactive, under parent.
     static Engine::GameObject* BuildDockTemplate(std::string name, Engine::Transform* parent);
-    // The dock panel template, inactive, under parent.
+    // The dock panel template, inactive, under parent: the installed builder's (the overlay layer's
+    // panel), else a panel without a picture.
     static Engine::GameObject* BuildDockPanelTemplate(Engine::Transform* parent);
+    using DockPanelBuilder = Engine::GameObject* (*)(Engine::Transform* parent);
+    // nullptr restores the plain panel.
+    static void SetDockPanelBuilder(DockPanelBuilder builder);
     // Fills the scene cache: one base per distinct base path of the ports, and one dock template
     // per distinct dock path and the panel template to precache. The objects go under the cache's own object.
     static void Populate(SceneCache& cache, const std::vector<const PortSettings*>& ports);
