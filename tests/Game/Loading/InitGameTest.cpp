@@ -139,6 +139,9 @@ protected:
     void Boot(int32_t limit = 400)
     {
         Engine::SceneManager::LoadScene(Ostrel::Game::LoadingScene::NAME);
+        if (GuiGameInit* gui = GuiGameInit::Instance())
+            gui->ProgressShown.Subscribe([this](int32_t progress, int32_t textId)
+                                         { m_Steps.emplace_back(progress, textId); });
         for (int32_t i = 0; i < limit; ++i)
         {
             // The database answers what was asked so far before each frame, as it does within a
@@ -161,16 +164,7 @@ protected:
         GuiGameInit* gui = GuiGameInit::Instance();
         if (gui == nullptr)
             return;
-        if (auto* start = dynamic_cast<Ostrel::Game::GuiStartScreen*>(gui->Top()))
-        {
-            const auto step = std::make_pair(static_cast<int32_t>(start->GetParts().ProgressBar->Value()),
-                                             start->GetParts().ProgressInfo->ID());
-            if (m_Steps.empty() || m_Steps.back() != step)
-            {
-                m_Steps.push_back(step);
-            }
-        }
-        else if (gui->Top() != nullptr)
+        if (gui->Top() != nullptr && dynamic_cast<Ostrel::Game::GuiStartScreen*>(gui->Top()) == nullptr)
         {
             const std::string name = GuiGameInit::FullTypeName(std::type_index(typeid(*gui->Top())));
             if (m_Popups.empty() || m_Popups.back() != name)

@@ -42,6 +42,7 @@ void GuiGameInit::SetStartProgress(int32_t progress, int32_t progressTextID, std
     {
         screen->ShowProgress(progress);
         screen->ShowInfo(progressTextID);
+        ProgressShown.Invoke(progress, progressTextID);
     }
 }
 

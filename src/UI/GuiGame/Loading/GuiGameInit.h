@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/GuiGame/GuiGame.h"
+#include "engine/Core/Event.h"
 #include "engine/Core/Routine.h"
 
 #include <cstdint>
@@ -38,6 +39,9 @@ public:
     void SetStartProgress(int32_t progress, int32_t progressTextID, std::string_view label);
     // The same with a plain info text.
     void SetStartProgress_Debug(int32_t progress, std::string_view info);
+    // Every progress step the start screen showed (progress, text id), in order: a step can be
+    // followed by the next within one frame, so watching the screen once a frame may miss it.
+    Engine::Event<int32_t, int32_t> ProgressShown;
 
     // The information popup over the current screen; the routine ends in the first frame in which
     // the popup is not on top, after calling action (when set). A button text id below 0, or no
