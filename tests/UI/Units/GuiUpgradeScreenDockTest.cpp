@@ -41,19 +41,6 @@ private:
     Ostrel::Shared::SettingsID m_ID{"Captain.Test"};
 };
 
-bool Shown(const Engine::GameObject* object)
-{
-    return object != nullptr && object->ActiveSelf();
-}
-template <class T>
-bool Shown(const T* component)
-{
-    return component != nullptr && component->GetGameObject().ActiveSelf();
-}
-std::string Text(const Ostrel::Shared::LocalizedText* text)
-{
-    return text != nullptr ? text->Text() : "<none>";
-}
 } // namespace
 
 class GuiUpgradeScreenDockTest : public UnitScreenFixture

@@ -4,6 +4,7 @@
 
 #include "Shared/CachedDateTime.h"
 #include "Shared/DateTime.h"
+#include "Shared/LocalizedText.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Data/DataWorld.h"
 #include "Simulation/Meta/BasicArtifactManager.h"
@@ -286,6 +287,17 @@ protected:
         if (screen != nullptr)
             screen->SetData(*m_Port, scene, unit, visual);
         return screen;
+    }
+
+    static std::string Text(const Ostrel::Shared::LocalizedText* text)
+    {
+        return text != nullptr ? text->Text() : "<none>";
+    }
+    static bool Shown(const Engine::GameObject* object) { return object != nullptr && object->ActiveSelf(); }
+    template <class T>
+    static bool Shown(const T* component)
+    {
+        return component != nullptr && component->GetGameObject().ActiveSelf();
     }
 
     void SetCoins(double amount) { m_User->SetBalance(Ostrel::Game::E_Currency::Soft, LargeNumber(amount)); }
