@@ -1,8 +1,12 @@
-// The farm's and the stable's upgrade screens over the first town drawn headless through the
+// The farm's, the stable's and a dock's upgrade screens over the first town drawn headless through the
 // window's drawing path on a 540 x 960 screen. Each picture is written to <build>/screens/; with
 // MARIGOLD_WRITE_SCREENS set (to the source folder's docs/screens), there too.
 #include "UnitScreenFixture.h"
 
+#include "Simulation/Services/GameBlackBoard.h"
+#include "Simulation/Services/GameUnlocks.h"
+#include "UI/GuiGame/Units/GuiUnlockButton.h"
+#include "UI/GuiGame/Units/GuiUpgradeScreenDock.h"
 #include "UI/GuiGame/Units/GuiUpgradeScreenProduction.h"
 #include "UI/GuiGame/Units/GuiUpgradeScreenStable.h"
 #include "UI/GuiGame/Widgets/GuiWidgets.h"
@@ -28,8 +32,6 @@ protected:
         camera->GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
         camera->SetBackgroundColor(Ostrel::Game::GuiStyle::Hex(0x1f6f8b));
         camera->SetMainCamera(true);
-        StartTown();
-        SetCoins(2500.0);
     }
 
     void TearDown() override
@@ -76,6 +78,8 @@ protected:
 
 TEST_F(GuiUnitScreenshotsTest, TheFarmUpgradeScreen)
 {
+    StartTown();
+    SetCoins(2500.0);
     m_Port->Production().SetLevel(12, false);
     FakeVisual farm(10040201);
     ASSERT_NE(Open<Ostrel::Game::GuiUpgradeScreenProduction>(m_Port->Production(), &farm), nullptr);
@@ -89,12 +93,36 @@ TEST_F(GuiUnitScreenshotsTest, TheFarmUpgradeScreen)
 
 TEST_F(GuiUnitScreenshotsTest, TheStableUpgradeScreenShortOfCoins)
 {
+    StartTown();
     SetCoins(1.0);
     FakeVisual stable(10040301);
     ASSERT_NE(Open<Ostrel::Game::GuiUpgradeScreenStable>(m_Port->Stable(), &stable), nullptr);
     Frames(3);
     const Engine::PixelImage image = Draw("stable-upgrade-screen");
     EXPECT_GT(Count(image, 150, 120, 390, 340, 0xb07a4a), 1000);
+}
+
+TEST_F(GuiUnitScreenshotsTest, TheDockUpgradeScreenOfAnExclusiveShip)
+{
+    // Three working docks of the first town; the middle one has the exclusive ship. Both ship
+    // buttons were unlocked before this run (no unlock sequence), and the shop has a sale.
+    Ostrel::Game::GameServices::Unlocks().SetShipChangeUnlocked(true);
+    Ostrel::Game::GameServices::Unlocks().SetShipRepaintUnlocked(true);
+    auto* screen = m_Main->FindScreen<Ostrel::Game::GuiUpgradeScreenDock>();
+    ASSERT_NE(screen, nullptr);
+    screen->GetDockParts().ChangeShip->Initialize(true, Ostrel::Game::GuiUnlockButton::ChangeShipPrefsId);
+    screen->GetDockParts().RepaintShip->Initialize(true, Ostrel::Game::GuiUnlockButton::RepaintPrefsId);
+    StartDocks(3, 18, 1);
+    SetCoins(2500.0);
+    m_Services->Discount = true;
+    FakeVisual victoria(10020110, true);
+    m_Scene.Visuals[1] = &victoria;
+    ASSERT_EQ(Open<Ostrel::Game::GuiUpgradeScreenDock>(DockAt(1), &victoria, &m_Scene), screen);
+    RunFor(1.0);
+    const Engine::PixelImage image = Draw("dock-upgrade-screen");
+    // The night sea of the exclusive ship behind it, and the green buy button.
+    EXPECT_GT(Count(image, 60, 110, 480, 320, 0x4a2f78) + Count(image, 60, 110, 480, 320, 0x8e5cc4), 1500);
+    EXPECT_GT(Count(image, 120, 780, 420, 880, 0x7cc26b), 2000);
 }
 
 } // namespace UiTests

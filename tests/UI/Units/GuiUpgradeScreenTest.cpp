@@ -50,17 +50,6 @@ protected:
         return Open<GuiUpgradeScreenProduction>(m_Port->Production(), &m_FarmVisual);
     }
 
-    static std::string Text(const Ostrel::Shared::LocalizedText* text)
-    {
-        return text ? text->Text() : "<none>";
-    }
-    static bool Shown(const Engine::GameObject* object) { return object != nullptr && object->ActiveSelf(); }
-    template <class T>
-    static bool Shown(const T* component)
-    {
-        return component != nullptr && component->GetGameObject().ActiveSelf();
-    }
-
     // Puts the unit at a level (its data recomputed, as a loaded save does) and refreshes the screen.
     void SetLevel(SimUnit& unit, GuiUpgradeScreen& screen, int32_t level,
                   Ostrel::Game::IGuiUnitVisual* visual)

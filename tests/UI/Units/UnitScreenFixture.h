@@ -4,11 +4,13 @@
 
 #include "Shared/CachedDateTime.h"
 #include "Shared/DateTime.h"
+#include "Shared/LocalizedText.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Data/DataWorld.h"
 #include "Simulation/Meta/BasicArtifactManager.h"
 #include "Simulation/Port/BoosterManager.h"
 #include "Simulation/Port/SimPort.h"
+#include "Simulation/Services/GameBlackBoard.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Services/ITown.h"
@@ -29,6 +31,7 @@
 #include "engine/Core/Prefs.h"
 #include "engine/Gui/Image.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -91,15 +94,16 @@ public:
     }
     void SetUserPref(std::string_view key, int32_t value) override { Prefs[std::string(key)] = value; }
     bool ShipsInDiscount() const override { return Discount; }
-    bool OpenShipChoice(Ostrel::Game::GuiGame&, SimDock& dock, Ostrel::Game::IGuiUnitVisual*, bool changeShip,
-                        bool keepSelection) override
+    bool OpenShipChoice(Ostrel::Game::GuiGame&, SimDock& dock, Ostrel::Game::IGuiUnitVisual* visual,
+                        bool changeShip, bool keepSelection) override
     {
-        ShipChoice.push_back({&dock, changeShip, keepSelection});
+        ShipChoice.push_back({&dock, changeShip, keepSelection, visual});
         return true;
     }
-    bool OpenShipRepaint(Ostrel::Game::GuiGame&, SimDock& dock, Ostrel::Game::IGuiUnitVisual*) override
+    bool OpenShipRepaint(Ostrel::Game::GuiGame&, SimDock& dock, Ostrel::Game::IGuiUnitVisual* visual) override
     {
         Repaint.push_back(&dock);
+        RepaintVisuals.push_back(visual);
         return true;
     }
 
@@ -108,6 +112,7 @@ public:
         SimDock* Dock = nullptr;
         bool ChangeShip = false;
         bool KeepSelection = false;
+        Ostrel::Game::IGuiUnitVisual* Visual = nullptr;
     };
     std::vector<StarCall> HireCaptain;
     std::vector<StarCall> NewStar;
@@ -122,6 +127,7 @@ public:
     bool Discount = false;
     std::vector<ShipChoiceCall> ShipChoice;
     std::vector<SimDock*> Repaint;
+    std::vector<Ostrel::Game::IGuiUnitVisual*> RepaintVisuals;
 };
 
 // A unit visual of the test: a name and the notices its checker would give.
@@ -145,6 +151,18 @@ public:
 private:
     int32_t m_NameID;
     bool m_Dock;
+};
+
+// The port scene of a test: one dock visual per entry.
+class FakePortScene final : public Ostrel::Game::IGuiUnitPortScene
+{
+public:
+    int32_t DockVisualCount() const override { return int32_t(Visuals.size()); }
+    Ostrel::Game::IGuiUnitVisual* DockVisual(int32_t index) const override
+    {
+        return index >= 0 && index < DockVisualCount() ? Visuals[size_t(index)] : nullptr;
+    }
+    std::vector<Ostrel::Game::IGuiUnitVisual*> Visuals;
 };
 
 // Runs a town's simulation in the engine's frame, as the town region does.
@@ -201,8 +219,9 @@ protected:
         UiFixture::TearDown();
     }
 
-    // The first town, initialised and shown, run each frame.
-    SimPort& StartTown()
+    // The first town, initialised and shown, run each frame. prepare (may be empty) sees the town
+    // and its records before they are restored, as a loaded save would have written them.
+    SimPort& StartTown(const std::function<void(SimPort&, Ostrel::Game::DataTown&)>& prepare = {})
     {
         Ostrel::Game::GameSettings* settings = Ostrel::Game::GameSettings::Instance();
         PortSettings* first = settings->Ports->Get(settings->Generic->InitialPort);
@@ -210,6 +229,8 @@ protected:
         m_Port = std::make_unique<SimPort>(*first, m_Boosters, m_Artifacts, 1, m_Data, true);
         m_Town = std::make_unique<Ostrel::Game::PortTown>(m_Port.get());
         m_Boosters.AddTown(*m_Town);
+        if (prepare)
+            prepare(*m_Port, m_Data);
         m_Port->GameInit();
         m_Boosters.GameStart();
         m_Port->GameStart();
@@ -218,6 +239,44 @@ protected:
         Frame();
         return *m_Port;
     }
+
+    // The name id of dock 0's visual (dock i has DOCK_NAME + i).
+    static constexpr int32_t DOCK_NAME = 10050101;
+    static constexpr const char* SLOOP = "Ship.101_Tiny_Sloop";
+    // Exclusive: +50 % income and +25 % fame.
+    static constexpr const char* VICTORIA = "Ship.010_Exc_001_HMS_Victoria";
+
+    // The first town with its first `active` docks working at a level (dock 0 in status), dock
+    // `exclusive` with the exclusive ship and the others with the sloop, every dock on screen and
+    // updated each frame as the port scene does, one dock visual per dock in m_Scene, and plenty
+    // of coins.
+    SimPort& StartDocks(int32_t active, int32_t level = 5, int32_t exclusive = -1,
+                        DockStatus status = DockStatus::ACTIVE)
+    {
+        StartTown(
+            [&](SimPort&, Ostrel::Game::DataTown& data)
+            {
+                for (int32_t index = 0; index < active && index < int32_t(data.Port.Docks().size()); ++index)
+                {
+                    Ostrel::Game::DataDock& record = *data.Port.Docks()[size_t(index)];
+                    record.Status = index == 0 ? status : DockStatus::ACTIVE;
+                    record.RebuildTimeEnd = m_Now.AddMinutes(30.0);
+                    record.Level = level;
+                    record.Ship.ID = Ostrel::Shared::SettingsID(index == exclusive ? VICTORIA : SLOOP);
+                }
+            });
+        Ostrel::Game::GameBlackBoard& board = Ostrel::Game::GameServices::BlackBoard();
+        board.SetActiveDocksCount(int32_t(m_Port->Docks().size()));
+        board.DocksVisibility().assign(board.DocksVisibility().size(), true);
+        for (size_t i = 0; i < m_Port->Docks().size(); ++i)
+        {
+            m_DockVisuals.push_back(std::make_unique<FakeVisual>(DOCK_NAME + int32_t(i), true));
+            m_Scene.Visuals.push_back(m_DockVisuals.back().get());
+        }
+        SetCoins(1.0e12);
+        return *m_Port;
+    }
+    SimDock& DockAt(int32_t index) { return *m_Port->Docks()[size_t(index)]; }
 
     // Opens the screen of type T for the unit, as the unit's panel does.
     template <class T>
@@ -228,6 +287,17 @@ protected:
         if (screen != nullptr)
             screen->SetData(*m_Port, scene, unit, visual);
         return screen;
+    }
+
+    static std::string Text(const Ostrel::Shared::LocalizedText* text)
+    {
+        return text != nullptr ? text->Text() : "<none>";
+    }
+    static bool Shown(const Engine::GameObject* object) { return object != nullptr && object->ActiveSelf(); }
+    template <class T>
+    static bool Shown(const T* component)
+    {
+        return component != nullptr && component->GetGameObject().ActiveSelf();
     }
 
     void SetCoins(double amount) { m_User->SetBalance(Ostrel::Game::E_Currency::Soft, LargeNumber(amount)); }
@@ -248,6 +318,8 @@ protected:
     Ostrel::Game::BasicArtifactManager m_Artifacts;
     std::unique_ptr<SimPort> m_Port;
     std::unique_ptr<Ostrel::Game::PortTown> m_Town;
+    std::vector<std::unique_ptr<FakeVisual>> m_DockVisuals;
+    FakePortScene m_Scene;
 };
 
 } // namespace UiTests

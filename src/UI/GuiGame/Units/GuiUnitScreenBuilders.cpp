@@ -4,10 +4,12 @@
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiDefaultHeader.h"
 #include "UI/GuiGame/GuiSpriteRenderer.h"
+#include "UI/GuiGame/Ships/GuiShipPicture.h"
 #include "UI/GuiGame/Units/GuiUnitTextIds.h"
 #include "UI/GuiGame/Units/GuiUnlockButton.h"
 #include "UI/GuiGame/Units/GuiUpgradeArtifactIcons.h"
 #include "UI/GuiGame/Units/GuiUpgradeButton.h"
+#include "UI/GuiGame/Units/GuiUpgradeScreenDock.h"
 #include "UI/GuiGame/Units/GuiUpgradeScreenProduction.h"
 #include "UI/GuiGame/Units/GuiUpgradeScreenStable.h"
 #include "UI/GuiGame/Units/GuiUpgradeStars.h"
@@ -20,6 +22,9 @@
 #include "engine/Gui/Image.h"
 #include "engine/Gui/RectTransform.h"
 #include "engine/Gui/Slider.h"
+
+#include <tuple>
+#include <utility>
 
 namespace Ostrel::Game
 {
@@ -365,10 +370,129 @@ GuiUpgradeScreenStable* GuiUnitScreenBuilders::BuildUpgradeScreenStable(Engine::
     return Finish<GuiUpgradeScreenStable>(base);
 }
 
+GuiUpgradeScreenDock* GuiUnitScreenBuilders::BuildUpgradeScreenDock(Engine::Transform& parent)
+{
+    BaseScreen base = BuildUpgradeScreenBase(parent, "GuiUpgradeScreenDock", "Art/Ships/Sloop_Hull");
+    using Type = GuiUpgradeScreen::SpriteOverrideType;
+    base.Parts.SpriteOverrides = {
+        {{Type::SoftCurrency, {}}, {Type::None, {}}, {Type::Custom, "Art/Units/Cargo"}}};
+    GuiUpgradeScreenDock::DockParts dock;
+    Engine::Transform& panel = base.Frame.Panel->GetTransform();
+
+    // The exclusive ship's look: a purple wash over the panel and the night sea behind the ship.
+    Engine::RectTransform* wash =
+        GuiWidgets::AddRect("Exclusive Background", panel, GuiLayout::Fill(14.0f, 14.0f, 14.0f, 14.0f));
+    GuiWidgets::AddImage(*wash, "Art/Gui/Card", GuiStyle::Hex(0x8e5cc4, 0.22f), Engine::Image::Type::Sliced)
+        ->SetRaycastTarget(false);
+    wash->GetTransform().SetAsFirstSibling();
+    dock.BckExclusive = Hidden(wash);
+    Engine::Transform& picture = base.PictureArea->GetTransform();
+    Engine::RectTransform* night =
+        GuiWidgets::AddRect("Exclusive Ship Background", picture, GuiLayout::Fill());
+    GuiWidgets::AddImage(*night, "Art/Ships/Backdrop_Exclusive", Engine::Color::White(),
+                         Engine::Image::Type::Sliced)
+        ->SetRaycastTarget(false);
+    night->GetTransform().SetSiblingIndex(1);
+    dock.ShipBckExclusive = Hidden(night);
+
+    // The standard picture is the dock's ship: its hull, with the sails over it.
+    Engine::Image* hull = base.Parts.Image;
+    Engine::Image* sails = GuiWidgets::AddImage(
+        *GuiWidgets::AddRect("Sails", hull->GetTransform(), GuiLayout::Fill()), "Art/Ships/Sloop_Sails");
+    sails->SetPreserveAspect(true);
+    sails->SetRaycastTarget(false);
+    dock.ShipPicture = hull->GetGameObject().AddComponent<GuiShipPicture>(hull, sails);
+
+    // Steps to the previous and next dock, the ship buttons and the markers over the picture.
+    dock.ButtonLeft =
+        GuiWidgets::AddButton("Left", picture, GuiLayout::At({0.0f, 0.5f}, {4.0f, -40.0f}, {50.0f, 72.0f}),
+                              "Art/Units/ArrowLeft", 0)
+            .button;
+    dock.ButtonRight =
+        GuiWidgets::AddButton("Right", picture, GuiLayout::At({1.0f, 0.5f}, {-4.0f, -40.0f}, {50.0f, 72.0f}),
+                              "Art/Units/ArrowRight", 0)
+            .button;
+    dock.ChangeShip = BuildUnlockButton(picture, "Change Ship Button",
+                                        GuiLayout::At({0.0f, 1.0f}, {6.0f, -8.0f}, {114.0f, 84.0f}),
+                                        "Art/Units/ChangeShip", GuiUnitTextIds::ChangeShip);
+    Engine::RectTransform* sale = GuiWidgets::AddRect(
+        "Sale", dock.ChangeShip->GetTransform(), GuiLayout::At({1.0f, 1.0f}, {16.0f, 12.0f}, {72.0f, 34.0f}));
+    GuiWidgets::AddImage(*sale, "Art/Units/Sale")->SetRaycastTarget(false);
+    GuiWidgets::AddText(
+        *GuiWidgets::AddRect("Caption", sale->GetTransform(), GuiLayout::Fill(16.0f, 2.0f, 4.0f, 2.0f)),
+        GuiUnitTextIds::Sale, {}, 16.0f, GuiStyle::Cream);
+    dock.ChangeShipSale = Hidden(sale);
+    dock.RepaintShip = BuildUnlockButton(picture, "Repaint Button",
+                                         GuiLayout::At({1.0f, 1.0f}, {-6.0f, -8.0f}, {114.0f, 84.0f}),
+                                         "Art/Units/Repaint", GuiUnitTextIds::Repaint);
+    Engine::RectTransform* exclusive = GuiWidgets::AddRect(
+        "Exclusive Caption", picture, GuiLayout::At({0.5f, 0.0f}, {0.0f, 24.0f}, {250.0f, 40.0f}));
+    GuiWidgets::AddImage(*exclusive, "Art/Gui/Ribbon", GuiStyle::Hex(0xc9a0f0), Engine::Image::Type::Sliced)
+        ->SetRaycastTarget(false);
+    GuiWidgets::AddText(
+        *GuiWidgets::AddRect("Caption", exclusive->GetTransform(), GuiLayout::Fill(12.0f, 4.0f, 12.0f, 4.0f)),
+        GuiUnitTextIds::ExclusiveShip, {}, 20.0f, GuiStyle::Cream)
+        ->SetOutline(2.0f, GuiStyle::Ink);
+    dock.ExclusiveShipCaption = Hidden(exclusive);
+    Engine::RectTransform* enhancing =
+        GuiWidgets::AddRect("Enhancing", picture, GuiLayout::At({0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 76.0f}));
+    GuiWidgets::AddImage(*enhancing, "Art/Gui/Card", Engine::Color::White(), Engine::Image::Type::Sliced)
+        ->SetRaycastTarget(false);
+    AddIcon(enhancing->GetTransform(), "Icon", "Art/Units/Enhancing", {0.0f, 0.5f}, {42.0f, 0.0f},
+            {60.0f, 60.0f});
+    GuiWidgets::AddText(
+        *GuiWidgets::AddRect("Caption", enhancing->GetTransform(), GuiLayout::Fill(80.0f, 4.0f, 10.0f, 4.0f)),
+        GuiUnitTextIds::Enhancing, {}, 24.0f, GuiStyle::Copper, Engine::TextAnchor::MiddleLeft);
+    dock.IsEnhancing = Hidden(enhancing);
+
+    // The ship's bonuses in the place of the first row, which the dock does not show.
+    Engine::RectTransform* bonus =
+        GuiWidgets::AddRect("Ship Bonus", panel, GuiLayout::TopBand(kRowsTop, kRowHeight - 6.0f, kMargin));
+    GuiWidgets::AddImage(*bonus, "Art/Gui/Card", GuiStyle::Hex(0xf7e3b5), Engine::Image::Type::Sliced)
+        ->SetRaycastTarget(false);
+    Engine::Transform& b = bonus->GetTransform();
+    AddIcon(b, "Icon", "Art/Units/ChangeShip", {0.0f, 0.5f}, {40.0f, 0.0f}, {46.0f, 46.0f});
+    GuiWidgets::AddText(
+        *GuiWidgets::AddRect("Caption", b, GuiLayout::At({0.0f, 0.5f}, {84.0f, 0.0f}, {150.0f, 40.0f})),
+        GuiUnitTextIds::ShipBonus, {}, 20.0f, GuiStyle::Copper, Engine::TextAnchor::MiddleLeft);
+    const auto addBonus =
+        [&b](std::string name, float x, std::string_view icon,
+             Engine::Image** iconOut) -> std::pair<Engine::GameObject*, Shared::LocalizedText*>
+    {
+        Engine::RectTransform* group =
+            GuiWidgets::AddRect(std::move(name), b, GuiLayout::At({0.0f, 0.5f}, {x, 0.0f}, {120.0f, 44.0f}));
+        Engine::Image* image =
+            AddIcon(group->GetTransform(), "Icon", icon, {0.0f, 0.5f}, {20.0f, 0.0f}, {38.0f, 38.0f});
+        if (iconOut != nullptr)
+            *iconOut = image;
+        Shared::LocalizedText* text = GuiWidgets::AddText(
+            *GuiWidgets::AddRect("Value", group->GetTransform(), GuiLayout::Fill(44.0f, 0.0f, 0.0f, 0.0f)), 0,
+            {}, 24.0f, GuiStyle::Hex(0x4a9a4f), Engine::TextAnchor::MiddleLeft);
+        return {Hidden(group), text};
+    };
+    std::tie(dock.MoneyBonusGroup, dock.MoneyBonusText) =
+        addBonus("Money Bonus", 236.0f, "Art/Icons/Coin", &dock.MoneyBonusIcon);
+    std::tie(dock.FameBonusGroup, dock.FameBonusText) =
+        addBonus("Fame Bonus", 346.0f, "Art/Rewards/Fame", nullptr);
+    dock.ShipBonusGroup = Hidden(bonus);
+
+    // The tutorials' hands: toward the close button, and over an artifact slot (placed when shown).
+    dock.Hand = AddHand(panel, "Close Hand", {1.0f, 1.0f}, {-10.0f, -96.0f});
+    dock.HandArtifact = AddHand(panel, "Artifact Hand", {0.0f, 0.0f}, {});
+    // The screen puts the hand's pivot at a fixed offset from the slot; this pivot puts the finger
+    // on the slot.
+    dock.HandArtifact->GetComponent<Engine::RectTransform>()->SetPivot({1.54f, -0.32f});
+
+    auto* screen = Finish<GuiUpgradeScreenDock>(base);
+    screen->SetDockParts(dock);
+    return screen;
+}
+
 void GuiUnitScreenBuilders::BuildUnitScreens(Engine::Transform& parent)
 {
     BuildUpgradeScreenProduction(parent);
     BuildUpgradeScreenStable(parent);
+    BuildUpgradeScreenDock(parent);
 }
 
 } // namespace Ostrel::Game

@@ -18,6 +18,7 @@ namespace Ostrel::Game
 class GuiUnlockButton;
 class GuiUpgradeArtifactIcons;
 class GuiUpgradeButton;
+class GuiUpgradeScreenDock;
 class GuiUpgradeScreenProduction;
 class GuiUpgradeScreenStable;
 class GuiUpgradeStars;
@@ -32,6 +33,7 @@ public:
 
     static GuiUpgradeScreenProduction* BuildUpgradeScreenProduction(Engine::Transform& parent);
     static GuiUpgradeScreenStable* BuildUpgradeScreenStable(Engine::Transform& parent);
+    static GuiUpgradeScreenDock* BuildUpgradeScreenDock(Engine::Transform& parent);
 
     // The buy/enhance pair in a rectangle of parent.
     static GuiUpgradeButton* BuildUpgradeButton(Engine::Transform& parent, const GuiLayout& layout);
