@@ -13,6 +13,7 @@
 #include "engine/Anim/Animation.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Random.h"
+#include "engine/Core/Resources.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
 
@@ -138,9 +139,10 @@ void AquaAnimalSpawner::Initialize(Town* town, std::string resourcePath)
     m_Setup = settings != nullptr && settings->Generic ? settings->Generic->AquaAnimalSetup
                                                        : AquaAnimalSpawnerSetup();
     Shared::GlobalResourceCache* cache = PortServices::ResourceCache();
-    if (cache != nullptr && !m_ResourcePath.empty())
+    LifeTemplates::RegisterAnimals();
+    if (cache != nullptr && !m_ResourcePath.empty() &&
+        Engine::Resources::LoadTemplate(m_ResourcePath) != nullptr)
     {
-        LifeTemplates::RegisterAnimals();
         if (!cache->HasPool(m_ResourcePath))
             cache->Precache(m_ResourcePath, 1);
         if (m_AquaticAnimalVisual == nullptr)

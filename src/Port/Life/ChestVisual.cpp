@@ -14,6 +14,7 @@
 #include "engine/Anim/Animator.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Random.h"
+#include "engine/Core/Resources.h"
 #include "engine/Core/Transform.h"
 
 #include <algorithm>
@@ -120,7 +121,7 @@ void ChestVisualSpawner::Initialize(::SimPort& simPort, Port& port, const std::v
         for (ChestSettings* kind : settings->Chests->GetAllOf(true))
         {
             const std::string& path = kind->ChestVisual.ResourcePath();
-            if (!path.empty() && !cache->HasPool(path))
+            if (!path.empty() && !cache->HasPool(path) && Engine::Resources::LoadTemplate(path) != nullptr)
                 cache->Precache(path, PRECACHE_PER_KIND);
         }
     }

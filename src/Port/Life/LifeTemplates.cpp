@@ -249,7 +249,8 @@ void LifeTemplates::RegisterChests()
     for (ChestSettings* kind : settings->Chests->GetAllOf(true))
     {
         const std::string& path = kind->ChestVisual.ResourcePath();
-        if (path.empty())
+        // A template in use by a pool is never replaced.
+        if (path.empty() || Engine::Resources::LoadTemplate(path) != nullptr)
             continue;
         const auto rarity = int32_t(kind->ChestRarity);
         Engine::Resources::RegisterTemplate(path,
@@ -464,6 +465,8 @@ void LifeTemplates::BuildDolphin(Engine::GameObject& root)
 
 void LifeTemplates::RegisterAnimals()
 {
+    if (Engine::Resources::LoadTemplate(DOLPHIN) != nullptr)
+        return;
     Engine::Resources::RegisterTemplate(std::string(DOLPHIN),
                                         [](Engine::GameObject& root) { BuildDolphin(root); });
 }

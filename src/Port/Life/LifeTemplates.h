@@ -43,9 +43,10 @@ public:
     // Adds the chest, bird and sea-animal spawners (with the bird) and the dog to a port scene.
     static void BuildPortLife(Engine::GameObject& port);
 
-    // The chest models under the enabled chest kinds' model paths (from the loaded settings).
+    // The chest models under the enabled chest kinds' model paths (from the loaded settings); a
+    // path that already has a template keeps it.
     static void RegisterChests();
-    // The sea animal under DOLPHIN.
+    // The sea animal under DOLPHIN, unless it has one.
     static void RegisterAnimals();
 
     static std::shared_ptr<const Engine::AnimatorController> ChestController();
