@@ -179,6 +179,23 @@ protected:
         PortFixture::TearDown();
     }
 
+    // Another town's port scene on the same templates, with its ambient life.
+    Ostrel::Game::Port* BuildScene(PortTest::Town& town, std::string_view settingsID)
+    {
+        PortSettings& settings = Settings(settingsID);
+        settings.BasePrefabPath = "Ports/Test/Base";
+        settings.DockPrefabPath = "Ports/Common/Dock";
+        settings.AquaAnimalPrefab = std::string(Ostrel::Game::LifeTemplates::DOLPHIN);
+        auto* scene = Engine::GameObject::Create(std::string(settingsID))->AddComponent<Ostrel::Game::Port>();
+        scene->m_DockUITemplateName = "DockPanel";
+        Ostrel::Game::LifeTemplates::BuildPortLife(scene->GetGameObject());
+        Ostrel::Game::Town::TutorialContext context;
+        Ostrel::Game::PortBuilder::Initialize(*scene, settings, *town.Port, context);
+        scene->GameInit();
+        scene->ResizeDocks();
+        return scene;
+    }
+
     FakeChest& AddChest()
     {
         OwnChests.push_back(std::make_unique<FakeChest>(ChestKind, int32_t(OwnChests.size()) + 1));
