@@ -2,6 +2,7 @@
 
 #include "Port/Docks/DockTemplates.h"
 #include "Port/Docks/DockVisual.h"
+#include "Port/Life/LifeTemplates.h"
 #include "Port/Port.h"
 #include "Port/PortPanels.h"
 #include "Port/Units/ProductionVisual.h"
@@ -61,6 +62,7 @@ std::unique_ptr<GameObject> PortScene::BuildPortTemplate()
 {
     std::unique_ptr<GameObject> object = GameObject::CreateTemplate("Port");
     object->AddComponent<Port>()->m_DockUITemplateName = DOCK_PANEL_TEMPLATE;
+    LifeTemplates::BuildPortLife(*object);
     return object;
 }
 

@@ -3,6 +3,7 @@
 #include "Simulation/Numbers/Currency.h"
 #include "Simulation/Settings/ChestSettings.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -18,6 +19,10 @@ public:
     virtual ~IChest() = default;
 
     virtual const ChestSettings& Settings() const = 0;
+    // The chest's number among the town's chests.
+    virtual int32_t ID() const { return 0; }
+    // True until the chest has been opened and claimed.
+    virtual bool IsValid() const { return true; }
 };
 
 // A town's chest spawning: chests appear on a schedule and are collected for their rewards. The

@@ -1,0 +1,175 @@
+#include "Port/Life/LifeServices.h"
+
+#include "Port/GameRegion.h"
+#include "Port/Life/ChestVisual.h"
+#include "Port/Port.h"
+#include "Port/PortServices.h"
+#include "Simulation/Data/DataWorld.h"
+#include "Simulation/Data/IUserData.h"
+#include "Simulation/Numbers/Currency.h"
+#include "Simulation/Port/SimPort.h"
+#include "Simulation/Services/GameServices.h"
+#include "Simulation/Settings/PortSettings.h"
+#include "Simulation/Stats/Statistics.h"
+#include "engine/Core/GameObject.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace Ostrel::Game
+{
+
+namespace
+{
+struct Slots
+{
+    LifeServices::WorldRecord World;
+    LifeServices::WorldProduction Production;
+    LifeServices::CoinBurst Burst;
+    LifeServices::ChestOpener Opener;
+    std::unique_ptr<DataWorld> OwnWorld = std::make_unique<DataWorld>();
+};
+
+Slots& State()
+{
+    static Slots slots;
+    return slots;
+}
+
+// Without a chest screen the chest is claimed at once.
+bool ClaimAtOnce(ChestVisual& chest, ::SimPort& port)
+{
+    if (chest.Chest == nullptr)
+        return false;
+    port.ClaimChest(*chest.Chest,
+                    [](const Currency& reward) { GameServices::User()->AddCurrency(reward, "Chest"); });
+    chest.Finish();
+    return true;
+}
+} // namespace
+
+DataWorld& LifeServices::World()
+{
+    Slots& slots = State();
+    DataWorld* world = slots.World ? slots.World() : nullptr;
+    return world != nullptr ? *world : *slots.OwnWorld;
+}
+
+void LifeServices::SetWorld(WorldRecord world)
+{
+    State().World = std::move(world);
+}
+
+LargeNumber LifeServices::TotalProductionPerSec()
+{
+    return State().Production ? State().Production() : LargeNumber();
+}
+
+void LifeServices::SetTotalProduction(WorldProduction production)
+{
+    State().Production = std::move(production);
+}
+
+void LifeServices::ShowCoinBurst(Engine::Transform& source, Engine::Vector2 spread, float scale,
+                                 int32_t count, float delay)
+{
+    if (State().Burst)
+        State().Burst(source, spread, scale, count, delay);
+}
+
+void LifeServices::SetCoinBurst(CoinBurst burst)
+{
+    State().Burst = std::move(burst);
+}
+
+bool LifeServices::OpenChest(ChestVisual& chest, ::SimPort& port)
+{
+    return State().Opener ? State().Opener(chest, port) : ClaimAtOnce(chest, port);
+}
+
+void LifeServices::SetChestOpener(ChestOpener opener)
+{
+    State().Opener = std::move(opener);
+}
+
+void LifeServices::Reset()
+{
+    Slots& slots = State();
+    slots.World = nullptr;
+    slots.Production = nullptr;
+    slots.Burst = nullptr;
+    slots.Opener = nullptr;
+    slots.OwnWorld = std::make_unique<DataWorld>();
+}
+
+// ---- the tap target ------------------------------------------------------------------------------
+
+void LifeButton::Press()
+{
+    if (Interactable && m_Listener)
+    {
+        // The listener may remove itself.
+        std::function<void()> listener = m_Listener;
+        listener();
+    }
+}
+
+void LifeButton::OnPointerClick(Engine::PointerEventData&)
+{
+    // The finger that dragged the port is not a tap.
+    if (PortServices::IgnoreNextRelease())
+        return;
+    Press();
+}
+
+// ---- the town ----------------------------------------------------------------------------------
+
+LifeTown LifeTown::Of(const Engine::Component& component)
+{
+    LifeTown town;
+    town.Port = component.GetComponentInParent<::Ostrel::Game::Port>();
+    if (town.Port != nullptr)
+    {
+        town.SimPort = town.Port->SimPort();
+        town.Region = town.Port->ParentTown;
+    }
+    return town;
+}
+
+std::string LifeTown::Name() const
+{
+    if (Region != nullptr)
+        return Region->Name();
+    return SimPort != nullptr ? SimPort->Settings().ID.ToString() : std::string();
+}
+
+bool LifeTown::IsAutoscrolling() const
+{
+    return Region != nullptr && Region->IsAutoscrolling();
+}
+
+LargeNumber AmbientRewardBase(const ::SimPort& port)
+{
+    if (port.ProducedCurrency() == E_Currency::Coal)
+        return LifeServices::TotalProductionPerSec();
+    LargeNumber base = port.GetTotalProductionPerSecNoBoosters();
+    if (base.IsZeroAsString())
+        base = port.GetDock0ProductionPerSecNoBoosters();
+    return base;
+}
+
+void PayAmbientReward(const LargeNumber& amount, std::string_view source)
+{
+    GameServices::User()->AddCurrency(Currency::Soft(amount), source);
+    GameServices::ActiveTownStatistics().AnimalsCashOut.Inc();
+}
+
+double TuningValue(float value)
+{
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.7g", double(value));
+    return std::strtod(text, nullptr);
+}
+
+} // namespace Ostrel::Game
