@@ -132,7 +132,8 @@ void DrawContext::SetTint(const RasterTexture& raster, Color tint) const
     const SDL_Color c = DrawColor(tint);
     SDL_SetTextureColorMod(raster.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(raster.texture, c.a);
-    SDL_SetTextureBlendMode(raster.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(raster.texture,
+                            raster.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void DrawContext::DrawRaster(const RasterTexture& raster, const Affine2D& toPixels, Rect localRect,
@@ -257,6 +258,8 @@ void DrawContext::SubmitGeometry(const RasterTexture* raster)
     {
         SDL_SetTextureColorMod(raster->texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(raster->texture, 255);
+        // The corners' colours may carry any opacity.
+        SDL_SetTextureBlendMode(raster->texture, SDL_BLENDMODE_BLEND);
     }
     SDL_RenderGeometry(sdl, raster ? raster->texture : nullptr, vertices.data(),
                        static_cast<int>(vertices.size()), nullptr, 0);
@@ -425,7 +428,8 @@ void DrawContext::FillRect(Rect local, Color color)
         return;
     const SDL_Color c = DrawColor(color);
     SDL_Renderer* sdl = m_Device->Sdl();
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    // An opaque colour covers what is under it: filled without blending, which is faster.
+    SDL_SetRenderDrawBlendMode(sdl, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(sdl, &rect);
     Record(nullptr, {}, rect, color, true);

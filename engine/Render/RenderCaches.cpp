@@ -61,6 +61,30 @@ void Destroy(RasterTexture& raster, RenderStats& stats)
     }
 }
 
+// True when no pixel of a 32-bit surface with an alpha channel lets anything through.
+bool IsOpaque(SDL_Surface* surface)
+{
+    const SDL_PixelFormat* format = surface->format;
+    if (format->BytesPerPixel != 4 || format->Amask == 0 || SDL_LockSurface(surface) != 0)
+        return false;
+    bool opaque = true;
+    for (int32_t y = 0; y < surface->h && opaque; ++y)
+    {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                            ptrdiff_t(y) * surface->pitch);
+        for (int32_t x = 0; x < surface->w; ++x)
+        {
+            if ((row[x] & format->Amask) != format->Amask)
+            {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
 SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface, RenderStats& stats)
 {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
@@ -167,7 +191,7 @@ RasterTexture SpriteTextureCache::Make(const Sprite& sprite, const Palette* pale
     }
     if (flags != 0)
         ApplyFlags(surface, flags);
-    RasterTexture raster{Upload(m_Renderer, surface, m_Stats), surface->w, surface->h};
+    RasterTexture raster{Upload(m_Renderer, surface, m_Stats), surface->w, surface->h, IsOpaque(surface)};
     SDL_FreeSurface(surface);
     if (raster.texture == nullptr)
         Debug::LogError("Cannot make a texture for sprite '" + sprite.Name() + "': " + SDL_GetError());

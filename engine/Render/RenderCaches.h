@@ -28,6 +28,9 @@ struct RasterTexture
     SDL_Texture* texture = nullptr;
     int32_t width = 0;
     int32_t height = 0;
+    // Every pixel fully covers: drawn untinted at full opacity, it is copied without blending,
+    // which the software renderer does several times faster.
+    bool opaque = false;
 };
 
 // Rasters of sprites, made at the size they are drawn: one per sprite, palette, mirroring and size
