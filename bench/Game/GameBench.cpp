@@ -18,6 +18,7 @@
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Services/ICaptainManager.h"
+#include "Simulation/Settings/DockSettings.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Settings/PortSettings.h"
@@ -79,6 +80,21 @@ private:
     std::vector<Ostrel::Game::IArtifact*> m_None;
 };
 
+// The first town grown to that many docks (its dock looks repeated down the column), for the
+// late-game town with all its visuals.
+void GrowFirstTown(int32_t docks)
+{
+    Ostrel::Game::GameSettings& settings = *Ostrel::Game::GameSettings::Instance();
+    PortSettings& port = *settings.Ports->Get(settings.Generic->InitialPort);
+    DockSettings* looks = settings.Docks ? settings.Docks->Get(port.VisualDocks) : nullptr;
+    if (looks == nullptr || looks->DockSettingArray.empty())
+        throw std::runtime_error("the first town has no dock looks");
+    const size_t shipped = looks->DockSettingArray.size();
+    for (size_t i = shipped; i < size_t(docks); ++i)
+        looks->DockSettingArray.push_back(looks->DockSettingArray[i % shipped]);
+    port.m_DockCount = docks;
+}
+
 // The late-game save of the first town, written as the game writes it.
 void WriteLateGameSave(const DateTime& now)
 {
@@ -115,7 +131,9 @@ void WriteLateGameSave(const DateTime& now)
 class RunningGame
 {
 public:
-    RunningGame() : m_Dir(fs::temp_directory_path() / ("marigold_bench_game_" + std::to_string(::getpid())))
+    // docks > 0: the first town grown to that many docks.
+    explicit RunningGame(int32_t docks = 0)
+        : m_Dir(fs::temp_directory_path() / ("marigold_bench_game_" + std::to_string(::getpid())))
     {
         Engine::Debug::SetConsoleOutput(false);
         Ostrel::Shared::Log::TimeStamps = false;
@@ -130,6 +148,8 @@ public:
         Ostrel::Game::GameServices::Reset();
         Ostrel::Game::MainScene::StartUp();
         Ostrel::Game::MainScene::Register();
+        if (docks > 0)
+            GrowFirstTown(docks);
         WriteLateGameSave(m_Now);
         Engine::Prefs::SetInt(Game::INTRO_PLAYED_KEY, 1);
         Engine::SceneManager::LoadScene(Ostrel::Game::MainScene::NAME);
@@ -273,6 +293,47 @@ void FirstTownFlingFrameWithDrawing(benchmark::State& state)
     Engine::Input::Reset();
 }
 BENCHMARK(FirstTownFlingFrameWithDrawing)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The late-game town with 60 docks and all its visuals (docks, ships, porters, waggons, the farm
+// and the stable), standing at the top of the port: each frame drawn headless in the software
+// renderer, the same frame without drawing, and the bare economy frame of the same town (its
+// booster manager and SimPort alone) as the peer, each from its own start-up in one run.
+constexpr int32_t LATE_TOWN_DOCKS = 60;
+
+void LateTown60DocksFrameWithDrawing(benchmark::State& state)
+{
+    RunningGame game(LATE_TOWN_DOCKS);
+    std::string error;
+    std::unique_ptr<Engine::RenderDevice> device = Engine::RenderDevice::CreateHeadless(540, 960, error);
+    if (!device)
+    {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    auto step = [&]
+    {
+        game.Frame();
+        device->RenderFrame();
+    };
+    for (int32_t i = 0; i < 600; ++i) // warms the sprite caches
+        step();
+    Measure(state, game, step);
+}
+BENCHMARK(LateTown60DocksFrameWithDrawing)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+void LateTown60DocksFrame(benchmark::State& state)
+{
+    RunningGame game(LATE_TOWN_DOCKS);
+    Measure(state, game, [&] { game.Frame(); });
+}
+BENCHMARK(LateTown60DocksFrame)->Unit(benchmark::kMicrosecond);
+
+void LateTown60DocksBareSimPortFrame(benchmark::State& state)
+{
+    RunningGame game(LATE_TOWN_DOCKS);
+    Measure(state, game, [&] { game.BareFrame(); });
+}
+BENCHMARK(LateTown60DocksBareSimPortFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -18,6 +18,7 @@
 #include "Port/PortServices.h"
 #include "Port/SceneCache.h"
 #include "Port/Town.h"
+#include "Port/Units/UnitVisualServices.h"
 #include "Port/WorldMap/WorldMap.h"
 #include "Shared/ANRCrasher.h"
 #include "Shared/AndroidUtils.h"
@@ -289,6 +290,13 @@ void Game::InstallSeams()
     PortServices::SetRateMePopup([] { GuiRateMePopup::Show(); });
     PortServices::SetRegionSwitches([this](const SettingsID& port) { return ShowPort(port); },
                                     [this] { return SwitchGameRegions(); });
+    // The port's figures skip their work while the game camera does not see them.
+    UnitVisualServices::SetVisibility(
+        [this](Engine::Vector3 position)
+        {
+            const GameCamera* camera = m_Camera.Get();
+            return camera == nullptr || camera->IsVisibleOrCloseToVisible(position);
+        });
     UserData::SetAvailableTowns(
         [this]
         {
@@ -305,6 +313,7 @@ void Game::InstallSeams()
 void Game::UninstallSeams()
 {
     PortServices::Reset();
+    UnitVisualServices::Reset();
     GuiServices::SetSceneBlocker({});
     UserData::SetAvailableTowns({});
     Analytics::SetUserInfoProvider({});

@@ -245,7 +245,7 @@ void Port::ActiveDocksCountChanged(int32_t activeDocks)
         return;
     m_ActiveDocksNum = activeDocks;
     if (m_StableVisual != nullptr)
-        m_StableVisual->m_ActiveDockCount = activeDocks;
+        m_StableVisual->ActiveDocksCountChanged(activeDocks);
     RecomputeGameArea(activeDocks);
     if (m_IsActivated)
         AddMissingDockUI();
@@ -347,7 +347,7 @@ void Port::GameDeinit()
             panel->GameDeinit();
     }
     if (m_ProductionVisual != nullptr)
-        m_ProductionVisual->WorkersDeinit();
+        m_ProductionVisual->GameDeinit();
     if (m_StableVisual != nullptr)
         m_StableVisual->GameDeinit();
     if (DockVisuals.empty())
@@ -404,7 +404,7 @@ void Port::OnDeactivate()
             panel->OnDeactivate();
     }
     if (m_ProductionVisual != nullptr)
-        m_ProductionVisual->WorkersDeinit();
+        m_ProductionVisual->OnDeactivate();
     if (m_StableVisual != nullptr)
         m_StableVisual->OnDeactivate();
     for (DockVisual* dock : DockVisuals)

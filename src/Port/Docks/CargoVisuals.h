@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Port/Units/UnitParts.h"
 #include "Simulation/Numbers/LargeNumber.h"
+#include "UI/GuiGame/GuiSpriteRenderer.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/RoutineScheduler.h"
 
@@ -20,18 +22,19 @@ namespace Ostrel::Game
 // An amount of cargo shown as a pile of stacked objects (its direct children, bottom first): how
 // many are visible follows a logarithmic scale between the range's minimum and maximum, and a
 // change steps one object at a time, a full pile building up or emptying in 0.4 s. The objects
-// exist once and are only shown or hidden. Main thread only.
-class CargoVisuals final : public Engine::Component
+// exist once and are only shown or hidden. The dock's pile, and the farm's through IUnitCargoPile.
+// Main thread only.
+class CargoVisuals final : public Engine::Component, public IUnitCargoPile
 {
 public:
     static constexpr size_t STAGE_CAPACITY = 30;
     static constexpr float FULL_PILE_SECONDS = 0.4f;
 
     CargoVisuals() = default;
-    CargoVisuals(const CargoVisuals& other) : Component(other) {}
+    CargoVisuals(const CargoVisuals& other) : Component(other), IUnitCargoPile(other) {}
 
-    void Init(const LargeNumber& minPortCargo, const LargeNumber& maxPortCargo, int32_t maxStages);
-    void SetCargo(const LargeNumber& newCargo, bool forceNow);
+    void Init(const LargeNumber& minPortCargo, const LargeNumber& maxPortCargo, int32_t maxStages) override;
+    void SetCargo(const LargeNumber& newCargo, bool forceNow) override;
     // The highest stage that shows the cargo: -1 for none, at least 1 for any cargo.
     int32_t ComputeCargoStage(const LargeNumber& cargo);
     void SetCargoStage(int32_t newStage);
@@ -61,8 +64,8 @@ private:
 };
 
 // One of six stage objects (Exclusive) or the first ones up to a stage (Additive): the farm's and
-// the stable's looks by level.
-class MultiStageVisual final : public Engine::Component
+// the stable's looks by level (IUnitStages), and of their copies in the GUI (IMultiStageVisual).
+class MultiStageVisual final : public Engine::Component, public IUnitStages, public IMultiStageVisual
 {
 public:
     enum class EMode : int32_t
@@ -75,7 +78,7 @@ public:
     MultiStageVisual() = default;
     MultiStageVisual(const MultiStageVisual&) = default;
 
-    void Show(int32_t stage);
+    void Show(int32_t stage) override;
     int32_t Current() const { return m_Current; }
 
     EMode m_Mode = EMode::Exclusive;

@@ -1,19 +1,14 @@
 #pragma once
 
 #include "Simulation/Settings/Sprite.h"
-#include "engine/Core/Component.h"
 #include "engine/Core/Vector3.h"
 
 #include <cstdint>
 #include <functional>
 #include <string_view>
 
-class SimDock;
-
 namespace Ostrel::Game
 {
-
-class CommoditySettings;
 
 // The kinds of floating world texts the ships show when they sell their cargo, numbered as the
 // floating-text manager numbers them.
@@ -46,31 +41,6 @@ public:
     static void SetPrestigeNotice(PrestigeNotice notice);
 
     static void Reset();
-};
-
-// The dock's worker figures as the dock visual drives them. The figures themselves are a component
-// of the dock template derived from this one; without it the dock simply has no workers. Every
-// operation does nothing here.
-class DockVisualWorkersBase : public Engine::Component
-{
-public:
-    DockVisualWorkersBase() = default;
-    DockVisualWorkersBase(const DockVisualWorkersBase& other) : Component(other) {}
-
-    virtual void Initialize(::SimDock& /*dock*/, std::string_view /*workerTemplateName*/,
-                            const CommoditySettings* /*commodity*/)
-    {
-    }
-    virtual void Deinitialize() {}
-    virtual void ActivateWorkers() {}
-    virtual void DeactivateWorkers() {}
-    // The town was left: figures go back to their pool.
-    virtual void OnTownLeft() {}
-    // The worker count of the dock's current level.
-    virtual void OnStatsUpdated(int32_t /*workers*/) {}
-    virtual void RecentActivationFailed() {}
-    virtual void GameUpdate(float /*deltaTime*/, bool /*workersActive*/) {}
-    virtual void RefreshWorkerPositions() {}
 };
 
 } // namespace Ostrel::Game

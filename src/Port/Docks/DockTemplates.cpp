@@ -6,6 +6,8 @@
 #include "Port/Docks/DockVisual.h"
 #include "Port/Docks/DockVisualStates.h"
 #include "Port/Docks/ShipVisual.h"
+#include "Port/Units/UnitTemplates.h"
+#include "Port/Units/VisualWorker.h"
 #include "Shared/GlobalResourceCache.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/ShipSettings.h"
@@ -32,6 +34,9 @@ constexpr int32_t ORDER_PROPS = 12;
 constexpr int32_t ORDER_CARGO = 14;
 constexpr int32_t ORDER_SHIP = 20;
 constexpr int32_t ORDER_FIREWORKS = 40;
+// The porters' load point beside the cargo pile and how far along the quay they carry.
+constexpr Engine::Vector3 WORKERS_POS{-330.0f, -150.0f, 0.0f};
+constexpr float WORKERS_UNLOAD_DISTANCE = 380.0f;
 
 Engine::Transform* Child(Engine::GameObject& parent, std::string name, Engine::Vector3 position)
 {
@@ -130,6 +135,10 @@ void DockTemplates::BuildDock(Engine::GameObject& root)
         }
     }
     dock->m_CargoVisuals = cargo->GetGameObject().AddComponent<CargoVisuals>();
+    // The porters load at the pile and carry the crates along the quay to the ship's gangway.
+    dock->m_VisualWorkers =
+        UnitTemplates::BuildDockWorkersObject(&root.GetTransform(), WORKERS_POS, WORKERS_UNLOAD_DISTANCE)
+            ->GetComponent<DockVisualWorkers>();
 
     auto group = [&root](std::string name) -> Engine::GameObject&
     {

@@ -7,6 +7,7 @@
 #include "Port/Docks/ShipVisual.h"
 #include "Port/Port.h"
 #include "Port/PortServices.h"
+#include "Port/Units/VisualWorker.h"
 #include "Shared/GlobalResourceCache.h"
 #include "Simulation/Data/IUserData.h"
 #include "Simulation/Port/SimPort.h"
@@ -149,7 +150,7 @@ void DockVisual::OnDeactivate()
     ReturnShip();
     ReturnDockArt();
     if (m_VisualWorkers != nullptr)
-        m_VisualWorkers->OnTownLeft();
+        m_VisualWorkers->OnTownDeactivation();
     ActivateVisualState(DockStatus::NOT_INITIALIZED);
 }
 
@@ -352,7 +353,7 @@ void DockVisual::ActivateVisualState(DockStatus status)
 
 // ---- per frame -----------------------------------------------------------------------------------
 
-void DockVisual::GameUpdate(float deltaTime, float)
+void DockVisual::GameUpdate(float deltaTime, float unscaledDeltaTime)
 {
     if (SimUnit == nullptr)
         return;
@@ -378,7 +379,7 @@ void DockVisual::GameUpdate(float deltaTime, float)
     {
         if (SimUnit->ActiveShip().ManualActivationFailed)
             m_VisualWorkers->RecentActivationFailed();
-        m_VisualWorkers->GameUpdate(deltaTime, false);
+        m_VisualWorkers->GameUpdate(deltaTime, unscaledDeltaTime, false);
     }
 
     UpdateDockVisualStatus();

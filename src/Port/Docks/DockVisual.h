@@ -42,7 +42,7 @@ class DockVisualRevealed;
 class DockVisualState;
 class DockVisualWaitingForBuild;
 class DockVisualWaitingForDebrisClear;
-class DockVisualWorkersBase;
+class DockVisualWorkers;
 class Port;
 class ShipVisual;
 
@@ -84,7 +84,7 @@ public:
     Engine::Transform* m_DockUIPos = nullptr;
     Engine::Transform* m_WaggonWaypoint = nullptr;
     Engine::Transform* m_AnimalDummy = nullptr;
-    DockVisualWorkersBase* m_VisualWorkers = nullptr;
+    DockVisualWorkers* m_VisualWorkers = nullptr;
     Engine::Transform* m_ActiveArtPos = nullptr;
     // A piece of shore the dock stretches over its height when placed (optional), and its height
     // at scale 1.

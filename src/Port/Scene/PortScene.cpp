@@ -5,9 +5,8 @@
 #include "Port/Life/LifeTemplates.h"
 #include "Port/Port.h"
 #include "Port/PortPanels.h"
-#include "Port/Units/ProductionVisual.h"
 #include "Port/SceneCache.h"
-#include "Port/Units/StableVisual.h"
+#include "Port/Units/UnitTemplates.h"
 #include "Simulation/Settings/PortSettings.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
@@ -82,17 +81,9 @@ GameObject* PortScene::BuildTownBase(std::string name, Transform* parent)
     Engine::CreateSprite("Land", "Art/Port/Base/Base", {0.0f, (BASE_TOP + BASE_BOTTOM) * 0.5f}, BACKGROUND,
                          BaseOrder, at);
 
-    // The unit visuals add their buildings, workers and cargo piles to these places.
-    // The houses stand in until they come.
-    GameObject* farm = Engine::CreateObjectAt("Farm", FARM_POS, at);
-    auto* production = farm->AddComponent<ProductionVisual>();
-    production->m_CargoPos = At("Cargo", FARM_CARGO_POS, &farm->GetTransform());
-    Engine::CreateSprite("Stand-in", "Art/Port/Base/FarmHouse", {110.0f, 144.0f}, DEFAULT, 0,
-                         &farm->GetTransform());
-    GameObject* stable = Engine::CreateObjectAt("Stable", STABLE_POS, at);
-    stable->AddComponent<StableVisual>();
-    Engine::CreateSprite("Stand-in", "Art/Port/Base/StableHouse", {0.0f, 60.0f}, DEFAULT, 0,
-                         &stable->GetTransform());
+    // The farm on its plot and the stable in its yard, with their workers, waggons and cargo.
+    UnitTemplates::BuildProductionObject(at, {FARM_POS.x, FARM_POS.y, 0.0f});
+    UnitTemplates::BuildStableObject(at, {STABLE_POS.x, STABLE_POS.y, 0.0f});
     return base;
 }
 
@@ -158,6 +149,35 @@ void PortScene::Populate(SceneCache& cache, const std::vector<const PortSettings
     for (const std::string& dockPath : dockPaths)
         cache.PrecacheObjects.push_back({BuildDockTemplate(dockPath, at), PRECACHE_MAX, PRECACHE_PER_DOCK});
     cache.PrecacheObjects.push_back({BuildDockPanelTemplate(at), PRECACHE_MAX, PRECACHE_PER_DOCK});
+    PopulateFigures(cache, ports);
+}
+
+void PortScene::PopulateFigures(SceneCache& cache, const std::vector<const PortSettings*>& ports)
+{
+    Transform* at = &cache.GetTransform();
+    std::vector<std::string> names;
+    // One template per distinct name the settings use; the first use of a name builds it.
+    auto add = [&](const std::string& name, int32_t maxCount, int32_t perDock, auto build)
+    {
+        if (name.empty() || std::find(names.begin(), names.end(), name) != names.end())
+            return;
+        names.push_back(name);
+        GameObject* figure = Inactive(name, at);
+        build(*figure);
+        cache.PrecacheObjects.push_back({figure, maxCount, perDock});
+    };
+    for (const PortSettings* settings : ports)
+    {
+        if (settings == nullptr)
+            continue;
+        for (size_t i = 0; i < settings->DockWorkerPrefabs.size(); ++i)
+            add(settings->DockWorkerPrefabs[i], PORTERS_MAX, PORTERS_PER_DOCK,
+                [i](GameObject& figure) { UnitTemplates::BuildPorter(figure, int32_t(i)); });
+        add(settings->ProductionWorkerPrefab, FARM_WORKERS, -1,
+            [](GameObject& figure) { UnitTemplates::BuildFarmWorker(figure); });
+        add(settings->WaggonPrefab, WAGGONS, -1,
+            [](GameObject& figure) { UnitTemplates::BuildWaggon(figure); });
+    }
 }
 
 } // namespace Ostrel::Game

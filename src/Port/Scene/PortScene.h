@@ -35,6 +35,12 @@ public:
     // Dock objects and panels precached per saved dock (plus five), at most one per possible dock.
     static constexpr int32_t PRECACHE_PER_DOCK = 1;
     static constexpr int32_t PRECACHE_MAX = 60;
+    // Figures precached: porters per look grow with the docks; the farm workers and waggons of the
+    // shown town.
+    static constexpr int32_t PORTERS_PER_DOCK = 2;
+    static constexpr int32_t PORTERS_MAX = 120;
+    static constexpr int32_t FARM_WORKERS = 12;
+    static constexpr int32_t WAGGONS = 8;
 
     static constexpr float BASE_WIDTH = 1080.0f;
     // The base picture's extent; below its beach only the shore runs on, under the first docks.
@@ -45,9 +51,8 @@ public:
     static constexpr PortBaseResizer::ColliderSizes BOX_4_3{{0.0f, 150.0f}, {BASE_WIDTH, 900.0f}};
     static constexpr PortBaseResizer::ColliderSizes BOX_16_9{{0.0f, 250.0f}, {BASE_WIDTH, 1100.0f}};
     static constexpr PortBaseResizer::ColliderSizes BOX_19_9{{0.0f, 350.0f}, {BASE_WIDTH, 1300.0f}};
-    // Where the farm and the stable stand on the base, and where their cargo lies (base-local).
+    // Where the farm and the stable stand on the base (base-local).
     static constexpr Engine::Vector2 FARM_POS{-250.0f, 260.0f};
-    static constexpr Engine::Vector2 FARM_CARGO_POS{-40.0f, 80.0f};
     static constexpr Engine::Vector2 STABLE_POS{260.0f, 230.0f};
     // The dock's parts, dock-local (a dock's centre lies DOCK_X_OFFSET right of the port's centre).
     static constexpr float SHORE_LEFT = -570.0f;
@@ -72,6 +77,9 @@ public:
     // Fills the scene cache: one base per distinct base path of the ports, and one dock template
     // per distinct dock path and the panel template to precache. The objects go under the cache's own object.
     static void Populate(SceneCache& cache, const std::vector<const PortSettings*>& ports);
+    // The moving figures under the names the port settings give them (dock worker looks, the
+    // farm worker, the waggon), one template per distinct name, for the scene cache to precache.
+    static void PopulateFigures(SceneCache& cache, const std::vector<const PortSettings*>& ports);
 };
 
 } // namespace Ostrel::Game

@@ -1,5 +1,6 @@
 #include "Port/Units/UnitTemplates.h"
 
+#include "Port/Docks/CargoVisuals.h"
 #include "Port/Units/ProductionVisual.h"
 #include "Port/Units/StableVisual.h"
 #include "Port/Units/VisualWorker.h"
@@ -12,6 +13,7 @@
 #include "engine/Render/Renderer.h"
 #include "engine/Render/SpriteRenderer.h"
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -121,14 +123,64 @@ WaggonVisualState* BuildWaggonView(Engine::Transform* body, WaggonVisualState::T
     return state;
 }
 
+using Pennants = std::array<Engine::Vector3, MultiStageVisual::STAGE_COUNT - 1>;
+
+// A building's look: the building (stage 0) and a pennant on its roof for each star (stages 1 to
+// 5, shown together up to the stars).
+MultiStageVisual* BuildLook(Engine::Transform* parent, const std::string& sprite, const Pennants& pennants)
+{
+    Engine::GameObject* look = Child(parent, "Look", {});
+    auto* stages = look->AddComponent<MultiStageVisual>();
+    stages->m_Mode = MultiStageVisual::EMode::Additive;
+    Engine::GameObject* building = Child(&look->GetTransform(), "Building", {});
+    AddSprite(*building, sprite, UnitTemplates::BUILDING_SORTING_ORDER);
+    stages->m_Stages[0] = &building->GetTransform();
+    for (int32_t k = 1; k < MultiStageVisual::STAGE_COUNT; ++k)
+    {
+        Engine::GameObject* pennant =
+            Child(&look->GetTransform(), "Star " + std::to_string(k), pennants[size_t(k - 1)]);
+        AddSprite(*pennant, "Pennant", UnitTemplates::BUILDING_SORTING_ORDER + 1);
+        pennant->SetActive(false);
+        stages->m_Stages[size_t(k)] = &pennant->GetTransform();
+    }
+    return stages;
+}
+
+// Along the barn's roof, and along the stable's roof, left to right.
+constexpr Pennants FARM_PENNANTS{{{40.0f, 210.0f, 0.0f},
+                                  {76.0f, 240.0f, 0.0f},
+                                  {112.0f, 270.0f, 0.0f},
+                                  {148.0f, 240.0f, 0.0f},
+                                  {184.0f, 210.0f, 0.0f}}};
+constexpr Pennants STABLE_PENNANTS{{{-100.0f, 200.0f, 0.0f},
+                                    {-50.0f, 229.0f, 0.0f},
+                                    {0.0f, 258.0f, 0.0f},
+                                    {50.0f, 229.0f, 0.0f},
+                                    {100.0f, 200.0f, 0.0f}}};
+
+// The farm's cargo pile: sacks stacked in rows of 3, 3, 2 and 1 (each row shown as it fills).
+CargoVisuals* BuildSackPile(Engine::Transform* pile)
+{
+    constexpr int32_t ROWS[] = {3, 3, 2, 1};
+    int32_t index = 0;
+    for (int32_t row = 0; row < 4; ++row)
+    {
+        for (int32_t i = 0; i < ROWS[row]; ++i, ++index)
+        {
+            const float x = (float(i) - float(ROWS[row] - 1) * 0.5f) * 42.0f;
+            AddSprite(*Child(pile, "Sack " + std::to_string(index), {x, float(row) * 30.0f, 0.0f}), "Sack",
+                      UnitTemplates::BUILDING_SORTING_ORDER + 2 + row);
+        }
+    }
+    return pile->GetGameObject().AddComponent<CargoVisuals>();
+}
+
 } // namespace
 
-std::unique_ptr<Engine::GameObject> UnitTemplates::BuildWorkerTemplate(std::string name,
-                                                                       const std::string& emptySprite,
-                                                                       const std::string& cargoSprite,
-                                                                       bool loadIsLeft)
+void UnitTemplates::BuildWorker(Engine::GameObject& rootObject, const std::string& emptySprite,
+                                const std::string& cargoSprite, bool loadIsLeft)
 {
-    std::unique_ptr<Engine::GameObject> root = Engine::GameObject::CreateTemplate(std::move(name));
+    Engine::GameObject* root = &rootObject;
     Engine::GameObject* body = Child(&root->GetTransform(), "Body", {});
     AddSprite(*body, emptySprite, 0);
     Engine::GameObject* smile = Child(&root->GetTransform(), "Smile", {0.0f, 140.0f, 0.0f});
@@ -168,22 +220,46 @@ std::unique_ptr<Engine::GameObject> UnitTemplates::BuildWorkerTemplate(std::stri
     worker->m_RunNoCargoAnim = RUN_CLIP;
     worker->m_RunCargoAnim = RUN_CARGO_CLIP;
     worker->m_ConfusedAnim = CONFUSED_CLIP;
+}
+
+void UnitTemplates::BuildPorter(Engine::GameObject& root, int32_t variant)
+{
+    BuildWorker(root, "Porter", "PorterCargo", true);
+    // Every other porter look wears a warmer shade.
+    if (variant % 2 == 1)
+        root.GetTransform().Find("Body")->GetGameObject().GetComponent<Engine::SpriteRenderer>()->SetColor(
+            {1.0f, 0.86f, 0.74f, 1.0f});
+}
+
+void UnitTemplates::BuildFarmWorker(Engine::GameObject& root)
+{
+    BuildWorker(root, "FarmWorker", "FarmWorkerCargo", true);
+}
+
+std::unique_ptr<Engine::GameObject> UnitTemplates::BuildPorterTemplate(std::string name)
+{
+    std::unique_ptr<Engine::GameObject> root = Engine::GameObject::CreateTemplate(std::move(name));
+    BuildPorter(*root, 0);
     return root;
 }
 
-std::unique_ptr<Engine::GameObject> UnitTemplates::BuildPorterTemplate()
+std::unique_ptr<Engine::GameObject> UnitTemplates::BuildFarmWorkerTemplate(std::string name)
 {
-    return BuildWorkerTemplate(std::string(PORTER), "Porter", "PorterCargo", true);
+    std::unique_ptr<Engine::GameObject> root = Engine::GameObject::CreateTemplate(std::move(name));
+    BuildFarmWorker(*root);
+    return root;
 }
 
-std::unique_ptr<Engine::GameObject> UnitTemplates::BuildFarmWorkerTemplate()
+std::unique_ptr<Engine::GameObject> UnitTemplates::BuildWaggonTemplate(std::string name)
 {
-    return BuildWorkerTemplate(std::string(FARM_WORKER), "FarmWorker", "FarmWorkerCargo", true);
+    std::unique_ptr<Engine::GameObject> root = Engine::GameObject::CreateTemplate(std::move(name));
+    BuildWaggon(*root);
+    return root;
 }
 
-std::unique_ptr<Engine::GameObject> UnitTemplates::BuildWaggonTemplate()
+void UnitTemplates::BuildWaggon(Engine::GameObject& rootObject)
 {
-    std::unique_ptr<Engine::GameObject> root = Engine::GameObject::CreateTemplate(std::string(WAGGON));
+    Engine::GameObject* root = &rootObject;
     auto* group = root->AddComponent<Engine::SortingGroup>();
     group->SetSortingOrder(FIGURE_SORTING_ORDER + 10);
     Engine::GameObject* body = Child(&root->GetTransform(), "Body", {});
@@ -231,14 +307,13 @@ std::unique_ptr<Engine::GameObject> UnitTemplates::BuildWaggonTemplate()
     waggon->m_DockMoveAnimSpeed = 1.0f;
     waggon->m_WaggonParticles = {particles};
     waggon->m_Animation = animation;
-    return root;
 }
 
 Engine::GameObject* UnitTemplates::BuildProductionObject(Engine::Transform* parent,
                                                          Engine::Vector3 localPosition)
 {
     Engine::GameObject* farm = Child(parent, "Farm", localPosition);
-    AddSprite(*Child(&farm->GetTransform(), "Building", {}), "Farm", BUILDING_SORTING_ORDER);
+    MultiStageVisual* look = BuildLook(&farm->GetTransform(), "Farm", FARM_PENNANTS);
     Engine::GameObject* workers = Child(&farm->GetTransform(), "Workers", {});
     auto* group = workers->AddComponent<VisualWorkers>();
     // From the field on the left to the barn door on the right.
@@ -252,14 +327,17 @@ Engine::GameObject* UnitTemplates::BuildProductionObject(Engine::Transform* pare
     auto* production = farm->AddComponent<ProductionVisual>();
     production->m_VisualWorkers = group;
     production->m_CargoPos = &cargo->GetTransform();
+    production->m_CargoVisuals = BuildSackPile(&cargo->GetTransform());
+    production->m_VisualStages = look;
     return farm;
 }
 
 Engine::GameObject* UnitTemplates::BuildStableObject(Engine::Transform* parent, Engine::Vector3 localPosition)
 {
     Engine::GameObject* stable = Child(parent, "Stable", localPosition);
-    AddSprite(*Child(&stable->GetTransform(), "Building", {}), "Stable", BUILDING_SORTING_ORDER);
+    MultiStageVisual* look = BuildLook(&stable->GetTransform(), "Stable", STABLE_PENNANTS);
     auto* visual = stable->AddComponent<StableVisual>();
+    visual->m_VisualStages = look;
     Engine::Transform* transform = &stable->GetTransform();
     // A waggon comes in from the right, turns in front of the stable and loads below its door.
     visual->IdlePos = &Child(transform, "WaggonIdle", {700.0f, -40.0f, 0.0f})->GetTransform();

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Vector3.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,7 +22,7 @@ namespace Ostrel::Game
 // built into a town's base picture.
 //
 //   auto porter = UnitTemplates::BuildPorterTemplate();
-//   cache.Precache(porter.get(), 20);
+//   cache.Precache(porter.get(), 20); // the template outlives the pool
 //   UnitTemplates::BuildProductionObject(&base->GetTransform(), {-300.0f, 300.0f, 0.0f});
 class UnitTemplates
 {
@@ -49,12 +50,19 @@ public:
     static constexpr int32_t FIGURE_SORTING_ORDER = 100;
     static constexpr int32_t BUILDING_SORTING_ORDER = 10;
 
-    // A dock porter (carries crates; the load point lies to its left, on the quay).
-    static std::unique_ptr<Engine::GameObject> BuildPorterTemplate();
-    // A farm worker (carries sacks from the field on its left to the barn).
-    static std::unique_ptr<Engine::GameObject> BuildFarmWorkerTemplate();
-    // A waggon with its side and front view, each with five cargo stages, and its dust.
-    static std::unique_ptr<Engine::GameObject> BuildWaggonTemplate();
+    // A dock porter (carries crates; the load point lies to its left, on the quay), named name.
+    static std::unique_ptr<Engine::GameObject> BuildPorterTemplate(std::string name = std::string(PORTER));
+    // A farm worker (carries sacks from the field on its left to the barn), named name.
+    static std::unique_ptr<Engine::GameObject>
+    BuildFarmWorkerTemplate(std::string name = std::string(FARM_WORKER));
+    // A waggon with its side and front view, each with five cargo stages, and its dust, named name.
+    static std::unique_ptr<Engine::GameObject> BuildWaggonTemplate(std::string name = std::string(WAGGON));
+
+    // The same figures built into an existing object (a template kept in a scene). Porter looks
+    // alternate by variant (0, 1, ...), so neighbouring docks differ a little.
+    static void BuildPorter(Engine::GameObject& root, int32_t variant);
+    static void BuildFarmWorker(Engine::GameObject& root);
+    static void BuildWaggon(Engine::GameObject& root);
 
     // The farm at a local position under parent: the building, the worker group with its field
     // (load) and barn (unload) points; a ProductionVisual on it.
@@ -69,10 +77,8 @@ public:
                                                       Engine::Vector3 localPosition, float unloadDistance);
 
 private:
-    static std::unique_ptr<Engine::GameObject> BuildWorkerTemplate(std::string name,
-                                                                   const std::string& emptySprite,
-                                                                   const std::string& cargoSprite,
-                                                                   bool loadIsLeft);
+    static void BuildWorker(Engine::GameObject& root, const std::string& emptySprite,
+                            const std::string& cargoSprite, bool loadIsLeft);
 };
 
 } // namespace Ostrel::Game

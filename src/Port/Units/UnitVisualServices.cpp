@@ -1,5 +1,6 @@
 #include "Port/Units/UnitVisualServices.h"
 
+#include "Port/Docks/CargoVisuals.h"
 #include "Port/Docks/DockVisual.h"
 #include "Port/Units/VisualRandom.h"
 #include "engine/Core/GameObject.h"
@@ -12,12 +13,10 @@ namespace Ostrel::Game
 namespace
 {
 
-Engine::Vector3 NamedPointOr(const DockVisual& dock, std::string_view name, Engine::Vector3 offset)
+// The dock's own point when its template has one, else a fixed offset from the dock.
+Engine::Vector3 PointOr(const DockVisual& dock, const Engine::Transform* point, Engine::Vector3 offset)
 {
-    const Engine::Transform& transform = dock.GetTransform();
-    if (const Engine::Transform* point = transform.Find(name))
-        return point->Position();
-    return transform.Position() + offset;
+    return point != nullptr ? point->Position() : dock.GetTransform().Position() + offset;
 }
 
 } // namespace
@@ -52,12 +51,16 @@ void UnitVisualServices::SetFlyover(Flyover flyover)
 Engine::Vector3 UnitVisualServices::DockWaggonWaypoint(const DockVisual& dock)
 {
     return Slots().Waypoint ? Slots().Waypoint(dock)
-                            : NamedPointOr(dock, "WaggonWaypoint", DEFAULT_WAYPOINT_OFFSET);
+                            : PointOr(dock, dock.WaggonWaypoint(), DEFAULT_WAYPOINT_OFFSET);
 }
 
 Engine::Vector3 UnitVisualServices::DockCargoPos(const DockVisual& dock)
 {
-    return Slots().Cargo ? Slots().Cargo(dock) : NamedPointOr(dock, "CargoPos", DEFAULT_CARGO_OFFSET);
+    if (Slots().Cargo)
+        return Slots().Cargo(dock);
+    const Engine::Transform* pile =
+        dock.m_CargoVisuals != nullptr ? &dock.m_CargoVisuals->GetTransform() : nullptr;
+    return PointOr(dock, pile, DEFAULT_CARGO_OFFSET);
 }
 
 void UnitVisualServices::SetDockPoints(DockPoint waypoint, DockPoint cargo)

@@ -16,7 +16,7 @@ class DockVisual;
 // each behind a narrow seam with a default: whether a world point is on or near the screen (the
 // game camera's check; default: always), the floating cargo texts of the in-world overlays
 // (default: none shown), and the two points of a dock that the waggons use (default: the dock's
-// children named "WaggonWaypoint" and "CargoPos", else fixed offsets from the dock). The main
+// waggon waypoint and its cargo pile, else fixed offsets from the dock). The main
 // scene installs the real ones; tests install fakes. Main thread only.
 class UnitVisualServices
 {
