@@ -1,6 +1,7 @@
 #include "UI/Units/UnitScreenFixture.h"
 
 #include "Port/Units/StableVisual.h"
+#include "SceneUI/Flyovers/FlyoverManagerUI.h"
 #include "SceneUI/Production/LowProductionRules.h"
 #include "SceneUI/Stable/StableUI.h"
 #include "SceneUI/Stable/StableUIBuilder.h"
@@ -9,7 +10,10 @@
 #include "Simulation/Enums/DockStatus.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/Units/GuiUpgradeScreenStable.h"
+#include "UI/GuiGame/Widgets/GuiWidgets.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Gui/CanvasGroup.h"
+#include "engine/Gui/RectTransform.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -247,6 +251,44 @@ TEST_F(StableUITest, TheUpgradeButtonOpensTheStablesUpgradeScreen)
     EXPECT_EQ(Panel->m_Upgrade->ActualLevel, Stable().Level());
     Panel->m_Upgrade->Btn->UniveralListener();
     EXPECT_NE(dynamic_cast<Ostrel::Game::GuiUpgradeScreenStable*>(m_Main->Top()), nullptr);
+}
+
+// A flyover manager that shows the waggons' cargo icons (and nothing else) and keeps them.
+SceneUI::FlyoverManagerUI* MakeIconFlyovers()
+{
+    Engine::GameObject* object = Engine::GameObject::Create("Flyovers");
+    auto* manager = object->AddComponent<SceneUI::FlyoverManagerUI>();
+    Engine::GameObject* setupObject = Engine::GameObject::Create("Waggon Cargo", &object->GetTransform());
+    auto* setup = setupObject->AddComponent<SceneUI::FlyoverUISetup>();
+    Engine::GameObject* templ = Engine::GameObject::Create("Template", &setupObject->GetTransform());
+    auto* rect = templ->AddComponent<Engine::RectTransform>();
+    rect->SetSizeDelta({40.0f, 40.0f});
+    auto* flyover = templ->AddComponent<SceneUI::FlyoverUI>();
+    flyover->m_FlyoverInfoRoot = templ->AddComponent<Engine::CanvasGroup>();
+    setup->Root = flyover;
+    setup->Type = SceneUI::FlyoverUIType::WAGGON_CARGO;
+    manager->GameInit();
+    return manager;
+}
+
+TEST_F(StableUITest, LoadingAndUnloadingWaggonsSendCargoIconsAndMovingOnesDoNot)
+{
+    SceneUI::FlyoverManagerUI* flyovers = MakeIconFlyovers();
+    Start();
+    ASSERT_TRUE(RunUntil(Phase::WaitingForLoading));
+    EXPECT_EQ(flyovers->ActiveCount(), 0u);
+    FarmHas(1.0e6);
+    Panel->OnSendButtonClicked();
+    ASSERT_TRUE(RunUntil(Phase::MovingToDock));
+    const size_t loaded = flyovers->ActiveCount();
+    EXPECT_GT(loaded, 0u) << "icons from the farm to the loading waggon";
+    RunFor(0.5);
+    ASSERT_EQ(First().CurrentPhase(), Phase::MovingToDock);
+    EXPECT_EQ(flyovers->ActiveCount(), loaded) << "none on the way";
+    ASSERT_TRUE(RunUntil(Phase::Unloading));
+    RunFor(0.5);
+    EXPECT_GE(flyovers->ActiveCount(), loaded + 3) << "about one every 0.15 s while unloading";
+    flyovers->GameDone();
 }
 
 } // namespace
