@@ -101,7 +101,8 @@ TEST_F(StableUITest, EveryWaggonGetsItsBarAndBoostButtonInTheFirstFrameItIsRepor
     EXPECT_EQ(Panel->BoostButtons().size(), Stable().SimWaggons().size());
     for (size_t i = 0; i < Panel->BoostButtons().size(); ++i)
         EXPECT_EQ(Panel->BoostButtons()[i]->CustomIndex, int32_t(i));
-    EXPECT_FALSE(Panel->m_CargoProgress->IsEnabled) << "the template stays off";
+    EXPECT_FALSE(Shown(Panel->m_CargoProgress)) << "the template stays off";
+    EXPECT_FALSE(Shown(Panel->m_IndividualBoostButton));
 
     // The copies survive leaving the town and are reused when it is shown again.
     const std::vector<SceneUI::CargoProgressUI*> bars = Panel->CargoIndicators();

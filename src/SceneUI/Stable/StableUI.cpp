@@ -165,6 +165,8 @@ void StableUI::GameInit()
     m_SendButton->InitImage(SecondarySprite(Bound().Port));
     m_BoostButton->Show(false);
     m_CargoProgress->Enable(false);
+    // The template itself is never seen; its copies follow the waggons.
+    ::SceneUI::SetActive(&m_CargoProgress->GetGameObject(), false);
     ::SceneUI::SetActive(m_LowProductionWarning, false);
     m_IndividualBoostButton->Show(false);
     const Booster* booster = stable != nullptr ? stable->AdsLowProductionBooster() : nullptr;
