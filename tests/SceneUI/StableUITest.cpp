@@ -16,6 +16,7 @@
 #include "engine/Gui/RectTransform.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace
@@ -192,6 +193,11 @@ struct IconCase
     float TimeScale;
     int64_t PassesInOneSecond;
 };
+
+void PrintTo(const IconCase& value, std::ostream* out)
+{
+    *out << "time scale " << value.TimeScale << ", " << value.PassesInOneSecond << " passes";
+}
 
 class StableIconStreamTest : public StableUITest, public testing::WithParamInterface<IconCase>
 {
