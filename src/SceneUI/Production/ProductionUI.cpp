@@ -3,11 +3,11 @@
 #include "Port/BaseVisual.h"
 #include "Port/Port.h"
 #include "SceneUI/Production/ProductionRules.h"
+#include "SceneUI/Production/UnitPanelParts.h"
 #include "SceneUI/Production/UnitVisuals.h"
 #include "SceneUI/Widgets/SceneBubbles.h"
 #include "SceneUI/Widgets/SceneButtons.h"
 #include "SceneUI/Widgets/SceneCargo.h"
-#include "Shared/CachedDateTime.h"
 #include "Shared/LocalizedText.h"
 #include "Shared/TextDatabase.h"
 #include "Shared/WaitFor.h"
@@ -28,27 +28,6 @@ namespace Ostrel::Game
 {
 namespace
 {
-
-// A unit visual as the upgrade screen reads it, for visuals that do not describe themselves.
-class BaseVisualView final : public IGuiUnitVisual
-{
-public:
-    explicit BaseVisualView(const BaseVisual* visual) : m_Visual(visual) {}
-    int32_t NameID() const override { return m_Visual != nullptr ? m_Visual->NameID : 0; }
-    Engine::GameObject* VisualUI() const override
-    {
-        return m_Visual != nullptr ? m_Visual->VisualUI : nullptr;
-    }
-
-private:
-    const BaseVisual* m_Visual;
-};
-
-bool AnyScreenOpen()
-{
-    GuiGameMain* main = GuiGameMain::Instance();
-    return main != nullptr && main->Top() != nullptr;
-}
 
 Sprite PrimarySprite(const Port* port)
 {
@@ -214,7 +193,7 @@ Engine::Routine ProductionUI::RefreshRoutine()
 
 Engine::Routine ProductionUI::AutomatedInfoRoutine()
 {
-    while (AnyScreenOpen())
+    while (UnitPanelParts::AnyScreenOpen())
         co_yield Shared::WaitFor::EndOfFrame();
     ::SimProduction* production = SimProduction();
     if (production != nullptr && production->Captain() != nullptr && m_AutomatedInfo != nullptr)
@@ -261,16 +240,8 @@ void ProductionUI::RefreshCaptain(bool firstPass)
 void ProductionUI::RefreshBadge()
 {
     ::SimPort* port = Bound().SimPort;
-    const Booster* booster = port != nullptr ? port->AdsFarmActiveBoost() : nullptr;
-    m_IsActiveAdBooster = booster != nullptr;
-    if (m_AdBoostIndicator == nullptr)
-        return;
-    if (m_AdBoostIndicator->IsVisible != m_IsActiveAdBooster)
-        m_AdBoostIndicator->Show(m_IsActiveAdBooster);
-    if (m_AdBoostIndicator->IsVisible && booster != nullptr)
-        m_AdBoostIndicator->UpdateProgress(LowProductionRules::BadgeProgress(
-            booster->IsActive(), (booster->Expiration() - CachedDateTime::UtcNow()).TotalSeconds(),
-            booster->MaxDurationInSeconds()));
+    m_IsActiveAdBooster = UnitPanelParts::RefreshBadge(
+        m_AdBoostIndicator, port != nullptr ? port->AdsFarmActiveBoost() : nullptr);
 }
 
 void ProductionUI::Refresh(bool firstPass)
@@ -303,25 +274,18 @@ void ProductionUI::Refresh(bool firstPass)
     m_Upgrade->ShowNotification(visual != nullptr &&
                                 (visual->BetterCaptainAvailable() || visual->BetterArtifactsAvailable()));
 
-    const bool warn = LowProductionRules::Warn(m_LevelLow, level, m_RecommendedLevel);
-    if ((warn != WarningShown() || warn != m_Help->HintVisible()) && !m_Help->OfferActive())
-    {
-        ::SceneUI::SetActive(m_LowProductionWarning, warn);
-        m_Help->ShowHint(warn);
-    }
-    const bool offer = LowProductionRules::OfferAd(
-        production->IsAutomated(),
-        m_AutomatedInfoPending || (m_AutomatedInfo != nullptr && m_AutomatedInfo->IsVisible), level,
-        m_RecommendedLevel, m_Help->HintVisible(), Bound().SimPort->CanUseAdsLowProduction());
-    if (offer != m_Help->OfferActive())
-        m_Help->ActivateOffer(offer);
-
+    UnitPanelParts::RefreshLowProduction({.Upgrade = m_Upgrade,
+                                          .Warning = m_LowProductionWarning,
+                                          .AutomatedInfo = m_AutomatedInfo,
+                                          .Help = m_Help.get(),
+                                          .AutomatedInfoPending = m_AutomatedInfoPending,
+                                          .Automated = production->IsAutomated(),
+                                          .CanUseAds = Bound().SimPort->CanUseAdsLowProduction(),
+                                          .Level = level,
+                                          .RecommendedLevel = m_RecommendedLevel,
+                                          .LevelLow = m_LevelLow});
     RefreshBadge();
-
-    const LowProductionRules::Highlight highlight =
-        LowProductionRules::HighlightOf(level, m_RecommendedLevel, m_LevelLow);
-    if (highlight.Below != m_Upgrade->IsHighlighted || highlight.Small != m_Upgrade->HasSmallHighlight)
-        m_Upgrade->Highlight(highlight.Below, highlight.Small);
+    UnitPanelParts::RefreshHighlight(*m_Upgrade, level, m_RecommendedLevel, m_LevelLow);
 }
 
 void ProductionUI::UpdateCargo(float)
