@@ -4,6 +4,8 @@
 // docs/screens), there too, to refresh the committed pictures.
 #include "UiFixture.h"
 
+#include "support/Screenshots.h"
+
 #include "UI/GuiGame/GuiFlyovers.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/GuiYesNoPopup.h"
@@ -36,45 +38,20 @@ protected:
         m_Device.reset();
     }
 
-    Engine::PixelImage Draw(const std::string& name)
-    {
-        m_Device->RenderFrame();
-        const std::filesystem::path folder = std::filesystem::path(MARIGOLD_BINARY_DIR) / "screens";
-        std::filesystem::create_directories(folder);
-        std::string error;
-        EXPECT_TRUE(m_Device->SaveScreenshot(folder / (name + ".png"), error)) << error;
-        if (const char* docs = std::getenv("MARIGOLD_WRITE_SCREENS"); docs != nullptr && *docs != '\0')
-        {
-            EXPECT_TRUE(m_Device->SaveScreenshot(std::filesystem::path(docs) / (name + ".png"), error))
-                << error;
-        }
-        return m_Device->Capture();
-    }
+    Engine::PixelImage Draw(const std::string& name) { return TestSupport::DrawAndSave(*m_Device, name); }
 
     // Whether the pixel at (x, y) from the top left is within tolerance of rgb in each channel.
     static bool Near(const Engine::PixelImage& image, int32_t x, int32_t y, uint32_t rgb,
                      int32_t tolerance = 12)
     {
-        const uint32_t rgba = image.At(x, y);
-        for (const int32_t shift : {24, 16, 8})
-        {
-            const int32_t a = static_cast<int32_t>((rgba >> shift) & 0xff);
-            const int32_t b = static_cast<int32_t>(((rgb << 8) >> shift) & 0xff);
-            if (std::abs(a - b) > tolerance)
-                return false;
-        }
-        return true;
+        return TestSupport::Near(image, x, y, rgb, tolerance);
     }
 
     // Pixels near rgb inside a rectangle (top left x0, y0 to x1, y1).
     static int32_t Count(const Engine::PixelImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
                          uint32_t rgb)
     {
-        int32_t count = 0;
-        for (int32_t y = y0; y < y1; ++y)
-            for (int32_t x = x0; x < x1; ++x)
-                count += Near(image, x, y, rgb) ? 1 : 0;
-        return count;
+        return TestSupport::CountNear(image, x0, y0, x1, y1, rgb, 12);
     }
 
     std::unique_ptr<Engine::RenderDevice> m_Device;

@@ -3,6 +3,8 @@
 // source folder's docs/screens, there too).
 #include "ShipScreensFixture.h"
 
+#include "support/Screenshots.h"
+
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/Ships/GuiShipRepaintScreen.h"
 #include "UI/GuiGame/Ships/GuiUnlockDockScreenNew.h"
@@ -38,37 +40,13 @@ protected:
         m_Device.reset();
     }
 
-    Engine::PixelImage Draw(const std::string& name)
-    {
-        m_Device->RenderFrame();
-        const std::filesystem::path folder = std::filesystem::path(MARIGOLD_BINARY_DIR) / "screens";
-        std::filesystem::create_directories(folder);
-        std::string error;
-        EXPECT_TRUE(m_Device->SaveScreenshot(folder / (name + ".png"), error)) << error;
-        if (const char* docs = std::getenv("MARIGOLD_WRITE_SCREENS"); docs != nullptr && *docs != '\0')
-        {
-            EXPECT_TRUE(m_Device->SaveScreenshot(std::filesystem::path(docs) / (name + ".png"), error))
-                << error;
-        }
-        return m_Device->Capture();
-    }
+    Engine::PixelImage Draw(const std::string& name) { return TestSupport::DrawAndSave(*m_Device, name); }
 
     // Pixels within 14 of rgb in each channel inside a rectangle (top left x0, y0 to x1, y1).
     static int32_t Count(const Engine::PixelImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
                          uint32_t rgb)
     {
-        int32_t count = 0;
-        for (int32_t y = y0; y < y1; ++y)
-            for (int32_t x = x0; x < x1; ++x)
-            {
-                const uint32_t rgba = image.At(x, y);
-                bool near = true;
-                for (const int32_t shift : {24, 16, 8})
-                    near = near && std::abs(int32_t((rgba >> shift) & 0xff) -
-                                            int32_t(((rgb << 8) >> shift) & 0xff)) <= 14;
-                count += near ? 1 : 0;
-            }
-        return count;
+        return TestSupport::CountNear(image, x0, y0, x1, y1, rgb, 14);
     }
 
     std::unique_ptr<Engine::RenderDevice> m_Device;
