@@ -2,6 +2,7 @@
 
 #include "Game/HudGame.h"
 #include "Game/Intro.h"
+#include "Game/OverlayWiring.h"
 #include "Game/RootUnitScreenServices.h"
 #include "Plugins/Ads/AdsHost.h"
 #include "Plugins/Ads/AdsManager.h"
@@ -287,6 +288,7 @@ void Game::InstallSeams()
             return screen != nullptr;
         });
     PortServices::SetRateMePopup([] { GuiRateMePopup::Show(); });
+    OverlayWiring::Install(*this);
     PortServices::SetRegionSwitches([this](const SettingsID& port) { return ShowPort(port); },
                                     [this] { return SwitchGameRegions(); });
     UserData::SetAvailableTowns(
@@ -304,6 +306,7 @@ void Game::InstallSeams()
 
 void Game::UninstallSeams()
 {
+    OverlayWiring::Uninstall();
     PortServices::Reset();
     GuiServices::SetSceneBlocker({});
     UserData::SetAvailableTowns({});

@@ -1,5 +1,6 @@
 #include "Game/GameSubsystems.h"
 
+#include "Game/OverlayWiring.h"
 #include "Simulation/Meta/BasicArtifactManager.h"
 #include "UI/GuiGame/GuiGameMainRoot.h"
 
@@ -22,7 +23,7 @@ GameSubsystems GameSubsystems::Defaults()
     subsystems.IAPManager = Nothing<IIAPManager>;
     subsystems.MusicManager = Nothing<IMusicManager>;
     subsystems.FontManager = Nothing<IFontManager>;
-    subsystems.FlyoverManagerUI = Nothing<IFlyoverManagerUI>;
+    subsystems.FlyoverManagerUI = &OverlayWiring::MakeFlyoverManager;
     subsystems.GuiTutorialDirector = Nothing<IGuiTutorialDirector>;
     subsystems.GuiGameMain = []() -> std::unique_ptr<IGuiGameMain>
     { return std::make_unique<GuiGameMainRoot>(); };

@@ -5,8 +5,8 @@
 #include "Port/Life/LifeTemplates.h"
 #include "Port/Port.h"
 #include "Port/PortPanels.h"
-#include "Port/Units/ProductionVisual.h"
 #include "Port/SceneCache.h"
+#include "Port/Units/ProductionVisual.h"
 #include "Port/Units/StableVisual.h"
 #include "Simulation/Settings/PortSettings.h"
 #include "engine/Core/GameObject.h"
@@ -56,7 +56,14 @@ Transform* At(std::string name, Vector2 position, Transform* parent)
     return &Engine::CreateObjectAt(std::move(name), position, parent)->GetTransform();
 }
 
+PortScene::TownPanelsBuilder s_TownPanelsBuilder = nullptr;
+
 } // namespace
+
+void PortScene::SetTownPanelsBuilder(TownPanelsBuilder builder)
+{
+    s_TownPanelsBuilder = builder;
+}
 
 std::unique_ptr<GameObject> PortScene::BuildPortTemplate()
 {
@@ -93,6 +100,8 @@ GameObject* PortScene::BuildTownBase(std::string name, Transform* parent)
     stable->AddComponent<StableVisual>();
     Engine::CreateSprite("Stand-in", "Art/Port/Base/StableHouse", {0.0f, 60.0f}, DEFAULT, 0,
                          &stable->GetTransform());
+    if (s_TownPanelsBuilder != nullptr)
+        s_TownPanelsBuilder(*base, *farm, *stable);
     return base;
 }
 
