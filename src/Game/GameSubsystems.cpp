@@ -28,7 +28,7 @@ GameSubsystems GameSubsystems::Defaults()
     subsystems.GuiGameMain = []() -> std::unique_ptr<IGuiGameMain>
     { return std::make_unique<GuiGameMainRoot>(); };
     subsystems.MiniGames = Nothing<IMiniGames>;
-    subsystems.TutorialDirector = [](DataWorld&, GameUnlocks&) { return Nothing<ITutorialDirector>(); };
+    subsystems.TutorialDirector = &OverlayWiring::MakeTutorialStandIn;
     subsystems.ArtifactManager = [](DataWorld&) -> std::unique_ptr<IArtifactManager>
     { return std::make_unique<BasicArtifactManager>(); };
     subsystems.ExpeditionManager = [](User&) { return Nothing<IExpeditionManager>(); };

@@ -14,6 +14,7 @@
 #include "SceneUI/Production/WorldPanelCanvas.h"
 #include "SceneUI/Promotion/PromoteUIBuilder.h"
 #include "Simulation/Port/SimPort.h"
+#include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Settings/SettingsContext.h"
@@ -122,6 +123,26 @@ private:
     Engine::WeakRef<SceneUI::FlyoverManagerUI> m_Manager;
 };
 
+class TownControlsUnlocked final : public ITutorialDirector
+{
+public:
+    explicit TownControlsUnlocked(GameUnlocks& unlocks) : m_Unlocks(unlocks) {}
+
+    void Initialize(const std::vector<Town*>&) override
+    {
+        m_Unlocks.SetSendFarmWorkerUnlocked(true);
+        m_Unlocks.SetBoostFarmWorkerUnlocked(true);
+        m_Unlocks.SetSendDockWorkerUnlocked(true);
+        m_Unlocks.SetWaggonUnlocked(true);
+        m_Unlocks.SetProductionUpgradeUnlocked(true);
+        m_Unlocks.SetDockUpgradeUnlocked(true);
+        m_Unlocks.SetStableUpgradeUnlocked(true);
+    }
+
+private:
+    GameUnlocks& m_Unlocks;
+};
+
 bool OnView(Engine::Vector3 position)
 {
     const Game* game = Game::Instance();
@@ -155,6 +176,11 @@ Engine::GameObject* OverlayWiring::BuildFlyovers()
 std::unique_ptr<IFlyoverManagerUI> OverlayWiring::MakeFlyoverManager()
 {
     return std::make_unique<SceneFlyovers>();
+}
+
+std::unique_ptr<ITutorialDirector> OverlayWiring::MakeTutorialStandIn(DataWorld&, GameUnlocks& unlocks)
+{
+    return std::make_unique<TownControlsUnlocked>(unlocks);
 }
 
 void OverlayWiring::Install(Game& game)
