@@ -1,7 +1,7 @@
-// A scripted player plays the shipped first town by taps alone: it looks for the buttons the
-// town's panels and the screens show, taps their centres on the screen, as a person
-// would. It builds the first dock, takes its ship, sends the workers, upgrades the farm and
-// the dock until the second dock is offered.
+// A scripted player plays the shipped first town by taps and drags alone: it looks for the
+// buttons the town's panels and the screens show and taps their centres on the screen, as a person
+// would. It builds the first dock, takes its ship, sends the workers, upgrades the farm and the
+// dock until the second dock is offered, and scrolls down the quay to that offer.
 #include "GameFixture.h"
 
 #include "Port/Port.h"
@@ -15,6 +15,9 @@
 #include "engine/Gui/RectTransform.h"
 #include "engine/Input/Input.h"
 #include "engine/Render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -43,6 +46,9 @@ protected:
             });
     }
 
+    // A finger drag that moves the view down the quay.
+    static constexpr float DOWN_THE_QUAY = 300.0f;
+
     struct Shown
     {
         std::string Name;
@@ -51,7 +57,7 @@ protected:
     };
 
     // The buttons a player sees: on an enabled canvas, active, taking taps, inside the screen.
-    static std::vector<Shown> ShownButtons(bool onScreenOnly = true)
+    static std::vector<Shown> ShownButtons(bool onScreenOnly = true, bool takingTapsOnly = true)
     {
         std::vector<Shown> shown;
         for (Engine::Canvas* canvas : Engine::Canvas::AllCanvases())
@@ -60,7 +66,8 @@ protected:
                 continue;
             for (Engine::Button* button : canvas->GetGameObject().GetComponentsInChildren<Engine::Button>())
             {
-                if (!button->IsInteractable() || !button->GetGameObject().ActiveInHierarchy())
+                if ((takingTapsOnly && !button->IsInteractable()) ||
+                    !button->GetGameObject().ActiveInHierarchy())
                     continue;
                 auto* rect = button->GetGameObject().GetComponent<Engine::RectTransform>();
                 if (rect == nullptr)
@@ -136,6 +143,37 @@ protected:
         return false;
     }
 
+    // Drags the town until the button of that name is on the screen: toward it while it is shown
+    // somewhere in the town, else down the quay, where the new docks come.
+    bool ScrollTo(const std::string& name)
+    {
+        const Engine::Vector2 centre{Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f};
+        for (int32_t drags = 0; drags < 20; ++drags)
+        {
+            float dy = DOWN_THE_QUAY;
+            for (const Shown& button : ShownButtons(false, false))
+            {
+                if (EndsWith(button.Path, name))
+                    dy = std::clamp(centre.y - button.At.y, -300.0f, 300.0f);
+            }
+            if (std::abs(dy) < 150.0f)
+                return true;
+            Engine::Vector2 finger = centre;
+            Engine::Input::FingerDown(0, finger);
+            Frame();
+            for (int32_t step = 0; step < 10; ++step)
+            {
+                finger.y += dy / 10.0f;
+                Engine::Input::FingerMoved(0, finger);
+                Frame();
+            }
+            Frames(10);
+            Engine::Input::FingerUp(0, finger);
+            Frames(60);
+        }
+        return false;
+    }
+
     // Plays on (a second of game time a frame) until a button of that name is shown.
     bool WaitFor(const std::string& name, int32_t seconds)
     {
@@ -152,7 +190,7 @@ protected:
     }
 };
 
-TEST_F(ScriptedPlayerTest, BuildsTheFirstDockSendsWorkersUpgradesTheFarmAndRevealsTheSecondDock)
+TEST_F(ScriptedPlayerTest, BuildsTheFirstDockSendsWorkersUpgradesTheFarmAndFindsTheSecondDocksOffer)
 {
     Game& game = StartAndRun();
     Frames(10);
@@ -203,6 +241,9 @@ TEST_F(ScriptedPlayerTest, BuildsTheFirstDockSendsWorkersUpgradesTheFarmAndRevea
     }
     ASSERT_EQ(second.Status(), DockStatus::WAIT_FOR_CLEAR_DEBRIS_START)
         << "the first dock at level " << first.Level() << " of " << first.LevelToUnlockNextDock();
+
+    // The second dock: the player scrolls down the quay to its clearing offer.
+    ASSERT_TRUE(ScrollTo("Waiting For Clear Debris/Clear Debris")) << Describe();
 }
 
 } // namespace GameTests
