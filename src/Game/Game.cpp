@@ -2,6 +2,7 @@
 
 #include "Game/HudGame.h"
 #include "Game/Intro.h"
+#include "Game/OverlayWiring.h"
 #include "Game/RootUnitScreenServices.h"
 #include "Plugins/Ads/AdsHost.h"
 #include "Plugins/Ads/AdsManager.h"
@@ -288,6 +289,7 @@ void Game::InstallSeams()
             return screen != nullptr;
         });
     PortServices::SetRateMePopup([] { GuiRateMePopup::Show(); });
+    OverlayWiring::Install(*this);
     PortServices::SetRegionSwitches([this](const SettingsID& port) { return ShowPort(port); },
                                     [this] { return SwitchGameRegions(); });
     // The port's figures skip their work while the game camera does not see them.
@@ -312,6 +314,7 @@ void Game::InstallSeams()
 
 void Game::UninstallSeams()
 {
+    OverlayWiring::Uninstall();
     PortServices::Reset();
     UnitVisualServices::Reset();
     GuiServices::SetSceneBlocker({});

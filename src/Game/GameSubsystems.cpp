@@ -1,5 +1,6 @@
 #include "Game/GameSubsystems.h"
 
+#include "Game/OverlayWiring.h"
 #include "Simulation/Meta/BasicArtifactManager.h"
 #include "UI/GuiGame/GuiGameMainRoot.h"
 
@@ -22,12 +23,12 @@ GameSubsystems GameSubsystems::Defaults()
     subsystems.IAPManager = Nothing<IIAPManager>;
     subsystems.MusicManager = Nothing<IMusicManager>;
     subsystems.FontManager = Nothing<IFontManager>;
-    subsystems.FlyoverManagerUI = Nothing<IFlyoverManagerUI>;
+    subsystems.FlyoverManagerUI = &OverlayWiring::MakeFlyoverManager;
     subsystems.GuiTutorialDirector = Nothing<IGuiTutorialDirector>;
     subsystems.GuiGameMain = []() -> std::unique_ptr<IGuiGameMain>
     { return std::make_unique<GuiGameMainRoot>(); };
     subsystems.MiniGames = Nothing<IMiniGames>;
-    subsystems.TutorialDirector = [](DataWorld&, GameUnlocks&) { return Nothing<ITutorialDirector>(); };
+    subsystems.TutorialDirector = &OverlayWiring::MakeTutorialStandIn;
     subsystems.ArtifactManager = [](DataWorld&) -> std::unique_ptr<IArtifactManager>
     { return std::make_unique<BasicArtifactManager>(); };
     subsystems.ExpeditionManager = [](User&) { return Nothing<IExpeditionManager>(); };

@@ -2,14 +2,15 @@
 
 #include "Game/Game.h"
 #include "Game/Intro.h"
+#include "Game/OverlayWiring.h"
 #include "Plugins/OnlineStatus/OnlineStatus.h"
-#include "SceneUI/Dock/DockUIBuilders.h"
 #include "Port/GameCamera.h"
 #include "Port/InputTouch.h"
 #include "Port/Scene/PortScene.h"
 #include "Port/SceneCache.h"
 #include "Port/WorldMap/WorldMap.h"
 #include "Port/WorldMap/WorldMapScene.h"
+#include "SceneUI/Dock/DockUIBuilders.h"
 #include "Shared/Json/AnimationData.h"
 #include "Shared/Json/TypeRegistry.h"
 #include "Shared/TypeInfo.h"
@@ -175,6 +176,7 @@ void MainScene::Build(Engine::Scene&, GameSubsystems subsystems)
     auto* cache = GameObject::Create("Scene Cache")->AddComponent<SceneCache>();
     // The docks' panels are the overlay layer's.
     SceneUI::DockUIBuilders::Install();
+    OverlayWiring::InstallTownPanels();
     PortScene::Populate(*cache, ports);
     GameObject::Create("Online Status")->AddComponent<OnlineStatus>();
     auto* map = GameObject::Create("World Map")->AddComponent<WorldMap>();

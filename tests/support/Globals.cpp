@@ -55,6 +55,18 @@
 #include "UI/GuiGame/Hud/HudServices.h"
 #include "UI/GuiGame/Ships/ShipScreenServices.h"
 #endif
+#ifdef MARIGOLD_TEST_PORT
+#include "Port/Docks/DockServices.h"
+#include "Port/Life/LifeServices.h"
+#include "Port/Scene/PortScene.h"
+#include "Port/Units/UnitVisualServices.h"
+#endif
+#ifdef MARIGOLD_TEST_SCENEUI
+#include "SceneUI/Dock/DockUIServices.h"
+#include "SceneUI/Flyovers/FlyoverManagerUI.h"
+#include "SceneUI/Production/ProductionUI.h"
+#include "SceneUI/Promotion/PromoteUI.h"
+#endif
 #ifdef MARIGOLD_TEST_ECONOMY
 #include "Simulation/JsonTypes.h"
 #include "Simulation/Meta/MetaFeatures.h"
@@ -162,6 +174,22 @@ void ResetGlobals()
     Ostrel::Game::GuiGameInit::ResetStatics();
     Ostrel::Game::GuiAdsServices::Reset();
     Ostrel::Game::ShipScreenServices::Reset();
+#endif
+#ifdef MARIGOLD_TEST_PORT
+    // The port world's seams and the port scene's builder hooks.
+    Ostrel::Game::DockServices::Reset();
+    Ostrel::Game::LifeServices::Reset();
+    Ostrel::Game::UnitVisualServices::Reset();
+    Ostrel::Game::PortScene::SetDockPanelBuilder(nullptr);
+    Ostrel::Game::PortScene::SetTownPanelsBuilder(nullptr);
+#endif
+#ifdef MARIGOLD_TEST_SCENEUI
+    // The overlay layer's seams.
+    SceneUI::DockUIServices::Reset();
+    SceneUI::FlyoverManagerUI::SetVisibility({});
+    SceneUI::FlyoverManagerUI::SetTimeScale({});
+    Ostrel::Game::ProductionUI::Reset();
+    Ostrel::Game::PromoteUI::Reset();
 #endif
     RunStartup();
 }

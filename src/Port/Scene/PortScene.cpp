@@ -55,7 +55,14 @@ Transform* At(std::string name, Vector2 position, Transform* parent)
     return &Engine::CreateObjectAt(std::move(name), position, parent)->GetTransform();
 }
 
+PortScene::TownPanelsBuilder s_TownPanelsBuilder = nullptr;
+
 } // namespace
+
+void PortScene::SetTownPanelsBuilder(TownPanelsBuilder builder)
+{
+    s_TownPanelsBuilder = builder;
+}
 
 std::unique_ptr<GameObject> PortScene::BuildPortTemplate()
 {
@@ -81,9 +88,12 @@ GameObject* PortScene::BuildTownBase(std::string name, Transform* parent)
     Engine::CreateSprite("Land", "Art/Port/Base/Base", {0.0f, (BASE_TOP + BASE_BOTTOM) * 0.5f}, BACKGROUND,
                          BaseOrder, at);
 
-    // The farm on its plot and the stable in its yard, with their workers, waggons and cargo.
-    UnitTemplates::BuildProductionObject(at, {FARM_POS.x, FARM_POS.y, 0.0f});
-    UnitTemplates::BuildStableObject(at, {STABLE_POS.x, STABLE_POS.y, 0.0f});
+    // The farm on its plot and the stable in its yard, with their workers, waggons and cargo, and
+    // the panels the screens' layer puts over them.
+    GameObject* farm = UnitTemplates::BuildProductionObject(at, {FARM_POS.x, FARM_POS.y, 0.0f});
+    GameObject* stable = UnitTemplates::BuildStableObject(at, {STABLE_POS.x, STABLE_POS.y, 0.0f});
+    if (s_TownPanelsBuilder != nullptr && farm != nullptr && stable != nullptr)
+        s_TownPanelsBuilder(*base, *farm, *stable);
     return base;
 }
 

@@ -74,6 +74,11 @@ public:
     using DockPanelBuilder = Engine::GameObject* (*)(Engine::Transform* parent);
     // nullptr restores the plain panel.
     static void SetDockPanelBuilder(DockPanelBuilder builder);
+    // Adds the panels that float over a town base (the overlay layer's) to each base built from now
+    // on: given the base, its farm and its stable. nullptr: bases without panels.
+    using TownPanelsBuilder = void (*)(Engine::GameObject& base, Engine::GameObject& farm,
+                                       Engine::GameObject& stable);
+    static void SetTownPanelsBuilder(TownPanelsBuilder builder);
     // Fills the scene cache: one base per distinct base path of the ports, and one dock template
     // per distinct dock path and the panel template to precache. The objects go under the cache's own object.
     static void Populate(SceneCache& cache, const std::vector<const PortSettings*>& ports);

@@ -1,0 +1,272 @@
+#include "Game/OverlayWiring.h"
+
+#include "Game/Game.h"
+#include "Port/Docks/DockServices.h"
+#include "Port/Docks/DockVisual.h"
+#include "Port/GameCamera.h"
+#include "Port/Life/LifeServices.h"
+#include "Port/Port.h"
+#include "Port/Scene/PortScene.h"
+#include "Port/Units/UnitVisualServices.h"
+#include "SceneUI/Dock/DockUIServices.h"
+#include "SceneUI/Flyovers/FlyoverManagerUI.h"
+#include "SceneUI/Production/ProductionUIBuilder.h"
+#include "SceneUI/Production/WorldPanelCanvas.h"
+#include "SceneUI/Promotion/PromoteUIBuilder.h"
+#include "SceneUI/Stable/StableUIBuilder.h"
+#include "Simulation/Port/SimPort.h"
+#include "Simulation/Services/GameUnlocks.h"
+#include "Simulation/Settings/GameSettings.h"
+#include "Simulation/Settings/GenericSettings.h"
+#include "Simulation/Settings/SettingsContext.h"
+#include "Simulation/Units/SimDock.h"
+#include "UI/GuiGame/GuiFlyovers.h"
+#include "UI/GuiGame/GuiGameMain.h"
+#include "UI/GuiGame/Units/GuiUpgradeScreenDock.h"
+#include "UI/GuiGame/Widgets/GuiWidgets.h"
+#include "User/UserWorld.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
+#include "engine/Gui/CanvasGroup.h"
+#include "engine/Gui/RectTransform.h"
+
+namespace Ostrel::Game
+{
+namespace
+{
+
+using SceneUI::FlyoverInterpolation;
+using SceneUI::FlyoverUIType;
+
+// The floating texts' canvas covers one screen of the port; the texts go where they are shown.
+constexpr Engine::Vector2 FLYOVER_CANVAS_SIZE{1080.0f, 1920.0f};
+
+struct FlyoverKind
+{
+    const char* Name;
+    FlyoverUIType Type;
+    Engine::Color Color;
+    float TextSize;
+    float LiveTime;
+    float MoveSpeed;
+    FlyoverInterpolation Interpolation;
+    int32_t CacheSize;
+};
+
+// The kinds the port raises: the ships' coins and their bonus and boosted forms, the coal towns'
+// coal, the quay's boosted cargo and the figures' cargo texts.
+const FlyoverKind FLYOVER_KINDS[] = {
+    {"Cargo", FlyoverUIType::CARGO, GuiStyle::Cream, 34.0f, 1.2f, 90.0f, FlyoverInterpolation::EASY_OUT, 30},
+    {"Coins", FlyoverUIType::SOFT_CURRENCY, GuiStyle::Gold, 40.0f, 1.4f, 110.0f,
+     FlyoverInterpolation::EASY_OUT, 20},
+    {"Coin Bonus", FlyoverUIType::SOFT_CURRENCY_BONUS, GuiStyle::Gold, 44.0f, 1.6f, 110.0f,
+     FlyoverInterpolation::EASY_OUT, 10},
+    {"Boosted Coins", FlyoverUIType::BOOSTED_SOFT_CURRENCY, GuiStyle::Copper, 44.0f, 1.4f, 110.0f,
+     FlyoverInterpolation::EASY_OUT, 20},
+    {"Coal", FlyoverUIType::COAL_CURRENCY, GuiStyle::Stone, 40.0f, 1.4f, 110.0f,
+     FlyoverInterpolation::EASY_OUT, 20},
+    {"Boosted Coal", FlyoverUIType::BOOSTED_COAL_CURRENCY, GuiStyle::Copper, 44.0f, 1.4f, 110.0f,
+     FlyoverInterpolation::EASY_OUT, 20},
+    {"Boosted Cargo", FlyoverUIType::BOOSTED_CARGO, GuiStyle::Copper, 36.0f, 1.0f, 1.0f,
+     FlyoverInterpolation::EASY_IN, 10},
+    {"Waggon Cargo", FlyoverUIType::WAGGON_CARGO, GuiStyle::Cream, 32.0f, 1.2f, 80.0f,
+     FlyoverInterpolation::EASY_OUT, 10},
+    {"Boosted Text", FlyoverUIType::TEXT_BOOSTED, GuiStyle::Copper, 36.0f, 1.2f, 80.0f,
+     FlyoverInterpolation::LINEAR, 10},
+};
+
+void AddFlyoverSetup(Engine::Transform& at, const FlyoverKind& kind)
+{
+    Engine::GameObject* object = Engine::GameObject::Create(kind.Name, &at);
+    auto* setup = object->AddComponent<SceneUI::FlyoverUISetup>();
+    Engine::RectTransform* rect =
+        GuiWidgets::AddRect("Template", object->GetTransform(), GuiLayout::Centered({}, {360.0f, 64.0f}));
+    auto* flyover = rect->GetGameObject().AddComponent<SceneUI::FlyoverUI>();
+    flyover->m_FlyoverInfoRoot = rect->GetGameObject().AddComponent<Engine::CanvasGroup>();
+    flyover->m_Text = GuiWidgets::AddText(*rect, 0, "", kind.TextSize, kind.Color);
+    setup->Root = flyover;
+    setup->Type = kind.Type;
+    setup->CACHE_SIZE = kind.CacheSize;
+    setup->LiveTime = kind.LiveTime;
+    setup->MoveSpeed = kind.MoveSpeed;
+    setup->Interpolation = kind.Interpolation;
+}
+
+// The root's part over the scene's flyover object: it follows the object while it lives.
+class SceneFlyovers final : public IFlyoverManagerUI
+{
+public:
+    SceneFlyovers()
+    {
+        if (Engine::GameObject* object = OverlayWiring::BuildFlyovers())
+            m_Manager = object->GetComponent<SceneUI::FlyoverManagerUI>();
+    }
+    SceneFlyovers(const SceneFlyovers&) = delete;
+    SceneFlyovers& operator=(const SceneFlyovers&) = delete;
+
+    void GameInit() override
+    {
+        if (SceneUI::FlyoverManagerUI* manager = m_Manager.Get())
+            manager->GameInit();
+    }
+    void GameUpdate(float deltaTime, float unscaledDeltaTime) override
+    {
+        if (SceneUI::FlyoverManagerUI* manager = m_Manager.Get())
+            manager->GameUpdate(deltaTime, unscaledDeltaTime);
+    }
+    void GameDone() override
+    {
+        if (SceneUI::FlyoverManagerUI* manager = m_Manager.Get())
+            manager->GameDone();
+    }
+
+private:
+    Engine::WeakRef<SceneUI::FlyoverManagerUI> m_Manager;
+};
+
+class TownControlsUnlocked final : public ITutorialDirector
+{
+public:
+    explicit TownControlsUnlocked(GameUnlocks& unlocks) : m_Unlocks(unlocks) {}
+
+    void Initialize(const std::vector<Town*>&) override
+    {
+        m_Unlocks.SetSendFarmWorkerUnlocked(true);
+        m_Unlocks.SetBoostFarmWorkerUnlocked(true);
+        m_Unlocks.SetSendDockWorkerUnlocked(true);
+        m_Unlocks.SetWaggonUnlocked(true);
+        m_Unlocks.SetProductionUpgradeUnlocked(true);
+        m_Unlocks.SetDockUpgradeUnlocked(true);
+        m_Unlocks.SetStableUpgradeUnlocked(true);
+    }
+
+private:
+    GameUnlocks& m_Unlocks;
+};
+
+bool OnView(Engine::Vector3 position)
+{
+    const Game* game = Game::Instance();
+    const GameCamera* camera = game != nullptr ? game->Camera() : nullptr;
+    return camera == nullptr || camera->IsVisibleOrCloseToVisible(position);
+}
+
+} // namespace
+
+void OverlayWiring::InstallTownPanels()
+{
+    PortScene::SetTownPanelsBuilder(&BuildTownPanels);
+}
+
+void OverlayWiring::BuildTownPanels(Engine::GameObject& base, Engine::GameObject& farm,
+                                    Engine::GameObject& stable)
+{
+    ProductionUIBuilder::Build(&farm.GetTransform(), {FARM_PANEL_X, FARM_PANEL_Y});
+    StableUIBuilder::Build(&stable.GetTransform(), {STABLE_PANEL_X, STABLE_PANEL_Y});
+    PromoteUIBuilder::Build(&base.GetTransform(), {PROMOTE_X, PROMOTE_Y});
+}
+
+Engine::GameObject* OverlayWiring::BuildFlyovers()
+{
+    Engine::RectTransform* root =
+        WorldPanelCanvas::Create("World Flyovers", nullptr, {0.0f, 0.0f}, FLYOVER_CANVAS_SIZE);
+    for (const FlyoverKind& kind : FLYOVER_KINDS)
+        AddFlyoverSetup(root->GetTransform(), kind);
+    root->GetGameObject().AddComponent<SceneUI::FlyoverManagerUI>();
+    return &root->GetGameObject();
+}
+
+std::unique_ptr<IFlyoverManagerUI> OverlayWiring::MakeFlyoverManager()
+{
+    return std::make_unique<SceneFlyovers>();
+}
+
+std::unique_ptr<ITutorialDirector> OverlayWiring::MakeTutorialStandIn(DataWorld&, GameUnlocks& unlocks)
+{
+    return std::make_unique<TownControlsUnlocked>(unlocks);
+}
+
+void OverlayWiring::Install(Game& game)
+{
+    using SceneUI::DockUIServices;
+    DockUIServices::SetUpgradeScreen(
+        [](::SimPort& port, Port* portScene, ::SimDock& dock, DockVisual& visual)
+        {
+            GuiGameMain* main = GuiGameMain::Instance();
+            auto* screen = main != nullptr ? main->OpenScreen<GuiUpgradeScreenDock>(true) : nullptr;
+            if (screen == nullptr)
+                return false;
+            screen->SetData(port, portScene != nullptr ? &portScene->GuiScene() : nullptr, dock,
+                            &visual.GuiView());
+            return true;
+        });
+    DockUIServices::SetUpgradeScreenOpen(
+        []
+        {
+            const GuiGameMain* main = GuiGameMain::Instance();
+            return main != nullptr && dynamic_cast<const GuiUpgradeScreenDock*>(main->Top()) != nullptr;
+        });
+    DockUIServices::SetScrollNotification(
+        [](DockVisual& visual, const std::optional<Currency>& price)
+        {
+            GuiGameMain* main = GuiGameMain::Instance();
+            if (main == nullptr)
+                return;
+            if (price)
+                main->RegisterScrollNotification(&visual, *price);
+            else
+                main->RegisterScrollNotification(&visual);
+        });
+    DockUIServices::SetUserFromNewVersion(
+        []
+        {
+            const GameSettings* settings = GameSettings::Instance();
+            if (settings == nullptr || !settings->Generic)
+                return true;
+            return !(SettingsContext::Current().CreatedInVersion() <
+                     settings->Generic->OfflineMoneyMaxSecondsNewVersion);
+        });
+
+    SceneUI::FlyoverManagerUI::InstallAsWorldFlyover();
+    SceneUI::FlyoverManagerUI::SetVisibility(&OnView);
+    SceneUI::FlyoverManagerUI::SetTimeScale([&game] { return game.ReducedTimeScaleUI(); });
+    UnitVisualServices::SetVisibility(&OnView);
+    UnitVisualServices::SetFlyover(
+        [](const UnitVisualServices::FlyoverInfo& info)
+        {
+            if (SceneUI::FlyoverManagerUI* flyovers = SceneUI::FlyoverManagerUI::Instance())
+                flyovers->ShowFlyoverInfo(info.Position, info.Text,
+                                          SceneUI::FlyoverUIType(int32_t(info.Type)));
+        });
+
+    LifeServices::SetWorld(
+        []() -> DataWorld*
+        {
+            UserWorld* world = Game::User() != nullptr ? Game::User()->Get<UserWorld>() : nullptr;
+            return world != nullptr ? &world->Data() : nullptr;
+        });
+    LifeServices::SetTotalProduction([&game] { return game.TotalProductionPerSec; });
+    LifeServices::SetCoinBurst(
+        [](Engine::Transform& source, Engine::Vector2 spread, float scale, int32_t count, float delay)
+        {
+            const GuiGameMain* main = GuiGameMain::Instance();
+            if (GuiFlyovers* flyovers = main != nullptr ? main->Flyovers() : nullptr)
+                flyovers->GenerateMulti(GuiFlyovers::EType::SoftCurrency, source, spread, scale, count, delay,
+                                        false);
+        });
+}
+
+void OverlayWiring::Uninstall()
+{
+    SceneUI::DockUIServices::Reset();
+    SceneUI::FlyoverManagerUI::SetVisibility({});
+    SceneUI::FlyoverManagerUI::SetTimeScale({});
+    Ostrel::Game::DockServices::SetWorldFlyover({});
+    UnitVisualServices::SetVisibility({});
+    UnitVisualServices::SetFlyover({});
+    LifeServices::SetWorld({});
+    LifeServices::SetTotalProduction({});
+    LifeServices::SetCoinBurst({});
+}
+
+} // namespace Ostrel::Game

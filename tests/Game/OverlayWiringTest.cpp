@@ -1,0 +1,160 @@
+// The running game joins the panels that float over the port and the world's floating texts: every
+// town base carries the farm's panel and the promotion marker, the dock panel opens the dock
+// upgrade screen and the off-screen dock indicator, the world flyovers show what the ships and the
+// port's figures raise (nothing off screen), and the port's creatures read the player's world. The
+// root removes these seams when it ends.
+#include "GameFixture.h"
+
+#include "Port/Docks/DockServices.h"
+#include "Port/Docks/DockVisual.h"
+#include "Port/GameCamera.h"
+#include "Port/Life/LifeServices.h"
+#include "Port/Port.h"
+#include "Port/PortPanels.h"
+#include "Port/Units/UnitVisualServices.h"
+#include "SceneUI/Dock/DockUIServices.h"
+#include "SceneUI/Flyovers/FlyoverManagerUI.h"
+#include "Simulation/Numbers/Currency.h"
+#include "Simulation/Port/SimPort.h"
+#include "Simulation/Units/SimDock.h"
+#include "UI/GuiGame/GuiGameMain.h"
+#include "UI/GuiGame/Hud/GuiScreenScrollNotification.h"
+#include "UI/GuiGame/Units/GuiUpgradeScreenDock.h"
+#include "User/UserWorld.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Screen.h"
+
+namespace GameTests
+{
+
+using namespace Ostrel::Game;
+using SceneUI::DockUIServices;
+using SceneUI::FlyoverManagerUI;
+
+class OverlayWiringTest : public GameFixture
+{
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        Engine::Screen::SetSize(540, 960);
+        SkipIntro();
+        // The real main GUI and world flyovers in place of the logging ones.
+        MainScene::Register(
+            [this]
+            {
+                GameSubsystems subsystems = LoggedSubsystems(Log);
+                subsystems.GuiGameMain = GameSubsystems::Defaults().GuiGameMain;
+                subsystems.FlyoverManagerUI = GameSubsystems::Defaults().FlyoverManagerUI;
+                return subsystems;
+            });
+    }
+
+    Port& StartInTown()
+    {
+        Game& game = StartAndRun();
+        Frame();
+        m_Game = &game;
+        EXPECT_NE(game.ActiveTown(), nullptr);
+        return *game.ActiveTown()->Port();
+    }
+
+    static bool HasPanel(const Port& port, PortPanel::Kind kind)
+    {
+        for (const PortPanel* panel : port.GetGameObject().GetComponentsInChildren<PortPanel>(true))
+        {
+            if (panel->PanelKind() == kind)
+                return true;
+        }
+        return false;
+    }
+
+    Game* m_Game = nullptr;
+};
+
+TEST_F(OverlayWiringTest, EveryTownBaseCarriesTheFarmPanelAndThePromotionMarker)
+{
+    const Port& port = StartInTown();
+    EXPECT_TRUE(HasPanel(port, PortPanel::Kind::Production));
+    EXPECT_TRUE(HasPanel(port, PortPanel::Kind::Promote));
+}
+
+TEST_F(OverlayWiringTest, TheDockPanelOpensTheDockUpgradeScreenForItsDock)
+{
+    Port& port = StartInTown();
+    ASSERT_FALSE(port.DockVisuals.empty());
+    ::SimPort& simPort = *m_Game->ActiveTown()->SimPort();
+    ASSERT_FALSE(simPort.Docks().empty());
+    EXPECT_FALSE(DockUIServices::UpgradeScreenOpen());
+
+    ASSERT_TRUE(DockUIServices::OpenUpgradeScreen(simPort, &port, *simPort.Docks().front(),
+                                                  *port.DockVisuals.front()));
+    Frame();
+    GuiGameMain* main = GuiGameMain::Instance();
+    ASSERT_NE(main, nullptr);
+    auto* screen = dynamic_cast<GuiUpgradeScreenDock*>(main->Top());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(DockUIServices::UpgradeScreenOpen());
+}
+
+TEST_F(OverlayWiringTest, ADockIsRegisteredOnceInTheOffScreenDockIndicator)
+{
+    Port& port = StartInTown();
+    ASSERT_FALSE(port.DockVisuals.empty());
+    GuiGameMain* main = GuiGameMain::Instance();
+    ASSERT_NE(main, nullptr);
+    const auto& registrations = main->Hud().ScrollNotification->Registrations();
+    const size_t before = registrations.size();
+    DockVisual& dock = *port.DockVisuals.back();
+    DockUIServices::RegisterScrollNotification(dock, Currency::Soft(LargeNumber(120.0)));
+    DockUIServices::RegisterScrollNotification(dock, std::nullopt);
+    size_t forDock = 0;
+    for (const auto& registration : registrations)
+        forDock += registration.Dock == &dock ? 1 : 0;
+    EXPECT_EQ(forDock, size_t(1));
+    EXPECT_LE(registrations.size(), before + 1);
+}
+
+TEST_F(OverlayWiringTest, TheWorldFlyoversShowWhatThePortRaisesOnScreenOnly)
+{
+    StartInTown();
+    FlyoverManagerUI* flyovers = FlyoverManagerUI::Instance();
+    ASSERT_NE(flyovers, nullptr);
+    EXPECT_GT(flyovers->PoolSize(SceneUI::FlyoverUIType::CARGO), size_t(0));
+    EXPECT_GT(flyovers->PoolSize(SceneUI::FlyoverUIType::SOFT_CURRENCY), size_t(0));
+    const Engine::Vector3 centre = m_Game->Camera()->Position();
+    const Engine::Vector3 far{centre.x, centre.y - 20000.0f, 0.0f};
+
+    DockServices::ShowFlyoverInfo(FlyoverUIType::SOFT_CURRENCY, "+ 5", {}, {centre.x, centre.y, 0.0f});
+    EXPECT_EQ(flyovers->ActiveCount(), size_t(1)) << "a ship's coins";
+    UnitVisualServices::ShowFlyoverInfo({.Text = "+ 3", .Position = {centre.x, centre.y, 0.0f}});
+    EXPECT_EQ(flyovers->ActiveCount(), size_t(2)) << "a worker's cargo";
+    EXPECT_TRUE(UnitVisualServices::IsVisibleOrCloseToVisible({centre.x, centre.y, 0.0f}));
+    EXPECT_FALSE(UnitVisualServices::IsVisibleOrCloseToVisible(far));
+    UnitVisualServices::ShowFlyoverInfo({.Text = "+ 3", .Position = far});
+    EXPECT_EQ(flyovers->ActiveCount(), size_t(2)) << "nothing off screen";
+
+    Frames(90);
+    EXPECT_EQ(flyovers->ActiveCount(), size_t(0)) << "the root drives them to their end";
+}
+
+TEST_F(OverlayWiringTest, ThePortsCreaturesReadThePlayersWorldAndTheRootRemovesTheSeamsWhenItEnds)
+{
+    Port& port = StartInTown();
+    UserWorld* world = Game::User()->Get<UserWorld>();
+    ASSERT_NE(world, nullptr);
+    const DataWorld* data = &world->Data();
+    EXPECT_EQ(&LifeServices::World(), data);
+    m_Game->TotalProductionPerSec = LargeNumber(42.0);
+    EXPECT_EQ(LifeServices::TotalProductionPerSec(), LargeNumber(42.0));
+    ::SimPort& simPort = *m_Game->ActiveTown()->SimPort();
+    ::SimDock& dock = *simPort.Docks().front();
+    DockVisual& visual = *port.DockVisuals.front();
+
+    Quit();
+    EXPECT_NE(&LifeServices::World(), data);
+    EXPECT_FALSE(DockUIServices::OpenUpgradeScreen(simPort, &port, dock, visual));
+    EXPECT_TRUE(UnitVisualServices::IsVisibleOrCloseToVisible({0.0f, -1.0e6f, 0.0f}));
+}
+
+} // namespace GameTests
