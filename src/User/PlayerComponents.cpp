@@ -49,7 +49,8 @@ void FixShipUIDs(User& user)
             continue;
         for (const std::unique_ptr<DataDock>& dock : town->Port.Docks())
         {
-            if (dock != nullptr && Shared::SettingsIDExtensions::HasValue(dock->Ship.ID) && dock->Ship.UID == 0)
+            if (dock != nullptr && Shared::SettingsIDExtensions::HasValue(dock->Ship.ID) &&
+                dock->Ship.UID == 0)
                 dock->Ship.UID = storage->GetItemUniqueID(dock->Ship.ID).Index();
         }
     }

@@ -1,8 +1,8 @@
 #include "User/RewardService.h"
 
 #include "Shared/Log.h"
-#include "Simulation/Services/GameServices.h"
 #include "Simulation/Data/IUserData.h"
+#include "Simulation/Services/GameServices.h"
 
 #include <string>
 

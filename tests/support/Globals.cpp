@@ -49,11 +49,11 @@
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiServices.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
-#include "UI/GuiGame/Rewards/GuiRewardServices.h"
-#include "UI/GuiGame/Units/GuiUnitServices.h"
-#include "UI/GuiGame/Loading/GuiGameInit.h"
 #include "UI/GuiGame/Hud/HudServices.h"
+#include "UI/GuiGame/Loading/GuiGameInit.h"
+#include "UI/GuiGame/Rewards/GuiRewardServices.h"
 #include "UI/GuiGame/Ships/ShipScreenServices.h"
+#include "UI/GuiGame/Units/GuiUnitServices.h"
 #endif
 #ifdef MARIGOLD_TEST_PORT
 #include "Port/Docks/DockServices.h"
