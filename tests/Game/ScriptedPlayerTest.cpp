@@ -5,7 +5,9 @@
 #include "GameFixture.h"
 
 #include "Port/Port.h"
+#include "Simulation/Data/IUserData.h"
 #include "Simulation/Port/SimPort.h"
+#include "Simulation/Services/GameServices.h"
 #include "Simulation/Units/SimDock.h"
 #include "Simulation/Units/SimProduction.h"
 #include "engine/Core/GameObject.h"
@@ -190,7 +192,7 @@ protected:
     }
 };
 
-TEST_F(ScriptedPlayerTest, BuildsTheFirstDockSendsWorkersUpgradesTheFarmAndFindsTheSecondDocksOffer)
+TEST_F(ScriptedPlayerTest, BuildsTheFirstDockSendsWorkersUpgradesTheFarmAndOpensTheSecondDock)
 {
     Game& game = StartAndRun();
     Frames(10);
@@ -230,6 +232,7 @@ TEST_F(ScriptedPlayerTest, BuildsTheFirstDockSendsWorkersUpgradesTheFarmAndFinds
     {
         Frames(30, 1.0);
         TapShown("Production UI/Boost");
+        TapShown("Stable UI/Boost"); // sends the waggons while the stable has no captain
         TapShown("Active/Boost");
         if (!TapShown("Active/Upgrade"))
             continue;
@@ -242,8 +245,24 @@ TEST_F(ScriptedPlayerTest, BuildsTheFirstDockSendsWorkersUpgradesTheFarmAndFinds
     ASSERT_EQ(second.Status(), DockStatus::WAIT_FOR_CLEAR_DEBRIS_START)
         << "the first dock at level " << first.Level() << " of " << first.LevelToUnlockNextDock();
 
-    // The second dock: the player scrolls down the quay to its clearing offer.
+    // The clearing is earned by sending the waggons and boosting the farm and the quay, as a player
+    // at the top of the port does.
+    const Ostrel::Game::Currency price = second.DebrisClearPrice();
+    const auto& user = Ostrel::Game::GameServices::User();
+    for (int32_t round = 0; round < 600 && !user->HasEnough(price); ++round)
+    {
+        TapShown("Stable UI/Boost");
+        TapShown("Production UI/Boost");
+        TapShown("Active/Boost");
+        Frames(10, 1.0);
+    }
+    ASSERT_TRUE(user->HasEnough(price)) << "the waggons never brought the clearing price";
+
+    // The second dock: the player scrolls down the quay to its clearing offer and takes it.
     ASSERT_TRUE(ScrollTo("Waiting For Clear Debris/Clear Debris")) << Describe();
+    ASSERT_TRUE(TapShown("Waiting For Clear Debris/Clear Debris")) << Describe();
+    Frames(30);
+    EXPECT_GT(second.Status(), DockStatus::WAIT_FOR_CLEAR_DEBRIS_START) << Describe();
 }
 
 } // namespace GameTests
