@@ -292,13 +292,6 @@ void Game::InstallSeams()
     OverlayWiring::Install(*this);
     PortServices::SetRegionSwitches([this](const SettingsID& port) { return ShowPort(port); },
                                     [this] { return SwitchGameRegions(); });
-    // The port's figures skip their work while the game camera does not see them.
-    UnitVisualServices::SetVisibility(
-        [this](Engine::Vector3 position)
-        {
-            const GameCamera* camera = m_Camera.Get();
-            return camera == nullptr || camera->IsVisibleOrCloseToVisible(position);
-        });
     UserData::SetAvailableTowns(
         [this]
         {
