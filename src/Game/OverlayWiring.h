@@ -27,9 +27,9 @@ public:
     // Where the farm's and the stable's panels stand from their buildings, and the promotion
     // marker on the base.
     static constexpr float FARM_PANEL_X = 60.0f;
-    static constexpr float FARM_PANEL_Y = 40.0f;
-    static constexpr float STABLE_PANEL_X = -20.0f;
-    static constexpr float STABLE_PANEL_Y = 40.0f;
+    static constexpr float FARM_PANEL_Y = -60.0f;
+    static constexpr float STABLE_PANEL_X = 20.0f;
+    static constexpr float STABLE_PANEL_Y = -60.0f;
     static constexpr float PROMOTE_X = 0.0f;
     static constexpr float PROMOTE_Y = 560.0f;
 
