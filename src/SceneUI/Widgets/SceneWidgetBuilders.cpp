@@ -209,7 +209,7 @@ BuildProgressUI* SceneWidgetBuilders::BuildProgress(std::string name, Engine::Tr
     if (withAds)
     {
         const float adWidth = w - buttonWidth - 10.0f;
-        widget->AdsButton = Ostrel::Game::GuiAdsBuilders::BuildButtonAds(
+        widget->AdsButton = Ostrel::Game::GuiAdsBuilders::BuildSceneButtonAds(
             "Ads Button", T(group), GuiLayout::At({1.0f, 0.5f}, {-adWidth / 2.0f, 0.0f}, {adWidth, h}), 0,
             "-");
         // Without the ad button the main button moves to the group's centre.
