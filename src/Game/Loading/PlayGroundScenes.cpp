@@ -225,7 +225,7 @@ void PlayGround_SignIn::BuildExtras(Engine::Transform& panel, float fontSize)
     const float buttonHeight = fontSize * 2.0f;
     Engine::RectTransform* log = GuiWidgets::AddRect(
         "Log", extras->GetTransform(),
-        GuiLayout::TopBand(pictureSize * 1.5f + 16.0f, lineHeight * 2.5f + buttonHeight + 24.0f, 40.0f));
+        GuiLayout::TopBand(pictureSize * 1.5f + 16.0f, lineHeight * 3.5f + buttonHeight + 24.0f, 40.0f));
     GuiWidgets::AddImage(*log, "", GuiStyle::Hex(0x101820));
     Engine::RectTransform* viewport = GuiWidgets::AddRect(
         "Viewport", log->GetTransform(), GuiLayout::Fill(8.0f, buttonHeight + 16.0f, 8.0f, 8.0f));
