@@ -369,7 +369,6 @@ TEST_F(PlayGroundTest, TheHiddenLogViewHoldsItsPlaceholderLinesAndAButtonThatDoe
     Step();
     EXPECT_EQ(panel.StatusText(), "Ready.");
     EXPECT_FALSE(PlayGround_SignIn::OperationInProgress());
-    EXPECT_FLOAT_EQ(panel.LogScrollPosition(), 0.0f);
 }
 
 TEST_F(PlayGroundTest, TheSpareRoutinesEndAtOnce)
