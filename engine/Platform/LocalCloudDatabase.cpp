@@ -145,6 +145,20 @@ std::string LocalCloudDatabase::Write(std::string_view path, JsonValue value)
 
 std::shared_ptr<DatabaseReadTask> LocalCloudDatabase::GetValueAsync(std::string_view path)
 {
+    // The database's own ".info" node, read-only: this database is always connected and is its
+    // own server clock.
+    if (path == ".info" || path.starts_with(".info/"))
+    {
+        JsonValue info = JsonValue::Object();
+        info.Set("connected", JsonValue(true));
+        info.Set("serverTimeOffset", JsonValue(int64_t{0}));
+        if (path == ".info")
+            return DatabaseReadTask::Completed(DataSnapshot(".info", std::move(info)));
+        const std::string key(path.substr(6));
+        const JsonValue* child = info.Find(key);
+        return DatabaseReadTask::Completed(
+            DataSnapshot(key, child != nullptr ? std::optional(*child) : std::nullopt));
+    }
     if (!IsValidPath(path))
         return DatabaseReadTask::Failed("The path is not valid.");
     auto task = DatabaseReadTask::Make();

@@ -15,7 +15,8 @@ namespace Engine
 // persistent data folder ("CloudDatabase.json"), read on first use and replaced atomically after
 // every change. Requests run in order on a background thread, where their tasks end. A damaged
 // file is kept aside as "CloudDatabase.json.damaged" and the tree starts empty; a change that
-// cannot be written fails its task (the tree in memory keeps it).
+// cannot be written fails its task (the tree in memory keeps it). The read-only ".info" node says
+// that the database is connected ("connected" true, "serverTimeOffset" 0).
 class LocalCloudDatabase final : public ICloudDatabase
 {
 public:

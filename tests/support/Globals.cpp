@@ -13,6 +13,7 @@
 #include "engine/Platform/DeploymentSettings.h"
 #include "engine/Platform/ForcedCrash.h"
 #include "engine/Platform/GamesClient.h"
+#include "engine/Platform/Social.h"
 #include "engine/Platform/UrlOpener.h"
 
 #ifdef MARIGOLD_TEST_SHARED
@@ -94,6 +95,7 @@ void ResetEngine()
     Engine::ForcedCrash::Reset();
     Engine::AuthService::Reset();
     Engine::GamesClient::Reset();
+    Engine::Social::Reset();
     Engine::CloudDatabaseService::Reset();
     Engine::DeploymentSettings::Reset();
     // The log's subscribers are not reset: each is a test's capture, which unsubscribes itself.

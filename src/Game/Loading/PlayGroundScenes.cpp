@@ -21,11 +21,15 @@
 #include "engine/Gui/Canvas.h"
 #include "engine/Gui/CanvasScaler.h"
 #include "engine/Gui/GraphicRaycaster.h"
+#include "engine/Gui/Image.h"
+#include "engine/Gui/Mask.h"
 #include "engine/Gui/RectTransform.h"
+#include "engine/Gui/ScrollRect.h"
 #include "engine/Input/EventSystem.h"
 #include "engine/Platform/CloudDatabaseService.h"
 #include "engine/Platform/GamesClient.h"
 #include "engine/Platform/JsonValue.h"
+#include "engine/Platform/Social.h"
 #include "engine/Render/Camera.h"
 
 #include <cmath>
@@ -199,12 +203,59 @@ void PlayGround_SignIn::Awake()
         m_Buttons.push_back({BUTTONS[i], button.button, operation});
         y += buttonHeight + 4.0f;
     }
+    BuildExtras(panel->GetTransform(), fontSize);
+}
+
+void PlayGround_SignIn::BuildExtras(Engine::Transform& panel, float fontSize)
+{
+    // Over the panel and hidden: the social user's picture and the log view.
+    Engine::RectTransform* extras = GuiWidgets::AddRect("Extras", panel, GuiLayout::Fill());
+    m_Extras = &extras->GetGameObject();
+    GuiWidgets::AddImage(*extras, "", GuiStyle::Hex(0x24324a));
+    const float pictureSize = fontSize * 6.0f;
+    Engine::RectTransform* picture =
+        GuiWidgets::AddRect("Profile Image", extras->GetTransform(),
+                            GuiLayout::At({0.5f, 1.0f}, {0.0f, -pictureSize}, {pictureSize, pictureSize}));
+    m_ProfileImage = GuiWidgets::AddImage(*picture, "");
+    m_ProfileCaption =
+        GuiWidgets::AddText(*GuiWidgets::AddRect("Caption", picture->GetTransform(), GuiLayout::Fill()), 0,
+                            NO_IMAGE, fontSize, GuiStyle::Cream);
+
+    const float lineHeight = fontSize * 1.5f;
+    const float buttonHeight = fontSize * 2.0f;
+    Engine::RectTransform* log = GuiWidgets::AddRect(
+        "Log", extras->GetTransform(),
+        GuiLayout::TopBand(pictureSize * 1.5f + 16.0f, lineHeight * 3.5f + buttonHeight + 24.0f, 40.0f));
+    GuiWidgets::AddImage(*log, "", GuiStyle::Hex(0x101820));
+    Engine::RectTransform* viewport = GuiWidgets::AddRect(
+        "Viewport", log->GetTransform(), GuiLayout::Fill(8.0f, buttonHeight + 16.0f, 8.0f, 8.0f));
+    viewport->GetGameObject().AddComponent<Engine::Mask>();
+    m_LogView = viewport->GetGameObject().AddComponent<Engine::ScrollRect>();
+    m_LogView->SetHorizontal(false);
+    const float contentHeight = lineHeight * static_cast<float>(LOG_LINES.size());
+    Engine::RectTransform* content =
+        GuiWidgets::AddRect("Content", viewport->GetTransform(),
+                            {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, contentHeight}});
+    m_LogView->SetContent(content);
+    for (size_t i = 0; i < LOG_LINES.size(); ++i)
+        GuiWidgets::AddText(
+            *GuiWidgets::AddRect(LOG_LINES[i], content->GetTransform(),
+                                 GuiLayout::TopBand(lineHeight * static_cast<float>(i), lineHeight)),
+            0, LOG_LINES[i], fontSize, GuiStyle::Cream, Engine::TextAnchor::MiddleLeft, false);
+    m_LogView->OnValueChanged.Subscribe([this](Engine::Vector2 position) { m_ScrolPos = position.y; });
+    GuiWidgets::Button nothing =
+        GuiWidgets::AddButton(NOTHING_BUTTON, log->GetTransform(),
+                              GuiLayout::BottomBand(8.0f, buttonHeight, 60.0f), "Art/Gui/Button", 0);
+    GuiWidgets::AddText(*GuiWidgets::AddRect("Caption", nothing.rect->GetTransform(), GuiLayout::Fill(8.0f)),
+                        0, NOTHING_BUTTON, fontSize, GuiStyle::Ink);
+    m_Extras->SetActive(false);
 }
 
 void PlayGround_SignIn::Update()
 {
     for (const PanelButton& button : m_Buttons)
         button.Button->SetInteractable(!m_OperationInProgress);
+    ShowProfileImage();
     if (m_Status == nullptr)
         return;
     std::string text;
@@ -268,11 +319,72 @@ void PlayGround_SignIn::Run(std::function<Engine::Routine()> operation)
 Engine::Routine PlayGround_SignIn::Wrapped(std::function<Engine::Routine()> operation)
 {
     m_OperationInProgress = true;
-    mWaitingForAuth = true;
     Engine::Routine routine = operation();
     co_yield std::move(routine);
-    mWaitingForAuth = false;
     m_OperationInProgress = false;
+}
+
+void PlayGround_SignIn::SocialSignIn()
+{
+    if (mWaitingForAuth)
+        return;
+    mWaitingForAuth = true;
+    mStatusText = AUTHENTICATING;
+    const Engine::WeakRef<PlayGround_SignIn> self(this);
+    Engine::Social::Instance()->Authenticate(
+        [self](bool success)
+        {
+            PlayGround_SignIn* panel = self.Get();
+            if (panel == nullptr)
+                return;
+            panel->mWaitingForAuth = false;
+            panel->mStatusText =
+                success ? WELCOME + Engine::Social::Instance()->UserName() : AUTHENTICATION_FAILED;
+        });
+}
+
+void PlayGround_SignIn::SocialSignOut()
+{
+    mStatusText = SIGNING_OUT;
+    StartCoroutine(SignOutNextFrame());
+}
+
+Engine::Routine PlayGround_SignIn::SignOutNextFrame()
+{
+    co_yield nullptr;
+    Engine::Social::Instance()->SignOut();
+    mStatusText = READY;
+}
+
+Engine::SpritePtr PlayGround_SignIn::ProfileImage() const
+{
+    const std::shared_ptr<Engine::ISocialPlatform> social = Engine::Social::Instance();
+    return social->IsAuthenticated() ? social->ProfileImage() : nullptr;
+}
+
+std::string PlayGround_SignIn::ProfileImageCaption() const
+{
+    return ProfileImage() ? std::string() : std::string(NO_IMAGE);
+}
+
+void PlayGround_SignIn::ShowProfileImage()
+{
+    if (m_ProfileImage == nullptr || m_ProfileCaption == nullptr)
+        return;
+    Engine::SpritePtr image = ProfileImage();
+    m_ProfileCaption->SetText(image ? "" : NO_IMAGE);
+    m_ProfileImage->SetEnabled(image != nullptr);
+    m_ProfileImage->SetSprite(std::move(image));
+}
+
+Engine::Routine PlayGround_SignIn::FirstSpareTest()
+{
+    co_return;
+}
+
+Engine::Routine PlayGround_SignIn::SecondSpareTest()
+{
+    co_return;
 }
 
 Engine::Routine PlayGround_SignIn::ReadDatabaseInfo()

@@ -3,6 +3,7 @@
 #include "engine/Core/Component.h"
 #include "engine/Core/Object.h"
 #include "engine/Core/Routine.h"
+#include "engine/Render/Sprite.h"
 
 #include <array>
 #include <cstdint>
@@ -14,8 +15,12 @@
 
 namespace Engine
 {
+class GameObject;
+class Image;
 class Scene;
-}
+class ScrollRect;
+class Transform;
+} // namespace Engine
 
 namespace Ostrel::Shared
 {
@@ -116,6 +121,35 @@ public:
     // What the panel does not show: a read of the database's ".info" node printed to the log.
     Engine::Routine ReadDatabaseInfo();
 
+    // Also not shown: the sign-in test through the engine's social interface. The status line
+    // says "Authenticating..." until the platform answers, then "Welcome " and the user's name, or
+    // "Authentication failed."; a second start while an answer is awaited does nothing.
+    static constexpr const char* AUTHENTICATING = "Authenticating...";
+    static constexpr const char* WELCOME = "Welcome ";
+    static constexpr const char* AUTHENTICATION_FAILED = "Authentication failed.";
+    static constexpr const char* SIGNING_OUT = "Signing out.";
+    static constexpr const char* READY = "Ready";
+    static constexpr const char* NO_IMAGE = "No image available";
+    void SocialSignIn();
+    bool WaitingForAuth() const { return mWaitingForAuth; }
+    // "Signing out."; in the next frame the platform signs out and the status is "Ready".
+    void SocialSignOut();
+    // The social user's profile picture (none without one), and the caption shown in its place
+    // ("" while there is a picture).
+    Engine::SpritePtr ProfileImage() const;
+    std::string ProfileImageCaption() const;
+
+    // The log view, built hidden: placeholder lines in a scroll view and a button that does nothing.
+    static constexpr std::array<const char*, 3> LOG_LINES{"one", "two", "three"};
+    static constexpr const char* NOTHING_BUTTON = "Nothing";
+    Engine::GameObject* Extras() const { return m_Extras; }
+    Engine::ScrollRect* LogView() const { return m_LogView; }
+    float LogScrollPosition() const { return m_ScrolPos; }
+
+    // Two routines kept for tests still to come; they end at once.
+    static Engine::Routine FirstSpareTest();
+    static Engine::Routine SecondSpareTest();
+
     // Forgets the running operation (between tests).
     static void ResetStatics() { m_OperationInProgress = false; }
 
@@ -133,7 +167,10 @@ private:
 
     void Run(std::function<Engine::Routine()> operation);
     Engine::Routine Wrapped(std::function<Engine::Routine()> operation);
+    Engine::Routine SignOutNextFrame();
     static std::string Cut(std::string line);
+    void BuildExtras(Engine::Transform& panel, float fontSize);
+    void ShowProfileImage();
 
     bool mWaitingForAuth = false;
     std::string mStatusText = "Ready.";
@@ -141,6 +178,10 @@ private:
     float m_ScrolPos = 0.0f;
     Shared::LocalizedText* m_Status = nullptr;
     std::vector<PanelButton> m_Buttons;
+    Engine::GameObject* m_Extras = nullptr;
+    Engine::ScrollRect* m_LogView = nullptr;
+    Engine::Image* m_ProfileImage = nullptr;
+    Shared::LocalizedText* m_ProfileCaption = nullptr;
 };
 
 // Test components without behaviour.

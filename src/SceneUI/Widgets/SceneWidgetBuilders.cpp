@@ -181,8 +181,11 @@ BuildProgressUI* SceneWidgetBuilders::BuildProgress(std::string name, Engine::Tr
     const float w = layout.Size.x;
     const float h = layout.Size.y;
     const float buttonWidth = withAds ? w * 0.6f : w;
+    // Pinned at the group's left edge and turning about its centre, so that it can move to the
+    // centre when the ad button goes.
     Engine::RectTransform* rect =
-        Rect("Button", T(group), GuiLayout::At({0.0f, 0.5f}, {buttonWidth / 2.0f, 0.0f}, {buttonWidth, h}));
+        Rect("Button", T(group),
+             {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.5f, 0.5f}, {buttonWidth / 2.0f, 0.0f}, {buttonWidth, h}});
     auto* widget = rect->GetGameObject().AddComponent<BuildProgressUI>();
     widget->Btn = AddButtonOn(*rect, withPrice ? ART_BUTTON_GOLD : ART_PLATE);
     if (withBar)
@@ -209,9 +212,8 @@ BuildProgressUI* SceneWidgetBuilders::BuildProgress(std::string name, Engine::Tr
     if (withAds)
     {
         const float adWidth = w - buttonWidth - 10.0f;
-        widget->AdsButton = Ostrel::Game::GuiAdsBuilders::BuildButtonAds(
-            "Ads Button", T(group), GuiLayout::At({1.0f, 0.5f}, {-adWidth / 2.0f, 0.0f}, {adWidth, h}), 0,
-            "-");
+        widget->AdsButton = Ostrel::Game::GuiAdsBuilders::BuildSceneButtonAds(
+            "Ads Button", T(group), GuiLayout::At({1.0f, 0.5f}, {0.0f, 0.0f}, {adWidth, h}), 0, "-");
         // Without the ad button the main button moves to the group's centre.
         widget->ButtonPos =
             &T(Rect("Button Pos", T(group), GuiLayout::Centered({0.0f, 0.0f}, {10.0f, 10.0f})));

@@ -4,6 +4,7 @@
 #include "AdsUiFixture.h"
 
 #include "Shared/DateTimeLocalization.h"
+#include "Shared/LocalizedMeshText.h"
 #include "Simulation/Boosters/Booster.h"
 #include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Settings/BoosterSettings.h"
@@ -373,6 +374,86 @@ TEST_F(GuiButtonAdsTest, TheAdsRemovedIconReplacesTheAdIconOnceAndNeverBack)
     EXPECT_EQ(Generic().IconRemovedAds, "Art/Ads/NoAds");
     EXPECT_EQ(caption->ID(), 20100405);
     EXPECT_EQ(Shown(caption), Localized(20100405));
+}
+
+// The variant for the panels over the port: the same captions and states on a world-space text.
+class GuiSceneButtonAdsTest : public GuiButtonAdsTest
+{
+protected:
+    Ostrel::Game::GuiButtonAds* MakeSceneButton(int32_t captionId, std::string_view literal = {})
+    {
+        Engine::GameObject* canvas = MakeCanvas();
+        return Ostrel::Game::GuiAdsBuilders::BuildSceneButtonAds(
+            "Speed Up", canvas->GetTransform(), Ostrel::Game::GuiLayout::Centered({}, {300.0f, 70.0f}),
+            captionId, literal);
+    }
+    static std::string Shown(const Ostrel::Shared::LocalizedMeshText* text)
+    {
+        return text ? text->Text() : "?";
+    }
+};
+
+TEST_F(GuiSceneButtonAdsTest, TheWorldSpaceCaptionSaysNotReadyThenNoAdAndTheButtonIsOff)
+{
+    Engine::LocalAds::Options options;
+    options.Available = false;
+    StartAds(options);
+    Ostrel::Game::GuiButtonAds* button = MakeSceneButton(Ostrel::Game::GuiAdsTextIds::Watch);
+    EXPECT_EQ(button->CaptionText(), nullptr) << "no screen text on a world-space button";
+    ASSERT_NE(button->SceneCaptionText(), nullptr);
+    RunFor(0.3);
+    EXPECT_EQ(button->SceneCaptionText()->ID(), 30001010);
+    EXPECT_EQ(Shown(button->SceneCaptionText()), Localized(30001010));
+    EXPECT_FALSE(button->Interactable());
+    Ostrel::Game::AdsManager::Update(10.0f);
+    RunFor(0.3);
+    EXPECT_EQ(button->SceneCaptionText()->ID(), 30001000);
+    EXPECT_EQ(Shown(button->SceneCaptionText()), Localized(30001000));
+    EXPECT_FALSE(button->Interactable());
+    EXPECT_FALSE(button->AdsReady());
+}
+
+TEST_F(GuiSceneButtonAdsTest, AReadyAdShowsTheTemplatesLiteralCaptionOrOneSetLater)
+{
+    Engine::LocalAds::Options options;
+    options.LoadSeconds = 1.0f;
+    StartAds(options);
+    Ostrel::Game::GuiButtonAds* button = MakeSceneButton(0, "Speed up");
+    RunFor(0.3);
+    EXPECT_EQ(button->SceneCaptionText()->ID(), 30001010);
+    RunFor(1.0);
+    ASSERT_TRUE(button->AdsReady());
+    EXPECT_TRUE(button->Interactable());
+    EXPECT_EQ(Shown(button->SceneCaptionText()), "Speed up");
+    EXPECT_EQ(button->SceneCaptionText()->ID(), 0);
+    button->SetText("Free repaint");
+    EXPECT_EQ(Shown(button->SceneCaptionText()), "Free repaint");
+    button->SetText(Ostrel::Game::GuiAdsTextIds::Watch);
+    EXPECT_EQ(Shown(button->SceneCaptionText()), Localized(Ostrel::Game::GuiAdsTextIds::Watch));
+    // Pressed, the button starts the ad through its listeners like the screen one.
+    int32_t pressed = 0;
+    button->AddListener([&] { ++pressed; });
+    Tap(Centre(*button->GetGameObject().GetComponent<Engine::RectTransform>()));
+    EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(GuiButtonAdsTest, TheAdsRemovedCaptionAlsoReplacesAWorldSpaceCaption)
+{
+    Engine::GameObject* canvas = MakeCanvas();
+    Engine::RectTransform* rect = Box("Ad Icon", canvas->GetTransform(), {}, {60.0f, 60.0f});
+    auto* icon = rect->GetGameObject().GetComponent<Engine::Image>();
+    icon->SetSpritePath("Art/Ads/AdVideo");
+    auto* caption = Engine::RectTransform::Create("Caption", &rect->GetTransform())
+                        ->GetGameObject()
+                        .AddComponent<Ostrel::Shared::LocalizedMeshText>(Ostrel::Game::GuiAdsTextIds::Watch);
+    Ostrel::Game::GuiAdsBuilders::AddAdIconReplacer(*icon, nullptr, caption);
+    Frames(3);
+    EXPECT_EQ(caption->ID(), Ostrel::Game::GuiAdsTextIds::Watch);
+    m_Host->player->RemoveAds();
+    Frame();
+    EXPECT_EQ(icon->GetSprite(), Engine::Sprite::Load(Generic().IconRemovedAds));
+    EXPECT_EQ(caption->ID(), 20100405);
+    EXPECT_EQ(caption->Text(), Localized(20100405));
 }
 
 } // namespace

@@ -69,6 +69,17 @@ TEST_F(LocalCloudDatabaseTest, SetGetAndRemoveWorkOnTheTreeAndPruneEmptyParents)
     EXPECT_EQ(Read(*database, ""), "missing");
 }
 
+TEST_F(LocalCloudDatabaseTest, TheInfoNodeSaysConnectedAndCannotBeWritten)
+{
+    auto database = Make();
+    EXPECT_EQ(Read(*database, ".info"), R"({"connected":true,"serverTimeOffset":0})");
+    EXPECT_EQ(Read(*database, ".info/connected"), "true");
+    EXPECT_EQ(Read(*database, ".info/nothing"), "missing");
+    EXPECT_FALSE(
+        Ended(database->SetValueAsync(".info", Json(R"({"connected":false})")))->IsCompletedSuccessfully());
+    EXPECT_EQ(Read(*database, ".info/connected"), "true");
+}
+
 TEST_F(LocalCloudDatabaseTest, TheServerTimestampBecomesTheTimeOfTheWrite)
 {
     auto database = Make();

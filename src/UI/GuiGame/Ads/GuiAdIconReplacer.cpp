@@ -1,5 +1,6 @@
 #include "UI/GuiGame/Ads/GuiAdIconReplacer.h"
 
+#include "Shared/LocalizedMeshText.h"
 #include "Shared/LocalizedText.h"
 #include "Simulation/Services/GenericSettingsAccess.h"
 #include "Simulation/Settings/GenericSettings.h"
@@ -9,10 +10,12 @@
 namespace Ostrel::Game
 {
 
-void GuiAdIconReplacer::SetParts(Engine::Image* icon, Shared::LocalizedText* text)
+void GuiAdIconReplacer::SetParts(Engine::Image* icon, Shared::LocalizedText* text,
+                                 Shared::LocalizedMeshText* textUI)
 {
     m_Icon = icon;
     m_Text = text;
+    m_TextUI = textUI;
 }
 
 void GuiAdIconReplacer::UpdateStatus()
@@ -24,6 +27,8 @@ void GuiAdIconReplacer::UpdateStatus()
         icon->SetSpritePath(GenericSettingsAccess::Current().IconRemovedAds);
     if (Shared::LocalizedText* text = m_Text.Get())
         text->SetID(AdIconReplacerState::ADS_REMOVED_TEXT_ID);
+    if (Shared::LocalizedMeshText* textUI = m_TextUI.Get())
+        textUI->SetID(AdIconReplacerState::ADS_REMOVED_TEXT_ID);
 }
 
 } // namespace Ostrel::Game

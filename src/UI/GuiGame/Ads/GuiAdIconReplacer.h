@@ -13,8 +13,9 @@ class Image;
 
 namespace Ostrel::Shared
 {
+class LocalizedMeshText;
 class LocalizedText;
-}
+} // namespace Ostrel::Shared
 
 namespace Ostrel::Game
 {
@@ -28,8 +29,9 @@ public:
     GuiAdIconReplacer() = default;
     GuiAdIconReplacer(const GuiAdIconReplacer&) = delete;
 
-    // The icon to swap and the optional caption.
-    void SetParts(Engine::Image* icon, Shared::LocalizedText* text);
+    // The icon to swap and the optional captions (a screen text, a world-space text).
+    void SetParts(Engine::Image* icon, Shared::LocalizedText* text,
+                  Shared::LocalizedMeshText* textUI = nullptr);
     // Whether the player has ad removal (GuiAdsServices::PlayerHasAdsRemoved by default).
     void SetAdsRemovedQuery(std::function<bool()> query) { m_AdsRemoved = std::move(query); }
 
@@ -43,6 +45,7 @@ protected:
 private:
     Engine::WeakRef<Engine::Image> m_Icon;
     Engine::WeakRef<Shared::LocalizedText> m_Text;
+    Engine::WeakRef<Shared::LocalizedMeshText> m_TextUI;
     std::function<bool()> m_AdsRemoved;
     AdIconReplacerState m_State;
 };

@@ -1,5 +1,6 @@
 #include "UI/GuiGame/Ads/GuiAdsBuilders.h"
 
+#include "Shared/LocalizedMeshText.h"
 #include "Shared/LocalizedText.h"
 #include "UI/GuiGame/Ads/GuiAdIconReplacer.h"
 #include "UI/GuiGame/Ads/GuiAdSlot.h"
@@ -22,6 +23,51 @@ namespace
 {
 constexpr Engine::Vector2 kPanelButton{190.0f, 76.0f};
 constexpr int32_t kFeedbackLimit = 1000;
+constexpr float kAdsCaptionSize = 22.0f;
+constexpr float kAdsCaptionMinSize = 12.0f;
+
+// The font of the world-space captions.
+const Engine::MeshFont& SceneBold()
+{
+    static const auto* font = new Engine::MeshFont("Quicksand-Bold");
+    return *font;
+}
+
+// A rewarded-ad button's picture with the video sign, and the rectangle of its caption.
+struct AdsButtonRects
+{
+    Engine::RectTransform* Button = nullptr;
+    Engine::RectTransform* Caption = nullptr;
+};
+
+AdsButtonRects AdsButtonBody(std::string name, Engine::Transform& parent, const GuiLayout& layout,
+                             std::string_view art)
+{
+    Engine::RectTransform* rect = GuiWidgets::AddRect(std::move(name), parent, layout);
+    GuiWidgets::AddImage(*rect, art, Engine::Color::White(), Engine::Image::Type::Sliced);
+    Engine::RectTransform* sign = GuiWidgets::AddRect(
+        "Video", rect->GetTransform(), GuiLayout::At({0.0f, 0.5f}, {8.0f, 2.0f}, {44.0f, 44.0f}));
+    sign->SetPivot({0.0f, 0.5f});
+    Engine::Image* video = GuiWidgets::AddImage(*sign, "Art/Ads/AdVideo");
+    video->SetPreserveAspect(true);
+    video->SetRaycastTarget(false);
+    return {rect,
+            GuiWidgets::AddRect("Caption", rect->GetTransform(), GuiLayout::Fill(54.0f, 6.0f, 8.0f, 0.0f))};
+}
+
+GuiButtonAds* AddAdsButton(const AdsButtonRects& rects, auto* caption)
+{
+    auto* button = rects.Button->GetGameObject().AddComponent<GuiButtonAds>(caption);
+    button->SetClickSound(Engine::AudioClip::Load("Audio/Click"));
+    return button;
+}
+
+template <class Text>
+void StyleAdsCaption(Text& text)
+{
+    text.SetWrap(true);
+    text.SetBestFit(true, kAdsCaptionMinSize, kAdsCaptionSize);
+}
 
 template <class Screen>
 Screen* MakeScreen(const GuiPopupFrame& frame)
@@ -202,28 +248,37 @@ GuiButtonAds* GuiAdsBuilders::BuildButtonAds(std::string name, Engine::Transform
                                              const GuiLayout& layout, int32_t captionId,
                                              std::string_view literal, std::string_view art)
 {
-    Engine::RectTransform* rect = GuiWidgets::AddRect(std::move(name), parent, layout);
-    GuiWidgets::AddImage(*rect, art, Engine::Color::White(), Engine::Image::Type::Sliced);
-    Engine::RectTransform* sign = GuiWidgets::AddRect(
-        "Video", rect->GetTransform(), GuiLayout::At({0.0f, 0.5f}, {8.0f, 2.0f}, {44.0f, 44.0f}));
-    sign->SetPivot({0.0f, 0.5f});
-    Engine::Image* video = GuiWidgets::AddImage(*sign, "Art/Ads/AdVideo");
-    video->SetPreserveAspect(true);
-    video->SetRaycastTarget(false);
-    Shared::LocalizedText* caption = GuiWidgets::AddText(
-        *GuiWidgets::AddRect("Caption", rect->GetTransform(), GuiLayout::Fill(54.0f, 6.0f, 8.0f, 0.0f)),
-        captionId, literal, 22.0f, GuiStyle::Ink);
-    caption->SetWrap(true);
-    caption->SetBestFit(true, 12.0f, 22.0f);
-    auto* button = rect->GetGameObject().AddComponent<GuiButtonAds>(caption);
-    button->SetClickSound(Engine::AudioClip::Load("Audio/Click"));
-    return button;
+    const AdsButtonRects rects = AdsButtonBody(std::move(name), parent, layout, art);
+    Shared::LocalizedText* caption =
+        GuiWidgets::AddText(*rects.Caption, captionId, literal, kAdsCaptionSize, GuiStyle::Ink);
+    StyleAdsCaption(*caption);
+    return AddAdsButton(rects, caption);
 }
 
-GuiAdIconReplacer* GuiAdsBuilders::AddAdIconReplacer(Engine::Image& icon, Shared::LocalizedText* caption)
+GuiButtonAds* GuiAdsBuilders::BuildSceneButtonAds(std::string name, Engine::Transform& parent,
+                                                  const GuiLayout& layout, int32_t captionId,
+                                                  std::string_view literal, std::string_view art)
+{
+    const AdsButtonRects rects = AdsButtonBody(std::move(name), parent, layout, art);
+    auto* caption = rects.Caption->GetGameObject().AddComponent<Shared::LocalizedMeshText>();
+    caption->SetFont(&SceneBold());
+    if (captionId > 0)
+        caption->SetID(captionId);
+    else
+        caption->SetText(literal);
+    caption->SetFontSize(kAdsCaptionSize);
+    caption->SetColor(GuiStyle::Ink);
+    caption->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    caption->SetRaycastTarget(false);
+    StyleAdsCaption(*caption);
+    return AddAdsButton(rects, caption);
+}
+
+GuiAdIconReplacer* GuiAdsBuilders::AddAdIconReplacer(Engine::Image& icon, Shared::LocalizedText* caption,
+                                                     Shared::LocalizedMeshText* sceneCaption)
 {
     auto* replacer = icon.GetGameObject().AddComponent<GuiAdIconReplacer>();
-    replacer->SetParts(&icon, caption);
+    replacer->SetParts(&icon, caption, sceneCaption);
     return replacer;
 }
 

@@ -10,6 +10,11 @@ namespace Engine
 class Transform;
 }
 
+namespace Ostrel::Shared
+{
+class LocalizedMeshText;
+}
+
 namespace Ostrel::Game
 {
 
@@ -68,8 +73,14 @@ public:
     static GuiButtonAds* BuildButtonAds(std::string name, Engine::Transform& parent, const GuiLayout& layout,
                                         int32_t captionId, std::string_view literal = {},
                                         std::string_view art = "Art/Gui/Button_Green");
+    // The same with a world-space caption, for the panels over the port.
+    static GuiButtonAds* BuildSceneButtonAds(std::string name, Engine::Transform& parent,
+                                             const GuiLayout& layout, int32_t captionId,
+                                             std::string_view literal = {},
+                                             std::string_view art = "Art/Gui/Button_Green");
     // Puts an ads-removed replacer on an ad icon and its optional caption (on the icon's object).
-    static GuiAdIconReplacer* AddAdIconReplacer(Engine::Image& icon, Shared::LocalizedText* caption);
+    static GuiAdIconReplacer* AddAdIconReplacer(Engine::Image& icon, Shared::LocalizedText* caption,
+                                                Shared::LocalizedMeshText* sceneCaption = nullptr);
 };
 
 } // namespace Ostrel::Game

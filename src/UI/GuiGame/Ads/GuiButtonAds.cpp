@@ -1,5 +1,6 @@
 #include "UI/GuiGame/Ads/GuiButtonAds.h"
 
+#include "Shared/LocalizedMeshText.h"
 #include "Shared/LocalizedText.h"
 #include "engine/Core/Time.h"
 
@@ -7,6 +8,39 @@
 
 namespace Ostrel::Game
 {
+namespace
+{
+
+template <class Text>
+void TakeCaption(AdsButtonState& state, const Text& text)
+{
+    state.TakeTemplateCaption(text.ID(), text.ID() > 0 ? std::string() : std::string(text.Text()));
+}
+
+template <class Text>
+void ShowCaption(Text& text, const AdsButtonState::Caption& caption)
+{
+    if (caption.TextID > 0)
+        text.SetID(caption.TextID);
+    else
+        text.SetText(caption.Text);
+}
+
+} // namespace
+
+GuiButtonAds::GuiButtonAds(Shared::LocalizedText* text) : m_Text(text) {}
+
+GuiButtonAds::GuiButtonAds(Shared::LocalizedMeshText* sceneText) : m_SceneText(sceneText) {}
+
+void GuiButtonAds::SetCaptionText(Shared::LocalizedText* text)
+{
+    m_Text = text;
+}
+
+void GuiButtonAds::SetSceneCaptionText(Shared::LocalizedMeshText* text)
+{
+    m_SceneText = text;
+}
 
 void GuiButtonAds::SetChecks(std::function<bool()> isAvailable, std::function<bool()> isReady)
 {
@@ -20,7 +54,9 @@ void GuiButtonAds::Awake()
     GuiButton::Awake();
     // The template's caption becomes the own caption, unless a caller set one already.
     if (const Shared::LocalizedText* text = m_Text.Get())
-        m_State.TakeTemplateCaption(text->ID(), text->ID() > 0 ? std::string() : text->Text());
+        TakeCaption(m_State, *text);
+    else if (const Shared::LocalizedMeshText* sceneText = m_SceneText.Get())
+        TakeCaption(m_State, *sceneText);
 }
 
 void GuiButtonAds::SetText(const std::string& text)
@@ -55,14 +91,11 @@ void GuiButtonAds::Apply()
     if (m_State.CaptionVersion() == m_ShownVersion)
         return;
     m_ShownVersion = m_State.CaptionVersion();
-    Shared::LocalizedText* text = m_Text.Get();
-    if (text == nullptr)
-        return;
     const AdsButtonState::Caption& caption = m_State.ShownCaption();
-    if (caption.TextID > 0)
-        text->SetID(caption.TextID);
-    else
-        text->SetText(caption.Text);
+    if (Shared::LocalizedText* text = m_Text.Get())
+        ShowCaption(*text, caption);
+    if (Shared::LocalizedMeshText* sceneText = m_SceneText.Get())
+        ShowCaption(*sceneText, caption);
 }
 
 } // namespace Ostrel::Game

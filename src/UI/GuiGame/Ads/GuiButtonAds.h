@@ -9,8 +9,9 @@
 
 namespace Ostrel::Shared
 {
+class LocalizedMeshText;
 class LocalizedText;
-}
+} // namespace Ostrel::Shared
 
 namespace Ostrel::Game
 {
@@ -19,17 +20,23 @@ namespace Ostrel::Game
 // manager whether an ad can be shown: ready, it shows its own caption and can be pressed; not
 // ready yet, or no ad at all, it shows the matching status caption (30001010, 30001000) and
 // cannot be pressed. Its own caption is the one the template gave it, unless a caller sets one.
+// The captions go to whichever text the template has: a screen text, or a world-space text on the
+// panels over the port.
 class GuiButtonAds : public GuiButton
 {
 public:
     GuiButtonAds() = default;
     // text: the template's caption label, whose caption becomes the own one when the button wakes.
-    explicit GuiButtonAds(Shared::LocalizedText* text) : m_Text(text) {}
+    explicit GuiButtonAds(Shared::LocalizedText* text);
+    // The same with a world-space caption.
+    explicit GuiButtonAds(Shared::LocalizedMeshText* sceneText);
     GuiButtonAds(const GuiButtonAds&) = delete;
 
     // The text that shows the captions (the template's caption label).
-    void SetCaptionText(Shared::LocalizedText* text) { m_Text = text; }
+    void SetCaptionText(Shared::LocalizedText* text);
     Shared::LocalizedText* CaptionText() const { return m_Text.Get(); }
+    void SetSceneCaptionText(Shared::LocalizedMeshText* text);
+    Shared::LocalizedMeshText* SceneCaptionText() const { return m_SceneText.Get(); }
     // The ads checks: the ads manager's by default (before the button wakes).
     void SetChecks(std::function<bool()> isAvailable, std::function<bool()> isReady);
 
@@ -56,6 +63,7 @@ private:
 
     AdsButtonState m_State;
     Engine::WeakRef<Shared::LocalizedText> m_Text;
+    Engine::WeakRef<Shared::LocalizedMeshText> m_SceneText;
     uint64_t m_ShownVersion = 0;
 };
 
