@@ -115,14 +115,17 @@ BENCHMARK(IdleGameCpu)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
 
-// The resident set of the process and the heap's bytes in use, in bytes.
-double ResidentBytes()
+// The resident set of the process, the part of it not backed by files (heap, stacks, anonymous
+// maps: what a leak grows; the rest is mostly program code paged in as new paths run), and the
+// heap's bytes in use, in bytes.
+double ResidentBytes(bool anonymousOnly = false)
 {
     std::ifstream statm("/proc/self/statm");
     long pages = 0;
     long resident = 0;
-    statm >> pages >> resident;
-    return double(resident) * double(::sysconf(_SC_PAGESIZE));
+    long shared = 0;
+    statm >> pages >> resident >> shared;
+    return double(anonymousOnly ? resident - shared : resident) * double(::sysconf(_SC_PAGESIZE));
 }
 
 double HeapInUseBytes()
@@ -136,18 +139,22 @@ constexpr double FROM_MINUTE = 10.0;
 constexpr double TO_MINUTE = 60.0;
 // The second half of that stretch, to tell a steady growth from a step.
 constexpr double HALF_MINUTE = 35.0;
-// The hour is played without drawing every frame: one frame in this many is drawn, so that the
-// drawing's caches are exercised while the hour takes seconds of wall time.
+// A drawn hour draws one frame in this many, so that the drawing's caches are exercised while the
+// hour takes a minute of wall time.
 constexpr int32_t DRAW_EVERY = 30;
 
+// The argument says whether frames are drawn. Drawing decides which of two overlapping buttons a
+// tap reaches (the one drawn last), so the two hours may play differently: the counters say how
+// far each got.
 void ScriptedHourMemory(benchmark::State& state)
 {
     constexpr double MB = 1024.0 * 1024.0;
+    const bool drawn = state.range(0) != 0;
     for (auto _ : state)
     {
         PlayedGame game(PlayedGame::Start::FirstStart);
         std::string error;
-        if (!game.StartDrawing(error, DRAW_EVERY))
+        if (drawn && !game.StartDrawing(error, DRAW_EVERY))
         {
             state.SkipWithError(error.c_str());
             return;
@@ -161,6 +168,8 @@ void ScriptedHourMemory(benchmark::State& state)
         }
         double rssFrom = 0.0;
         double rssHalf = 0.0;
+        double anonFrom = 0.0;
+        double anonHalf = 0.0;
         double heapFrom = 0.0;
         double heapHalf = 0.0;
         double rssPeak = 0.0;
@@ -176,19 +185,23 @@ void ScriptedHourMemory(benchmark::State& state)
                 if (rssFrom == 0.0 && minute >= FROM_MINUTE)
                 {
                     rssFrom = ResidentBytes();
+                    anonFrom = ResidentBytes(true);
                     heapFrom = HeapInUseBytes();
                     allocationsFrom = Bench::AllocationCount();
                 }
                 if (rssHalf == 0.0 && minute >= HALF_MINUTE)
                 {
                     rssHalf = ResidentBytes();
+                    anonHalf = ResidentBytes(true);
                     heapHalf = HeapInUseBytes();
                 }
             }
         }
         const double rssTo = ResidentBytes();
+        const double anonTo = ResidentBytes(true);
         const double heapTo = HeapInUseBytes();
-        KeepPicture(game, "scripted-hour-end.png");
+        if (drawn)
+            KeepPicture(game, "scripted-hour-end.png");
         int32_t working = 0;
         for (const auto& dock : game.Port().Docks())
             working += dock->Status() >= DockStatus::ACTIVE ? 1 : 0;
@@ -197,6 +210,9 @@ void ScriptedHourMemory(benchmark::State& state)
         state.counters["rss_growth_kB_10_to_60"] = (rssTo - rssFrom) / 1024.0;
         state.counters["rss_growth_kB_35_to_60"] = (rssTo - rssHalf) / 1024.0;
         state.counters["heap_growth_kB_35_to_60"] = (heapTo - heapHalf) / 1024.0;
+        state.counters["anon_rss_MB_min60"] = anonTo / MB;
+        state.counters["anon_rss_growth_kB_10_to_60"] = (anonTo - anonFrom) / 1024.0;
+        state.counters["anon_rss_growth_kB_35_to_60"] = (anonTo - anonHalf) / 1024.0;
         state.counters["rss_peak_MB"] = std::max(rssPeak, rssTo) / MB;
         state.counters["heap_MB_min10"] = heapFrom / MB;
         state.counters["heap_growth_kB_10_to_60"] = (heapTo - heapFrom) / 1024.0;
@@ -211,6 +227,12 @@ void ScriptedHourMemory(benchmark::State& state)
             game.Port().Docks().empty() ? 0 : game.Port().Docks()[0]->Level();
     }
 }
-BENCHMARK(ScriptedHourMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(ScriptedHourMemory)
+    ->ArgName("drawn")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 } // namespace
