@@ -11,11 +11,13 @@
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Settings/PortSettings.h"
 #include "Simulation/Stats/Statistics.h"
+#include "User/UserRewards.h"
 #include "engine/Core/GameObject.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace Ostrel::Game
 {
@@ -28,6 +30,7 @@ struct Slots
     LifeServices::WorldProduction Production;
     LifeServices::CoinBurst Burst;
     LifeServices::ChestOpener Opener;
+    LifeServices::ChestContents Contents;
     std::unique_ptr<DataWorld> OwnWorld = std::make_unique<DataWorld>();
 };
 
@@ -37,15 +40,22 @@ Slots& State()
     return slots;
 }
 
-// Without a chest screen the chest is claimed at once.
-bool ClaimAtOnce(ChestVisual& chest, ::SimPort& port)
+// The chest's rewards on the reward screen; its claim claims the chest. The screen keeps the
+// collection (and so the rewards it shows) alive through its claim callback.
+bool OpenOnRewardScreen(ChestVisual& chest, ::SimPort& port)
 {
-    if (chest.Chest == nullptr)
-        return false;
-    port.ClaimChest(*chest.Chest,
-                    [](const Currency& reward) { GameServices::User()->AddCurrency(reward, "Chest"); });
-    chest.Finish();
-    return true;
+    auto collection = std::make_shared<UserRewards::Collection>();
+    collection->ID = "Chest." + std::to_string(chest.Chest->ID());
+    collection->Rewards = LifeServices::ChestRewards(*chest.Chest, port);
+    Engine::WeakRef<ChestVisual> visual(&chest);
+    return PortServices::OpenRewardScreen(*collection,
+                                          [visual, collection]
+                                          {
+                                              // The model may have gone with its town meanwhile.
+                                              ChestVisual* shown = visual.Get();
+                                              if (shown != nullptr && shown->SimPort != nullptr)
+                                                  LifeServices::ClaimChest(*shown, *shown->SimPort);
+                                          });
 }
 } // namespace
 
@@ -83,9 +93,36 @@ void LifeServices::SetCoinBurst(CoinBurst burst)
     State().Burst = std::move(burst);
 }
 
+IRewardService::RewardList LifeServices::ChestRewards(const IChest& chest, ::SimPort& port)
+{
+    if (State().Contents)
+        return State().Contents(chest, port);
+    return RewardService::CreateAll(chest.Settings().Rewards, &port);
+}
+
+void LifeServices::SetChestContents(ChestContents contents)
+{
+    State().Contents = std::move(contents);
+}
+
 bool LifeServices::OpenChest(ChestVisual& chest, ::SimPort& port)
 {
-    return State().Opener ? State().Opener(chest, port) : ClaimAtOnce(chest, port);
+    if (chest.Chest == nullptr)
+        return false;
+    if (State().Opener)
+        return State().Opener(chest, port);
+    return OpenOnRewardScreen(chest, port) || ClaimChest(chest, port);
+}
+
+bool LifeServices::ClaimChest(ChestVisual& chest, ::SimPort& port)
+{
+    // Claimed once, and only while the town still has it (a chest its manager dropped is not read).
+    if (!chest.IsReadyToOpen() || chest.Opened())
+        return false;
+    port.ClaimChest(*chest.Chest,
+                    [](const Currency& reward) { GameServices::User()->AddCurrency(reward, CHEST_SOURCE); });
+    chest.Finish();
+    return true;
 }
 
 void LifeServices::SetChestOpener(ChestOpener opener)
@@ -100,6 +137,7 @@ void LifeServices::Reset()
     slots.Production = nullptr;
     slots.Burst = nullptr;
     slots.Opener = nullptr;
+    slots.Contents = nullptr;
     slots.OwnWorld = std::make_unique<DataWorld>();
 }
 

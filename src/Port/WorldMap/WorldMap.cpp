@@ -2,10 +2,13 @@
 
 #include "Port/GameCamera.h"
 #include "Port/PortServices.h"
+#include "Port/Town.h"
 #include "Shared/Coroutines.h"
 #include "Shared/Log.h"
 #include "Shared/WaitFor.h"
+#include "Simulation/Data/DataWorld.h"
 #include "User/UserRewards.h"
+#include "User/UserWorld.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
@@ -33,10 +36,49 @@ void WorldMap::SetWorldMapUI(std::unique_ptr<IWorldMapUI> ui)
     m_WorldMapUI = ui != nullptr ? std::move(ui) : std::make_unique<IWorldMapUI>();
 }
 
-void WorldMap::SetPlayer(UserRewards* rewards, const std::vector<Town*>* towns)
+void WorldMap::SetPlayer(UserRewards* rewards, const std::vector<Town*>* towns, UserWorld* world)
 {
     m_Rewards = rewards;
     m_Towns = towns;
+    m_World = world;
+}
+
+Town* WorldMap::FindTown(const Shared::SettingsID& port) const
+{
+    if (m_Towns == nullptr)
+        return nullptr;
+    for (Town* town : *m_Towns)
+    {
+        if (town != nullptr && town->ID() == port)
+            return town;
+    }
+    return nullptr;
+}
+
+bool WorldMap::OpenTownUnlockScreen(const Shared::SettingsID& town)
+{
+    const Town* found = FindTown(town);
+    if (found == nullptr || found->IsAvailable() || !m_TownUnlockScreen)
+        return false;
+    // The purchase's answer may come after the map has gone.
+    return m_TownUnlockScreen(town,
+                              [this, town, alive = std::weak_ptr<int32_t>(m_Alive)]
+                              {
+                                  if (!alive.expired())
+                                      UnlockTown(town);
+                              });
+}
+
+void WorldMap::UnlockTown(const Shared::SettingsID& town)
+{
+    if (m_World == nullptr)
+        return;
+    DataTown* record = m_World->Data().Find(town);
+    if (record != nullptr && record->IsAvailable())
+        return;
+    if (record != nullptr)
+        record->SetCanBeUnlocked(true);
+    m_World->Unlock(town);
 }
 
 void WorldMap::Activate(GameCamera* camera, InputTouch* input)

@@ -43,20 +43,19 @@ bool WorldMapPin::CanOpen() const
 {
     if (Map == nullptr || Map->Towns() == nullptr)
         return true;
-    for (const Town* town : *Map->Towns())
-    {
-        if (town != nullptr && town->ID() == Port)
-            return town->IsAvailable();
-    }
-    return false;
+    const Town* town = Map->FindTown(Port);
+    return town != nullptr && town->IsAvailable();
 }
 
 void WorldMapPin::OnPointerClick(Engine::PointerEventData&)
 {
     // The finger that dragged the map is not a tap.
-    if (PortServices::IgnoreNextRelease() || !CanOpen())
+    if (PortServices::IgnoreNextRelease())
         return;
-    PortServices::ShowPort(Port);
+    if (CanOpen())
+        PortServices::ShowPort(Port);
+    else if (Map != nullptr)
+        Map->OpenTownUnlockScreen(Port);
 }
 
 void WorldMapScene::Build(WorldMap& map, const std::vector<const PortSettings*>& ports)

@@ -15,7 +15,7 @@ namespace Ostrel::Game
 class WorldMap;
 
 // A town's marker on the world map: a tap on it (not the end of a drag) opens that town once the
-// player has it.
+// player has it, and offers it for sale (the map's town unlock screen) while it is locked.
 class WorldMapPin final : public Engine::Component, public Engine::IPointerClickHandler
 {
 public:
