@@ -378,7 +378,7 @@ void Game::Start()
     if (::Ostrel::Game::WorldMap* map = WorldMap())
     {
         map->SetPlayer(m_Player ? &m_Player->Rewards : nullptr, &m_TownList, &world);
-        RewardWiring::InstallMap(*map);
+        RewardWiring::InstallMap(*map, m_ArtifactManager.get());
     }
     m_MiniGames->GameInit(*s_User);
     m_ExpeditionManager->GameInit(m_TownList);

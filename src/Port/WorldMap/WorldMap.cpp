@@ -7,6 +7,8 @@
 #include "Shared/Log.h"
 #include "Shared/WaitFor.h"
 #include "Simulation/Data/DataWorld.h"
+#include "Simulation/Services/GenericSettingsAccess.h"
+#include "Simulation/Settings/GenericSettings.h"
 #include "User/UserRewards.h"
 #include "User/UserWorld.h"
 #include "engine/Core/GameObject.h"
@@ -141,6 +143,25 @@ void WorldMap::GameDone()
 {
     m_GameFrameworkManager.GameDeinit();
     m_WorldMapUI->GameDone();
+}
+
+bool WorldMap::OpenFoundry()
+{
+    const auto& setup = GenericSettingsAccess::Current().ItemMergeSetup;
+    const int32_t needed = setup ? setup->UnlockStars : GenericSettings::ItemMerge().UnlockStars;
+    const int32_t stars = m_FoundryScreens.Stars ? m_FoundryScreens.Stars() : 0;
+    if (stars < needed)
+        return m_FoundryScreens.Locked && m_FoundryScreens.Locked();
+    if (m_World == nullptr || m_World->Data().FoundryRewardClaimed || !m_FoundryScreens.Gift)
+        return false;
+    return m_FoundryScreens.Gift(
+        [world = m_World, alive = std::weak_ptr<int32_t>(m_Alive)]
+        {
+            if (alive.expired())
+                return;
+            world->Data().FoundryRewardClaimed = true;
+            world->Data().ForceSave();
+        });
 }
 
 bool WorldMap::CanShowRewardScreen() const

@@ -88,6 +88,21 @@ public:
     // enters it from its marker. A town already open is left as it is.
     void UnlockTown(const Shared::SettingsID& town);
 
+    // The foundry's screens, which the root installs: the lock (how many stars are missing), and
+    // the one-time gift of the opened foundry, whose claim runs onClaimed; the player's stars. Each
+    // screen answers whether it opened. The defaults open nothing and know no stars.
+    struct FoundryScreens
+    {
+        std::function<bool()> Locked;
+        std::function<bool(std::function<void()> onClaimed)> Gift;
+        std::function<int32_t()> Stars;
+    };
+    void SetFoundryScreens(FoundryScreens screens) { m_FoundryScreens = std::move(screens); }
+    // The foundry's marker was tapped: with fewer stars than the foundry needs its lock shows; once
+    // open, its gift shows until it has been taken (the world record keeps that, saved); after the
+    // gift nothing opens here. False when no screen opened.
+    bool OpenFoundry();
+
     // No screen is open.
     bool CanShowRewardScreen() const;
     bool IsActive() const { return m_IsActive; }
@@ -106,6 +121,7 @@ private:
     const std::vector<Town*>* m_Towns = nullptr;
     UserWorld* m_World = nullptr;
     TownUnlockScreen m_TownUnlockScreen;
+    FoundryScreens m_FoundryScreens;
     Engine::RoutineHandle m_RewardsRoutine;
     // The liveness token of the reward screen's answer.
     std::shared_ptr<int32_t> m_Alive = std::make_shared<int32_t>(0);

@@ -1,7 +1,8 @@
 // The second town bought from the world map and entered, by taps alone, as a player would: the HUD's
 // map button, the locked town's marker, the unlock screen's buy button, the marker again, the welcome
 // screen's claim. The player has earned the stars and coins the town asks for; a player short of
-// coins is refused and keeps everything.
+// coins is refused and keeps everything. The foundry's marker shows its lock, then its opening gift
+// once.
 #include "GameFixture.h"
 
 #include "Port/Town.h"
@@ -34,7 +35,7 @@ namespace GameTests
 using namespace Ostrel::Game;
 using Ostrel::Shared::SettingsID;
 
-class TownUnlockFromMapTest : public GameFixture
+class WorldMapUnlocksTest : public GameFixture
 {
 protected:
     const SettingsID SECOND_TOWN{"Port.02_Seabrook"};
@@ -107,12 +108,10 @@ protected:
         TapAt(at);
         return true;
     }
-    // The marker of the port at that place in the port list, on the map as it opens (centred).
-    void TapMarker(size_t index)
-    {
-        const Engine::Vector2 pin = WorldMapScene::PIN_POSITIONS[index];
-        TapAt({270.0f + pin.x * 0.5f, 480.0f + pin.y * 0.5f});
-    }
+    // A map-local point on the map as it opens (centred).
+    void TapOnMap(Engine::Vector2 at) { TapAt({270.0f + at.x * 0.5f, 480.0f + at.y * 0.5f}); }
+    // The marker of the port at that place in the port list.
+    void TapMarker(size_t index) { TapOnMap(WorldMapScene::PIN_POSITIONS[index]); }
 
     static UserData& Player() { return PlayerComponents::Parts(*Game::User())->Data; }
     static LargeNumber Coins(E_Currency kind)
@@ -135,7 +134,7 @@ protected:
     }
 };
 
-TEST_F(TownUnlockFromMapTest, TheSecondTownIsBoughtFromItsMarkerWelcomesThePlayerAndOpens)
+TEST_F(WorldMapUnlocksTest, TheSecondTownIsBoughtFromItsMarkerWelcomesThePlayerAndOpens)
 {
     Game& game = StartAndRun();
     Frames(10);
@@ -187,7 +186,7 @@ TEST_F(TownUnlockFromMapTest, TheSecondTownIsBoughtFromItsMarkerWelcomesThePlaye
     EXPECT_EQ(TopScreen(), nullptr);
 }
 
-TEST_F(TownUnlockFromMapTest, APlayerShortOfTheCoinsIsRefusedAndKeepsEverything)
+TEST_F(WorldMapUnlocksTest, APlayerShortOfTheCoinsIsRefusedAndKeepsEverything)
 {
     Game& game = StartAndRun();
     Frames(10);
@@ -210,7 +209,7 @@ TEST_F(TownUnlockFromMapTest, APlayerShortOfTheCoinsIsRefusedAndKeepsEverything)
     EXPECT_EQ(GameServices::User()->PlayerPrestige(), prestige);
 }
 
-TEST_F(TownUnlockFromMapTest, TheUnlockSurvivesARestart)
+TEST_F(WorldMapUnlocksTest, TheUnlockSurvivesARestart)
 {
     {
         Game& game = StartAndRun();
@@ -229,6 +228,44 @@ TEST_F(TownUnlockFromMapTest, TheUnlockSurvivesARestart)
     Game& game = StartAndRun();
     Frames(5);
     EXPECT_TRUE(game.FindTown(SECOND_TOWN)->IsAvailable());
+}
+
+} // namespace GameTests
+
+namespace GameTests
+{
+
+TEST_F(WorldMapUnlocksTest, TheFoundryShowsItsLockThenItsGiftOnce)
+{
+    Game& game = StartAndRun();
+    Frames(10);
+    const GenericSettings& generic = *GameSettings::Instance()->Generic;
+    ASSERT_TRUE(game.ShowMap());
+    Frames(5);
+    TapOnMap(WorldMapScene::FOUNDRY_POSITION);
+    Frames(5);
+    auto* locked = dynamic_cast<GuiFoundryUnlockScreen*>(TopScreen());
+    ASSERT_NE(locked, nullptr) << "too few stars: the lock";
+    ASSERT_TRUE(Tap("GuiFoundryUnlockScreen/Panel/Close"));
+    Frames(5);
+    ASSERT_EQ(TopScreen(), nullptr);
+
+    Player().AddStars(generic.ItemMergeSetup->UnlockStars);
+    const LargeNumber coal = Player().CoalCurrency().Amount();
+    TapOnMap(WorldMapScene::FOUNDRY_POSITION);
+    Frames(5);
+    auto* gift = dynamic_cast<GuiFoundryUnlockedScreen*>(TopScreen());
+    ASSERT_NE(gift, nullptr) << "enough stars: the opening gift";
+    EXPECT_EQ(gift->Reward().Type(), generic.ItemMergeSetup->UnlockReward.Type());
+    ASSERT_TRUE(Tap("GuiFoundryUnlockedScreen/Panel/Claim"));
+    Frames(5);
+    EXPECT_EQ(TopScreen(), nullptr);
+    EXPECT_EQ(Player().CoalCurrency().Amount(), coal + generic.ItemMergeSetup->UnlockReward.Amount());
+    EXPECT_TRUE(Game::User()->Get<UserWorld>()->Data().FoundryRewardClaimed);
+
+    TapOnMap(WorldMapScene::FOUNDRY_POSITION);
+    Frames(5);
+    EXPECT_EQ(TopScreen(), nullptr) << "the gift is given once";
 }
 
 } // namespace GameTests
