@@ -15,9 +15,12 @@
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Settings/PortSettings.h"
 #include "UI/GuiGame/GuiGameMain.h"
+#include "UI/GuiGame/Rewards/GuiRewardScreen.h"
 #include "UI/GuiGame/Rewards/GuiUnlockScreens.h"
 #include "User/PlayerComponents.h"
+#include "User/RewardService.h"
 #include "User/UserData.h"
+#include "User/UserRewards.h"
 #include "User/UserWorld.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Screen.h"
@@ -230,11 +233,6 @@ TEST_F(WorldMapUnlocksTest, TheUnlockSurvivesARestart)
     EXPECT_TRUE(game.FindTown(SECOND_TOWN)->IsAvailable());
 }
 
-} // namespace GameTests
-
-namespace GameTests
-{
-
 TEST_F(WorldMapUnlocksTest, TheFoundryShowsItsLockThenItsGiftOnce)
 {
     Game& game = StartAndRun();
@@ -266,6 +264,34 @@ TEST_F(WorldMapUnlocksTest, TheFoundryShowsItsLockThenItsGiftOnce)
     TapOnMap(WorldMapScene::FOUNDRY_POSITION);
     Frames(5);
     EXPECT_EQ(TopScreen(), nullptr) << "the gift is given once";
+}
+
+TEST_F(WorldMapUnlocksTest, ARewardGrantedFromOutsideIsShownOnTheMapAndPaidOnItsClaim)
+{
+    Game& game = StartAndRun();
+    Frames(10);
+    auto collection = std::make_unique<UserRewards::Collection>();
+    collection->ID = "gift-1";
+    GeneralRewardDefinition gems;
+    gems.Currency = Currency::Hard(LargeNumber(25));
+    collection->Setup = {gems};
+    collection->Rewards = RewardService::CreateAll(collection->Setup, nullptr);
+    ASSERT_EQ(collection->Rewards.size(), 1u);
+    UserRewards& rewards = PlayerComponents::Parts(*Game::User())->Rewards;
+    rewards.Add(std::move(collection));
+    const LargeNumber before = Coins(E_Currency::Hard);
+
+    ASSERT_TRUE(game.ShowMap());
+    Frames(60); // the map looks for pending rewards a moment after it opens
+    auto* screen = dynamic_cast<GuiRewardScreen*>(TopScreen());
+    ASSERT_NE(screen, nullptr) << "the pending reward is shown";
+    EXPECT_EQ(screen->ScrollHandler()->ActiveItems().size(), 1u);
+    ASSERT_TRUE(Tap("GuiRewardScreen/Panel/Claim"));
+    Frames(10);
+    EXPECT_EQ(TopScreen(), nullptr);
+    EXPECT_EQ(Coins(E_Currency::Hard), before + LargeNumber(25));
+    EXPECT_TRUE(rewards.New().empty());
+    EXPECT_TRUE(rewards.IsClaimed("gift-1"));
 }
 
 } // namespace GameTests
