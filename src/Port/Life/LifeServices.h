@@ -62,7 +62,8 @@ public:
     // it holds; its claim claims the chest through the town's chest manager (coins and gems paid to
     // the player with the source "Chest") and the model plays its end; closing the screen keeps the
     // chest for another tap. Without a reward screen the chest is claimed at once. False when
-    // nothing was opened.
+    // nothing was opened. An opener installed instead takes the chest with ClaimChest; until then
+    // the chest takes further taps.
     static bool OpenChest(ChestVisual& chest, ::SimPort& port);
     static void SetChestOpener(ChestOpener opener);
     // Claims a chest that the town still has and plays its model's end; false when it is gone.
