@@ -117,6 +117,18 @@ protected:
     void TapMarker(size_t index) { TapOnMap(WorldMapScene::PIN_POSITIONS[index]); }
 
     static UserData& Player() { return PlayerComponents::Parts(*Game::User())->Data; }
+    // Whether the town's marker shows its padlock.
+    static bool PadlockShown(const Game& game, const SettingsID& port)
+    {
+        for (const WorldMapPin* pin :
+             game.WorldMap()->GetGameObject().GetComponentsInChildren<WorldMapPin>(true))
+        {
+            if (pin->Port == port)
+                return pin->Lock != nullptr && pin->Lock->ActiveInHierarchy();
+        }
+        ADD_FAILURE() << "no marker for " << port.ToString();
+        return false;
+    }
     static LargeNumber Coins(E_Currency kind)
     {
         return (kind == E_Currency::Hard ? Player().HardCurrency() : Player().SoftCurrency()).Amount();
@@ -150,6 +162,8 @@ TEST_F(WorldMapUnlocksTest, TheSecondTownIsBoughtFromItsMarkerWelcomesThePlayerA
     ASSERT_TRUE(Tap("Map")) << "the HUD's map button";
     Frames(5);
     ASSERT_EQ(game.ActiveRegion(), game.WorldMap());
+    EXPECT_TRUE(PadlockShown(game, SECOND_TOWN));
+    EXPECT_FALSE(PadlockShown(game, SettingsID("Port.01_Meadowbay")));
     TapMarker(1);
     Frames(5);
     auto* unlock = dynamic_cast<GuiTownUnlockScreen*>(TopScreen());
@@ -166,6 +180,7 @@ TEST_F(WorldMapUnlocksTest, TheSecondTownIsBoughtFromItsMarkerWelcomesThePlayerA
     const int64_t gained = GameServices::User()->PlayerPrestige() - prestige;
     EXPECT_GT(gained, 0);
     EXPECT_EQ(game.ActiveRegion(), game.WorldMap());
+    EXPECT_FALSE(PadlockShown(game, SECOND_TOWN)) << "the bought town's padlock goes";
 
     // The unlocked marker enters the town, which welcomes the player.
     TapMarker(1);

@@ -1,4 +1,5 @@
 #include "Port/WorldMap/WorldMap.h"
+#include "Port/WorldMap/WorldMapScene.h"
 
 #include "Port/GameCamera.h"
 #include "Port/PortServices.h"
@@ -81,6 +82,13 @@ void WorldMap::UnlockTown(const Shared::SettingsID& town)
     if (record != nullptr)
         record->SetCanBeUnlocked(true);
     m_World->Unlock(town);
+    RefreshPins();
+}
+
+void WorldMap::RefreshPins()
+{
+    for (WorldMapPin* pin : GetGameObject().GetComponentsInChildren<WorldMapPin>(true))
+        pin->Refresh();
 }
 
 void WorldMap::Activate(GameCamera* camera, InputTouch* input)
@@ -100,6 +108,7 @@ void WorldMap::Activate(GameCamera* camera, InputTouch* input)
     m_CameraPanning.Activate(camera, input, m_CameraArea);
     if (m_MapArt != nullptr)
         m_MapArt->SetActive(true);
+    RefreshPins();
     m_WorldMapUI->Activate();
     m_IsActive = true;
     if (m_RewardsRoutine)

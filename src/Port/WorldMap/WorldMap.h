@@ -81,6 +81,9 @@ public:
     using TownUnlockScreen =
         std::function<bool(const Shared::SettingsID& town, std::function<void()> onUnlock)>;
     void SetTownUnlockScreen(TownUnlockScreen screen) { m_TownUnlockScreen = std::move(screen); }
+    // The town markers' padlocks follow which towns are open (when the map opens and after a
+    // purchase).
+    void RefreshPins();
     // Offers a locked town of the map for sale; the purchase unlocks it (UnlockTown). False when
     // the town is not one of the map's locked towns or no screen opened.
     bool OpenTownUnlockScreen(const Shared::SettingsID& town);

@@ -12,6 +12,7 @@
 #include "engine/Input/Collider2D.h"
 #include "engine/Render/Color.h"
 #include "engine/Render/Drawables.h"
+#include "engine/Render/SpriteRenderer.h"
 
 #include <string>
 
@@ -61,6 +62,12 @@ bool WorldMapPin::CanOpen() const
         return true;
     const Town* town = Map->FindTown(Port);
     return town != nullptr && town->IsAvailable();
+}
+
+void WorldMapPin::Refresh()
+{
+    if (Lock != nullptr)
+        Lock->SetActive(!CanOpen());
 }
 
 void WorldMapPin::OnPointerClick(Engine::PointerEventData&)
@@ -113,7 +120,11 @@ void WorldMapScene::Build(WorldMap& map, const std::vector<const PortSettings*>&
         Engine::GameObject* pin = Engine::CreateObjectAt("Pin " + name, position, &art->GetTransform());
         Engine::CreateSprite("Marker", "Art/Map/TownPin", {0.0f, 0.0f}, "Default", 0, &pin->GetTransform());
         pin->AddComponent<Engine::BoxCollider2D>()->SetSize(PIN_SIZE);
-        pin->AddComponent<WorldMapPin>(Shared::SettingsID(name))->Map = &map;
+        auto* marker = pin->AddComponent<WorldMapPin>(Shared::SettingsID(name));
+        marker->Map = &map;
+        marker->Lock =
+            &Engine::CreateSprite("Lock", "Art/Map/Lock", LOCK_OFFSET, "Default", 1, &pin->GetTransform())
+                 ->GetGameObject();
 
         AddLabel(*pin)->SetText(TownLabel(name));
     }

@@ -9,6 +9,11 @@
 
 class PortSettings;
 
+namespace Engine
+{
+class GameObject;
+}
+
 namespace Ostrel::Game
 {
 
@@ -26,9 +31,13 @@ public:
     Shared::SettingsID Port;
     // The map whose town list says which towns are open (nullptr: every town is).
     WorldMap* Map = nullptr;
+    // The padlock shown while the town is locked (may be nullptr).
+    Engine::GameObject* Lock = nullptr;
 
     // Whether the tap opens the town.
     bool CanOpen() const;
+    // The padlock follows whether the town is open.
+    void Refresh();
     void OnPointerClick(Engine::PointerEventData& eventData) override;
 };
 
@@ -61,6 +70,8 @@ public:
     static constexpr Engine::Vector2 PIN_POSITIONS[] = {
         {-260.0f, -620.0f}, {250.0f, -170.0f}, {-210.0f, 330.0f}, {230.0f, 790.0f}};
     static constexpr Engine::Vector2 PIN_SIZE{160.0f, 200.0f};
+    // The padlock over a locked town's flag, marker-local.
+    static constexpr Engine::Vector2 LOCK_OFFSET{0.0f, 112.0f};
     // The foundry's marker, map-local, and its name's text id.
     static constexpr Engine::Vector2 FOUNDRY_POSITION{260.0f, 430.0f};
     static constexpr int32_t FOUNDRY_NAME = 10030006;
