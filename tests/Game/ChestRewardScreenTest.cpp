@@ -25,9 +25,12 @@
 #include "engine/Gui/RectTransform.h"
 #include "engine/Input/Input.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/RenderDevice.h"
+#include "support/Screenshots.h"
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace GameTests
@@ -157,6 +160,11 @@ TEST_F(ChestRewardScreenTest, ATappedChestListsItsRewardsAndTheClaimCollectsIt)
     const size_t kinds = GameSettings::Instance()->Chests->Get(ChestSettings::FREE_CHEST)->Rewards.size();
     EXPECT_EQ(screen->ScrollHandler()->ActiveItems().size(), kinds);
     EXPECT_EQ(Claims, 0);
+    // As the player sees it: the list over the town.
+    std::string error;
+    std::unique_ptr<Engine::RenderDevice> device = Engine::RenderDevice::CreateHeadless(540, 960, error);
+    ASSERT_TRUE(device) << error;
+    TestSupport::DrawAndSave(*device, "chest-reward-screen");
 
     ASSERT_NE(screen->GetParts().Claim, nullptr);
     TapAt(Centre(*screen->GetParts().Claim));

@@ -4,6 +4,7 @@
 #include "Port/Life/ChestVisual.h"
 #include "Port/Port.h"
 #include "Port/PortServices.h"
+#include "Simulation/Boosters/RewardKinds.h"
 #include "Simulation/Data/DataWorld.h"
 #include "Simulation/Data/IUserData.h"
 #include "Simulation/Numbers/Currency.h"
@@ -11,6 +12,7 @@
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Settings/PortSettings.h"
 #include "Simulation/Stats/Statistics.h"
+#include "UI/GuiGame/Rewards/GuiRewardView.h"
 #include "User/UserRewards.h"
 #include "engine/Core/GameObject.h"
 
@@ -97,7 +99,30 @@ IRewardService::RewardList LifeServices::ChestRewards(const IChest& chest, ::Sim
 {
     if (State().Contents)
         return State().Contents(chest, port);
-    return RewardService::CreateAll(chest.Settings().Rewards, &port);
+    IRewardService::RewardList rewards;
+    for (const GeneralRewardDefinition& definition : chest.Settings().Rewards)
+    {
+        std::unique_ptr<GeneralReward> reward;
+        // Seconds of income as the coins they are worth now: of this town (dock 0's while the town
+        // shows none), or of all towns.
+        if (definition.PortProduction > 0.0f)
+        {
+            LargeNumber income = port.GetTotalProductionPerSecNoBoosters();
+            if (income.IsZeroAsString())
+                income = port.GetDock0ProductionPerSecNoBoosters();
+            reward = std::make_unique<RewardCurrencyPort>(
+                Currency::Soft(income * LargeNumber(TuningValue(definition.PortProduction))));
+        }
+        else if (definition.WorldProduction > 0.0f)
+            reward = std::make_unique<RewardCurrencyWorld>(Currency::Soft(
+                TotalProductionPerSec() * LargeNumber(TuningValue(definition.WorldProduction))));
+        else
+            reward = RewardService::Current().Create(definition, &port);
+        // What the list cannot show (an artifact before the artifacts exist) is left out.
+        if (reward != nullptr && GuiRewardView::Of(reward.get()).kind != GuiRewardView::Kind::None)
+            rewards.push_back(std::move(reward));
+    }
+    return rewards;
 }
 
 void LifeServices::SetChestContents(ChestContents contents)

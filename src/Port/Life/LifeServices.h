@@ -55,7 +55,8 @@ public:
                               float delay);
     static void SetCoinBurst(CoinBurst burst);
     // The rewards a chest shows when it is opened (the chest manager pays them on the claim).
-    // Default: the rewards of the chest kind's definitions, made for the town.
+    // Default: the rewards of the chest kind's definitions, made for the town, seconds of income as
+    // the coins they are worth now; what a reward list cannot show is left out.
     static IRewardService::RewardList ChestRewards(const IChest& chest, ::SimPort& port);
     static void SetChestContents(ChestContents contents);
     // Opens a tapped chest. Default: the reward screen (PortServices::OpenRewardScreen) lists what

@@ -1,5 +1,8 @@
 #include "LifeFixture.h"
 
+#include "Simulation/Boosters/RewardKinds.h"
+#include "UI/GuiGame/Rewards/GuiRewardView.h"
+
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -262,14 +265,28 @@ TEST_F(ChestVisualTest, AClaimAfterTheChestHasGoneClaimsNothing)
 
 TEST_F(ChestVisualTest, AChestShowsTheRewardsOfItsKindByDefault)
 {
-    Ostrel::Game::GeneralRewardDefinition twice;
-    twice.Multiplier = 2;
-    ChestKind.Rewards = {twice, twice};
+    using Ostrel::Game::GeneralRewardDefinition;
+    GeneralRewardDefinition income;
+    income.PortProduction = 120.0f;
+    GeneralRewardDefinition gems;
+    gems.Currency = Ostrel::Game::Currency::Hard(LargeNumber(2));
+    GeneralRewardDefinition artifact;
+    artifact.ArtifactLevel = 1;
+    GeneralRewardDefinition fame;
+    fame.Fame = 5;
+    ChestKind.Rewards = {income, gems, artifact, fame};
     FakeChest& chest = AddChest();
     const Ostrel::Game::IRewardService::RewardList rewards =
         Ostrel::Game::LifeServices::ChestRewards(chest, *Town->Port);
-    ASSERT_EQ(rewards.size(), 2u);
-    EXPECT_NE(dynamic_cast<const Ostrel::Game::RewardMultiplier*>(rewards[0].get()), nullptr);
+    ASSERT_EQ(rewards.size(), 3u) << "the artifact, which the list cannot show yet, is left out";
+    const auto* coins = dynamic_cast<const Ostrel::Game::RewardCurrencyPort*>(rewards[0].get());
+    ASSERT_NE(coins, nullptr) << "two minutes of the town's income, as coins";
+    EXPECT_EQ(coins->Currency().Type(), Ostrel::Game::E_Currency::Soft);
+    EXPECT_EQ(coins->Currency().Amount(),
+              Town->Port->GetTotalProductionPerSecNoBoosters() * LargeNumber(120));
+    EXPECT_EQ(Ostrel::Game::GuiRewardView::Of(rewards[1].get()).currency.Amount(), LargeNumber(2));
+    EXPECT_EQ(Ostrel::Game::GuiRewardView::Of(rewards[2].get()).kind,
+              Ostrel::Game::GuiRewardView::Kind::Fame);
 }
 
 TEST_F(ChestVisualTest, TheSpawnerJoinsTheTownRegistryOnceAsAVisual)
