@@ -3,6 +3,7 @@
 #include "Game/HudGame.h"
 #include "Game/Intro.h"
 #include "Game/OverlayWiring.h"
+#include "Game/RewardWiring.h"
 #include "Game/RootUnitScreenServices.h"
 #include "Plugins/Ads/AdsHost.h"
 #include "Plugins/Ads/AdsManager.h"
@@ -289,6 +290,7 @@ void Game::InstallSeams()
             return screen != nullptr;
         });
     PortServices::SetRateMePopup([] { GuiRateMePopup::Show(); });
+    RewardWiring::Install();
     OverlayWiring::Install(*this);
     PortServices::SetRegionSwitches([this](const SettingsID& port) { return ShowPort(port); },
                                     [this] { return SwitchGameRegions(); });
@@ -374,7 +376,10 @@ void Game::Start()
     }
 
     if (::Ostrel::Game::WorldMap* map = WorldMap())
-        map->SetPlayer(m_Player ? &m_Player->Rewards : nullptr, &m_TownList);
+    {
+        map->SetPlayer(m_Player ? &m_Player->Rewards : nullptr, &m_TownList, &world);
+        RewardWiring::InstallMap(*map, m_ArtifactManager.get());
+    }
     m_MiniGames->GameInit(*s_User);
     m_ExpeditionManager->GameInit(m_TownList);
     m_TutorialDirector->Initialize(m_TownList);

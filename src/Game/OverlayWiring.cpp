@@ -14,7 +14,9 @@
 #include "SceneUI/Production/WorldPanelCanvas.h"
 #include "SceneUI/Promotion/PromoteUIBuilder.h"
 #include "SceneUI/Stable/StableUIBuilder.h"
+#include "Simulation/Data/IUserData.h"
 #include "Simulation/Port/SimPort.h"
+#include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/GenericSettings.h"
@@ -138,6 +140,17 @@ public:
         m_Unlocks.SetProductionUpgradeUnlocked(true);
         m_Unlocks.SetDockUpgradeUnlocked(true);
         m_Unlocks.SetStableUpgradeUnlocked(true);
+    }
+
+    // The map opens once the player's prestige reaches the generic settings' threshold.
+    void GameUpdate() override
+    {
+        if (m_Unlocks.MapUnlocked())
+            return;
+        const GameSettings* settings = GameSettings::Instance();
+        if (settings != nullptr && settings->Generic &&
+            GameServices::User()->PlayerPrestige() >= settings->Generic->FameToUnlockMap)
+            m_Unlocks.SetMapUnlocked(true);
     }
 
 private:

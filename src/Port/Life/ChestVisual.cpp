@@ -80,6 +80,7 @@ void ChestVisual::Spawn(IChest* chest, Engine::Vector3 pos, int32_t dockIndex, i
 
 void ChestVisual::Finish()
 {
+    m_Opened = true;
     if (m_Animator == nullptr)
         return;
     m_Animator->SetBool(PARAM_END, true);
@@ -88,9 +89,10 @@ void ChestVisual::Finish()
 
 void ChestVisual::OnTap()
 {
-    if (m_Opened || !IsReadyToOpen() || !MoveFinished() || SimPort == nullptr)
+    // A chest on the reward screen waits there: the screen covers the port until it closes.
+    if (m_Opened || !IsReadyToOpen() || !MoveFinished() || SimPort == nullptr || PortServices::IsScreenOpen())
         return;
-    m_Opened = LifeServices::OpenChest(*this, *SimPort);
+    LifeServices::OpenChest(*this, *SimPort);
 }
 
 // ---- the spawner -------------------------------------------------------------------------------

@@ -7,8 +7,10 @@
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "UI/GuiGame/GuiFlyovers.h"
+#include "User/AudioManager.h"
 #include "engine/Anim/Animator.h"
 #include "engine/Anim/ParticleSystem.h"
+#include "engine/Audio/AudioMixer.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Random.h"
@@ -125,7 +127,12 @@ Engine::Routine Dog::RingBell()
         if (m_BellParticle != nullptr)
             m_BellParticle->Play();
         if (m_BellAudio != nullptr)
+        {
+            // Heard at the sound option's volume once the game has made its sound group.
+            if (const int32_t sounds = Engine::AudioMixer::FindGroup(AudioManager::SOUNDS_GROUP); sounds >= 0)
+                m_BellAudio->SetOutputGroup(sounds);
             m_BellAudio->Play();
+        }
         co_yield nullptr;
         while ((m_BellAudio != nullptr && m_BellAudio->IsPlaying()) ||
                (m_BellParticle != nullptr && m_BellParticle->IsAlive(true)))

@@ -45,6 +45,8 @@ public:
     static constexpr float REWARD_COINS_SCALE = 0.5f;
     static constexpr int32_t REWARD_COINS = 3;
     static constexpr float REWARD_COINS_DELAY = 0.03f;
+    // The bell's sound (a resource path), heard in the game's sound group.
+    static constexpr std::string_view BELL_SOUND = "Audio/Bell";
 
     Dog();
     Dog(const Dog& other);

@@ -4,6 +4,7 @@
 #include "Port/Life/ChestVisual.h"
 #include "Port/Port.h"
 #include "Port/PortServices.h"
+#include "Simulation/Boosters/RewardKinds.h"
 #include "Simulation/Data/DataWorld.h"
 #include "Simulation/Data/IUserData.h"
 #include "Simulation/Numbers/Currency.h"
@@ -11,11 +12,14 @@
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Settings/PortSettings.h"
 #include "Simulation/Stats/Statistics.h"
+#include "UI/GuiGame/Rewards/GuiRewardView.h"
+#include "User/UserRewards.h"
 #include "engine/Core/GameObject.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace Ostrel::Game
 {
@@ -28,6 +32,7 @@ struct Slots
     LifeServices::WorldProduction Production;
     LifeServices::CoinBurst Burst;
     LifeServices::ChestOpener Opener;
+    LifeServices::ChestContents Contents;
     std::unique_ptr<DataWorld> OwnWorld = std::make_unique<DataWorld>();
 };
 
@@ -37,15 +42,22 @@ Slots& State()
     return slots;
 }
 
-// Without a chest screen the chest is claimed at once.
-bool ClaimAtOnce(ChestVisual& chest, ::SimPort& port)
+// The chest's rewards on the reward screen; its claim claims the chest. The screen keeps the
+// collection (and so the rewards it shows) alive through its claim callback.
+bool OpenOnRewardScreen(ChestVisual& chest, ::SimPort& port)
 {
-    if (chest.Chest == nullptr)
-        return false;
-    port.ClaimChest(*chest.Chest,
-                    [](const Currency& reward) { GameServices::User()->AddCurrency(reward, "Chest"); });
-    chest.Finish();
-    return true;
+    auto collection = std::make_shared<UserRewards::Collection>();
+    collection->ID = "Chest." + std::to_string(chest.Chest->ID());
+    collection->Rewards = LifeServices::ChestRewards(*chest.Chest, port);
+    Engine::WeakRef<ChestVisual> visual(&chest);
+    return PortServices::OpenRewardScreen(*collection,
+                                          [visual, collection]
+                                          {
+                                              // The model may have gone with its town meanwhile.
+                                              ChestVisual* shown = visual.Get();
+                                              if (shown != nullptr && shown->SimPort != nullptr)
+                                                  LifeServices::ClaimChest(*shown, *shown->SimPort);
+                                          });
 }
 } // namespace
 
@@ -83,9 +95,59 @@ void LifeServices::SetCoinBurst(CoinBurst burst)
     State().Burst = std::move(burst);
 }
 
+IRewardService::RewardList LifeServices::ChestRewards(const IChest& chest, ::SimPort& port)
+{
+    if (State().Contents)
+        return State().Contents(chest, port);
+    IRewardService::RewardList rewards;
+    for (const GeneralRewardDefinition& definition : chest.Settings().Rewards)
+    {
+        std::unique_ptr<GeneralReward> reward;
+        // Seconds of income as the coins they are worth now: of this town (dock 0's while the town
+        // shows none), or of all towns.
+        if (definition.PortProduction > 0.0f)
+        {
+            LargeNumber income = port.GetTotalProductionPerSecNoBoosters();
+            if (income.IsZeroAsString())
+                income = port.GetDock0ProductionPerSecNoBoosters();
+            reward = std::make_unique<RewardCurrencyPort>(
+                Currency::Soft(income * LargeNumber(TuningValue(definition.PortProduction))));
+        }
+        else if (definition.WorldProduction > 0.0f)
+            reward = std::make_unique<RewardCurrencyWorld>(Currency::Soft(
+                TotalProductionPerSec() * LargeNumber(TuningValue(definition.WorldProduction))));
+        else
+            reward = RewardService::Current().Create(definition, &port);
+        // What the list cannot show (an artifact before the artifacts exist) is left out.
+        if (reward != nullptr && GuiRewardView::Of(reward.get()).kind != GuiRewardView::Kind::None)
+            rewards.push_back(std::move(reward));
+    }
+    return rewards;
+}
+
+void LifeServices::SetChestContents(ChestContents contents)
+{
+    State().Contents = std::move(contents);
+}
+
 bool LifeServices::OpenChest(ChestVisual& chest, ::SimPort& port)
 {
-    return State().Opener ? State().Opener(chest, port) : ClaimAtOnce(chest, port);
+    if (chest.Chest == nullptr)
+        return false;
+    if (State().Opener)
+        return State().Opener(chest, port);
+    return OpenOnRewardScreen(chest, port) || ClaimChest(chest, port);
+}
+
+bool LifeServices::ClaimChest(ChestVisual& chest, ::SimPort& port)
+{
+    // Claimed once, and only while the town still has it (a chest its manager dropped is not read).
+    if (!chest.IsReadyToOpen() || chest.Opened())
+        return false;
+    port.ClaimChest(*chest.Chest,
+                    [](const Currency& reward) { GameServices::User()->AddCurrency(reward, CHEST_SOURCE); });
+    chest.Finish();
+    return true;
 }
 
 void LifeServices::SetChestOpener(ChestOpener opener)
@@ -100,6 +162,7 @@ void LifeServices::Reset()
     slots.Production = nullptr;
     slots.Burst = nullptr;
     slots.Opener = nullptr;
+    slots.Contents = nullptr;
     slots.OwnWorld = std::make_unique<DataWorld>();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Simulation/Numbers/LargeNumber.h"
+#include "User/RewardService.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Vector2.h"
 #include "engine/Input/PointerEvents.h"
@@ -22,13 +23,14 @@ namespace Ostrel::Game
 
 class ChestVisual;
 class DataWorld;
+class IChest;
 class GameRegion;
 class Port;
 
 // What the port's chests and ambient life reach above the port world, each behind a seam with a
 // default the tests can script: the player's world record (the bird count), the whole game's coin
 // production (what a coal town's creatures pay from), the burst of coin sprites that fly from a
-// world object to the HUD, and the opening of a tapped chest (the chest screen). The game root
+// world object to the HUD, what a chest holds and the opening of a tapped chest. The game root
 // installs the real ones; Reset puts the defaults back. Main thread only.
 class LifeServices
 {
@@ -38,6 +40,9 @@ public:
     using CoinBurst = std::function<void(Engine::Transform& source, Engine::Vector2 spread, float scale,
                                          int32_t count, float delay)>;
     using ChestOpener = std::function<bool(ChestVisual& chest, ::SimPort& port)>;
+    using ChestContents = std::function<IRewardService::RewardList(const IChest& chest, ::SimPort& port)>;
+    // The source of a chest's earnings.
+    static constexpr std::string_view CHEST_SOURCE = "Chest";
 
     // The player's world record. Default: a record kept here (it is saved nowhere).
     static DataWorld& World();
@@ -49,11 +54,21 @@ public:
     static void ShowCoinBurst(Engine::Transform& source, Engine::Vector2 spread, float scale, int32_t count,
                               float delay);
     static void SetCoinBurst(CoinBurst burst);
-    // Opens the chest screen for a tapped chest; the screen claims the chest and plays the model's
-    // end. Default (no screen yet): the chest is claimed at once, its coins and gems paid to the
-    // player with the source "Chest", and the model plays its end. False when nothing was opened.
+    // The rewards a chest shows when it is opened (the chest manager pays them on the claim).
+    // Default: the rewards of the chest kind's definitions, made for the town, seconds of income as
+    // the coins they are worth now; what a reward list cannot show is left out.
+    static IRewardService::RewardList ChestRewards(const IChest& chest, ::SimPort& port);
+    static void SetChestContents(ChestContents contents);
+    // Opens a tapped chest. Default: the reward screen (PortServices::OpenRewardScreen) lists what
+    // it holds; its claim claims the chest through the town's chest manager (coins and gems paid to
+    // the player with the source "Chest") and the model plays its end; closing the screen keeps the
+    // chest for another tap. Without a reward screen the chest is claimed at once. False when
+    // nothing was opened. An opener installed instead takes the chest with ClaimChest; until then
+    // the chest takes further taps.
     static bool OpenChest(ChestVisual& chest, ::SimPort& port);
     static void SetChestOpener(ChestOpener opener);
+    // Claims a chest that the town still has and plays its model's end; false when it is gone.
+    static bool ClaimChest(ChestVisual& chest, ::SimPort& port);
 
     static void Reset();
 };

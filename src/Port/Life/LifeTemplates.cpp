@@ -12,6 +12,8 @@
 #include "engine/Anim/Animator.h"
 #include "engine/Anim/AnimatorController.h"
 #include "engine/Anim/ParticleSystem.h"
+#include "engine/Audio/AudioClip.h"
+#include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Resources.h"
 #include "engine/Core/Transform.h"
@@ -370,6 +372,7 @@ void LifeTemplates::BuildDog(Engine::GameObject& root)
     notes.Sprite = Art("Note");
     notes.SortingOrder = ORDER_FIGURE + 3;
     Place("Notes", {0.0f, 30.0f}, bell)->GetGameObject().AddComponent<Engine::ParticleSystem>(notes);
+    bell->GetGameObject().AddComponent<Engine::AudioSource>(Engine::AudioClip::Load(Dog::BELL_SOUND));
     bell->GetGameObject().SetActive(false);
 
     dog->m_Animator = body->GetGameObject().AddComponent<Engine::Animator>(DogController());

@@ -1,11 +1,17 @@
 #include "Port/WorldMap/WorldMap.h"
+#include "Port/WorldMap/WorldMapScene.h"
 
 #include "Port/GameCamera.h"
 #include "Port/PortServices.h"
+#include "Port/Town.h"
 #include "Shared/Coroutines.h"
 #include "Shared/Log.h"
 #include "Shared/WaitFor.h"
+#include "Simulation/Data/DataWorld.h"
+#include "Simulation/Services/GenericSettingsAccess.h"
+#include "Simulation/Settings/GenericSettings.h"
 #include "User/UserRewards.h"
+#include "User/UserWorld.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
@@ -33,10 +39,56 @@ void WorldMap::SetWorldMapUI(std::unique_ptr<IWorldMapUI> ui)
     m_WorldMapUI = ui != nullptr ? std::move(ui) : std::make_unique<IWorldMapUI>();
 }
 
-void WorldMap::SetPlayer(UserRewards* rewards, const std::vector<Town*>* towns)
+void WorldMap::SetPlayer(UserRewards* rewards, const std::vector<Town*>* towns, UserWorld* world)
 {
     m_Rewards = rewards;
     m_Towns = towns;
+    m_World = world;
+}
+
+Town* WorldMap::FindTown(const Shared::SettingsID& port) const
+{
+    if (m_Towns == nullptr)
+        return nullptr;
+    for (Town* town : *m_Towns)
+    {
+        if (town != nullptr && town->ID() == port)
+            return town;
+    }
+    return nullptr;
+}
+
+bool WorldMap::OpenTownUnlockScreen(const Shared::SettingsID& town)
+{
+    const Town* found = FindTown(town);
+    if (found == nullptr || found->IsAvailable() || !m_TownUnlockScreen)
+        return false;
+    // The purchase's answer may come after the map has gone.
+    return m_TownUnlockScreen(town,
+                              [this, town, alive = std::weak_ptr<int32_t>(m_Alive)]
+                              {
+                                  if (!alive.expired())
+                                      UnlockTown(town);
+                              });
+}
+
+void WorldMap::UnlockTown(const Shared::SettingsID& town)
+{
+    if (m_World == nullptr)
+        return;
+    DataTown* record = m_World->Data().Find(town);
+    if (record != nullptr && record->IsAvailable())
+        return;
+    if (record != nullptr)
+        record->SetCanBeUnlocked(true);
+    m_World->Unlock(town);
+    RefreshPins();
+}
+
+void WorldMap::RefreshPins()
+{
+    for (WorldMapPin* pin : GetGameObject().GetComponentsInChildren<WorldMapPin>(true))
+        pin->Refresh();
 }
 
 void WorldMap::Activate(GameCamera* camera, InputTouch* input)
@@ -56,6 +108,7 @@ void WorldMap::Activate(GameCamera* camera, InputTouch* input)
     m_CameraPanning.Activate(camera, input, m_CameraArea);
     if (m_MapArt != nullptr)
         m_MapArt->SetActive(true);
+    RefreshPins();
     m_WorldMapUI->Activate();
     m_IsActive = true;
     if (m_RewardsRoutine)
@@ -99,6 +152,25 @@ void WorldMap::GameDone()
 {
     m_GameFrameworkManager.GameDeinit();
     m_WorldMapUI->GameDone();
+}
+
+bool WorldMap::OpenFoundry()
+{
+    const auto& setup = GenericSettingsAccess::Current().ItemMergeSetup;
+    const int32_t needed = setup ? setup->UnlockStars : GenericSettings::ItemMerge().UnlockStars;
+    const int32_t stars = m_FoundryScreens.Stars ? m_FoundryScreens.Stars() : 0;
+    if (stars < needed)
+        return m_FoundryScreens.Locked && m_FoundryScreens.Locked();
+    if (m_World == nullptr || m_World->Data().FoundryRewardClaimed || !m_FoundryScreens.Gift)
+        return false;
+    return m_FoundryScreens.Gift(
+        [world = m_World, alive = std::weak_ptr<int32_t>(m_Alive)]
+        {
+            if (alive.expired())
+                return;
+            world->Data().FoundryRewardClaimed = true;
+            world->Data().ForceSave();
+        });
 }
 
 bool WorldMap::CanShowRewardScreen() const

@@ -7,6 +7,7 @@
 #include "engine/Core/Component.h"
 #include "engine/Core/Routine.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ namespace Ostrel::Game
 
 class Town;
 class UserRewards;
+class UserWorld;
 
 // The region of the world map, a component of the main scene. It runs the lifecycle objects found
 // on its object and its active children through its own registry, in the root's init, start and
@@ -66,10 +68,43 @@ public:
     // The overlays; the default does nothing.
     void SetWorldMapUI(std::unique_ptr<IWorldMapUI> ui);
     IWorldMapUI& WorldMapUI() { return *m_WorldMapUI; }
-    // The player's pending rewards and the towns the map's pins open (both may be nullptr; both
-    // must outlive their use here).
-    void SetPlayer(UserRewards* rewards, const std::vector<Town*>* towns);
+    // The player's pending rewards, the towns the map's pins open and the world record whose towns
+    // a purchase unlocks (each may be nullptr; all must outlive their use here).
+    void SetPlayer(UserRewards* rewards, const std::vector<Town*>* towns, UserWorld* world = nullptr);
     const std::vector<Town*>* Towns() const { return m_Towns; }
+    // The town of that port among the map's towns (nullptr: none).
+    Town* FindTown(const Shared::SettingsID& port) const;
+
+    // The screen that sells a locked town: it shows the town and, on a successful purchase, runs
+    // onUnlock; false when it did not open. The root installs the town unlock screen; the default
+    // (none) opens nothing.
+    using TownUnlockScreen =
+        std::function<bool(const Shared::SettingsID& town, std::function<void()> onUnlock)>;
+    void SetTownUnlockScreen(TownUnlockScreen screen) { m_TownUnlockScreen = std::move(screen); }
+    // The town markers' padlocks follow which towns are open (when the map opens and after a
+    // purchase).
+    void RefreshPins();
+    // Offers a locked town of the map for sale; the purchase unlocks it (UnlockTown). False when
+    // the town is not one of the map's locked towns or no screen opened.
+    bool OpenTownUnlockScreen(const Shared::SettingsID& town);
+    // A bought town: its record is made unlockable, then unlocked (a save is requested); the player
+    // enters it from its marker. A town already open is left as it is.
+    void UnlockTown(const Shared::SettingsID& town);
+
+    // The foundry's screens, which the root installs: the lock (how many stars are missing), and
+    // the one-time gift of the opened foundry, whose claim runs onClaimed; the player's stars. Each
+    // screen answers whether it opened. The defaults open nothing and know no stars.
+    struct FoundryScreens
+    {
+        std::function<bool()> Locked;
+        std::function<bool(std::function<void()> onClaimed)> Gift;
+        std::function<int32_t()> Stars;
+    };
+    void SetFoundryScreens(FoundryScreens screens) { m_FoundryScreens = std::move(screens); }
+    // The foundry's marker was tapped: with fewer stars than the foundry needs its lock shows; once
+    // open, its gift shows until it has been taken (the world record keeps that, saved); after the
+    // gift nothing opens here. False when no screen opened.
+    bool OpenFoundry();
 
     // No screen is open.
     bool CanShowRewardScreen() const;
@@ -87,6 +122,9 @@ private:
     bool m_IsActive = false;
     UserRewards* m_Rewards = nullptr;
     const std::vector<Town*>* m_Towns = nullptr;
+    UserWorld* m_World = nullptr;
+    TownUnlockScreen m_TownUnlockScreen;
+    FoundryScreens m_FoundryScreens;
     Engine::RoutineHandle m_RewardsRoutine;
     // The liveness token of the reward screen's answer.
     std::shared_ptr<int32_t> m_Alive = std::make_shared<int32_t>(0);

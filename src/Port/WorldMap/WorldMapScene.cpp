@@ -3,6 +3,7 @@
 #include "Port/PortServices.h"
 #include "Port/Town.h"
 #include "Port/WorldMap/WorldMap.h"
+#include "Shared/LocalizedMeshText.h"
 #include "Simulation/Settings/PortSettings.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
@@ -11,6 +12,7 @@
 #include "engine/Input/Collider2D.h"
 #include "engine/Render/Color.h"
 #include "engine/Render/Drawables.h"
+#include "engine/Render/SpriteRenderer.h"
 
 #include <string>
 
@@ -37,26 +39,53 @@ std::string TownLabel(const std::string& settingsName)
     return underscore != std::string::npos ? settingsName.substr(underscore + 1) : settingsName;
 }
 
+// A marker's name under it: a literal text, or the text of an id in the current language.
+Engine::MeshText* AddLabel(Engine::GameObject& pin, int32_t textID = 0)
+{
+    Engine::GameObject* label = Engine::CreateObjectAt("Label", {0.0f, LABEL_OFFSET}, &pin.GetTransform());
+    Engine::MeshText* text = textID != 0 ? label->AddComponent<Shared::LocalizedMeshText>(textID)
+                                         : label->AddComponent<Engine::MeshText>();
+    text->SetFont(&LabelFont());
+    text->SetFontSize(LABEL_SIZE);
+    text->SetColor(Engine::Color::FromHex(CREAM));
+    text->SetOutline(6.0f, Engine::Color::FromHex(INK));
+    text->SetSortingLayerName("Default");
+    text->SetSortingOrder(2);
+    return text;
+}
+
 } // namespace
 
 bool WorldMapPin::CanOpen() const
 {
     if (Map == nullptr || Map->Towns() == nullptr)
         return true;
-    for (const Town* town : *Map->Towns())
-    {
-        if (town != nullptr && town->ID() == Port)
-            return town->IsAvailable();
-    }
-    return false;
+    const Town* town = Map->FindTown(Port);
+    return town != nullptr && town->IsAvailable();
+}
+
+void WorldMapPin::Refresh()
+{
+    if (Lock != nullptr)
+        Lock->SetActive(!CanOpen());
 }
 
 void WorldMapPin::OnPointerClick(Engine::PointerEventData&)
 {
     // The finger that dragged the map is not a tap.
-    if (PortServices::IgnoreNextRelease() || !CanOpen())
+    if (PortServices::IgnoreNextRelease())
         return;
-    PortServices::ShowPort(Port);
+    if (CanOpen())
+        PortServices::ShowPort(Port);
+    else if (Map != nullptr)
+        Map->OpenTownUnlockScreen(Port);
+}
+
+void WorldMapFoundryPin::OnPointerClick(Engine::PointerEventData&)
+{
+    if (PortServices::IgnoreNextRelease() || Map == nullptr)
+        return;
+    Map->OpenFoundry();
 }
 
 void WorldMapScene::Build(WorldMap& map, const std::vector<const PortSettings*>& ports)
@@ -91,19 +120,20 @@ void WorldMapScene::Build(WorldMap& map, const std::vector<const PortSettings*>&
         Engine::GameObject* pin = Engine::CreateObjectAt("Pin " + name, position, &art->GetTransform());
         Engine::CreateSprite("Marker", "Art/Map/TownPin", {0.0f, 0.0f}, "Default", 0, &pin->GetTransform());
         pin->AddComponent<Engine::BoxCollider2D>()->SetSize(PIN_SIZE);
-        pin->AddComponent<WorldMapPin>(Shared::SettingsID(name))->Map = &map;
+        auto* marker = pin->AddComponent<WorldMapPin>(Shared::SettingsID(name));
+        marker->Map = &map;
+        marker->Lock =
+            &Engine::CreateSprite("Lock", "Art/Map/Lock", LOCK_OFFSET, "Default", 1, &pin->GetTransform())
+                 ->GetGameObject();
 
-        Engine::GameObject* label =
-            Engine::CreateObjectAt("Label", {0.0f, LABEL_OFFSET}, &pin->GetTransform());
-        auto* text = label->AddComponent<Engine::MeshText>();
-        text->SetFont(&LabelFont());
-        text->SetText(TownLabel(name));
-        text->SetFontSize(LABEL_SIZE);
-        text->SetColor(Engine::Color::FromHex(CREAM));
-        text->SetOutline(6.0f, Engine::Color::FromHex(INK));
-        text->SetSortingLayerName("Default");
-        text->SetSortingOrder(2);
+        AddLabel(*pin)->SetText(TownLabel(name));
     }
+    Engine::GameObject* foundry = Engine::CreateObjectAt("Foundry", FOUNDRY_POSITION, &art->GetTransform());
+    Engine::CreateSprite("Marker", "Art/Map/FoundryPin", {0.0f, 0.0f}, "Default", 0,
+                         &foundry->GetTransform());
+    foundry->AddComponent<Engine::BoxCollider2D>()->SetSize(PIN_SIZE);
+    foundry->AddComponent<WorldMapFoundryPin>()->Map = &map;
+    AddLabel(*foundry, FOUNDRY_NAME);
     // Hidden until the map is the active region.
     art->SetActive(false);
 }

@@ -9,13 +9,18 @@
 
 class PortSettings;
 
+namespace Engine
+{
+class GameObject;
+}
+
 namespace Ostrel::Game
 {
 
 class WorldMap;
 
 // A town's marker on the world map: a tap on it (not the end of a drag) opens that town once the
-// player has it.
+// player has it, and offers it for sale (the map's town unlock screen) while it is locked.
 class WorldMapPin final : public Engine::Component, public Engine::IPointerClickHandler
 {
 public:
@@ -26,14 +31,32 @@ public:
     Shared::SettingsID Port;
     // The map whose town list says which towns are open (nullptr: every town is).
     WorldMap* Map = nullptr;
+    // The padlock shown while the town is locked (may be nullptr).
+    Engine::GameObject* Lock = nullptr;
 
     // Whether the tap opens the town.
     bool CanOpen() const;
+    // The padlock follows whether the town is open.
+    void Refresh();
+    void OnPointerClick(Engine::PointerEventData& eventData) override;
+};
+
+// The foundry's marker on the world map: a tap on it (not the end of a drag) opens the foundry's
+// lock or its gift (WorldMap::OpenFoundry).
+class WorldMapFoundryPin final : public Engine::Component, public Engine::IPointerClickHandler
+{
+public:
+    WorldMapFoundryPin() = default;
+    WorldMapFoundryPin(const WorldMapFoundryPin&) = default;
+
+    WorldMap* Map = nullptr;
+
     void OnPointerClick(Engine::PointerEventData& eventData) override;
 };
 
 // The world map's content as code: the map picture (the sea with the islands of the towns), the
-// box that sets the camera's size, the area that bounds panning, and one marker per town. World
+// box that sets the camera's size, the area that bounds panning, one marker per town and the
+// foundry's marker. World
 // units are half a reference pixel, as in the towns; the map lies far to the side of the ports.
 class WorldMapScene
 {
@@ -47,6 +70,11 @@ public:
     static constexpr Engine::Vector2 PIN_POSITIONS[] = {
         {-260.0f, -620.0f}, {250.0f, -170.0f}, {-210.0f, 330.0f}, {230.0f, 790.0f}};
     static constexpr Engine::Vector2 PIN_SIZE{160.0f, 200.0f};
+    // The padlock over a locked town's flag, marker-local.
+    static constexpr Engine::Vector2 LOCK_OFFSET{0.0f, 112.0f};
+    // The foundry's marker, map-local, and its name's text id.
+    static constexpr Engine::Vector2 FOUNDRY_POSITION{260.0f, 430.0f};
+    static constexpr int32_t FOUNDRY_NAME = 10030006;
 
     // Gives the map its picture, boxes and the markers of the ports (in their configured order).
     static void Build(WorldMap& map, const std::vector<const PortSettings*>& ports);

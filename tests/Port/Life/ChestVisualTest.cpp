@@ -1,6 +1,11 @@
 #include "LifeFixture.h"
 
+#include "Simulation/Boosters/RewardKinds.h"
+#include "UI/GuiGame/Rewards/GuiRewardView.h"
+
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <set>
 
 namespace LifeTest
@@ -151,7 +156,7 @@ TEST_F(ChestVisualTest, ARestackMovesEveryChestWithItsSlot)
     }
 }
 
-TEST_F(ChestVisualTest, ALandedChestOpensOnceOnATapAndPlaysItsEnd)
+TEST_F(ChestVisualTest, WithoutARewardScreenALandedChestIsClaimedOnceOnATapAndPlaysItsEnd)
 {
     FakeChest& chest = AddChest();
     Spawner->OnActivate();
@@ -175,6 +180,113 @@ TEST_F(ChestVisualTest, ALandedChestOpensOnceOnATapAndPlaysItsEnd)
     ChestFrames(1);
     EXPECT_TRUE(Spawner->ActiveChests().empty());
     (void)chest;
+}
+
+TEST_F(ChestVisualTest, ATappedChestShowsItsRewardsOnTheRewardScreenUntilTheyAreClaimed)
+{
+    // The chest holds what the test says; the reward screen is a stand-in that keeps its claim.
+    Ostrel::Game::LifeServices::SetChestContents(
+        [](const Ostrel::Game::IChest&, SimPort&)
+        {
+            Ostrel::Game::IRewardService::RewardList rewards;
+            rewards.push_back(std::make_unique<Ostrel::Game::RewardMultiplier>(2));
+            return rewards;
+        });
+    bool screenOpen = false;
+    int32_t opened = 0;
+    size_t shown = 0;
+    std::function<void()> claim;
+    Ostrel::Game::PortServices::SetScreenQuery([&] { return screenOpen; });
+    Ostrel::Game::PortServices::SetRewardScreen(
+        [&](const Ostrel::Game::UserRewards::Collection& collection, std::function<void()> onClaim)
+        {
+            ++opened;
+            shown = collection.Rewards.size();
+            claim = std::move(onClaim);
+            screenOpen = true;
+            return true;
+        });
+    AddChest();
+    Spawner->OnActivate();
+    ChestVisual& model = *Spawner->ActiveChests()[0];
+    Frames(100, 0.05);
+    ASSERT_TRUE(model.MoveFinished());
+
+    model.m_Button->Press();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(shown, 1u) << "the chest's rewards are listed";
+    EXPECT_EQ(Chests->Claims, 0) << "nothing is claimed before the player takes it";
+    model.m_Button->Press();
+    EXPECT_EQ(opened, 1) << "the screen covers the port";
+
+    // Closed without the claim: the chest stays and opens again.
+    screenOpen = false;
+    claim = nullptr;
+    EXPECT_TRUE(model.IsReadyToOpen());
+    model.m_Button->Press();
+    EXPECT_EQ(opened, 2);
+
+    ASSERT_TRUE(claim);
+    claim();
+    claim();
+    screenOpen = false;
+    EXPECT_EQ(Chests->Claims, 1) << "claimed once";
+    EXPECT_EQ(User->Balance(Ostrel::Game::E_Currency::Hard), LargeNumber(7));
+    EXPECT_EQ(User->Changes().back().Text, "Chest");
+    Frames(2);
+    EXPECT_TRUE(model.GetComponentInChildren<Engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName(
+        ChestVisual::STATE_END));
+    model.m_Button->Press();
+    EXPECT_EQ(opened, 2) << "an opened chest takes no tap";
+    ChestFrames(1);
+    EXPECT_TRUE(Spawner->ActiveChests().empty());
+}
+
+TEST_F(ChestVisualTest, AClaimAfterTheChestHasGoneClaimsNothing)
+{
+    std::function<void()> claim;
+    Ostrel::Game::PortServices::SetRewardScreen(
+        [&](const Ostrel::Game::UserRewards::Collection&, std::function<void()> onClaim)
+        {
+            claim = std::move(onClaim);
+            return true;
+        });
+    FakeChest& chest = AddChest();
+    Spawner->OnActivate();
+    ChestVisual& model = *Spawner->ActiveChests()[0];
+    Frames(100, 0.05);
+    model.m_Button->Press();
+    ASSERT_TRUE(claim);
+    Chests->Remove(&chest); // the manager dropped it meanwhile
+    claim();
+    EXPECT_EQ(Chests->Claims, 0);
+    EXPECT_EQ(User->Balance(Ostrel::Game::E_Currency::Hard), LargeNumber(0));
+}
+
+TEST_F(ChestVisualTest, AChestShowsTheRewardsOfItsKindByDefault)
+{
+    using Ostrel::Game::GeneralRewardDefinition;
+    GeneralRewardDefinition income;
+    income.PortProduction = 120.0f;
+    GeneralRewardDefinition gems;
+    gems.Currency = Ostrel::Game::Currency::Hard(LargeNumber(2));
+    GeneralRewardDefinition artifact;
+    artifact.ArtifactLevel = 1;
+    GeneralRewardDefinition fame;
+    fame.Fame = 5;
+    ChestKind.Rewards = {income, gems, artifact, fame};
+    FakeChest& chest = AddChest();
+    const Ostrel::Game::IRewardService::RewardList rewards =
+        Ostrel::Game::LifeServices::ChestRewards(chest, *Town->Port);
+    ASSERT_EQ(rewards.size(), 3u) << "the artifact, which the list cannot show yet, is left out";
+    const auto* coins = dynamic_cast<const Ostrel::Game::RewardCurrencyPort*>(rewards[0].get());
+    ASSERT_NE(coins, nullptr) << "two minutes of the town's income, as coins";
+    EXPECT_EQ(coins->Currency().Type(), Ostrel::Game::E_Currency::Soft);
+    EXPECT_EQ(coins->Currency().Amount(),
+              Town->Port->GetTotalProductionPerSecNoBoosters() * LargeNumber(120));
+    EXPECT_EQ(Ostrel::Game::GuiRewardView::Of(rewards[1].get()).currency.Amount(), LargeNumber(2));
+    EXPECT_EQ(Ostrel::Game::GuiRewardView::Of(rewards[2].get()).kind,
+              Ostrel::Game::GuiRewardView::Kind::Fame);
 }
 
 TEST_F(ChestVisualTest, TheSpawnerJoinsTheTownRegistryOnceAsAVisual)

@@ -1,5 +1,10 @@
 #include "LifeFixture.h"
 
+#include "User/AudioManager.h"
+#include "engine/Audio/AudioClip.h"
+#include "engine/Audio/AudioMixer.h"
+#include "engine/Audio/AudioSource.h"
+
 #include <gtest/gtest.h>
 
 namespace LifeTest
@@ -85,6 +90,24 @@ TEST_F(DogTest, ThreeRingsOnATwentySecondNapLeaveFiveSeconds)
     }
     EXPECT_FLOAT_EQ(SleepTime(), 5.0f);
     EXPECT_TRUE(Coins().empty()) << "the sleeping dog pays nothing";
+}
+
+TEST_F(DogTest, TheBellIsHeardInTheGamesSoundGroupWhileItRings)
+{
+    const int32_t sounds = Engine::AudioMixer::AddGroup(Ostrel::Game::AudioManager::SOUNDS_GROUP,
+                                                        Ostrel::Game::AudioManager::SOUNDS_PARAMETER);
+    Sleep();
+    auto* bell = TheDog->m_Bell->GetComponent<Engine::AudioSource>();
+    ASSERT_NE(bell, nullptr);
+    ASSERT_NE(bell->Clip(), nullptr);
+    EXPECT_NEAR(bell->Clip()->Length(), 1.2f, 0.01f);
+    EXPECT_FALSE(bell->IsPlaying());
+    TheDog->m_Button->Press();
+    EXPECT_TRUE(bell->IsPlaying());
+    EXPECT_EQ(bell->OutputGroup(), sounds);
+    WaitForBell();
+    EXPECT_FALSE(bell->IsPlaying()) << "the bell is put away once its sound and notes have ended";
+    Engine::AudioMixer::Reset();
 }
 
 TEST_F(DogTest, ANapLastsItsSleepTimeThenTheDogRunsThreeToFiveActions)

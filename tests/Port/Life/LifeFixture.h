@@ -98,12 +98,16 @@ protected:
                 Chests = manager.get();
                 return manager;
             });
-        // The pictures into the fresh data folder.
+        // The pictures and sounds into the fresh data folder.
         std::filesystem::create_directories(Engine::Resources::DataDir() / "Art");
         std::filesystem::copy(std::filesystem::path(MARIGOLD_DATA_DIR) / "Art" / "Port",
                               Engine::Resources::DataDir() / "Art" / "Port",
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::skip_existing);
+        std::filesystem::create_directories(Engine::Resources::DataDir() / "Audio");
+        std::filesystem::copy_file(std::filesystem::path(MARIGOLD_DATA_DIR) / "Audio" / "Bell.wav",
+                                   Engine::Resources::DataDir() / "Audio" / "Bell.wav",
+                                   std::filesystem::copy_options::skip_existing);
 
         Engine::GameObject* root = Engine::GameObject::Create("Root");
         Cache = std::make_unique<Ostrel::Shared::GlobalResourceCache>(&root->GetTransform());

@@ -37,7 +37,7 @@ TEST_F(GuiRewardScreenTest, ShowsOneEntryPerRewardWithTheDefaultOrGivenDescripti
     GuiRewardScreen* screen = GuiRewardScreen::Open(rewards, "", {});
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(m_Main->Top(), screen);
-    EXPECT_EQ(screen->GetParts().Description->ID(), GuiRewardScreen::DEFAULT_REWARD_DESC);
+    EXPECT_EQ(screen->GetParts().Description->ID(), 20300530);
     EXPECT_EQ(screen->GetParts().Description->Text(), "Your rewards have arrived!");
     const auto& entries = screen->ScrollHandler()->ActiveItems();
     ASSERT_EQ(entries.size(), 3u);
