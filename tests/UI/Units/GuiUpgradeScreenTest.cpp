@@ -231,13 +231,16 @@ TEST_F(GuiUpgradeScreenTest, AnUpgradeAddsItsPrestigeOnceTheLevelIsBought)
     SimUnit& farm = m_Port->Production();
     const int64_t before = Prestige();
     const int64_t upgrades = m_TownStatistics.Upgrades.Value();
+    const int64_t worldUpgrades = m_WorldStatistics.Upgrades.Value();
     Upgrade(*screen);
     EXPECT_EQ(farm.Level(), 2);
     const auto& setup = *Ostrel::Game::GameSettings::Instance()->Generic->PrestigeSetup;
     EXPECT_EQ(Prestige(), before + setup.UpgradePrestige.Prestige);
     ASSERT_EQ(m_Services->Prestige.size(), 1u);
     EXPECT_EQ(m_Services->Prestige[0], std::make_pair(Prestige(), setup.UpgradePrestige.TextID));
-    EXPECT_GT(m_TownStatistics.Upgrades.Value(), upgrades);
+    // One upgrade bought counts once, in the town and in the whole game.
+    EXPECT_EQ(m_TownStatistics.Upgrades.Value(), upgrades + 1);
+    EXPECT_EQ(m_WorldStatistics.Upgrades.Value(), worldUpgrades + 1);
     EXPECT_EQ(Text(screen->GetParts().Level), "Level 2 / 25");
 }
 
@@ -301,6 +304,7 @@ TEST_F(GuiUpgradeScreenTest, HoldingTheButtonGrantsPrestigeForEveryLevelBoughtAn
     Ostrel::Game::GuiButton* buy = screen->GetParts().UpgradeButton->GetParts().BuyButton;
     const Engine::Vector2 at = Centre(*buy->GetGameObject().GetComponent<Engine::RectTransform>());
     const int64_t before = Prestige();
+    const int64_t upgrades = m_TownStatistics.Upgrades.Value();
     Engine::Input::FingerDown(0, at);
     bool fast = false;
     for (int32_t i = 0; i < 90; ++i)
@@ -314,6 +318,7 @@ TEST_F(GuiUpgradeScreenTest, HoldingTheButtonGrantsPrestigeForEveryLevelBoughtAn
     // The fast repeats bought two levels at a time (minor stars at 50 and 75 are bought singly).
     EXPECT_GT(farm.Level(), 36);
     EXPECT_EQ(Prestige() - before, int64_t(farm.Level() - 26));
+    EXPECT_EQ(m_TownStatistics.Upgrades.Value() - upgrades, int64_t(farm.Level() - 26)) << "one per level";
 }
 
 TEST_F(GuiUpgradeScreenTest, AMiniStarFliesFirstAndItsToastComesTheNextFrame)

@@ -9,7 +9,6 @@
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Settings/PortSettings.h"
 #include "Simulation/SimUtils.h"
-#include "Simulation/Stats/Statistics.h"
 #include "Simulation/Units/SimDock.h"
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"
@@ -508,7 +507,8 @@ void GuiUpgradeScreen::GrantUpgradePrestige(int32_t levels)
     user.AddPrestige(prestige, PRESTIGE_SOURCE);
     GuiUnitServices::Screens().OnPrestigeChanged(user.PlayerPrestige(),
                                                  setup != nullptr ? setup->UpgradePrestige.TextID : 0);
-    GameServices::ActiveTownStatistics().Upgrades.Inc();
+    // The Upgrades counter is raised by the unit itself when the bought levels are applied (one per
+    // level); counting the purchase here too would make every upgrade count twice.
 }
 
 void GuiUpgradeScreen::FinishUpgrade()
