@@ -13,6 +13,8 @@
 #include "Port/Port.h"
 #include "Port/Town.h"
 #include "SceneUI/Dock/DockUIServices.h"
+#include "SceneUI/Production/ProductionUI.h"
+#include "SceneUI/Stable/StableUI.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameBlackBoard.h"
@@ -41,6 +43,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <string_view>
+#include <vector>
 
 namespace GameTests
 {
@@ -92,6 +97,8 @@ protected:
             town.Port.m_Docks[size_t(i)]->Level = 18 - 4 * i;
             town.Port.m_Docks[size_t(i)]->Status = DockStatus::ACTIVE;
         }
+        // The second dock works with the exclusive ship of the gem catalogue.
+        town.Port.m_Docks[1]->Ship.ID = Ostrel::Shared::SettingsID(std::string(EXCLUSIVE_SHIP));
         if (newDock)
             town.Port.m_Docks[size_t(WORKING_DOCKS)]->Status = DockStatus::WAITING_FOR_SHIP_ACTIVATION;
         town.DeactivationTime = Now;
@@ -182,6 +189,7 @@ protected:
     ::SimDock& SimDockAt(int32_t index) const { return *m_Town->SimPort()->Docks()[size_t(index)]; }
 
     static constexpr int32_t WORKING_DOCKS = 3;
+    static constexpr std::string_view EXCLUSIVE_SHIP = "Ship.010_Exc_001_HMS_Victoria";
 
     std::unique_ptr<Engine::RenderDevice> m_Device;
     Town* m_Town = nullptr;
@@ -250,6 +258,62 @@ TEST_F(ShipScreensTest, ARepaintOnTheScreenShowsOnTheShipInThePort)
     Frames(30);
     const Engine::PixelImage portAfter = DrawPort("ship-repainted-in-port");
     EXPECT_GT(Count(portAfter, 0, 110, 540, 850, newHull), 300) << "the hull in its new colour";
+}
+
+// The farm's, the stable's and a dock's upgrade screens, opened by their panels in the port.
+TEST_F(ShipScreensTest, TheUpgradeScreensOverTheFirstTown)
+{
+    Port& port = StartInTown(false);
+    ASSERT_EQ(Main().Top(), nullptr) << "no screen over the port";
+    struct Area
+    {
+        int32_t x0, y0, x1, y1;
+        uint32_t rgb;
+        int32_t least;
+        const char* what;
+    };
+    struct Case
+    {
+        const char* picture;
+        std::function<void()> open;
+        std::vector<Area> shown;
+    };
+    const std::vector<Area> buy = {{120, 760, 420, 880, 0x7cc26b, 2000, "the green upgrade button"},
+                                   {60, 380, 480, 440, 0xf7c948, 300, "the gold level bar"}};
+    const auto with = [&](std::vector<Area> areas)
+    {
+        areas.insert(areas.end(), buy.begin(), buy.end());
+        return areas;
+    };
+    const std::vector<Case> cases = {
+        {"farm-upgrade-screen",
+         [&] { port.GetGameObject().GetComponentsInChildren<ProductionUI>(true).at(0)->OnUpgradeClicked(); },
+         with({{150, 120, 390, 340, 0xe05a47, 1000, "the red barn"}})},
+        {"stable-upgrade-screen",
+         [&] { port.GetGameObject().GetComponentsInChildren<StableUI>(true).at(0)->OnUpgradeClicked(); },
+         with({{150, 120, 390, 340, 0xb07a4a, 1000, "the brown stable"}})},
+        {"dock-upgrade-screen",
+         [&]
+         {
+             ASSERT_TRUE(SceneUI::DockUIServices::OpenUpgradeScreen(*m_Town->SimPort(), &port, SimDockAt(1),
+                                                                    *port.DockVisuals[1]));
+         },
+         with({{60, 110, 480, 320, 0x8e5cc4, 1500, "the purple sky of the exclusive ship"}})},
+    };
+    for (const Case& c : cases)
+    {
+        c.open();
+        Frames(30);
+        ASSERT_NE(Main().Top(), nullptr) << c.picture;
+        const Engine::PixelImage image = Draw(c.picture);
+        for (const Area& area : c.shown)
+            EXPECT_GT(Count(image, area.x0, area.y0, area.x1, area.y1, area.rgb), area.least)
+                << c.picture << ": " << area.what;
+        EXPECT_GT(Count(image, 0, 300, 14, 900, 0x406153), 1000) << c.picture << ": the town's grass behind";
+        Main().CloseAll();
+        Frames(30);
+        ASSERT_EQ(Main().Top(), nullptr) << c.picture;
+    }
 }
 
 } // namespace

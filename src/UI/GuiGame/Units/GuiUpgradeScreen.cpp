@@ -108,6 +108,16 @@ bool GuiUpgradeScreen::CaptainUnlocked() const
     return m_SimUnit != nullptr && m_SimUnit->Level() >= CaptainUnlockLevel();
 }
 
+Engine::GameObject* GuiUpgradeScreen::FittableModel() const
+{
+    Engine::GameObject* model = m_VisualObject != nullptr ? m_VisualObject->VisualUI() : nullptr;
+    // A model without the box that sizes it cannot be drawn in the screen: the screen's own picture
+    // of the unit stands in (rather than an empty frame).
+    if (model == nullptr || model->GetTransform().Find(GuiSpriteRenderer::SIZE_VOLUME_NAME) == nullptr)
+        return nullptr;
+    return model;
+}
+
 void GuiUpgradeScreen::ShowStandardImage()
 {
     SetShown(m_Parts.Image, true);
@@ -284,7 +294,7 @@ void GuiUpgradeScreen::OnDataSet(bool /*afterUpgrade*/)
         if (sprite != nullptr && sprite->Source() != ship)
             sprite->SetSource(ship);
     }
-    else if (m_VisualObject == nullptr || m_VisualObject->VisualUI() == nullptr)
+    else if (Engine::GameObject* model = FittableModel(); model == nullptr)
     {
         ShowStandardImage();
         if (sprite != nullptr)
@@ -293,11 +303,13 @@ void GuiUpgradeScreen::OnDataSet(bool /*afterUpgrade*/)
             sprite->SetAnim({});
         }
     }
-    else if (sprite != nullptr && sprite->Source() != m_VisualObject->VisualUI())
+    else if (sprite != nullptr && sprite->Source() != model)
     {
         ShowGuiSprite();
         sprite->SetStage(unit.ActiveStars());
-        sprite->SetSource(m_VisualObject->VisualUI());
+        sprite->SetSource(model);
+        if (sprite->Visual() == nullptr)
+            ShowStandardImage();
     }
 
     UpgradeTutorial(false);
