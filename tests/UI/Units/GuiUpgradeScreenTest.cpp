@@ -11,6 +11,7 @@
 #include "UI/GuiGame/GuiDefaultHeader.h"
 #include "UI/GuiGame/GuiFlyover.h"
 #include "UI/GuiGame/GuiGame.h"
+#include "UI/GuiGame/GuiSpriteRenderer.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
 #include "UI/GuiGame/Units/GuiUnitTextIds.h"
 #include "UI/GuiGame/Units/GuiUnlockButton.h"
@@ -19,6 +20,7 @@
 #include "UI/GuiGame/Units/GuiUpgradeScreenStable.h"
 #include "UI/GuiGame/Units/GuiUpgradeStars.h"
 #include "engine/Gui/Slider.h"
+#include "engine/Input/Collider2D.h"
 
 namespace UiTests
 {
@@ -398,6 +400,51 @@ TEST_F(GuiUpgradeScreenTest, ACaptainPressOpensTheCaptainScreenOnlyWhenUnlocked)
     screen->OnCaptain(true);
     ASSERT_EQ(m_Services->HireCaptain.size(), 1u);
     EXPECT_EQ(m_Services->HireCaptain[0].Level, -1);
+}
+
+} // namespace UiTests
+
+namespace UiTests
+{
+
+// A unit visual whose model the screen may draw in its picture frame.
+class ModelVisual final : public Ostrel::Game::IGuiUnitVisual
+{
+public:
+    explicit ModelVisual(Engine::GameObject* model) : m_Model(model) {}
+    int32_t NameID() const override { return 10040201; }
+    Engine::GameObject* VisualUI() const override { return m_Model; }
+
+private:
+    Engine::GameObject* m_Model;
+};
+
+TEST_F(GuiUpgradeScreenTest, AModelWithoutItsSizeBoxLeavesTheScreensOwnPicture)
+{
+    const std::unique_ptr<Engine::GameObject> bare = Engine::GameObject::CreateTemplate("Farm Stages");
+    const std::unique_ptr<Engine::GameObject> sized = Engine::GameObject::CreateTemplate("Sized Farm Stages");
+    Engine::GameObject::Create(Ostrel::Game::GuiSpriteRenderer::SIZE_VOLUME_NAME, &sized->GetTransform())
+        ->AddComponent<Engine::BoxCollider2D>(Engine::Vector2{200.0f, 120.0f}, Engine::Vector2{0.0f, 0.0f});
+    struct Case
+    {
+        const char* name;
+        Engine::GameObject* model;
+        bool drawn;
+    };
+    for (const Case& c : {Case{"no model", nullptr, false}, Case{"no size box", bare.get(), false},
+                          Case{"a size box", sized.get(), true}})
+    {
+        ModelVisual visual(c.model);
+        auto* screen = Open<GuiUpgradeScreenProduction>(m_Port->Production(), &visual);
+        ASSERT_NE(screen, nullptr) << c.name;
+        Frame();
+        const auto& parts = screen->GetParts();
+        EXPECT_EQ(Shown(parts.Image), !c.drawn) << c.name;
+        EXPECT_EQ(Shown(parts.GuiSprite), c.drawn) << c.name;
+        EXPECT_EQ(parts.GuiSprite->Visual() != nullptr, c.drawn) << c.name;
+        screen->Close();
+        Frame();
+    }
 }
 
 } // namespace UiTests
