@@ -24,16 +24,20 @@
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Settings/PortSettings.h"
+#include "Simulation/Stats/Statistics.h"
 #include "Simulation/Units/SimDock.h"
+#include "Simulation/Units/SimProduction.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Ships/GuiShipRepaintScreen.h"
 #include "UI/GuiGame/Ships/GuiUnlockDockScreenNew.h"
 #include "UI/GuiGame/Units/GuiUnlockButton.h"
+#include "UI/GuiGame/Units/GuiUpgradeScreen.h"
 #include "UI/GuiGame/Units/GuiUpgradeScreenDock.h"
 #include "User/PlayerComponents.h"
 #include "User/User.h"
 #include "User/UserData.h"
+#include "User/UserStatistics.h"
 #include "User/UserWorld.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Screen.h"
@@ -250,8 +254,10 @@ TEST_F(ShipScreensTest, ARepaintOnTheScreenShowsOnTheShipInThePort)
 
     // The first repaint is free; the screens close and the port draws the ship in the new colours.
     ASSERT_TRUE(repaint->IsFree());
+    const int64_t repaints = GameServices::ActiveTownStatistics().ShipsRepainted.Value();
     repaint->GetParts().FreeButton->UniveralListener();
     Frames(5);
+    EXPECT_EQ(GameServices::ActiveTownStatistics().ShipsRepainted.Value(), repaints + 1);
     EXPECT_EQ(visual.GuiView().ActiveShipVariant().Hull, hull);
     EXPECT_EQ(visual.RepaintCount(), 1);
     Main().CloseAll();
@@ -314,6 +320,24 @@ TEST_F(ShipScreensTest, TheUpgradeScreensOverTheFirstTown)
         Frames(30);
         ASSERT_EQ(Main().Top(), nullptr) << c.picture;
     }
+}
+
+TEST_F(ShipScreensTest, OneUpgradeBoughtOnTheFarmsScreenCountsOnce)
+{
+    Port& port = StartInTown(false);
+    port.GetGameObject().GetComponentsInChildren<ProductionUI>(true).at(0)->OnUpgradeClicked();
+    Frames(5);
+    auto* screen = dynamic_cast<GuiUpgradeScreen*>(Main().Top());
+    ASSERT_NE(screen, nullptr);
+    UserStatistics& statistics = *Game::User()->Get<UserStatistics>();
+    const int64_t town = statistics.ActiveTown().Upgrades.Value();
+    const int64_t world = statistics.Global().Upgrades.Value();
+    const int32_t level = m_Town->SimPort()->Production().Level();
+    screen->OnUpgrade();
+    Frames(30);
+    ASSERT_EQ(m_Town->SimPort()->Production().Level(), level + 1);
+    EXPECT_EQ(statistics.ActiveTown().Upgrades.Value(), town + 1);
+    EXPECT_EQ(statistics.Global().Upgrades.Value(), world + 1);
 }
 
 } // namespace
