@@ -68,6 +68,20 @@ TEST_F(GuiBoosterBarTest, FourBoostersShowTheFirstThreeAndALastSecondShowsAsOneS
     EXPECT_EQ(Text(items[2].m_Timer), "10m");
 }
 
+TEST_F(GuiBoosterBarTest, ANewBoosterShowsAtTheNextCheckHalfASecondAfterTheLast)
+{
+    BoosterManager::BoosterList list;
+    Game->Boosters = &list;
+    StartHud(); // the first check
+    const auto& items = BoosterBar().Items();
+    EXPECT_FALSE(items[0].m_Group->ActiveSelf());
+    list.push_back(Running(600.0));
+    RunFor(0.44, 0.02);
+    EXPECT_FALSE(items[0].m_Group->ActiveSelf()) << "not before 0.5 s";
+    RunFor(0.1, 0.02);
+    EXPECT_TRUE(items[0].m_Group->ActiveSelf());
+}
+
 TEST_F(GuiBoosterBarTest, TheBarHidesWhileAMiniGameRuns)
 {
     StartHud();
@@ -251,6 +265,20 @@ TEST_F(GuiActionBarTest, LockedFeaturesHideUntilUnlockedAndAScreenHidesEverythin
     Main->OpenScreen<OtherScreen>(true);
     Main->CloseAll();
     EXPECT_FALSE(Parts().PiggyObject->ActiveSelf());
+}
+
+TEST_F(GuiActionBarTest, AnUnlockShowsAtTheNextCheckAFifthOfASecondAfterTheLast)
+{
+    TestTown& town = AddTown("Port.01_Meadowbay", 1, 4);
+    Game->Port = town.Port.get();
+    StartHud();
+    RunFor(0.2, 0.01); // the first periodic check
+    EXPECT_FALSE(Shown(Parts().Shop));
+    Ostrel::Game::GameServices::Unlocks().SetShopUnlocked(true);
+    RunFor(0.17, 0.01);
+    EXPECT_FALSE(Shown(Parts().Shop)) << "not before 0.2 s";
+    RunFor(0.05, 0.01);
+    EXPECT_TRUE(Shown(Parts().Shop));
 }
 
 TEST_F(GuiActionBarTest, TheSpecialAdSlotShowsOncePrestigeReachesItsThresholdWhateverTheShop)

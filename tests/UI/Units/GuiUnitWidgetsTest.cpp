@@ -294,6 +294,22 @@ TEST_F(GuiUnitWidgetsTest, UnlockStagesGoFromTheSequenceToThePopupToTheFirstPres
     EXPECT_EQ(presses, (std::vector<bool>{true, true}));
 }
 
+TEST_F(GuiUnitWidgetsTest, EachButtonKeepsItsStageUnderItsOwnSavedKey)
+{
+    // The keys are part of the player's saved preferences: a stage stored under each comes back.
+    for (const char* key : {"Captain", "Repaint", "Change Ship"})
+    {
+        GuiUnlockButton* button = StandaloneButton();
+        Engine::Prefs::SetInt(key, 2);
+        button->m_ButtonUnlocked = true;
+        button->Initialize(true, key);
+        EXPECT_EQ(button->TutorialStage, 2) << key;
+    }
+    EXPECT_STREQ(GuiUnlockButton::CaptainPrefsId, "Captain");
+    EXPECT_STREQ(GuiUnlockButton::RepaintPrefsId, "Repaint");
+    EXPECT_STREQ(GuiUnlockButton::ChangeShipPrefsId, "Change Ship");
+}
+
 TEST_F(GuiUnitWidgetsTest, AStoredStageComesBackAndALockedPressCallsWithFalse)
 {
     GuiUnlockButton* button = StandaloneButton();

@@ -4,6 +4,8 @@
 // a dock's upgrade.
 #include "UnitScreenFixture.h"
 
+#include "UI/GuiGame/GuiFlyover.h"
+
 #include "Shared/LocalizedText.h"
 #include "Simulation/Services/Equipment.h"
 #include "Simulation/Services/GameBlackBoard.h"
@@ -325,6 +327,50 @@ TEST_F(GuiUpgradeScreenDockTest, TheShipsFameBonusOfAStarLevelIsShownButNotGrant
     RunFor(0.5);
     EXPECT_EQ(screen->BonusFame(), 0);
     EXPECT_EQ(Prestige() - before, upgrade);
+}
+
+TEST_F(GuiUpgradeScreenDockTest, QuickUpgradesShareOneFameFlyoverAndClosingShowsAPendingOne)
+{
+    // Eight prestige points an upgrade: the exclusive ship's +25 % adds two to each.
+    auto& setup = *Ostrel::Game::GameSettings::Instance()->Generic->PrestigeSetup;
+    const int64_t saved = setup.UpgradePrestige.Prestige;
+    setup.UpgradePrestige.Prestige = 8;
+    struct Restore
+    {
+        int64_t& value;
+        int64_t old;
+        ~Restore() { value = old; }
+    } restore{setup.UpgradePrestige.Prestige, saved};
+    StartDocks(2, 2, 1);
+    SetCoins(1.0e6);
+    ASSERT_EQ(DockAt(1).ComputeBonusFame(8), 2);
+    GuiUpgradeScreenDock* screen = OpenDock(1);
+    ASSERT_NE(screen, nullptr);
+    const auto flying = [this]
+    {
+        std::vector<std::string> texts;
+        for (auto* flyover : m_Main->GetGameObject().GetComponentsInChildren<Ostrel::Game::GuiFlyover>(false))
+        {
+            if (flyover->GetGameObject().Name().starts_with("FameBonus"))
+                texts.push_back(flyover->Text() ? flyover->Text()->Text() : std::string());
+        }
+        return texts;
+    };
+
+    Upgrade(*screen);
+    RunFor(0.2);
+    Upgrade(*screen);
+    ASSERT_EQ(DockAt(1).Level(), 4);
+    RunFor(0.3);
+    EXPECT_TRUE(flying().empty()) << "not while upgrades come less than 0.45 s apart";
+    RunFor(0.25);
+    EXPECT_EQ(flying(), std::vector<std::string>{"+4"}) << "one flyover with both bonuses";
+
+    RunFor(1.5);
+    Upgrade(*screen);
+    screen->Close();
+    Frame();
+    EXPECT_EQ(flying(), std::vector<std::string>{"+2"}) << "the pending bonus shows on close";
 }
 
 TEST_F(GuiUpgradeScreenDockTest, ADocksBigStarOpensTheEnhancementScreenWithoutPrestige)

@@ -11,6 +11,7 @@
 #include "UI/GuiGame/GuiDefaultHeader.h"
 #include "UI/GuiGame/GuiFlyover.h"
 #include "UI/GuiGame/GuiGame.h"
+#include "UI/GuiGame/GuiSpriteRenderer.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
 #include "UI/GuiGame/Units/GuiUnitTextIds.h"
 #include "UI/GuiGame/Units/GuiUnlockButton.h"
@@ -19,6 +20,7 @@
 #include "UI/GuiGame/Units/GuiUpgradeScreenStable.h"
 #include "UI/GuiGame/Units/GuiUpgradeStars.h"
 #include "engine/Gui/Slider.h"
+#include "engine/Input/Collider2D.h"
 
 namespace UiTests
 {
@@ -231,13 +233,16 @@ TEST_F(GuiUpgradeScreenTest, AnUpgradeAddsItsPrestigeOnceTheLevelIsBought)
     SimUnit& farm = m_Port->Production();
     const int64_t before = Prestige();
     const int64_t upgrades = m_TownStatistics.Upgrades.Value();
+    const int64_t worldUpgrades = m_WorldStatistics.Upgrades.Value();
     Upgrade(*screen);
     EXPECT_EQ(farm.Level(), 2);
     const auto& setup = *Ostrel::Game::GameSettings::Instance()->Generic->PrestigeSetup;
     EXPECT_EQ(Prestige(), before + setup.UpgradePrestige.Prestige);
     ASSERT_EQ(m_Services->Prestige.size(), 1u);
     EXPECT_EQ(m_Services->Prestige[0], std::make_pair(Prestige(), setup.UpgradePrestige.TextID));
-    EXPECT_GT(m_TownStatistics.Upgrades.Value(), upgrades);
+    // One upgrade bought counts once, in the town and in the whole game.
+    EXPECT_EQ(m_TownStatistics.Upgrades.Value(), upgrades + 1);
+    EXPECT_EQ(m_WorldStatistics.Upgrades.Value(), worldUpgrades + 1);
     EXPECT_EQ(Text(screen->GetParts().Level), "Level 2 / 25");
 }
 
@@ -301,6 +306,7 @@ TEST_F(GuiUpgradeScreenTest, HoldingTheButtonGrantsPrestigeForEveryLevelBoughtAn
     Ostrel::Game::GuiButton* buy = screen->GetParts().UpgradeButton->GetParts().BuyButton;
     const Engine::Vector2 at = Centre(*buy->GetGameObject().GetComponent<Engine::RectTransform>());
     const int64_t before = Prestige();
+    const int64_t upgrades = m_TownStatistics.Upgrades.Value();
     Engine::Input::FingerDown(0, at);
     bool fast = false;
     for (int32_t i = 0; i < 90; ++i)
@@ -314,6 +320,7 @@ TEST_F(GuiUpgradeScreenTest, HoldingTheButtonGrantsPrestigeForEveryLevelBoughtAn
     // The fast repeats bought two levels at a time (minor stars at 50 and 75 are bought singly).
     EXPECT_GT(farm.Level(), 36);
     EXPECT_EQ(Prestige() - before, int64_t(farm.Level() - 26));
+    EXPECT_EQ(m_TownStatistics.Upgrades.Value() - upgrades, int64_t(farm.Level() - 26)) << "one per level";
 }
 
 TEST_F(GuiUpgradeScreenTest, AMiniStarFliesFirstAndItsToastComesTheNextFrame)
@@ -393,6 +400,51 @@ TEST_F(GuiUpgradeScreenTest, ACaptainPressOpensTheCaptainScreenOnlyWhenUnlocked)
     screen->OnCaptain(true);
     ASSERT_EQ(m_Services->HireCaptain.size(), 1u);
     EXPECT_EQ(m_Services->HireCaptain[0].Level, -1);
+}
+
+} // namespace UiTests
+
+namespace UiTests
+{
+
+// A unit visual whose model the screen may draw in its picture frame.
+class ModelVisual final : public Ostrel::Game::IGuiUnitVisual
+{
+public:
+    explicit ModelVisual(Engine::GameObject* model) : m_Model(model) {}
+    int32_t NameID() const override { return 10040201; }
+    Engine::GameObject* VisualUI() const override { return m_Model; }
+
+private:
+    Engine::GameObject* m_Model;
+};
+
+TEST_F(GuiUpgradeScreenTest, AModelWithoutItsSizeBoxLeavesTheScreensOwnPicture)
+{
+    const std::unique_ptr<Engine::GameObject> bare = Engine::GameObject::CreateTemplate("Farm Stages");
+    const std::unique_ptr<Engine::GameObject> sized = Engine::GameObject::CreateTemplate("Sized Farm Stages");
+    Engine::GameObject::Create(Ostrel::Game::GuiSpriteRenderer::SIZE_VOLUME_NAME, &sized->GetTransform())
+        ->AddComponent<Engine::BoxCollider2D>(Engine::Vector2{200.0f, 120.0f}, Engine::Vector2{0.0f, 0.0f});
+    struct Case
+    {
+        const char* name;
+        Engine::GameObject* model;
+        bool drawn;
+    };
+    for (const Case& c : {Case{"no model", nullptr, false}, Case{"no size box", bare.get(), false},
+                          Case{"a size box", sized.get(), true}})
+    {
+        ModelVisual visual(c.model);
+        auto* screen = Open<GuiUpgradeScreenProduction>(m_Port->Production(), &visual);
+        ASSERT_NE(screen, nullptr) << c.name;
+        Frame();
+        const auto& parts = screen->GetParts();
+        EXPECT_EQ(Shown(parts.Image), !c.drawn) << c.name;
+        EXPECT_EQ(Shown(parts.GuiSprite), c.drawn) << c.name;
+        EXPECT_EQ(parts.GuiSprite->Visual() != nullptr, c.drawn) << c.name;
+        screen->Close();
+        Frame();
+    }
 }
 
 } // namespace UiTests

@@ -200,6 +200,8 @@ GuiStatusBar* GuiHudBuilders::BuildStatusBar(Engine::Transform& parent)
         Icon("Success", frame->GetTransform(), "Art/Gui/Check", {1.0f, 0.5f}, {-28.0f, 0.0f}, 36.0f);
     Shared::LocalizedText* text = Caption(frame->GetTransform(), 0, {}, 21.0f, GuiStyle::Ink,
                                           Engine::TextAnchor::MiddleLeft, 62.0f, 14.0f);
+    // Inside the pill's border: a long objective wraps into two smaller lines instead of touching it.
+    text->GetRectTransform()->SetStretched(62.0f, 7.0f, 14.0f, 7.0f);
     text->SetWrap(true);
     auto* objective = holder->GetGameObject().AddComponent<GuiObjective>();
     objective->SetParts({&league->GetTransform(), group, &icon->GetGameObject(), success, text});

@@ -70,12 +70,14 @@ GuiItemShip::PriceArea PriceArea(Engine::Transform& card, const std::string& nam
     Engine::RectTransform* rect = Rect(name, card, GuiLayout::At({1.0f, 0.5f}, {-12.0f, y}, {132.0f, 58.0f}));
     Panel(*rect, art);
     area.Parent = &rect->GetGameObject();
-    area.Price = Text(rect->GetTransform(), "Price", GuiLayout::Fill(12.0f, 4.0f, 46.0f, 4.0f), 0, 24.0f);
+    // The amount left of the icon, never under it (a long amount is made smaller).
+    area.Price = Text(rect->GetTransform(), "Price", GuiLayout::Fill(10.0f, 4.0f, 54.0f, 4.0f), 0, 24.0f);
     area.PriceImage = Icon(rect->GetTransform(), "Currency",
-                           GuiLayout::At({1.0f, 0.5f}, {-26.0f, 0.0f}, {34.0f, 34.0f}), "Art/Icons/Coin");
+                           GuiLayout::At({1.0f, 0.5f}, {-16.0f, 0.0f}, {34.0f, 34.0f}), "Art/Icons/Coin");
     if (captionId > 0)
-        Text(rect->GetTransform(), "Caption", GuiLayout::At({0.5f, 1.0f}, {0.0f, 14.0f}, {132.0f, 24.0f}),
-             captionId, 17.0f);
+        // Wholly above the area, never over its amount.
+        Text(rect->GetTransform(), "Caption", GuiLayout::At({0.5f, 1.0f}, {0.0f, 20.0f}, {132.0f, 20.0f}),
+             captionId, 16.0f);
     return area;
 }
 
@@ -89,7 +91,7 @@ GuiItemShip::BonusGroup Bonus(Engine::Transform& parent, const std::string& name
     group.Icon =
         Icon(rect->GetTransform(), "Icon", GuiLayout::At({0.0f, 0.5f}, {16.0f, 0.0f}, {30.0f, 30.0f}),
              money ? "Art/Icons/Coin" : "Art/Icons/Star");
-    group.Value = Text(rect->GetTransform(), "Value", GuiLayout::Fill(34.0f, 0.0f, 0.0f, 0.0f), 0, 22.0f,
+    group.Value = Text(rect->GetTransform(), "Value", GuiLayout::Fill(50.0f, 0.0f, 0.0f, 0.0f), 0, 22.0f,
                        GuiStyle::Ink, Engine::TextAnchor::MiddleLeft);
     if (!money)
         group.Icon = nullptr;
@@ -235,7 +237,7 @@ GuiItemShip* GuiShipScreenBuilders::BuildShipCard(Engine::Transform& parent)
     parts.BuyExclusive = PriceArea(card, "Buy Exclusive", "Art/Gui/Button_Green", 0);
     // The sale price above the price, the original price struck by the sale's ribbon.
     parts.BuyExclusiveSale =
-        PriceArea(card, "Buy Exclusive Sale", "Art/Gui/Button_Red", ShipTextIds::Sale, 38.0f);
+        PriceArea(card, "Buy Exclusive Sale", "Art/Gui/Button_Red", ShipTextIds::Sale, 30.0f);
     parts.BuyExclusiveSale.Parent->GetComponent<Engine::RectTransform>()->SetSizeDelta({120.0f, 40.0f});
 
     Engine::RectTransform* dummy =
@@ -328,7 +330,7 @@ GuiShipRepaintScreen* GuiShipScreenBuilders::BuildShipRepaintScreen(Engine::Tran
                      "Art/Gui/Button_Green", 0);
     parts.BuyButton = buy.button;
     parts.BuyButtonPrice =
-        Text(buy.rect->GetTransform(), "Price", GuiLayout::Fill(14.0f, 6.0f, 60.0f, 6.0f), 0, 28.0f);
+        Text(buy.rect->GetTransform(), "Price", GuiLayout::Fill(14.0f, 6.0f, 82.0f, 6.0f), 0, 28.0f);
     parts.BuyButtonPriceImage =
         Icon(buy.rect->GetTransform(), "Currency",
              GuiLayout::At({1.0f, 0.5f}, {-36.0f, 0.0f}, {42.0f, 42.0f}), "Art/Icons/Coin");

@@ -35,6 +35,8 @@ constexpr Engine::Vector2 kPanel{510.0f, 900.0f};
 constexpr float kMargin = 26.0f;
 constexpr float kRowsTop = 404.0f;
 constexpr float kRowHeight = 62.0f;
+// Where a row's texts start: right of its icon.
+constexpr float kRowText = 100.0f;
 const Engine::Color kGain = GuiStyle::Hex(0x4a9a4f);
 
 Engine::GameObject* Hidden(Engine::RectTransform* rect)
@@ -75,12 +77,12 @@ GuiUpgradeScreen::Upgrade AddRow(Engine::Transform& panel, int32_t index)
     Engine::Transform& t = rect->GetTransform();
     row.Image = AddIcon(t, "Icon", "Art/Units/Cargo", {0.0f, 0.5f}, {40.0f, 0.0f}, {46.0f, 46.0f});
     row.Name = GuiWidgets::AddText(
-        *GuiWidgets::AddRect("Name", t, GuiLayout::At({0.0f, 1.0f}, {84.0f, -18.0f}, {300.0f, 26.0f})), 0, {},
-        18.0f, GuiStyle::Copper, Engine::TextAnchor::MiddleLeft, false);
+        *GuiWidgets::AddRect("Name", t, GuiLayout::At({0.0f, 1.0f}, {kRowText, -18.0f}, {290.0f, 26.0f})), 0,
+        {}, 18.0f, GuiStyle::Copper, Engine::TextAnchor::MiddleLeft, false);
     row.Name->GetRectTransform()->SetPivot({0.0f, 0.5f});
     row.Value = GuiWidgets::AddText(
-        *GuiWidgets::AddRect("Value", t, GuiLayout::At({0.0f, 0.0f}, {84.0f, 20.0f}, {240.0f, 32.0f})), 0, {},
-        26.0f, GuiStyle::Ink, Engine::TextAnchor::MiddleLeft);
+        *GuiWidgets::AddRect("Value", t, GuiLayout::At({0.0f, 0.0f}, {kRowText, 20.0f}, {230.0f, 32.0f})), 0,
+        {}, 26.0f, GuiStyle::Ink, Engine::TextAnchor::MiddleLeft);
     row.Value->GetRectTransform()->SetPivot({0.0f, 0.5f});
     row.ValueUpgraded = GuiWidgets::AddText(
         *GuiWidgets::AddRect("Gain", t, GuiLayout::At({1.0f, 0.5f}, {-18.0f, 0.0f}, {170.0f, 40.0f})), 0, {},
@@ -112,23 +114,23 @@ GuiUpgradeButton* GuiUnitScreenBuilders::BuildUpgradeButton(Engine::Transform& p
     Engine::Transform& b = buy.rect->GetTransform();
     parts.BuyButton = buy.button;
     parts.BuyCaption =
-        GuiWidgets::AddText(*GuiWidgets::AddRect("Caption", b, GuiLayout::TopBand(6.0f, 40.0f, 12.0f)),
+        GuiWidgets::AddText(*GuiWidgets::AddRect("Caption", b, GuiLayout::TopBand(6.0f, 38.0f, 12.0f)),
                             GuiUnitTextIds::Upgrade, {}, 30.0f, GuiStyle::Cream);
     parts.BuyCaption->SetOutline(3.0f, GuiStyle::Ink);
     parts.BuyPriceImage =
-        AddIcon(b, "Price Icon", "Art/Icons/Coin", {0.5f, 0.0f}, {-70.0f, 30.0f}, {36.0f, 36.0f});
+        AddIcon(b, "Price Icon", "Art/Icons/Coin", {0.5f, 0.0f}, {-70.0f, 12.0f}, {36.0f, 36.0f});
     parts.BuyPrice = GuiWidgets::AddText(
-        *GuiWidgets::AddRect("Price", b, GuiLayout::At({0.5f, 0.0f}, {20.0f, 30.0f}, {150.0f, 40.0f})), 0, {},
+        *GuiWidgets::AddRect("Price", b, GuiLayout::At({0.5f, 0.0f}, {20.0f, 10.0f}, {150.0f, 40.0f})), 0, {},
         28.0f, Engine::Color::White(), Engine::TextAnchor::MiddleCenter);
     parts.BuyPrice->SetOutline(3.0f, GuiStyle::Ink);
     parts.BuyPriceFree = GuiWidgets::AddText(
-        *GuiWidgets::AddRect("Free", b, GuiLayout::At({0.5f, 0.0f}, {0.0f, 30.0f}, {200.0f, 40.0f})),
+        *GuiWidgets::AddRect("Free", b, GuiLayout::At({0.5f, 0.0f}, {0.0f, 10.0f}, {200.0f, 40.0f})),
         GuiUnitTextIds::Free, {}, 28.0f, GuiStyle::Gold);
     parts.BuyPriceFree->SetOutline(3.0f, GuiStyle::Ink);
     parts.BuyPriceFree->GetGameObject().SetActive(false);
 
     Engine::RectTransform* hint =
-        GuiWidgets::AddRect("Hint", t, GuiLayout::At({0.5f, 1.0f}, {0.0f, 34.0f}, {330.0f, 48.0f}));
+        GuiWidgets::AddRect("Hint", t, GuiLayout::At({0.5f, 1.0f}, {0.0f, 44.0f}, {330.0f, 40.0f}));
     GuiWidgets::AddImage(*hint, "Art/Gui/Card", Engine::Color::White(), Engine::Image::Type::Sliced)
         ->SetRaycastTarget(false);
     GuiWidgets::AddText(
@@ -146,7 +148,7 @@ GuiUpgradeButton* GuiUnitScreenBuilders::BuildUpgradeButton(Engine::Transform& p
     parts.EnhancePriceImage =
         AddIcon(e, "Price Icon", "Art/Icons/Coin", {0.5f, 0.0f}, {-70.0f, 30.0f}, {36.0f, 36.0f});
     parts.EnhancePrice = GuiWidgets::AddText(
-        *GuiWidgets::AddRect("Price", e, GuiLayout::At({0.5f, 0.0f}, {20.0f, 30.0f}, {150.0f, 40.0f})), 0, {},
+        *GuiWidgets::AddRect("Price", e, GuiLayout::At({0.5f, 0.0f}, {20.0f, 10.0f}, {150.0f, 40.0f})), 0, {},
         28.0f, Engine::Color::White(), Engine::TextAnchor::MiddleCenter);
     parts.EnhancePrice->SetOutline(3.0f, GuiStyle::Ink);
     enhance.rect->GetGameObject().SetActive(false);
@@ -190,8 +192,9 @@ GuiUnlockButton* GuiUnitScreenBuilders::BuildUnlockButton(Engine::Transform& par
     Engine::RectTransform* unlocked = GuiWidgets::AddRect("Unlocked", t, GuiLayout::Fill());
     AddIcon(unlocked->GetTransform(), "Icon", icon, {0.5f, 0.5f}, {0.0f, 10.0f}, {56.0f, 56.0f});
     GuiWidgets::AddText(
-        *GuiWidgets::AddRect("Caption", unlocked->GetTransform(), GuiLayout::BottomBand(2.0f, 26.0f, 4.0f)),
-        captionId, {}, 17.0f, GuiStyle::Ink);
+        *GuiWidgets::AddRect("Caption", unlocked->GetTransform(), GuiLayout::BottomBand(5.0f, 24.0f, 6.0f)),
+        captionId, {}, 17.0f, GuiStyle::Ink)
+        ->SetBestFit(true, 11.0f, 17.0f);
     parts.Unlocked = &unlocked->GetGameObject();
 
     Engine::RectTransform* locked = GuiWidgets::AddRect("Locked", t, GuiLayout::Fill());
@@ -310,11 +313,11 @@ GuiUnitScreenBuilders::BaseScreen GuiUnitScreenBuilders::BuildUpgradeScreenBase(
                                  {56.0f, 0.0f}, {70.0f, 70.0f});
     parts.CaptainCaption = GuiWidgets::AddText(
         *GuiWidgets::AddRect("Name", badge->GetTransform(),
-                             GuiLayout::At({0.0f, 1.0f}, {104.0f, -22.0f}, {230.0f, 30.0f})),
+                             GuiLayout::At({0.0f, 1.0f}, {148.0f, -22.0f}, {190.0f, 30.0f})),
         0, {}, 22.0f, GuiStyle::Ink, Engine::TextAnchor::MiddleLeft);
     parts.CaptainCaption->GetRectTransform()->SetPivot({0.0f, 0.5f});
     parts.Items = BuildArtifactIcons(badge->GetTransform(),
-                                     GuiLayout::At({0.0f, 0.0f}, {104.0f, 34.0f}, {220.0f, 60.0f}));
+                                     GuiLayout::At({0.0f, 0.0f}, {148.0f, 34.0f}, {190.0f, 60.0f}));
     parts.Items->GetComponent<Engine::RectTransform>()->SetPivot({0.0f, 0.5f});
     badge->GetGameObject().SetActive(false);
 
@@ -323,7 +326,7 @@ GuiUnitScreenBuilders::BaseScreen GuiUnitScreenBuilders::BuildUpgradeScreenBase(
     AddIcon(none->GetTransform(), "Empty", "Art/Units/Captain", {0.0f, 0.5f}, {56.0f, 0.0f}, {70.0f, 70.0f})
         ->SetColor(GuiStyle::Hex(0x9aa5b1, 0.7f));
     Engine::RectTransform* texts =
-        GuiWidgets::AddRect("Texts", none->GetTransform(), GuiLayout::Fill(100.0f, 8.0f, 132.0f, 8.0f));
+        GuiWidgets::AddRect("Texts", none->GetTransform(), GuiLayout::Fill(138.0f, 8.0f, 118.0f, 8.0f));
     parts.NoCaptainCaption = GuiWidgets::AddText(
         *GuiWidgets::AddRect("Caption", texts->GetTransform(), GuiLayout::TopBand(6.0f, 30.0f)), 0, {}, 16.0f,
         GuiStyle::Ink, Engine::TextAnchor::MiddleLeft, false);
@@ -334,7 +337,7 @@ GuiUnitScreenBuilders::BaseScreen GuiUnitScreenBuilders::BuildUpgradeScreenBase(
         *GuiWidgets::AddRect("Unlock Level", texts->GetTransform(), GuiLayout::TopBand(42.0f, 26.0f)), 0, {},
         18.0f, GuiStyle::Red, Engine::TextAnchor::MiddleLeft);
     parts.CaptainButton =
-        BuildUnlockButton(c, "Captain Button", GuiLayout::At({1.0f, 0.5f}, {-62.0f, 0.0f}, {96.0f, 90.0f}),
+        BuildUnlockButton(c, "Captain Button", GuiLayout::At({1.0f, 0.5f}, {-16.0f, 0.0f}, {96.0f, 90.0f}),
                           "Art/Units/Captain", GuiUnitTextIds::Captain);
     Engine::Image* notice = AddIcon(c, "Captain Notification", "Art/Units/Notice", {1.0f, 1.0f},
                                     {-22.0f, -10.0f}, {34.0f, 34.0f});
@@ -342,9 +345,9 @@ GuiUnitScreenBuilders::BaseScreen GuiUnitScreenBuilders::BuildUpgradeScreenBase(
 
     // The buy/enhance pair, the maximum caption in its place and the tutorial's hand.
     parts.UpgradeButton =
-        BuildUpgradeButton(panel, GuiLayout::At({0.5f, 0.0f}, {0.0f, 84.0f}, {330.0f, 100.0f}));
+        BuildUpgradeButton(panel, GuiLayout::At({0.5f, 0.0f}, {0.0f, 60.0f}, {330.0f, 100.0f}));
     Engine::RectTransform* maxed =
-        GuiWidgets::AddRect("Maxed", panel, GuiLayout::At({0.5f, 0.0f}, {0.0f, 80.0f}, {400.0f, 80.0f}));
+        GuiWidgets::AddRect("Maxed", panel, GuiLayout::At({0.5f, 0.0f}, {0.0f, 70.0f}, {400.0f, 80.0f}));
     GuiWidgets::AddText(*maxed, GuiUnitTextIds::MaxLevel, {}, 32.0f, GuiStyle::Copper);
     parts.MaxedCaption = Hidden(maxed);
     parts.HandUpgrade = AddHand(panel, "Upgrade Hand", {0.5f, 0.0f}, {150.0f, 40.0f});
@@ -453,8 +456,9 @@ GuiUpgradeScreenDock* GuiUnitScreenBuilders::BuildUpgradeScreenDock(Engine::Tran
     Engine::Transform& b = bonus->GetTransform();
     AddIcon(b, "Icon", "Art/Units/ChangeShip", {0.0f, 0.5f}, {40.0f, 0.0f}, {46.0f, 46.0f});
     GuiWidgets::AddText(
-        *GuiWidgets::AddRect("Caption", b, GuiLayout::At({0.0f, 0.5f}, {84.0f, 0.0f}, {150.0f, 40.0f})),
-        GuiUnitTextIds::ShipBonus, {}, 20.0f, GuiStyle::Copper, Engine::TextAnchor::MiddleLeft);
+        *GuiWidgets::AddRect("Caption", b, GuiLayout::At({0.0f, 0.5f}, {kRowText, 0.0f}, {130.0f, 40.0f})),
+        GuiUnitTextIds::ShipBonus, {}, 20.0f, GuiStyle::Copper, Engine::TextAnchor::MiddleLeft)
+        ->SetBestFit(true, 12.0f, 20.0f);
     const auto addBonus =
         [&b](std::string name, float x, std::string_view icon,
              Engine::Image** iconOut) -> std::pair<Engine::GameObject*, Shared::LocalizedText*>
@@ -462,11 +466,11 @@ GuiUpgradeScreenDock* GuiUnitScreenBuilders::BuildUpgradeScreenDock(Engine::Tran
         Engine::RectTransform* group =
             GuiWidgets::AddRect(std::move(name), b, GuiLayout::At({0.0f, 0.5f}, {x, 0.0f}, {120.0f, 44.0f}));
         Engine::Image* image =
-            AddIcon(group->GetTransform(), "Icon", icon, {0.0f, 0.5f}, {20.0f, 0.0f}, {38.0f, 38.0f});
+            AddIcon(group->GetTransform(), "Icon", icon, {0.0f, 0.5f}, {4.0f, 0.0f}, {36.0f, 36.0f});
         if (iconOut != nullptr)
             *iconOut = image;
         Shared::LocalizedText* text = GuiWidgets::AddText(
-            *GuiWidgets::AddRect("Value", group->GetTransform(), GuiLayout::Fill(44.0f, 0.0f, 0.0f, 0.0f)), 0,
+            *GuiWidgets::AddRect("Value", group->GetTransform(), GuiLayout::Fill(44.0f, 0.0f, 2.0f, 0.0f)), 0,
             {}, 24.0f, GuiStyle::Hex(0x4a9a4f), Engine::TextAnchor::MiddleLeft);
         return {Hidden(group), text};
     };

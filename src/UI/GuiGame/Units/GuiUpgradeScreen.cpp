@@ -9,7 +9,6 @@
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Settings/PortSettings.h"
 #include "Simulation/SimUtils.h"
-#include "Simulation/Stats/Statistics.h"
 #include "Simulation/Units/SimDock.h"
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"
@@ -107,6 +106,16 @@ int32_t GuiUpgradeScreen::CaptainUnlockLevel() const
 bool GuiUpgradeScreen::CaptainUnlocked() const
 {
     return m_SimUnit != nullptr && m_SimUnit->Level() >= CaptainUnlockLevel();
+}
+
+Engine::GameObject* GuiUpgradeScreen::FittableModel() const
+{
+    Engine::GameObject* model = m_VisualObject != nullptr ? m_VisualObject->VisualUI() : nullptr;
+    // A model without the box that sizes it cannot be drawn in the screen: the screen's own picture
+    // of the unit stands in (rather than an empty frame).
+    if (model == nullptr || model->GetTransform().Find(GuiSpriteRenderer::SIZE_VOLUME_NAME) == nullptr)
+        return nullptr;
+    return model;
 }
 
 void GuiUpgradeScreen::ShowStandardImage()
@@ -285,7 +294,7 @@ void GuiUpgradeScreen::OnDataSet(bool /*afterUpgrade*/)
         if (sprite != nullptr && sprite->Source() != ship)
             sprite->SetSource(ship);
     }
-    else if (m_VisualObject == nullptr || m_VisualObject->VisualUI() == nullptr)
+    else if (Engine::GameObject* model = FittableModel(); model == nullptr)
     {
         ShowStandardImage();
         if (sprite != nullptr)
@@ -294,11 +303,13 @@ void GuiUpgradeScreen::OnDataSet(bool /*afterUpgrade*/)
             sprite->SetAnim({});
         }
     }
-    else if (sprite != nullptr && sprite->Source() != m_VisualObject->VisualUI())
+    else if (sprite != nullptr && sprite->Source() != model)
     {
         ShowGuiSprite();
         sprite->SetStage(unit.ActiveStars());
-        sprite->SetSource(m_VisualObject->VisualUI());
+        sprite->SetSource(model);
+        if (sprite->Visual() == nullptr)
+            ShowStandardImage();
     }
 
     UpgradeTutorial(false);
@@ -508,7 +519,8 @@ void GuiUpgradeScreen::GrantUpgradePrestige(int32_t levels)
     user.AddPrestige(prestige, PRESTIGE_SOURCE);
     GuiUnitServices::Screens().OnPrestigeChanged(user.PlayerPrestige(),
                                                  setup != nullptr ? setup->UpgradePrestige.TextID : 0);
-    GameServices::ActiveTownStatistics().Upgrades.Inc();
+    // The Upgrades counter is raised by the unit itself when the bought levels are applied (one per
+    // level); counting the purchase here too would make every upgrade count twice.
 }
 
 void GuiUpgradeScreen::FinishUpgrade()

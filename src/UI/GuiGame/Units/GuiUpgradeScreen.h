@@ -130,6 +130,9 @@ public:
 
     int32_t CaptainUnlockLevel() const;
     bool CaptainUnlocked() const;
+    // The unit's model to draw in the picture frame; nullptr when there is none or it cannot be
+    // fitted.
+    Engine::GameObject* FittableModel() const;
     void ShowStandardImage();
     void ShowGuiSprite();
     // The picture of a sprite override (currencies, the town's commodities, a custom one).
