@@ -10,8 +10,8 @@
 #include "Port/Port.h"
 #include "Port/Town.h"
 #include "SceneUI/Dock/DockUI.h"
-#include "SceneUI/Dock/DockUIRules.h"
 #include "SceneUI/Widgets/SceneButtons.h"
+#include "SceneUI/Widgets/SceneCargo.h"
 #include "Shared/LocalizedText.h"
 #include "Shared/TextDatabase.h"
 #include "Simulation/Data/DataTown.h"
@@ -145,16 +145,24 @@ protected:
         GameServices::User()->AddCurrency(Currency::Hard(LargeNumber(100000)), "Test");
     }
 
-    // The spending recorded for that target.
-    std::vector<RecordingAnalytics::Event> SpentFor(std::string_view target) const
+    // The gem confirmation asked once with the text of that id, and the price was taken once,
+    // naming the target.
+    void ExpectAskedAndPaid(int32_t textId, std::string_view question, std::string_view target,
+                            const Currency& cost) const
     {
+        ASSERT_EQ(m_Purchases->ConfirmRequests.size(), size_t(1));
+        EXPECT_EQ(m_Purchases->ConfirmRequests[0].ConfirmationText,
+                  Ostrel::Shared::TextDatabase::Localize(textId));
+        EXPECT_EQ(m_Purchases->ConfirmRequests[0].ConfirmationText, question);
         std::vector<RecordingAnalytics::Event> spent;
         for (const auto& event : m_Analytics->EventsNamed("SpendCurrency"))
         {
             if (event.Text1 == target)
                 spent.push_back(event);
         }
-        return spent;
+        ASSERT_EQ(spent.size(), size_t(1)) << "the gems are spent naming " << target;
+        EXPECT_EQ(spent[0].Change, cost);
+        EXPECT_EQ(spent[0].From.Amount() - spent[0].To.Amount(), cost.Amount());
     }
 
     Game* m_Game = nullptr;
@@ -215,6 +223,17 @@ TEST_F(DockPanelLiveTest, TheFirstDockIsBuiltFreeShownAtEachChangesPaceAndOpensT
     ASSERT_EQ(first.Status(), DockStatus::ACTIVE);
     Frame(FRAME);
     EXPECT_EQ(panel->ShownStatus(), DockStatus::ACTIVE);
+
+    // The quay's counter is written when the shown cargo changes, not every frame.
+    Ostrel::Shared::LocalizedText& counter = *panel->m_DockCargoInfo->m_Cargo;
+    const LargeNumber shown = panel->m_DockCargoInfo->ActualNumber;
+    counter.SetText("unchanged");
+    Frame(FRAME);
+    const bool changed = !(panel->m_DockCargoInfo->ActualNumber == shown);
+    EXPECT_EQ(counter.Text() == "unchanged", !changed) << "rewritten exactly when the cargo changed";
+    first.AddCargo(LargeNumber(7));
+    Frames(30, FRAME);
+    EXPECT_NE(counter.Text(), "unchanged");
 }
 
 // The first dock works; the second clears its debris, half a minute to go.
@@ -299,14 +318,7 @@ TEST_F(DockPanelClearingTest, FinishingNowAsksItsQuestionSpendsForItsTargetAndWa
     ASSERT_GT(cost.Amount(), LargeNumber(0));
 
     panel->OnDockClearDebrisFinish();
-    ASSERT_EQ(m_Purchases->ConfirmRequests.size(), size_t(1));
-    EXPECT_EQ(m_Purchases->ConfirmRequests[0].ConfirmationText,
-              Ostrel::Shared::TextDatabase::Localize(SceneUI::DockUIRules::CLEAR_CONFIRMATION_TEXT));
-    EXPECT_EQ(m_Purchases->ConfirmRequests[0].ConfirmationText, "Finish clearing the debris now?");
-    const auto spent = SpentFor("Dock.ClearDebrisFinish");
-    ASSERT_EQ(spent.size(), size_t(1)) << "the gems are spent naming the finish of the clearing";
-    EXPECT_EQ(spent[0].Change, cost);
-    EXPECT_EQ(spent[0].From.Amount() - spent[0].To.Amount(), cost.Amount());
+    ExpectAskedAndPaid(20705050, "Finish clearing the debris now?", "Dock.ClearDebrisFinish", cost);
 
     // The clearing ends after its short closing delay; waiting for the build shows in that frame.
     ASSERT_TRUE(FramesUntilStatus(1, DockStatus::WAIT_FOR_BUILD_START, 120));
@@ -357,13 +369,7 @@ TEST_F(DockPanelLiveTest, FinishingARebuildNowAsksItsQuestionAndSpendsForItsTarg
     ASSERT_GT(cost.Amount(), LargeNumber(0));
 
     panel->OnDockRebuildFastFinish();
-    ASSERT_EQ(m_Purchases->ConfirmRequests.size(), size_t(1));
-    EXPECT_EQ(m_Purchases->ConfirmRequests[0].ConfirmationText,
-              Ostrel::Shared::TextDatabase::Localize(SceneUI::DockUIRules::REBUILD_CONFIRMATION_TEXT));
-    EXPECT_EQ(m_Purchases->ConfirmRequests[0].ConfirmationText, "Finish rebuilding the dock now?");
-    const auto spent = SpentFor("Dock.RebuildFastFinish");
-    ASSERT_EQ(spent.size(), size_t(1));
-    EXPECT_EQ(spent[0].Change, cost);
+    ExpectAskedAndPaid(20705055, "Finish rebuilding the dock now?", "Dock.RebuildFastFinish", cost);
     Frame(FRAME);
     EXPECT_NE(first.Status(), DockStatus::REBUILDING) << "the rebuild finished";
 }

@@ -307,11 +307,9 @@ Engine::Routine DockUI::ChangeDockStatus(DockStatus newStatus)
 
 void DockUI::GameUpdate(float deltaTime)
 {
-    const bool wasVisible = m_CanvasIsVisible;
     DockPanel::GameUpdate(deltaTime);
     if (m_Canvas != nullptr && m_Canvas->Enabled() != m_CanvasIsVisible)
         m_Canvas->SetEnabled(m_CanvasIsVisible);
-    (void)wasVisible;
     if (m_SimDock->IsActive())
         CargoDisplay();
     if (m_DockStatus != m_SimDock->Status() && !m_PendingChange)
@@ -359,7 +357,7 @@ void DockUI::CargoDisplay()
     const bool isEmpty = quay.IsZeroAsString();
     if (m_UserFrom085OrLater)
     {
-        if (!(quay == m_DockCargoInfo->ActualNumber) || !m_DockCargoInfo->IsProductionPerSec())
+        if (!(quay == m_DockCargoInfo->ActualNumber) || m_DockCargoInfo->IsProductionPerSec())
             m_DockCargoInfo->SetNumber(quay);
         return;
     }
