@@ -35,7 +35,10 @@
 #include "User/UserWorld.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Screen.h"
+#include "engine/Render/RenderDevice.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -74,6 +77,28 @@ protected:
     {
         GameFixture::TearDown();
         AdsManager::Reset();
+        m_Device.reset();
+    }
+
+    // Draws the frame as the window shows it into <build>/screens/name.png, and into the folder
+    // MARIGOLD_WRITE_SCREENS names when it is set.
+    void Draw(const std::string& name)
+    {
+        if (!m_Device)
+        {
+            std::string error;
+            m_Device = Engine::RenderDevice::CreateHeadless(540, 960, error);
+            ASSERT_TRUE(m_Device) << error;
+        }
+        const std::filesystem::path folder = std::filesystem::path(MARIGOLD_BINARY_DIR) / "screens";
+        std::filesystem::create_directories(folder);
+        std::string error;
+        EXPECT_TRUE(m_Device->SaveScreenshot(folder / (name + ".png"), error)) << error;
+        if (const char* docs = std::getenv("MARIGOLD_WRITE_SCREENS"); docs != nullptr && *docs != '\0')
+        {
+            EXPECT_TRUE(m_Device->SaveScreenshot(std::filesystem::path(docs) / (name + ".png"), error))
+                << error;
+        }
     }
 
     static const Ostrel::Shared::SettingsID& FirstTown()
@@ -170,6 +195,7 @@ protected:
     ::SimPort* m_SimPort = nullptr;
     std::shared_ptr<ScriptedPurchaseServices> m_Purchases;
     std::shared_ptr<RecordingAnalytics> m_Analytics;
+    std::unique_ptr<Engine::RenderDevice> m_Device;
 };
 
 TEST_F(DockPanelLiveTest, TheFirstDockIsBuiltFreeShownAtEachChangesPaceAndOpensTheShipChoiceByItself)
@@ -275,6 +301,16 @@ protected:
 
     static int32_t MaxUsage() { return GameSettings::Instance()->Generic->AdsTimeReductionMaxUsage; }
 };
+
+// The picture of the town with its first dock at work and the second clearing its debris: the
+// dock panels, the farm's and the stable's panels with every control unlocked.
+TEST_F(DockPanelClearingTest, Screenshot)
+{
+    WriteClearingTown();
+    StartClearing();
+    Frames(90, FRAME);
+    Draw("dock-overlay-first-town-at-work");
+}
 
 TEST_F(DockPanelClearingTest, TheRewardThatReachesTheMaximumRemovesTheAdSpeedUp)
 {

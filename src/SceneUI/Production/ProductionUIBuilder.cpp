@@ -19,11 +19,15 @@ using Builders = ::SceneUI::SceneWidgetBuilders;
 Engine::GameObject* ProductionUIBuilder::BuildWarning(Engine::Transform& parent, Engine::Vector2 position,
                                                       Shared::LocalizedText*& text)
 {
-    Engine::RectTransform* plate =
-        GuiWidgets::AddRect("Low Production Warning", parent, GuiLayout::Centered(position, {420.0f, 64.0f}));
-    GuiWidgets::AddImage(*plate, "Art/Hud/LowProduction", GuiStyle::Red, Engine::Image::Type::Sliced);
+    Engine::RectTransform* plate = GuiWidgets::AddRect("Low Production Warning", parent,
+                                                       GuiLayout::Centered(position, {WARNING_WIDTH, 64.0f}));
+    // A red plate with the warning sign at its left, the text beside it.
+    GuiWidgets::AddImage(*plate, ART_WARNING_PLATE, Engine::Color::White(), Engine::Image::Type::Sliced);
+    GuiWidgets::AddImage(*GuiWidgets::AddRect("Sign", plate->GetTransform(),
+                                              GuiLayout::At({0.0f, 0.5f}, {34.0f, 2.0f}, {52.0f, 52.0f})),
+                         ART_WARNING_SIGN);
     Engine::RectTransform* label =
-        GuiWidgets::AddRect("Text", plate->GetTransform(), GuiLayout::Fill(16.0f, 4.0f, 16.0f, 4.0f));
+        GuiWidgets::AddRect("Text", plate->GetTransform(), GuiLayout::Fill(66.0f, 4.0f, 16.0f, 4.0f));
     text = GuiWidgets::AddText(*label, 0, {}, 30.0f, GuiStyle::Cream);
     plate->GetGameObject().SetActive(false);
     return &plate->GetGameObject();
