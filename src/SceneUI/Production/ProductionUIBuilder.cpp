@@ -29,6 +29,8 @@ Engine::GameObject* ProductionUIBuilder::BuildWarning(Engine::Transform& parent,
     Engine::RectTransform* label =
         GuiWidgets::AddRect("Text", plate->GetTransform(), GuiLayout::Fill(66.0f, 4.0f, 16.0f, 4.0f));
     text = GuiWidgets::AddText(*label, 0, {}, 30.0f, GuiStyle::Cream);
+    // Long levels and languages shrink to the plate.
+    text->SetBestFit(true, 18.0f, 30.0f);
     plate->GetGameObject().SetActive(false);
     return &plate->GetGameObject();
 }
