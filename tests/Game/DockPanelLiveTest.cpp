@@ -35,6 +35,7 @@
 #include "User/UserWorld.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Screen.h"
+#include "engine/Gui/CanvasGroup.h"
 #include "engine/Render/RenderDevice.h"
 
 #include <cstdlib>
@@ -249,6 +250,10 @@ TEST_F(DockPanelLiveTest, TheFirstDockIsBuiltFreeShownAtEachChangesPaceAndOpensT
     ASSERT_EQ(first.Status(), DockStatus::ACTIVE);
     Frame(FRAME);
     EXPECT_EQ(panel->ShownStatus(), DockStatus::ACTIVE);
+    for (size_t group = 0; group < panel->m_Groups.size(); ++group)
+        EXPECT_EQ(panel->m_Groups[group]->GetGameObject().ActiveSelf(),
+                  group == size_t(DockStatus::ACTIVE) - size_t(DockStatus::REVEALED))
+            << "only the working dock's group shows: " << group;
 
     // The quay's counter is written when the shown cargo changes, not every frame.
     Ostrel::Shared::LocalizedText& counter = *panel->m_DockCargoInfo->m_Cargo;
