@@ -6,8 +6,10 @@
 #include "Simulation/Services/Equipment.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
+#include "UI/GuiGame/Ads/GuiButtonAds.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "engine/Anim/Animation.h"
+#include "engine/Core/Transform.h"
 #include "engine/Gui/CanvasGroup.h"
 #include "engine/Gui/Slider.h"
 
@@ -61,6 +63,23 @@ TEST_F(SceneWidgetsTest, CountdownHidesBelowOneSecondAndWritesOncePerSecond)
     EXPECT_TRUE(rebuild->GetGameObject().ActiveSelf());
     rebuild->SetTime(0.4f);
     EXPECT_FALSE(rebuild->GetGameObject().ActiveSelf()); // the whole group hides
+}
+
+TEST_F(SceneWidgetsTest, ARemovedAdButtonGivesItsPlaceToTheMainButtonAndComesBackWithIt)
+{
+    BuildProgressUI* clearing =
+        SceneWidgetBuilders::BuildProgress("Clear", Panel(), At(0, 0, 300, 100), false, true, true);
+    ASSERT_NE(clearing->AdsButton, nullptr);
+    ASSERT_NE(clearing->ButtonPos, nullptr);
+    const Engine::Vector3 home = clearing->Btn->GetTransform().Position();
+    clearing->DisableAdsButton();
+    EXPECT_FALSE(clearing->AdsButton->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(clearing->Btn->GetTransform().Position().x, clearing->ButtonPos->Position().x);
+    clearing->DisableAdsButton();
+    clearing->EnableAdsButton();
+    EXPECT_TRUE(clearing->AdsButton->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(clearing->Btn->GetTransform().Position().x, home.x);
+    EXPECT_FLOAT_EQ(clearing->Btn->GetTransform().Position().y, home.y);
 }
 
 TEST_F(SceneWidgetsTest, ZeroPriceShowsOnlyTheFreeLabel)

@@ -215,9 +215,15 @@ void DockUI::Activate()
         m_DockCargoInfo->InitImage(generic->CurrencyImage(m_SimDock->ProducedCurrency()));
     m_ClearDebrisButton->SetCost(m_SimDock->DebrisClearPrice());
     m_BuildButton->SetCost(m_SimDock->DockBuildPrice());
-    if (m_SimDock->Status() == DockStatus::CLEARING_DEBRIS && generic != nullptr &&
-        DockUIRules::AdButtonRemoved(m_SimDock->DebrisClearSpeedupUsed(), generic->AdsTimeReductionMaxUsage))
-        m_ClearDebrisProgress->DisableAdsButton();
+    // The instance may come from the pool with the ad button of another dock removed.
+    if (m_SimDock->Status() == DockStatus::CLEARING_DEBRIS && generic != nullptr)
+    {
+        if (DockUIRules::AdButtonRemoved(m_SimDock->DebrisClearSpeedupUsed(),
+                                         generic->AdsTimeReductionMaxUsage))
+            m_ClearDebrisProgress->DisableAdsButton();
+        else
+            m_ClearDebrisProgress->EnableAdsButton();
+    }
     m_Refresh = StartCoroutine(UpdateUI());
 }
 
