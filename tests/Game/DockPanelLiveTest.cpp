@@ -267,6 +267,15 @@ TEST_F(DockPanelLiveTest, TheFirstDockIsBuiltFreeShownAtEachChangesPaceAndOpensT
     EXPECT_NE(counter.Text(), "unchanged");
 }
 
+// The picture of the first town as a new player sees it: the first dock's free build, the farm's
+// idle workers with their send button, the stable's panel.
+TEST_F(DockPanelLiveTest, Screenshot)
+{
+    StartTown();
+    Frames(30, FRAME);
+    Draw("dock-overlay-first-town");
+}
+
 // The first dock works; the second clears its debris, half a minute to go.
 class DockPanelClearingTest : public DockPanelLiveTest
 {

@@ -280,6 +280,24 @@ TEST_F(SceneWidgetsTest, HintRunsTheOneShotClipThenLoops)
     EXPECT_FALSE(button->m_Animation->GetGameObject().ActiveSelf());
 }
 
+// A panel hides its send button when it is set up and shows it with its hint later: the button,
+// not only its hint, is seen again; and without the hint it is seen as well.
+TEST_F(SceneWidgetsTest, AButtonHiddenThenShownIsSeenWithOrWithoutItsHint)
+{
+    ButtonUI* button =
+        SceneWidgetBuilders::BuildButton("Send", Panel(), At(0, 0, 100, 100), SceneWidgetBuilders::ART_BUTTON,
+                                         SceneWidgetBuilders::ART_WORKERS);
+    button->Show(false);
+    button->Show(true);
+    button->ShowHint(true);
+    Frame();
+    EXPECT_TRUE(button->Btn->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(button->m_Animation->GetGameObject().ActiveInHierarchy());
+    button->ShowHint(false);
+    EXPECT_TRUE(button->Btn->GetGameObject().ActiveInHierarchy()) << "the hint's end leaves the button";
+    EXPECT_FALSE(button->m_Animation->GetGameObject().ActiveSelf());
+}
+
 TEST_F(SceneWidgetsTest, AdBadgeFadesInAndOutSquared)
 {
     BoostedFarmStableUI* badge = SceneWidgetBuilders::BuildBoostedBadge("Badge", Panel(), At(0, 0, 200, 60));

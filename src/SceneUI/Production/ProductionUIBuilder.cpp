@@ -44,7 +44,9 @@ Engine::GameObject* ProductionUIBuilder::Build(Engine::Transform* parent, Engine
         return GuiLayout::Centered({x, y}, {w, h});
     };
 
-    panel->m_CargoInfo = Builders::BuildCargoInfo("Cargo", at, centred(-40.0f, 120.0f, 240.0f, 70.0f));
+    // The send button stands where the farm's workers wait (placed when the town is shown), above
+    // the upgrade button: the counter and the badge keep to its left.
+    panel->m_CargoInfo = Builders::BuildCargoInfo("Cargo", at, centred(-170.0f, 120.0f, 240.0f, 70.0f));
     panel->m_Upgrade = Builders::BuildUpgrade("Upgrade", at, centred(-40.0f, 20.0f, 320.0f, 96.0f),
                                               LEVEL_CAPTION_ID, MAXED_TEXT_ID);
     panel->m_Captain = Builders::BuildCaptain("Captain", at, centred(-250.0f, 20.0f, 96.0f, 96.0f));
@@ -55,7 +57,7 @@ Engine::GameObject* ProductionUIBuilder::Build(Engine::Transform* parent, Engine
     panel->m_AutomatedInfo =
         Builders::BuildAutomatedInfo("Captain Bubble", at, centred(-250.0f, 130.0f, 120.0f, 120.0f));
     panel->m_AdBoostIndicator =
-        Builders::BuildBoostedBadge("Ad Boost", at, centred(-40.0f, 180.0f, 260.0f, 56.0f));
+        Builders::BuildBoostedBadge("Ad Boost", at, centred(-170.0f, 185.0f, 240.0f, 56.0f));
     panel->m_LowProductionWarning = BuildWarning(at, {-40.0f, -80.0f}, panel->m_LowProductionText);
     return &root->GetGameObject();
 }
