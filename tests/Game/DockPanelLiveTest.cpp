@@ -26,6 +26,7 @@
 #include "Simulation/SimUtils.h"
 #include "Simulation/Units/SimDock.h"
 #include "UI/GuiGame/Ads/GuiButtonAds.h"
+#include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Hud/GuiScreenScrollNotification.h"
 #include "UI/GuiGame/Ships/GuiUnlockDockScreenNew.h"
@@ -265,6 +266,16 @@ TEST_F(DockPanelLiveTest, TheFirstDockIsBuiltFreeShownAtEachChangesPaceAndOpensT
     first.AddCargo(LargeNumber(7));
     Frames(30, FRAME);
     EXPECT_NE(counter.Text(), "unchanged");
+
+    // Cargo on the quay and the ship waiting for the workers: the send button is seen, with its
+    // hint.
+    for (int32_t i = 0; i < 1800 && !first.ShipIsReadyForManualLoad(); ++i)
+        Frame(FRAME);
+    ASSERT_TRUE(first.ShipIsReadyForManualLoad());
+    Frames(4, FRAME);
+    EXPECT_TRUE(panel->m_SendButton->Btn->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(panel->m_SendButton->IsHintVisible);
+    EXPECT_TRUE(panel->m_BoostButton->Btn->GetGameObject().ActiveInHierarchy());
 }
 
 // The picture of the first town as a new player sees it: the first dock's free build, the farm's
