@@ -10,6 +10,7 @@
 #include "Port/Port.h"
 #include "Port/Town.h"
 #include "SceneUI/Dock/DockUI.h"
+#include "SceneUI/Production/ProductionUI.h"
 #include "SceneUI/Widgets/SceneButtons.h"
 #include "SceneUI/Widgets/SceneCargo.h"
 #include "Shared/LocalizedText.h"
@@ -36,11 +37,14 @@
 #include "User/UserWorld.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Screen.h"
+#include "engine/Gui/Canvas.h"
 #include "engine/Gui/CanvasGroup.h"
+#include "engine/Gui/Image.h"
+#include "engine/Gui/RectTransform.h"
+#include "engine/Render/Camera.h"
 #include "engine/Render/RenderDevice.h"
+#include "support/Screenshots.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -82,25 +86,19 @@ protected:
         m_Device.reset();
     }
 
-    // Draws the frame as the window shows it into <build>/screens/name.png, and into the folder
-    // MARIGOLD_WRITE_SCREENS names when it is set.
-    void Draw(const std::string& name)
+    // Draws the frame as the window shows it into <build>/screens/name.png (and the folder
+    // MARIGOLD_WRITE_SCREENS names); the pixels.
+    Engine::PixelImage Draw(const std::string& name)
     {
         if (!m_Device)
         {
             std::string error;
             m_Device = Engine::RenderDevice::CreateHeadless(540, 960, error);
-            ASSERT_TRUE(m_Device) << error;
+            EXPECT_TRUE(m_Device) << error;
+            if (!m_Device)
+                return {};
         }
-        const std::filesystem::path folder = std::filesystem::path(MARIGOLD_BINARY_DIR) / "screens";
-        std::filesystem::create_directories(folder);
-        std::string error;
-        EXPECT_TRUE(m_Device->SaveScreenshot(folder / (name + ".png"), error)) << error;
-        if (const char* docs = std::getenv("MARIGOLD_WRITE_SCREENS"); docs != nullptr && *docs != '\0')
-        {
-            EXPECT_TRUE(m_Device->SaveScreenshot(std::filesystem::path(docs) / (name + ".png"), error))
-                << error;
-        }
+        return TestSupport::DrawAndSave(*m_Device, name);
     }
 
     static const Ostrel::Shared::SettingsID& FirstTown()
@@ -284,7 +282,26 @@ TEST_F(DockPanelLiveTest, Screenshot)
 {
     StartTown();
     Frames(30, FRAME);
-    Draw("dock-overlay-first-town");
+    const Engine::PixelImage image = Draw("dock-overlay-first-town");
+
+    // The farm's counter shows the town's good, not a blank picture.
+    ProductionUI* farm = nullptr;
+    for (PortPanel* part : m_Port->GetGameObject().GetComponentsInChildren<PortPanel>(true))
+        farm = farm != nullptr ? farm : dynamic_cast<ProductionUI*>(part);
+    ASSERT_NE(farm, nullptr);
+    auto* icon =
+        farm->CargoInfoUI()->m_CommodityImages.front()->GetGameObject().GetComponent<Engine::RectTransform>();
+    const Engine::Camera* camera = farm->GetGameObject().GetComponent<Engine::Canvas>()->EventCamera();
+    ASSERT_NE(camera, nullptr);
+    const auto corners = icon->WorldCorners();
+    const Engine::Vector3 low = camera->WorldToScreenPoint(corners[0]);
+    const Engine::Vector3 high = camera->WorldToScreenPoint(corners[2]);
+    const int32_t x0 = int32_t(low.x) + 2, x1 = int32_t(high.x) - 2;
+    const int32_t y0 = image.height - int32_t(high.y) + 2, y1 = image.height - int32_t(low.y) - 2;
+    ASSERT_LT(x0, x1);
+    ASSERT_LT(y0, y1);
+    const int32_t white = TestSupport::CountNear(image, x0, y0, x1, y1, 0xffffff, 4);
+    EXPECT_LT(white, (x1 - x0) * (y1 - y0) / 5) << "the counter's picture is blank";
 }
 
 // The first dock works; the second clears its debris, half a minute to go.
