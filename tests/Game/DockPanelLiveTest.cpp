@@ -10,6 +10,7 @@
 #include "Port/Port.h"
 #include "Port/Town.h"
 #include "SceneUI/Dock/DockUI.h"
+#include "SceneUI/Flyovers/FlyoverManagerUI.h"
 #include "SceneUI/Production/ProductionUI.h"
 #include "SceneUI/Widgets/SceneButtons.h"
 #include "SceneUI/Widgets/SceneCargo.h"
@@ -26,6 +27,7 @@
 #include "Simulation/Settings/PortSettings.h"
 #include "Simulation/SimUtils.h"
 #include "Simulation/Units/SimDock.h"
+#include "Simulation/Units/SimProduction.h"
 #include "UI/GuiGame/Ads/GuiButtonAds.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiGameMain.h"
@@ -302,6 +304,28 @@ TEST_F(DockPanelLiveTest, Screenshot)
     ASSERT_LT(y0, y1);
     const int32_t white = TestSupport::CountNear(image, x0, y0, x1, y1, 0xffffff, 4);
     EXPECT_LT(white, (x1 - x0) * (y1 - y0) / 5) << "the counter's picture is blank";
+}
+
+// A boost tap on the working farm flies its cargo from the farm to its pile, once.
+TEST_F(DockPanelLiveTest, AFarmBoostTapFliesItsCargoOnce)
+{
+    StartTown();
+    ProductionUI* farm = nullptr;
+    for (PortPanel* part : m_Port->GetGameObject().GetComponentsInChildren<PortPanel>(true))
+        farm = farm != nullptr ? farm : dynamic_cast<ProductionUI*>(part);
+    ASSERT_NE(farm, nullptr);
+    farm->GoWorkers();
+    Frames(30, FRAME);
+    ASSERT_FALSE(farm->SimProduction()->CanBeManuallyActivated());
+    SceneUI::FlyoverManagerUI* flyovers = SceneUI::FlyoverManagerUI::Instance();
+    ASSERT_NE(flyovers, nullptr);
+    const size_t waiting = flyovers->PoolSize(SceneUI::FlyoverUIType::BOOSTED_CARGO);
+    ASSERT_GT(waiting, size_t(0));
+    farm->OnBoost();
+    Frame(FRAME);
+    EXPECT_EQ(flyovers->PoolSize(SceneUI::FlyoverUIType::BOOSTED_CARGO), waiting - 1);
+    Frame(FRAME);
+    EXPECT_EQ(flyovers->PoolSize(SceneUI::FlyoverUIType::BOOSTED_CARGO), waiting - 1) << "once per tap";
 }
 
 // The first dock works; the second clears its debris, half a minute to go.
