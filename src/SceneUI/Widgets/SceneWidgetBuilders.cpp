@@ -142,7 +142,7 @@ ButtonUI* SceneWidgetBuilders::BuildButton(std::string name, Engine::Transform& 
     // The hint is a halo of its own behind the button that pulses while the hint shows; hiding
     // the hint hides the halo, never the button.
     Engine::RectTransform* hint = Rect("Hint", T(rect), GuiLayout::Fill(-10.0f, -10.0f, -10.0f, -10.0f));
-    GuiWidgets::AddImage(*hint, art, HINT_HALO);
+    GuiWidgets::AddImage(*hint, art, HINT_HALO)->SetRaycastTarget(false);
     widget->m_Animation = AddHintAnimation(hint->GetGameObject());
     hint->GetGameObject().SetActive(false);
     Engine::RectTransform* body = Rect("Body", T(rect), GuiLayout::Fill());
