@@ -1,5 +1,6 @@
 #include "UI/Units/UnitScreenFixture.h"
 
+#include "Port/Units/ProductionVisual.h"
 #include "SceneUI/Production/LowProductionRules.h"
 #include "SceneUI/Production/ProductionUI.h"
 #include "SceneUI/Production/ProductionUIBuilder.h"
@@ -9,6 +10,7 @@
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/Units/GuiUpgradeScreenProduction.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -29,14 +31,16 @@ protected:
         UnitScreenFixture::TearDown();
     }
 
-    void Start(int32_t activeDocks = 0)
+    void Start(int32_t activeDocks = 0, Ostrel::Game::ProductionVisual* visual = nullptr)
     {
         m_Data.Port.InitDocks(first().DockCount(), nullptr);
         for (int32_t i = 0; i < activeDocks; ++i)
             m_Data.Port.m_Docks[size_t(i)]->Status = DockStatus::ACTIVE;
         SimPort& port = StartTown();
         Panel = Ostrel::Game::ProductionUIBuilder::Build(nullptr, {0.0f, 0.0f})->GetComponent<ProductionUI>();
-        Panel->Bind({.SimPort = &port});
+        if (visual != nullptr)
+            visual->SimUnit = &port.Production();
+        Panel->Bind({.SimPort = &port, .Production = visual});
         Panel->GameInit();
         Panel->OnActivate();
     }
@@ -143,6 +147,7 @@ TEST_F(ProductionUITest, TheUpgradeButtonOpensTheFarmsUpgradeScreen)
     EXPECT_NE(dynamic_cast<Ostrel::Game::GuiUpgradeScreenProduction*>(m_Main->Top()), nullptr);
 }
 
+// Without a farm visual the counter reads the stored cargo itself.
 TEST_F(ProductionUITest, TheCounterShowsTheFarmsCargoAsItChanges)
 {
     Start();
@@ -150,6 +155,39 @@ TEST_F(ProductionUITest, TheCounterShowsTheFarmsCargoAsItChanges)
     Frame();
     Panel->UpdateCargo(0.0f);
     EXPECT_EQ(Panel->m_CargoInfo->ActualNumber, LargeNumber(42));
+}
+
+TEST_F(ProductionUITest, TheCounterCountsTheCargoTheFarmShowsWhileItGlidesNotTheStoredCargo)
+{
+    auto* visual = Engine::GameObject::Create("Farm")->AddComponent<Ostrel::Game::ProductionVisual>();
+    Start(0, visual);
+    visual->GameUpdate(0.0f, 0.0f);
+    Panel->UpdateCargo(0.0f);
+    ASSERT_EQ(Panel->m_CargoInfo->ActualNumber, LargeNumber(0));
+
+    m_Port->Production().SetStoredCargo(LargeNumber(300));
+    visual->GameUpdate(0.1f, 0.1f);
+    Panel->UpdateCargo(0.1f);
+    EXPECT_EQ(Panel->m_CargoInfo->ActualNumber, visual->ShadowCargo);
+    EXPECT_GT(Panel->m_CargoInfo->ActualNumber, LargeNumber(0));
+    EXPECT_LT(Panel->m_CargoInfo->ActualNumber, LargeNumber(300)) << "a third of the way after 0.1 s";
+
+    visual->GameUpdate(0.25f, 0.25f);
+    Panel->UpdateCargo(0.25f);
+    EXPECT_EQ(Panel->m_CargoInfo->ActualNumber, LargeNumber(300)) << "there after 0.3 s";
+}
+
+TEST_F(ProductionUITest, TheSendButtonStandsAtTheFarmsSendButtonPlace)
+{
+    Engine::GameObject* farm = Engine::GameObject::Create("Farm");
+    farm->GetTransform().SetPosition({320.0f, -140.0f, 0.0f});
+    auto* visual = farm->AddComponent<Ostrel::Game::ProductionVisual>();
+    Start(0, visual);
+    const Engine::Vector3 place = visual->SendButtonPos();
+    const Engine::Vector3 shown = Panel->m_GoWorkers->GetPos();
+    EXPECT_FLOAT_EQ(shown.x, place.x);
+    EXPECT_FLOAT_EQ(shown.y, place.y);
+    EXPECT_EQ(Panel->SendButtonTransform(), &Panel->m_GoWorkers->Transform());
 }
 
 } // namespace

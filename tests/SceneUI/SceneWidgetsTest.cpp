@@ -6,8 +6,10 @@
 #include "Simulation/Services/Equipment.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
+#include "UI/GuiGame/Ads/GuiButtonAds.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "engine/Anim/Animation.h"
+#include "engine/Core/Transform.h"
 #include "engine/Gui/CanvasGroup.h"
 #include "engine/Gui/Slider.h"
 
@@ -61,6 +63,23 @@ TEST_F(SceneWidgetsTest, CountdownHidesBelowOneSecondAndWritesOncePerSecond)
     EXPECT_TRUE(rebuild->GetGameObject().ActiveSelf());
     rebuild->SetTime(0.4f);
     EXPECT_FALSE(rebuild->GetGameObject().ActiveSelf()); // the whole group hides
+}
+
+TEST_F(SceneWidgetsTest, ARemovedAdButtonGivesItsPlaceToTheMainButtonAndComesBackWithIt)
+{
+    BuildProgressUI* clearing =
+        SceneWidgetBuilders::BuildProgress("Clear", Panel(), At(0, 0, 300, 100), false, true, true);
+    ASSERT_NE(clearing->AdsButton, nullptr);
+    ASSERT_NE(clearing->ButtonPos, nullptr);
+    const Engine::Vector3 home = clearing->Btn->GetTransform().Position();
+    clearing->DisableAdsButton();
+    EXPECT_FALSE(clearing->AdsButton->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(clearing->Btn->GetTransform().Position().x, clearing->ButtonPos->Position().x);
+    clearing->DisableAdsButton();
+    clearing->EnableAdsButton();
+    EXPECT_TRUE(clearing->AdsButton->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(clearing->Btn->GetTransform().Position().x, home.x);
+    EXPECT_FLOAT_EQ(clearing->Btn->GetTransform().Position().y, home.y);
 }
 
 TEST_F(SceneWidgetsTest, ZeroPriceShowsOnlyTheFreeLabel)
@@ -258,6 +277,24 @@ TEST_F(SceneWidgetsTest, HintRunsTheOneShotClipThenLoops)
     EXPECT_TRUE(button->m_Animation->IsPlaying("Hint_Loop"));
     button->Show(false);
     EXPECT_FALSE(button->IsHintVisible);
+    EXPECT_FALSE(button->m_Animation->GetGameObject().ActiveSelf());
+}
+
+// A panel hides its send button when it is set up and shows it with its hint later: the button,
+// not only its hint, is seen again; and without the hint it is seen as well.
+TEST_F(SceneWidgetsTest, AButtonHiddenThenShownIsSeenWithOrWithoutItsHint)
+{
+    ButtonUI* button =
+        SceneWidgetBuilders::BuildButton("Send", Panel(), At(0, 0, 100, 100), SceneWidgetBuilders::ART_BUTTON,
+                                         SceneWidgetBuilders::ART_WORKERS);
+    button->Show(false);
+    button->Show(true);
+    button->ShowHint(true);
+    Frame();
+    EXPECT_TRUE(button->Btn->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(button->m_Animation->GetGameObject().ActiveInHierarchy());
+    button->ShowHint(false);
+    EXPECT_TRUE(button->Btn->GetGameObject().ActiveInHierarchy()) << "the hint's end leaves the button";
     EXPECT_FALSE(button->m_Animation->GetGameObject().ActiveSelf());
 }
 

@@ -12,6 +12,7 @@
 #include "UI/GuiGame/Units/GuiUpgradeScreenStable.h"
 #include "UI/GuiGame/Widgets/GuiWidgets.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
 #include "engine/Gui/CanvasGroup.h"
 #include "engine/Gui/RectTransform.h"
 
@@ -296,6 +297,19 @@ TEST_F(StableUITest, LoadingAndUnloadingWaggonsSendCargoIconsAndMovingOnesDoNot)
     RunFor(0.5);
     EXPECT_GE(flyovers->ActiveCount(), loaded + 3) << "about one every 0.15 s while unloading";
     flyovers->GameDone();
+}
+
+TEST_F(StableUITest, TheSendButtonStandsAtTheStablesSendButtonPlaceEachTimeTheTownIsShown)
+{
+    Start();
+    Engine::GameObject* place = Engine::GameObject::Create("Send Place");
+    place->GetTransform().SetPosition({140.0f, -60.0f, 0.0f});
+    Visual->SendButtonPos = &place->GetTransform();
+    Panel->OnDeactivate();
+    Panel->OnActivate();
+    EXPECT_FLOAT_EQ(Panel->m_SendButton->GetPos().x, 140.0f);
+    EXPECT_FLOAT_EQ(Panel->m_SendButton->GetPos().y, -60.0f);
+    EXPECT_EQ(Panel->SendButtonTransform(), &Panel->m_SendButton->Transform());
 }
 
 } // namespace

@@ -215,9 +215,15 @@ void DockUI::Activate()
         m_DockCargoInfo->InitImage(generic->CurrencyImage(m_SimDock->ProducedCurrency()));
     m_ClearDebrisButton->SetCost(m_SimDock->DebrisClearPrice());
     m_BuildButton->SetCost(m_SimDock->DockBuildPrice());
-    if (m_SimDock->Status() == DockStatus::CLEARING_DEBRIS && generic != nullptr &&
-        DockUIRules::AdButtonRemoved(m_SimDock->DebrisClearSpeedupUsed(), generic->AdsTimeReductionMaxUsage))
-        m_ClearDebrisProgress->DisableAdsButton();
+    // The instance may come from the pool with the ad button of another dock removed.
+    if (m_SimDock->Status() == DockStatus::CLEARING_DEBRIS && generic != nullptr)
+    {
+        if (DockUIRules::AdButtonRemoved(m_SimDock->DebrisClearSpeedupUsed(),
+                                         generic->AdsTimeReductionMaxUsage))
+            m_ClearDebrisProgress->DisableAdsButton();
+        else
+            m_ClearDebrisProgress->EnableAdsButton();
+    }
     m_Refresh = StartCoroutine(UpdateUI());
 }
 
@@ -307,11 +313,9 @@ Engine::Routine DockUI::ChangeDockStatus(DockStatus newStatus)
 
 void DockUI::GameUpdate(float deltaTime)
 {
-    const bool wasVisible = m_CanvasIsVisible;
     DockPanel::GameUpdate(deltaTime);
     if (m_Canvas != nullptr && m_Canvas->Enabled() != m_CanvasIsVisible)
         m_Canvas->SetEnabled(m_CanvasIsVisible);
-    (void)wasVisible;
     if (m_SimDock->IsActive())
         CargoDisplay();
     if (m_DockStatus != m_SimDock->Status() && !m_PendingChange)
@@ -359,7 +363,7 @@ void DockUI::CargoDisplay()
     const bool isEmpty = quay.IsZeroAsString();
     if (m_UserFrom085OrLater)
     {
-        if (!(quay == m_DockCargoInfo->ActualNumber) || !m_DockCargoInfo->IsProductionPerSec())
+        if (!(quay == m_DockCargoInfo->ActualNumber) || m_DockCargoInfo->IsProductionPerSec())
             m_DockCargoInfo->SetNumber(quay);
         return;
     }

@@ -28,6 +28,10 @@ public:
     // The level caption of the upgrade button and its maxed text.
     static constexpr int32_t LEVEL_CAPTION_ID = 20208500;
     static constexpr int32_t MAXED_TEXT_ID = 20202003;
+    // The low-production warning's width, plate and sign.
+    static constexpr float WARNING_WIDTH = 400.0f;
+    static constexpr const char* ART_WARNING_PLATE = "Art/Gui/Button_Red";
+    static constexpr const char* ART_WARNING_SIGN = "Art/Hud/LowProduction";
 
     // The panel centred at position (world units) under parent.
     static Engine::GameObject* Build(Engine::Transform* parent, Engine::Vector2 position);

@@ -2,7 +2,7 @@
 
 #include "Port/BaseVisual.h"
 #include "SceneUI/Production/LowProductionRules.h"
-#include "SceneUI/Production/ProductionUI.h"
+#include "SceneUI/Production/UnitPanel.h"
 #include "SceneUI/Widgets/SceneBubbles.h"
 #include "SceneUI/Widgets/SceneButtons.h"
 #include "Shared/CachedDateTime.h"

@@ -4,8 +4,8 @@
 #include "Port/Units/StableVisual.h"
 #include "SceneUI/Flyovers/FlyoverManagerUI.h"
 #include "SceneUI/Production/LowProductionRules.h"
+#include "SceneUI/Production/ProductionUI.h"
 #include "SceneUI/Production/UnitPanelParts.h"
-#include "SceneUI/Production/UnitVisuals.h"
 #include "SceneUI/Stable/StableRules.h"
 #include "SceneUI/Widgets/SceneBubbles.h"
 #include "SceneUI/Widgets/SceneButtons.h"
@@ -70,41 +70,26 @@ float Fraction(const LargeNumber& part, const LargeNumber& whole)
 
 } // namespace
 
-StableUI::StableUI() : PortPanel(Kind::Stable)
+StableUI::StableUI() : UnitPanel(Kind::Stable)
 {
     m_CargoIndicators.reserve(StableRules::WAGGON_WIDGET_CAPACITY);
     m_BoostButtons.reserve(StableRules::WAGGON_WIDGET_CAPACITY);
 }
 
 StableUI::StableUI(const StableUI& other)
-    : PortPanel(other), m_AdBoostIndicator(other.m_AdBoostIndicator), m_Captain(other.m_Captain),
-      m_Upgrade(other.m_Upgrade), m_SendButton(other.m_SendButton), m_CargoProgress(other.m_CargoProgress),
-      m_BoostButton(other.m_BoostButton), m_IndividualBoostButton(other.m_IndividualBoostButton),
-      m_AutomatedInfo(other.m_AutomatedInfo), m_LowProductionWarning(other.m_LowProductionWarning),
-      m_LowProductionText(other.m_LowProductionText)
+    : UnitPanel(other), m_SendButton(other.m_SendButton), m_CargoProgress(other.m_CargoProgress),
+      m_IndividualBoostButton(other.m_IndividualBoostButton)
 {
     m_CargoIndicators.reserve(StableRules::WAGGON_WIDGET_CAPACITY);
     m_BoostButtons.reserve(StableRules::WAGGON_WIDGET_CAPACITY);
 }
 
-StableUI::~StableUI()
-{
-    if (m_LanguageHandle != 0)
-        Shared::TextDatabase::RemoveLanguageChanged(m_LanguageHandle);
-}
-
 void StableUI::OnCloned(const Engine::CloneMap& map)
 {
-    m_AdBoostIndicator = map.Map(m_AdBoostIndicator);
-    m_Captain = map.Map(m_Captain);
-    m_Upgrade = map.Map(m_Upgrade);
+    UnitPanel::OnCloned(map);
     m_SendButton = map.Map(m_SendButton);
     m_CargoProgress = map.Map(m_CargoProgress);
-    m_BoostButton = map.Map(m_BoostButton);
     m_IndividualBoostButton = map.Map(m_IndividualBoostButton);
-    m_AutomatedInfo = map.Map(m_AutomatedInfo);
-    m_LowProductionWarning = map.Map(m_LowProductionWarning);
-    m_LowProductionText = map.Map(m_LowProductionText);
 }
 
 void StableUI::SetUpgradeOpener(UpgradeOpener opener)
@@ -117,14 +102,20 @@ void StableUI::SetTimeScaleSource(TimeScaleSource source)
     s_TimeScale = std::move(source);
 }
 
-void StableUI::SetHelp(std::unique_ptr<LowProductionHelp> help)
-{
-    m_Help = help ? std::move(help) : std::make_unique<LowProductionHelp>();
-}
-
 ::SimStable* StableUI::SimStable() const
 {
     return Bound().SimPort != nullptr ? &Bound().SimPort->Stable() : nullptr;
+}
+
+const ICaptain* StableUI::UnitCaptain() const
+{
+    const ::SimStable* stable = SimStable();
+    return stable != nullptr ? stable->Captain() : nullptr;
+}
+
+BaseVisual* StableUI::UnitBaseVisual() const
+{
+    return Bound().Stable;
 }
 
 Engine::Transform* StableUI::SendButtonTransform() const
@@ -132,70 +123,31 @@ Engine::Transform* StableUI::SendButtonTransform() const
     return m_SendButton != nullptr ? &m_SendButton->Transform() : nullptr;
 }
 
-Engine::Transform* StableUI::BoostButtonTransform() const
-{
-    return m_BoostButton != nullptr ? &m_BoostButton->Transform() : nullptr;
-}
-
-Engine::Transform* StableUI::UpgradeButtonTransform() const
-{
-    return m_Upgrade != nullptr ? &m_Upgrade->Transform() : nullptr;
-}
-
-bool StableUI::WarningShown() const
-{
-    return m_LowProductionWarning != nullptr && m_LowProductionWarning->ActiveSelf();
-}
-
 // ---- lifecycle -------------------------------------------------------------------------------
 
 void StableUI::GameInit()
 {
     ::SimStable* stable = SimStable();
-    const BaseVisual* visual = UnitVisuals::AsBase(Bound().Stable);
-    m_Captain->Init();
-    m_Upgrade->Init(visual != nullptr ? visual->NameID : 0, GameServices::Unlocks().StableUpgradeUnlocked());
-    if (m_UpgradeHandle == 0)
-        m_UpgradeHandle = m_Upgrade->AddListener(std::function<void()>([this] { OnUpgradeClicked(); }));
+    InitParts(
+        GameServices::Unlocks().StableUpgradeUnlocked(), [this] { OnUpgradeClicked(); },
+        [this] { OnBoost(); }, stable != nullptr ? stable->AdsLowProductionBooster() : nullptr);
     if (m_SendHandle == 0)
         m_SendHandle = m_SendButton->AddListener(std::function<void()>([this] { OnSendButtonClicked(); }));
-    if (m_BoostHandle == 0)
-        m_BoostHandle = m_BoostButton->AddListener(std::function<void()>([this] { OnBoost(); }));
     m_SendButton->Show(false);
     m_SendButton->InitImage(SecondarySprite(Bound().Port));
-    m_BoostButton->Show(false);
     m_CargoProgress->Enable(false);
     // The template itself is never seen; its copies follow the waggons.
     ::SceneUI::SetActive(&m_CargoProgress->GetGameObject(), false);
     ::SceneUI::SetActive(m_LowProductionWarning, false);
     m_IndividualBoostButton->Show(false);
-    const Booster* booster = stable != nullptr ? stable->AdsLowProductionBooster() : nullptr;
-    if (m_AdBoostIndicator != nullptr && booster != nullptr)
-        m_AdBoostIndicator->SetText(booster->ValueText());
-    m_RecommendedLevel = -1;
-    m_LevelLow = m_IsActiveAdBooster = false;
-    if (m_LanguageHandle == 0)
-        m_LanguageHandle = Shared::TextDatabase::AddLanguageChanged(
-            [this]
-            {
-                if (m_LowProductionText != nullptr)
-                    m_LowProductionText->SetText(LowProductionRules::WarningText(m_RecommendedLevel));
-            });
 }
 
 void StableUI::GameDeinit()
 {
-    if (m_LanguageHandle != 0)
-        Shared::TextDatabase::RemoveLanguageChanged(m_LanguageHandle);
-    m_LanguageHandle = 0;
-    if (m_UpgradeHandle != 0)
-        m_Upgrade->RemoveListener(m_UpgradeHandle);
+    DeinitParts();
     if (m_SendHandle != 0)
         m_SendButton->RemoveListener(m_SendHandle);
-    if (m_BoostHandle != 0)
-        m_BoostButton->RemoveListener(m_BoostHandle);
-    m_UpgradeHandle = m_SendHandle = m_BoostHandle = 0;
-    m_Upgrade->DeInit();
+    m_SendHandle = 0;
     for (::SceneUI::CargoProgressUI* bar : m_CargoIndicators)
     {
         bar->Enable(false);
@@ -218,39 +170,11 @@ void StableUI::OnActivate()
     if (Bound().Stable != nullptr && Bound().Stable->SendButtonPos != nullptr)
         m_SendButton->SetPos(Bound().Stable->SendButtonPos->Position());
     m_IconPasses = 0;
-    StartCoroutine(RefreshRoutine());
+    StartRoutines(StableRules::CHECK_INTERVAL);
     StartCoroutine(CargoIconRoutine());
-    StartCoroutine(CheckRoutine());
-}
-
-void StableUI::OnDeactivate()
-{
-    StopAllCoroutines();
-    m_AutomatedInfoRoutine = {};
-    m_AutomatedInfoPending = false;
 }
 
 // ---- routines --------------------------------------------------------------------------------
-
-Engine::Routine StableUI::CheckRoutine()
-{
-    co_yield Shared::WaitFor::Seconds(LowProductionRules::CHECK_DELAY);
-    while (true)
-    {
-        CheckLowProduction();
-        co_yield Shared::WaitFor::Seconds(StableRules::CHECK_INTERVAL);
-    }
-}
-
-Engine::Routine StableUI::RefreshRoutine()
-{
-    Refresh(true);
-    while (true)
-    {
-        co_yield Shared::WaitFor::Seconds(StableRules::REFRESH_INTERVAL);
-        Refresh(false);
-    }
-}
 
 float StableUI::IconInterval() const
 {
@@ -282,16 +206,6 @@ Engine::Routine StableUI::CargoIconRoutine()
     }
 }
 
-Engine::Routine StableUI::AutomatedInfoRoutine()
-{
-    while (UnitPanelParts::AnyScreenOpen())
-        co_yield Shared::WaitFor::EndOfFrame();
-    ::SimStable* stable = SimStable();
-    if (stable != nullptr && stable->Captain() != nullptr && m_AutomatedInfo != nullptr)
-        m_AutomatedInfo->Show(::SceneUI::CaptainUI::PortraitOf(*stable->Captain()).CaptainSprite);
-    m_AutomatedInfoPending = false;
-}
-
 // ---- passes ----------------------------------------------------------------------------------
 
 void StableUI::CheckLowProduction()
@@ -303,8 +217,7 @@ void StableUI::CheckLowProduction()
     if (StableVisual* visual = Bound().Stable)
     {
         const auto [level, low] = visual->RecommendedLevel(reference);
-        m_RecommendedLevel = level;
-        m_LevelLow = low;
+        SetRecommendation(level, low);
     }
     else
     {
@@ -314,31 +227,8 @@ void StableUI::CheckLowProduction()
             stable->Level(), stable->MaxLevel(), stable->SimData().CurrentLevelData->ValuePerSec, reference,
             [&setup, docks](int32_t level)
             { return SimUtils::ComputeStableSimData(setup, level, docks).ValuePerSec; });
-        m_RecommendedLevel = recommendation.Level;
-        m_LevelLow = recommendation.Low;
+        SetRecommendation(recommendation.Level, recommendation.Low);
     }
-    if (m_LowProductionText != nullptr)
-        m_LowProductionText->SetText(LowProductionRules::WarningText(m_RecommendedLevel));
-}
-
-void StableUI::RefreshCaptain(bool firstPass)
-{
-    ::SimStable* stable = SimStable();
-    const ICaptain* captain = stable != nullptr ? stable->Captain() : nullptr;
-    if (m_Captain->Captain == captain)
-        return;
-    if (!firstPass)
-    {
-        if (m_AutomatedInfoPending)
-            StopCoroutine(m_AutomatedInfoRoutine);
-        m_AutomatedInfoPending = false;
-        if (m_Captain->Captain == nullptr)
-        {
-            m_AutomatedInfoPending = true;
-            m_AutomatedInfoRoutine = StartCoroutine(AutomatedInfoRoutine());
-        }
-    }
-    m_Captain->SetCaptain(captain);
 }
 
 bool StableUI::AnyWaggonWaiting() const
@@ -377,27 +267,12 @@ void StableUI::Refresh(bool firstPass)
     if (buttons.Boost != m_BoostButton->IsVisible)
         m_BoostButton->Show(buttons.Boost);
 
-    const int32_t level = stable->Level();
-    if (m_Upgrade->ActualLevel != level)
-        m_Upgrade->SetLevel(level, stable->MaxLevel());
-    m_Upgrade->ShowLevelUpReady(stable->CanUpgrade(), false);
-    const IGuiUnitVisual* visual = UnitVisual();
-    m_Upgrade->ShowNotification(visual != nullptr &&
-                                (visual->BetterCaptainAvailable() || visual->BetterArtifactsAvailable()));
-
-    UnitPanelParts::RefreshLowProduction({.Upgrade = m_Upgrade,
-                                          .Warning = m_LowProductionWarning,
-                                          .AutomatedInfo = m_AutomatedInfo,
-                                          .Help = m_Help.get(),
-                                          .AutomatedInfoPending = m_AutomatedInfoPending,
-                                          .Automated = stable->IsAutomated(),
-                                          .CanUseAds = Bound().SimPort->CanUseAdsLowStable(),
-                                          .Level = level,
-                                          .RecommendedLevel = m_RecommendedLevel,
-                                          .LevelLow = m_LevelLow});
-    m_IsActiveAdBooster =
-        UnitPanelParts::RefreshBadge(m_AdBoostIndicator, Bound().SimPort->AdsStableActiveBoost());
-    UnitPanelParts::RefreshHighlight(*m_Upgrade, level, m_RecommendedLevel, m_LevelLow);
+    RefreshUnit({.Level = stable->Level(),
+                 .MaxLevel = stable->MaxLevel(),
+                 .CanUpgrade = stable->CanUpgrade(),
+                 .Automated = stable->IsAutomated(),
+                 .CanUseAds = Bound().SimPort->CanUseAdsLowStable(),
+                 .AdBoost = Bound().SimPort->AdsStableActiveBoost()});
 }
 
 void StableUI::GameUpdate(float)
@@ -433,8 +308,8 @@ void StableUI::UpdateWaggonWidgets()
         const bool enabled = StableRules::BarEnabled(waggon.CurrentPhase());
         if (enabled != bar.IsEnabled)
             bar.Enable(enabled);
-        if (bar.IsBoosted != m_IsActiveAdBooster)
-            bar.SetBoosted(m_IsActiveAdBooster);
+        if (bar.IsBoosted != IsActiveAdBooster())
+            bar.SetBoosted(IsActiveAdBooster());
         const LargeNumber cargo = waggon.Cargo();
         bar.SetProgress(Fraction(cargo, waggon.MaxCargo()), cargo);
         if (waggon.LoadFailedLastFrame())
@@ -528,16 +403,6 @@ void StableUI::ShowCargoIcons()
 
 // ---- handlers --------------------------------------------------------------------------------
 
-IGuiUnitVisual* StableUI::UnitVisual()
-{
-    BaseVisual* visual = UnitVisuals::AsBase(Bound().Stable);
-    if (auto* described = dynamic_cast<IGuiUnitVisual*>(visual))
-        return described;
-    if (!m_VisualView)
-        m_VisualView = std::make_unique<BaseVisualView>(visual);
-    return m_VisualView.get();
-}
-
 void StableUI::OnUpgradeClicked()
 {
     ::SimStable* stable = SimStable();
@@ -584,7 +449,7 @@ void StableUI::OnLowProductionAds()
 {
     if (Bound().SimPort != nullptr)
         Bound().SimPort->AdsStableBoost();
-    m_Help->ActivateOffer(false);
+    Help().ActivateOffer(false);
 }
 
 } // namespace Ostrel::Game

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Port/PortPanels.h"
-#include "SceneUI/Production/ProductionUI.h"
+#include "SceneUI/Production/UnitPanel.h"
 #include "engine/Core/Routine.h"
 #include "engine/Core/Vector3.h"
 
@@ -14,8 +13,9 @@ class SimStable;
 
 namespace SceneUI
 {
+class ButtonUI;
 class CargoProgressUI;
-}
+} // namespace SceneUI
 
 namespace Ostrel::Game
 {
@@ -29,7 +29,7 @@ namespace Ostrel::Game
 // icons every 0.15 s of real time, faster at a higher world time scale. The per-waggon widgets are
 // made once, when the simulation first reports their waggon, and kept until GameDeinit. Main thread
 // only.
-class StableUI final : public PortPanel
+class StableUI final : public UnitPanel
 {
 public:
     // Opens the stable's upgrade screen; true when it opened. The default opens
@@ -40,46 +40,29 @@ public:
 
     StableUI();
     StableUI(const StableUI& other);
-    ~StableUI() override;
 
-    // The panel's parts (set by its builder; copies follow their instance).
-    ::SceneUI::BoostedFarmStableUI* m_AdBoostIndicator = nullptr;
-    ::SceneUI::CaptainUI* m_Captain = nullptr;
-    ::SceneUI::UpgradeUI* m_Upgrade = nullptr;
+    // The stable's own parts (set by its builder; copies follow their instance).
     ::SceneUI::ButtonUI* m_SendButton = nullptr;
     ::SceneUI::CargoProgressUI* m_CargoProgress = nullptr;
-    ::SceneUI::SimpleButtonUI* m_BoostButton = nullptr;
     ::SceneUI::SimpleButtonUI* m_IndividualBoostButton = nullptr;
-    ::SceneUI::AutomatedInfoUI* m_AutomatedInfo = nullptr;
-    Engine::GameObject* m_LowProductionWarning = nullptr;
-    Shared::LocalizedText* m_LowProductionText = nullptr;
 
     ::SimStable* SimStable() const;
     Engine::Transform* SendButtonTransform() const;
-    Engine::Transform* BoostButtonTransform() const;
-    Engine::Transform* UpgradeButtonTransform() const override;
 
     const std::vector<::SceneUI::CargoProgressUI*>& CargoIndicators() const { return m_CargoIndicators; }
     const std::vector<::SceneUI::SimpleButtonUI*>& BoostButtons() const { return m_BoostButtons; }
-    int32_t RecommendedLevel() const { return m_RecommendedLevel; }
-    bool LevelLow() const { return m_LevelLow; }
-    bool IsActiveAdBooster() const { return m_IsActiveAdBooster; }
-    bool WarningShown() const;
     // How many passes the regular cargo-icon stream has made since the panel was shown.
     int64_t IconPasses() const { return m_IconPasses; }
-    LowProductionHelp& Help() { return *m_Help; }
-    void SetHelp(std::unique_ptr<LowProductionHelp> help);
 
     void GameInit() override;
     void GameDeinit() override;
     void OnActivate() override;
-    void OnDeactivate() override;
     // The waggon widgets, then the floating texts of taps.
     void GameUpdate(float deltaTime) override;
 
-    // One pass of the refresh, of the low-production check and of the cargo icons.
-    void Refresh(bool firstPass);
-    void CheckLowProduction();
+    void Refresh(bool firstPass) override;
+    void CheckLowProduction() override;
+    // One pass of the cargo icons.
     void ShowCargoIcons();
 
     // The handlers of the panel's buttons.
@@ -99,33 +82,20 @@ public:
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
+    const ICaptain* UnitCaptain() const override;
+    BaseVisual* UnitBaseVisual() const override;
 
 private:
-    Engine::Routine RefreshRoutine();
-    Engine::Routine CheckRoutine();
     Engine::Routine CargoIconRoutine();
-    Engine::Routine AutomatedInfoRoutine();
-    IGuiUnitVisual* UnitVisual();
     float IconInterval() const;
-    void RefreshCaptain(bool firstPass);
     void UpdateWaggonWidgets();
     void ShowBoostTexts();
     bool AnyWaggonWaiting() const;
 
     std::vector<::SceneUI::CargoProgressUI*> m_CargoIndicators;
     std::vector<::SceneUI::SimpleButtonUI*> m_BoostButtons;
-    int32_t m_RecommendedLevel = -1;
-    bool m_LevelLow = false;
-    bool m_IsActiveAdBooster = false;
-    bool m_AutomatedInfoPending = false;
     int64_t m_IconPasses = 0;
-    Engine::RoutineHandle m_AutomatedInfoRoutine;
-    std::unique_ptr<LowProductionHelp> m_Help = std::make_unique<LowProductionHelp>();
-    std::unique_ptr<IGuiUnitVisual> m_VisualView;
-    int32_t m_UpgradeHandle = 0;
     int32_t m_SendHandle = 0;
-    int32_t m_BoostHandle = 0;
-    int32_t m_LanguageHandle = 0;
 
     static inline UpgradeOpener s_UpgradeOpener;
     static inline TimeScaleSource s_TimeScale;

@@ -274,7 +274,7 @@ void BuildButtonUI::SetCost(const Currency& price)
 BuildProgressUI::BuildProgressUI(const BuildProgressUI& other)
     : SimpleButtonUI(other), PriceImage(other.PriceImage), PriceLabel(other.PriceLabel),
       ProgressLabel(other.ProgressLabel), Progress(other.Progress), AdsButton(other.AdsButton),
-      ButtonPos(other.ButtonPos), LastProgress(other.LastProgress)
+      ButtonPos(other.ButtonPos), LastProgress(other.LastProgress), m_ButtonHome(other.m_ButtonHome)
 {
 }
 
@@ -323,7 +323,20 @@ void BuildProgressUI::DisableAdsButton()
         return;
     SetActive(&AdsButton->GetGameObject(), false);
     if (Btn != nullptr && ButtonPos != nullptr)
+    {
+        if (!m_ButtonHome)
+            m_ButtonHome = Btn->GetTransform().LocalPosition();
         Btn->GetTransform().SetPosition(ButtonPos->Position());
+    }
+}
+
+void BuildProgressUI::EnableAdsButton()
+{
+    if (AdsButton == nullptr)
+        return;
+    SetActive(&AdsButton->GetGameObject(), true);
+    if (Btn != nullptr && m_ButtonHome)
+        Btn->GetTransform().SetLocalPosition(*m_ButtonHome);
 }
 
 void BuildProgressUI::SetCost(const Currency& cost)

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,12 +166,19 @@ public:
     void AdsRemoveListener(int32_t handle);
     // Removes the ad button; the main button takes its place at ButtonPos.
     void DisableAdsButton();
+    // Brings a removed ad button back and the main button to where it stood beside it (a panel
+    // reused for a dock that still has speed-ups).
+    void EnableAdsButton();
     void SetCost(const Ostrel::Game::Currency& cost);
     void SetProgress(float progress01);
     void SetTime(float seconds);
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
+
+private:
+    // Where the main button stood before the ad button was removed (none until then).
+    std::optional<Engine::Vector3> m_ButtonHome;
 };
 
 // The unit's upgrade button: name, level or maxed, level-up ready, highlight, notification and the

@@ -139,6 +139,12 @@ ButtonUI* SceneWidgetBuilders::BuildButton(std::string name, Engine::Transform& 
 {
     Engine::RectTransform* rect = Rect(std::move(name), parent, layout);
     auto* widget = rect->GetGameObject().AddComponent<ButtonUI>();
+    // The hint is a halo of its own behind the button that pulses while the hint shows; hiding
+    // the hint hides the halo, never the button.
+    Engine::RectTransform* hint = Rect("Hint", T(rect), GuiLayout::Fill(-10.0f, -10.0f, -10.0f, -10.0f));
+    GuiWidgets::AddImage(*hint, art, HINT_HALO)->SetRaycastTarget(false);
+    widget->m_Animation = AddHintAnimation(hint->GetGameObject());
+    hint->GetGameObject().SetActive(false);
     Engine::RectTransform* body = Rect("Body", T(rect), GuiLayout::Fill());
     widget->Btn = AddButtonOn(*body, art);
     if (!icon.empty())
@@ -147,7 +153,6 @@ ButtonUI* SceneWidgetBuilders::BuildButton(std::string name, Engine::Transform& 
         Rect("Commodity", T(body),
              GuiLayout::At({1.0f, 0.0f}, {-4.0f, 4.0f}, {layout.Size.x * 0.4f, layout.Size.y * 0.4f}));
     widget->m_CommodityImages.push_back(GuiWidgets::AddImage(*commodity, {}));
-    widget->m_Animation = AddHintAnimation(body->GetGameObject());
     widget->IsVisible = true;
     return widget;
 }

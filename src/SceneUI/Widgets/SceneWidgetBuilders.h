@@ -50,6 +50,8 @@ public:
     static constexpr const char* ART_NO_CARGO = "Art/SceneUI/NoCargo";
     static constexpr const char* ART_AD = "Art/Ads/AdVideo";
     static constexpr const char* ART_COIN = "Art/Icons/Coin";
+    // The tint of a button's hint halo (its own art, half seen).
+    static constexpr Engine::Color HINT_HALO{1.0f, 1.0f, 1.0f, 0.55f};
 
     // A world-space canvas of a size in world units, with a ray caster and a canvas group.
     static Engine::Canvas* AddWorldCanvas(std::string name, Engine::Transform& parent, Engine::Vector2 size);

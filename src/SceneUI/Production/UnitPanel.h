@@ -1,0 +1,150 @@
+#pragma once
+
+#include "Port/PortPanels.h"
+#include "engine/Core/Routine.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class Booster;
+
+namespace Engine
+{
+class GameObject;
+class Transform;
+} // namespace Engine
+
+namespace Ostrel::Shared
+{
+class LocalizedText;
+}
+
+namespace SceneUI
+{
+class AutomatedInfoUI;
+class BoostedFarmStableUI;
+class CaptainUI;
+class SimpleButtonUI;
+class UpgradeUI;
+} // namespace SceneUI
+
+namespace Ostrel::Game
+{
+
+class BaseVisual;
+class ICaptain;
+class IGuiUnitVisual;
+
+// The parts of the low-production help that come with the tutorial and the ad offer: the one-time
+// hint beside the warning and the rewarded-ad offer of a production booster. Until they are
+// installed these only keep their state, so the panel's rules run the same.
+class LowProductionHelp
+{
+public:
+    virtual ~LowProductionHelp() = default;
+    virtual void ShowHint(bool show) { m_HintVisible = show; }
+    virtual bool HintVisible() const { return m_HintVisible; }
+    virtual void ActivateOffer(bool active) { m_OfferActive = active; }
+    virtual bool OfferActive() const { return m_OfferActive; }
+
+private:
+    bool m_HintVisible = false;
+    bool m_OfferActive = false;
+};
+
+// What the farm's and the stable's panels share: the captain slot with its bubble, the upgrade
+// button with its level, level-up mark, notification and highlight, the boost button, the badge of
+// a running ad booster, the low-production warning with its text, hint and ad offer, and the two
+// routines (the refresh every 0.1 s from the first pass at once, the low-production check after a
+// first second). Each panel adds its own buttons and says what its unit is. Main thread only.
+class UnitPanel : public PortPanel
+{
+public:
+    explicit UnitPanel(Kind kind);
+    UnitPanel(const UnitPanel& other);
+    ~UnitPanel() override;
+
+    // The shared parts (set by the panel's builder; copies follow their instance).
+    ::SceneUI::BoostedFarmStableUI* m_AdBoostIndicator = nullptr;
+    ::SceneUI::CaptainUI* m_Captain = nullptr;
+    ::SceneUI::UpgradeUI* m_Upgrade = nullptr;
+    ::SceneUI::SimpleButtonUI* m_BoostButton = nullptr;
+    ::SceneUI::AutomatedInfoUI* m_AutomatedInfo = nullptr;
+    Engine::GameObject* m_LowProductionWarning = nullptr;
+    Shared::LocalizedText* m_LowProductionText = nullptr;
+
+    Engine::Transform* BoostButtonTransform() const;
+    Engine::Transform* UpgradeButtonTransform() const override;
+
+    int32_t RecommendedLevel() const { return m_RecommendedLevel; }
+    bool LevelLow() const { return m_LevelLow; }
+    bool IsActiveAdBooster() const { return m_IsActiveAdBooster; }
+    bool WarningShown() const;
+    LowProductionHelp& Help() { return *m_Help; }
+    void SetHelp(std::unique_ptr<LowProductionHelp> help);
+
+    // Every routine stops; a pending captain bubble is forgotten.
+    void OnDeactivate() override;
+
+    // One pass of the refresh and of the low-production check (the routines' bodies).
+    virtual void Refresh(bool firstPass) = 0;
+    virtual void CheckLowProduction() = 0;
+
+protected:
+    void OnCloned(const Engine::CloneMap& map) override;
+
+    // The unit's captain (none without) and its visual.
+    virtual const ICaptain* UnitCaptain() const = 0;
+    virtual BaseVisual* UnitBaseVisual() const = 0;
+
+    // The shared part of GameInit: the captain slot, the upgrade button (named after the unit,
+    // shown when upgradeUnlocked), the handlers of the upgrade and boost buttons, the badge's text
+    // from the unit's ad booster and the language handler of the warning text.
+    void InitParts(bool upgradeUnlocked, std::function<void()> onUpgrade, std::function<void()> onBoost,
+                   const Booster* adBooster);
+    // The shared part of GameDeinit: the handlers removed, the upgrade button's colour restored.
+    void DeinitParts();
+    // Starts both routines (the refresh's first pass runs at once).
+    void StartRoutines(float checkInterval);
+
+    // Refresh step 1: the captain slot follows the unit; a newly assigned captain shows its bubble
+    // once no screen is open.
+    void RefreshCaptain(bool firstPass);
+    // The later refresh steps: level, level-up mark and notification of the upgrade button, the
+    // low-production warning with its hint and ad offer, the ad-boost badge and the highlight.
+    struct UnitState
+    {
+        int32_t Level = 0;
+        int32_t MaxLevel = 0;
+        bool CanUpgrade = false;
+        bool Automated = false;
+        bool CanUseAds = false;
+        const Booster* AdBoost = nullptr;
+    };
+    void RefreshUnit(const UnitState& unit);
+    // Stores the recommended level and whether the unit is far too weak, and words the warning.
+    void SetRecommendation(int32_t level, bool low);
+    // Until the next check the unit has no recommended level.
+    void ForgetRecommendation() { m_RecommendedLevel = -1; }
+    // The unit's visual as the upgrade screen reads it.
+    IGuiUnitVisual* UnitVisual();
+
+private:
+    Engine::Routine RefreshRoutine();
+    Engine::Routine CheckRoutine(float interval);
+    Engine::Routine AutomatedInfoRoutine();
+
+    int32_t m_RecommendedLevel = -1;
+    bool m_LevelLow = false;
+    bool m_IsActiveAdBooster = false;
+    bool m_AutomatedInfoPending = false;
+    Engine::RoutineHandle m_AutomatedInfoRoutine;
+    std::unique_ptr<LowProductionHelp> m_Help = std::make_unique<LowProductionHelp>();
+    std::unique_ptr<IGuiUnitVisual> m_VisualView;
+    int32_t m_UpgradeHandle = 0;
+    int32_t m_BoostHandle = 0;
+    int32_t m_LanguageHandle = 0;
+};
+
+} // namespace Ostrel::Game

@@ -1,0 +1,480 @@
+// The dock panel on the live docks of the running first town: every status change is shown in
+// the frame of the change when the dock waits for its build or starts to work, 0.1 s later
+// otherwise; a dock waiting for its ship opens the ship choice by itself; a free build says
+// "free"; the ad speed-up, once used up, stays removed when the town is shown again; and the
+// finish-now purchases ask with their own question and name what they bought in the spend flow.
+#include "GameFixture.h"
+
+#include "Plugins/Ads/AdsManager.h"
+#include "Port/Docks/DockVisual.h"
+#include "Port/Port.h"
+#include "Port/Town.h"
+#include "SceneUI/Dock/DockUI.h"
+#include "SceneUI/Flyovers/FlyoverManagerUI.h"
+#include "SceneUI/Production/ProductionUI.h"
+#include "SceneUI/Widgets/SceneButtons.h"
+#include "SceneUI/Widgets/SceneCargo.h"
+#include "Shared/LocalizedText.h"
+#include "Shared/TextDatabase.h"
+#include "Simulation/Data/DataTown.h"
+#include "Simulation/Port/SimPort.h"
+#include "Simulation/Services/GameBlackBoard.h"
+#include "Simulation/Services/GameServices.h"
+#include "Simulation/Services/RecordingAnalytics.h"
+#include "Simulation/Services/ScriptedPurchaseServices.h"
+#include "Simulation/Settings/GameSettings.h"
+#include "Simulation/Settings/GenericSettings.h"
+#include "Simulation/Settings/PortSettings.h"
+#include "Simulation/SimUtils.h"
+#include "Simulation/Units/SimDock.h"
+#include "Simulation/Units/SimProduction.h"
+#include "UI/GuiGame/Ads/GuiButtonAds.h"
+#include "UI/GuiGame/GuiButton.h"
+#include "UI/GuiGame/GuiGameMain.h"
+#include "UI/GuiGame/Hud/GuiScreenScrollNotification.h"
+#include "UI/GuiGame/Ships/GuiUnlockDockScreenNew.h"
+#include "User/PlayerComponents.h"
+#include "User/User.h"
+#include "User/UserData.h"
+#include "User/UserWorld.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Screen.h"
+#include "engine/Gui/Canvas.h"
+#include "engine/Gui/CanvasGroup.h"
+#include "engine/Gui/Image.h"
+#include "engine/Gui/RectTransform.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/RenderDevice.h"
+#include "support/Screenshots.h"
+
+#include <functional>
+#include <memory>
+
+namespace GameTests
+{
+namespace
+{
+
+using namespace Ostrel::Game;
+using SceneUI::DockUI;
+
+constexpr double FRAME = 1.0 / 30.0;
+
+class DockPanelLiveTest : public GameFixture
+{
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        Engine::Screen::SetSize(540, 960);
+        SkipIntro();
+        MainScene::StartUp();
+        // The real main GUI, world flyovers and the town's controls unlocked from the start.
+        MainScene::Register(
+            [this]
+            {
+                GameSubsystems subsystems = LoggedSubsystems(Log);
+                subsystems.GuiGameMain = GameSubsystems::Defaults().GuiGameMain;
+                subsystems.FlyoverManagerUI = GameSubsystems::Defaults().FlyoverManagerUI;
+                subsystems.TutorialDirector = GameSubsystems::Defaults().TutorialDirector;
+                return subsystems;
+            });
+    }
+
+    void TearDown() override
+    {
+        GameFixture::TearDown();
+        AdsManager::Reset();
+        m_Device.reset();
+    }
+
+    // Draws the frame as the window shows it into <build>/screens/name.png (and the folder
+    // MARIGOLD_WRITE_SCREENS names); the pixels.
+    Engine::PixelImage Draw(const std::string& name)
+    {
+        if (!m_Device)
+        {
+            std::string error;
+            m_Device = Engine::RenderDevice::CreateHeadless(540, 960, error);
+            EXPECT_TRUE(m_Device) << error;
+            if (!m_Device)
+                return {};
+        }
+        return TestSupport::DrawAndSave(*m_Device, name);
+    }
+
+    static const Ostrel::Shared::SettingsID& FirstTown()
+    {
+        return GameSettings::Instance()->Generic->InitialPort;
+    }
+
+    // The first town as the game saves it, its docks as the test sets them.
+    void WriteTown(const std::function<void(DataPort&)>& docks) const
+    {
+        User user(PlayerComponents::Set());
+        UserWorld& world = *user.Get<UserWorld>();
+        world.Contruct(FirstTown(), 1);
+        DataTown& town = world[FirstTown()];
+        town.Port.InitDocks(GameSettings::Instance()->Ports->Get(FirstTown())->DockCount());
+        docks(town.Port);
+        town.DeactivationTime = Now;
+        world.SetLastActiveRegion(FirstTown());
+        Engine::Time::BeginFrame();
+        ASSERT_TRUE(user.Save());
+    }
+
+    // The running town, a few frames after the root started.
+    void StartTown()
+    {
+        m_Game = &StartAndRun();
+        Frames(5);
+        ASSERT_NE(m_Game->ActiveTown(), nullptr);
+        m_Port = m_Game->ActiveTown()->Port();
+        m_SimPort = m_Game->ActiveTown()->SimPort();
+        ASSERT_NE(m_Port, nullptr);
+        ASSERT_NE(m_SimPort, nullptr);
+    }
+
+    ::SimDock& Dock(size_t index) const { return *m_SimPort->Docks().at(index); }
+
+    // The panel the port keeps for the dock (none when the dock has no panel).
+    DockUI* Panel(size_t index) const
+    {
+        for (DockPanel* panel : m_Port->DockUI())
+        {
+            if (panel != nullptr && panel->Dock() == &Dock(index))
+                return dynamic_cast<DockUI*>(panel);
+        }
+        return nullptr;
+    }
+
+    // Frames until the dock's simulated status is that one (at most limit frames); whether it came.
+    bool FramesUntilStatus(size_t index, DockStatus status, int32_t limit)
+    {
+        for (int32_t i = 0; i < limit && Dock(index).Status() != status; ++i)
+            Frame(FRAME);
+        return Dock(index).Status() == status;
+    }
+
+    const std::vector<GuiScreenScrollNotification::Data>& Registrations() const
+    {
+        return GuiGameMain::Instance()->Hud().ScrollNotification->Registrations();
+    }
+
+    // The spend flow's screens answered by a recorder (the player confirms), its spending recorded.
+    void RecordTheSpendFlow()
+    {
+        m_Purchases = std::make_shared<ScriptedPurchaseServices>();
+        m_Purchases->GemConfirmOption = true;
+        GameServices::SetPurchases(m_Purchases);
+        m_Analytics = std::make_shared<RecordingAnalytics>();
+        GameServices::SetAnalytics(m_Analytics);
+        GameServices::User()->AddCurrency(Currency::Hard(LargeNumber(100000)), "Test");
+    }
+
+    // The gem confirmation asked once with the text of that id, and the price was taken once,
+    // naming the target.
+    void ExpectAskedAndPaid(int32_t textId, std::string_view question, std::string_view target,
+                            const Currency& cost) const
+    {
+        ASSERT_EQ(m_Purchases->ConfirmRequests.size(), size_t(1));
+        EXPECT_EQ(m_Purchases->ConfirmRequests[0].ConfirmationText,
+                  Ostrel::Shared::TextDatabase::Localize(textId));
+        EXPECT_EQ(m_Purchases->ConfirmRequests[0].ConfirmationText, question);
+        std::vector<RecordingAnalytics::Event> spent;
+        for (const auto& event : m_Analytics->EventsNamed("SpendCurrency"))
+        {
+            if (event.Text1 == target)
+                spent.push_back(event);
+        }
+        ASSERT_EQ(spent.size(), size_t(1)) << "the gems are spent naming " << target;
+        EXPECT_EQ(spent[0].Change, cost);
+        EXPECT_EQ(spent[0].From.Amount() - spent[0].To.Amount(), cost.Amount());
+    }
+
+    Game* m_Game = nullptr;
+    Port* m_Port = nullptr;
+    ::SimPort* m_SimPort = nullptr;
+    std::shared_ptr<ScriptedPurchaseServices> m_Purchases;
+    std::shared_ptr<RecordingAnalytics> m_Analytics;
+    std::unique_ptr<Engine::RenderDevice> m_Device;
+};
+
+TEST_F(DockPanelLiveTest, TheFirstDockIsBuiltFreeShownAtEachChangesPaceAndOpensTheShipChoiceByItself)
+{
+    StartTown();
+    ::SimDock& first = Dock(0);
+    DockUI* panel = Panel(0);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(first.Status(), DockStatus::WAIT_FOR_BUILD_START);
+    EXPECT_EQ(panel->ShownStatus(), DockStatus::WAIT_FOR_BUILD_START);
+    EXPECT_TRUE(panel->m_BuildButton->PriceFree->GetGameObject().ActiveSelf()) << "the first dock is free";
+    EXPECT_FALSE(panel->m_BuildButton->Price->GetGameObject().ActiveSelf());
+    Frames(40);
+    const DockVisual& firstVisual = *m_Port->DockVisuals.front();
+    for (const auto& registration : Registrations())
+        EXPECT_FALSE(registration.Dock == &firstVisual)
+            << "the first dock never registers with the off-screen indicator";
+
+    // Into BUILDING: shown 0.1 s after the change.
+    panel->OnDockBuild();
+    ASSERT_EQ(first.Status(), DockStatus::BUILDING);
+    double since = 0.0;
+    for (; since < 0.09; since += FRAME)
+    {
+        Frame(FRAME);
+        EXPECT_EQ(panel->ShownStatus(), DockStatus::WAIT_FOR_BUILD_START) << since << " s after the change";
+    }
+    Frames(2, FRAME);
+    EXPECT_EQ(panel->ShownStatus(), DockStatus::BUILDING);
+
+    // The taps finish the building; waiting for its ship, the dock opens the ship choice by itself.
+    for (int32_t taps = 0; taps < 100 && first.Status() == DockStatus::BUILDING; ++taps)
+    {
+        panel->OnBuildingTap();
+        Frame(FRAME);
+    }
+    ASSERT_TRUE(FramesUntilStatus(0, DockStatus::WAITING_FOR_SHIP_ACTIVATION, 120));
+    Frame(FRAME);
+    EXPECT_EQ(panel->ShownStatus(), DockStatus::BUILDING) << "not in the frame of the change";
+    Frames(4, FRAME);
+    EXPECT_EQ(panel->ShownStatus(), DockStatus::WAITING_FOR_SHIP_ACTIVATION);
+    auto* choice = dynamic_cast<GuiUnlockDockScreenNew*>(GuiGameMain::Instance()->Top());
+    ASSERT_NE(choice, nullptr) << "the ship choice opened without a tap";
+    EXPECT_EQ(choice->Dock(), &first);
+    EXPECT_FALSE(choice->IsChangeShip());
+
+    // The first ship taken: ACTIVE is shown in the frame of the change.
+    Frames(30, FRAME);
+    ASSERT_FALSE(choice->Listed().empty());
+    choice->BuyShip(choice->Listed().front());
+    ASSERT_EQ(first.Status(), DockStatus::ACTIVE);
+    Frame(FRAME);
+    EXPECT_EQ(panel->ShownStatus(), DockStatus::ACTIVE);
+    for (size_t group = 0; group < panel->m_Groups.size(); ++group)
+        EXPECT_EQ(panel->m_Groups[group]->GetGameObject().ActiveSelf(),
+                  group == size_t(DockStatus::ACTIVE) - size_t(DockStatus::REVEALED))
+            << "only the working dock's group shows: " << group;
+
+    // The quay's counter is written when the shown cargo changes, not every frame.
+    Ostrel::Shared::LocalizedText& counter = *panel->m_DockCargoInfo->m_Cargo;
+    const LargeNumber shown = panel->m_DockCargoInfo->ActualNumber;
+    counter.SetText("unchanged");
+    Frame(FRAME);
+    const bool changed = !(panel->m_DockCargoInfo->ActualNumber == shown);
+    EXPECT_EQ(counter.Text() == "unchanged", !changed) << "rewritten exactly when the cargo changed";
+    first.AddCargo(LargeNumber(7));
+    Frames(30, FRAME);
+    EXPECT_NE(counter.Text(), "unchanged");
+
+    // Cargo on the quay and the ship waiting for the workers: the send button is seen, with its
+    // hint.
+    for (int32_t i = 0; i < 1800 && !first.ShipIsReadyForManualLoad(); ++i)
+        Frame(FRAME);
+    ASSERT_TRUE(first.ShipIsReadyForManualLoad());
+    Frames(4, FRAME);
+    EXPECT_TRUE(panel->m_SendButton->Btn->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(panel->m_SendButton->IsHintVisible);
+    EXPECT_TRUE(panel->m_BoostButton->Btn->GetGameObject().ActiveInHierarchy());
+}
+
+// The picture of the first town as a new player sees it: the first dock's free build, the farm's
+// idle workers with their send button, the stable's panel.
+TEST_F(DockPanelLiveTest, Screenshot)
+{
+    StartTown();
+    Frames(30, FRAME);
+    const Engine::PixelImage image = Draw("dock-overlay-first-town");
+
+    // The farm's counter shows the town's good, not a blank picture.
+    ProductionUI* farm = nullptr;
+    for (PortPanel* part : m_Port->GetGameObject().GetComponentsInChildren<PortPanel>(true))
+        farm = farm != nullptr ? farm : dynamic_cast<ProductionUI*>(part);
+    ASSERT_NE(farm, nullptr);
+    auto* icon =
+        farm->CargoInfoUI()->m_CommodityImages.front()->GetGameObject().GetComponent<Engine::RectTransform>();
+    const Engine::Camera* camera = farm->GetGameObject().GetComponent<Engine::Canvas>()->EventCamera();
+    ASSERT_NE(camera, nullptr);
+    const auto corners = icon->WorldCorners();
+    const Engine::Vector3 low = camera->WorldToScreenPoint(corners[0]);
+    const Engine::Vector3 high = camera->WorldToScreenPoint(corners[2]);
+    const int32_t x0 = int32_t(low.x) + 2, x1 = int32_t(high.x) - 2;
+    const int32_t y0 = image.height - int32_t(high.y) + 2, y1 = image.height - int32_t(low.y) - 2;
+    ASSERT_LT(x0, x1);
+    ASSERT_LT(y0, y1);
+    const int32_t white = TestSupport::CountNear(image, x0, y0, x1, y1, 0xffffff, 4);
+    EXPECT_LT(white, (x1 - x0) * (y1 - y0) / 5) << "the counter's picture is blank";
+}
+
+// A boost tap on the working farm flies its cargo from the farm to its pile, once.
+TEST_F(DockPanelLiveTest, AFarmBoostTapFliesItsCargoOnce)
+{
+    StartTown();
+    ProductionUI* farm = nullptr;
+    for (PortPanel* part : m_Port->GetGameObject().GetComponentsInChildren<PortPanel>(true))
+        farm = farm != nullptr ? farm : dynamic_cast<ProductionUI*>(part);
+    ASSERT_NE(farm, nullptr);
+    farm->GoWorkers();
+    Frames(30, FRAME);
+    ASSERT_FALSE(farm->SimProduction()->CanBeManuallyActivated());
+    SceneUI::FlyoverManagerUI* flyovers = SceneUI::FlyoverManagerUI::Instance();
+    ASSERT_NE(flyovers, nullptr);
+    const size_t waiting = flyovers->PoolSize(SceneUI::FlyoverUIType::BOOSTED_CARGO);
+    ASSERT_GT(waiting, size_t(0));
+    farm->OnBoost();
+    Frame(FRAME);
+    EXPECT_EQ(flyovers->PoolSize(SceneUI::FlyoverUIType::BOOSTED_CARGO), waiting - 1);
+    Frame(FRAME);
+    EXPECT_EQ(flyovers->PoolSize(SceneUI::FlyoverUIType::BOOSTED_CARGO), waiting - 1) << "once per tap";
+}
+
+// The first dock works; the second clears its debris, half a minute to go.
+class DockPanelClearingTest : public DockPanelLiveTest
+{
+protected:
+    void WriteClearingTown(int32_t speedupsUsed = 0)
+    {
+        WriteTown(
+            [this, speedupsUsed](DataPort& port)
+            {
+                port.m_Docks[0]->Status = DockStatus::ACTIVE;
+                port.m_Docks[0]->Level = 60;
+                port.m_Docks[1]->Status = DockStatus::CLEARING_DEBRIS;
+                port.m_Docks[1]->DebrisClearSpeedupUsed = speedupsUsed;
+                port.m_Docks[1]->DebrisClearTimeEnd = Now.AddSeconds(30.0);
+            });
+    }
+
+    // The second dock clears, its panel showing it.
+    DockUI& StartClearing()
+    {
+        StartTown();
+        ::SimDock& second = Dock(1);
+        EXPECT_EQ(second.Status(), DockStatus::CLEARING_DEBRIS);
+        const double remaining = second.DebrisClearDuration() - second.ElapsedDebrisClearTime();
+        EXPECT_GT(remaining, 0.0);
+        EXPECT_LE(remaining, 30.0);
+        DockUI* panel = Panel(1);
+        EXPECT_NE(panel, nullptr);
+        EXPECT_EQ(panel->ShownStatus(), DockStatus::CLEARING_DEBRIS);
+        return *panel;
+    }
+
+    static bool AdButtonShown(const DockUI& panel)
+    {
+        return panel.m_ClearDebrisProgress->AdsButton->GetGameObject().ActiveSelf();
+    }
+
+    static int32_t MaxUsage() { return GameSettings::Instance()->Generic->AdsTimeReductionMaxUsage; }
+};
+
+// The picture of the town with its first dock at work and the second clearing its debris: the
+// dock panels, the farm's and the stable's panels with every control unlocked.
+TEST_F(DockPanelClearingTest, Screenshot)
+{
+    WriteClearingTown();
+    StartClearing();
+    Frames(90, FRAME);
+    Draw("dock-overlay-first-town-at-work");
+}
+
+TEST_F(DockPanelClearingTest, TheRewardThatReachesTheMaximumRemovesTheAdSpeedUp)
+{
+    WriteClearingTown(MaxUsage() - 1);
+    DockUI& panel = StartClearing();
+    EXPECT_TRUE(AdButtonShown(panel)) << "a speed-up is left";
+
+    // A player without ads gets the reward at once.
+    Game::User()->Get<UserData>()->RemoveAds();
+    panel.OnDockClearDebrisAds();
+    Frames(2, FRAME);
+    EXPECT_EQ(Dock(1).DebrisClearSpeedupUsed(), MaxUsage());
+    EXPECT_FALSE(AdButtonShown(panel));
+}
+
+TEST_F(DockPanelClearingTest, AUsedUpAdSpeedUpStaysRemovedWhenTheTownIsShownAgain)
+{
+    WriteClearingTown(MaxUsage());
+    DockUI& panel = StartClearing();
+    EXPECT_FALSE(AdButtonShown(panel)) << "removed when the panel came while clearing";
+
+    ASSERT_TRUE(m_Game->ShowMap());
+    Frames(10, FRAME);
+    ASSERT_TRUE(m_Game->SwitchGameRegions());
+    Frames(10, FRAME);
+    ASSERT_NE(m_Game->ActiveTown(), nullptr);
+    ASSERT_EQ(Dock(1).Status(), DockStatus::CLEARING_DEBRIS);
+    DockUI* again = Panel(1);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(AdButtonShown(*again));
+}
+
+TEST_F(DockPanelClearingTest, FinishingNowAsksItsQuestionSpendsForItsTargetAndWaitingForTheBuildShowsAtOnce)
+{
+    WriteClearingTown();
+    DockUI* panel = &StartClearing();
+    RecordTheSpendFlow();
+    ::SimDock& second = Dock(1);
+    const Currency cost = second.FinishDebrisClearCost();
+    ASSERT_EQ(cost.Type(), E_Currency::Hard);
+    ASSERT_GT(cost.Amount(), LargeNumber(0));
+
+    panel->OnDockClearDebrisFinish();
+    ExpectAskedAndPaid(20705050, "Finish clearing the debris now?", "Dock.ClearDebrisFinish", cost);
+
+    // The clearing ends after its short closing delay; waiting for the build shows in that frame.
+    ASSERT_TRUE(FramesUntilStatus(1, DockStatus::WAIT_FOR_BUILD_START, 120));
+    EXPECT_EQ(panel->ShownStatus(), DockStatus::WAIT_FOR_BUILD_START);
+
+    // A build for a price, unless the tutorial's free build is pending.
+    ASSERT_GT(second.DockBuildPrice().Amount(), LargeNumber(0));
+    Frames(40, FRAME);
+    EXPECT_FALSE(panel->m_BuildButton->PriceFree->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(panel->m_BuildButton->Price->GetGameObject().ActiveSelf());
+    GameServices::BlackBoard().SetDockBuildForFree(true);
+    Frames(40, FRAME);
+    EXPECT_TRUE(panel->m_BuildButton->PriceFree->GetGameObject().ActiveSelf()) << "the free build says free";
+    EXPECT_FALSE(panel->m_BuildButton->Price->GetGameObject().ActiveSelf());
+    GameServices::BlackBoard().SetDockBuildForFree(false);
+}
+
+TEST_F(DockPanelLiveTest, FinishingARebuildNowAsksItsQuestionAndSpendsForItsTarget)
+{
+    // The first level of the first dock that rebuilds on a timer (a big star).
+    const std::shared_ptr<::ProductionSetup> setup =
+        GameSettings::Instance()->Ports->Get(FirstTown())->DocksSetup(0);
+    ASSERT_NE(setup, nullptr);
+    int32_t level = 0;
+    SimData data;
+    for (int32_t l = 2; l <= setup->MaxLevel() && level == 0; ++l)
+    {
+        data = SimUtils::ComputeDockSimData(*setup, l, 0);
+        if (!data.IsMinorStarUpgrade() && data.StarTimer > 60.0)
+            level = l;
+    }
+    ASSERT_GT(level, 0);
+    WriteTown(
+        [this, level, &data](DataPort& port)
+        {
+            port.m_Docks[0]->Status = DockStatus::REBUILDING;
+            port.m_Docks[0]->Level = level;
+            port.m_Docks[0]->RebuildTimeEnd = Now.AddSeconds(data.StarTimer * 0.5);
+        });
+    StartTown();
+    RecordTheSpendFlow();
+    ::SimDock& first = Dock(0);
+    ASSERT_EQ(first.Status(), DockStatus::REBUILDING);
+    DockUI* panel = Panel(0);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->ShownStatus(), DockStatus::REBUILDING);
+    const Currency cost = first.FinishRebuildCost();
+    ASSERT_GT(cost.Amount(), LargeNumber(0));
+
+    panel->OnDockRebuildFastFinish();
+    ExpectAskedAndPaid(20705055, "Finish rebuilding the dock now?", "Dock.RebuildFastFinish", cost);
+    Frame(FRAME);
+    EXPECT_NE(first.Status(), DockStatus::REBUILDING) << "the rebuild finished";
+}
+
+} // namespace
+} // namespace GameTests
