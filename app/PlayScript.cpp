@@ -207,7 +207,8 @@ std::optional<PlayScript::Step> ReadStep(const Json::Data& value, std::string& e
     return step;
 }
 
-// The target of a tap: a shown button taking taps, or, for a name no button has, any shown object.
+// The target of a tap: a shown button taking taps, or, for a name no button has, any shown object
+// with a rectangle, else a collider of the world.
 std::optional<Engine::ShownObjects::Shown> Target(const std::vector<std::string>& names)
 {
     for (const std::string& name : names)
@@ -221,6 +222,11 @@ std::optional<Engine::ShownObjects::Shown> Target(const std::vector<std::string>
             continue;
         if (auto object = Engine::ShownObjects::Find(name, {false, true, false}))
             return object;
+        for (Engine::ShownObjects::Shown& collider : Engine::ShownObjects::Colliders())
+        {
+            if (Engine::ShownObjects::PathEndsWith(collider.Path, name))
+                return std::move(collider);
+        }
     }
     return std::nullopt;
 }
@@ -451,8 +457,14 @@ bool PlayScript::Play(Step& step)
             Fail("the state was not written");
         return true;
     case Kind::LogShown:
-        Engine::Debug::Log("Script: shown buttons:\n" + Engine::ShownObjects::Describe());
+    {
+        std::string colliders;
+        for (const Engine::ShownObjects::Shown& collider : Engine::ShownObjects::Colliders())
+            colliders += "'" + collider.Path + "'\n";
+        Engine::Debug::Log("Script: shown buttons:\n" + Engine::ShownObjects::Describe() + "colliders:\n" +
+                           colliders);
         return true;
+    }
     case Kind::Quit:
         m_QuitAsked = true;
         Engine::Application::Quit();

@@ -5,6 +5,7 @@
 #include "engine/Gui/Button.h"
 #include "engine/Gui/Canvas.h"
 #include "engine/Gui/RectTransform.h"
+#include "engine/Input/Collider2D.h"
 #include "engine/Render/Camera.h"
 
 namespace Engine
@@ -70,6 +71,32 @@ std::vector<ShownObjects::Shown> ShownObjects::List(const Filter& filter)
             for (RectTransform* rect : canvas->GetGameObject().GetComponentsInChildren<RectTransform>())
                 add(rect->GetGameObject());
         }
+    }
+    return shown;
+}
+
+std::vector<ShownObjects::Shown> ShownObjects::Colliders(bool onScreenOnly)
+{
+    std::vector<Shown> shown;
+    const std::vector<Camera*>& cameras = Camera::AllCameras();
+    for (Collider2D* collider : Collider2D::All())
+    {
+        GameObject& object = collider->GetGameObject();
+        Vector3 centre = object.GetTransform().Position();
+        if (const auto* box = dynamic_cast<const BoxCollider2D*>(collider))
+            centre = object.GetTransform().TransformPoint({box->Offset().x, box->Offset().y, 0.0f});
+        const Camera* seenBy = nullptr;
+        for (auto it = cameras.rbegin(); it != cameras.rend() && seenBy == nullptr; ++it)
+        {
+            if (((*it)->CullingMask() & (1u << uint32_t(object.Layer()))) != 0)
+                seenBy = *it;
+        }
+        if (seenBy == nullptr)
+            continue;
+        const Vector3 screen = seenBy->WorldToScreenPoint(centre);
+        const Vector2 at{screen.x, screen.y};
+        if (!onScreenOnly || OnScreen(at))
+            shown.push_back({object.Name(), PathOf(object), at, &object});
     }
     return shown;
 }

@@ -42,6 +42,9 @@ public:
     // enabled, each canvas's objects in hierarchy order.
     static std::vector<Shown> List(const Filter& filter);
     static std::vector<Shown> List() { return List(Filter{}); }
+    // The enabled 2D colliders of active objects (taps on the world: markers, an ad's close
+    // button), each at its centre as the last-drawn camera that sees its layer shows it.
+    static std::vector<Shown> Colliders(bool onScreenOnly = true);
     // The first one whose path ends with the name (whole names only); none when none is shown.
     static std::optional<Shown> Find(std::string_view nameOrPath, const Filter& filter);
     static std::optional<Shown> Find(std::string_view nameOrPath) { return Find(nameOrPath, Filter{}); }

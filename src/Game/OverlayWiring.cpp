@@ -138,6 +138,9 @@ public:
         m_Unlocks.SetProductionUpgradeUnlocked(true);
         m_Unlocks.SetDockUpgradeUnlocked(true);
         m_Unlocks.SetStableUpgradeUnlocked(true);
+        m_Unlocks.SetShipRepaintUnlocked(true);
+        m_Unlocks.SetShipChangeUnlocked(true);
+        m_Unlocks.SetMapUnlocked(true);
     }
 
 private:
