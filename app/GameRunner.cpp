@@ -25,6 +25,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Input/SdlInput.h"
 #include "engine/Platform/AndroidBridge.h"
+#include "engine/Platform/BackgroundWorker.h"
 #include "engine/Render/RenderDevice.h"
 
 #include <SDL.h>
@@ -32,6 +33,7 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -67,11 +69,15 @@ bool CheckLimits(const Engine::LaunchOptions& options)
 class DisplayHooks
 {
 public:
-    DisplayHooks(Engine::RenderDevice& device, DesktopWindow* window, std::filesystem::path screenshot)
+    // drawFrame, when set, tells whether a frame is drawn (else every one is).
+    DisplayHooks(Engine::RenderDevice& device, DesktopWindow* window, std::filesystem::path screenshot,
+                 std::function<bool()> drawFrame)
     {
         Engine::Application::SetRenderHook(
-            [&device]
+            [&device, drawFrame = std::move(drawFrame)]
             {
+                if (drawFrame && !drawFrame())
+                    return;
                 device.RenderFrame();
                 device.Present();
             });
@@ -187,8 +193,9 @@ void ApplySeed(uint64_t seed)
     const uint64_t hi = (generator() & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;
     const uint64_t lo = (generator() & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
     char text[37];
-    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", unsigned(hi >> 32), unsigned((hi >> 16) & 0xFFFF),
-                  unsigned(hi & 0xFFFF), unsigned(lo >> 48), static_cast<unsigned long long>(lo & 0xFFFFFFFFFFFFull));
+    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", unsigned(hi >> 32),
+                  unsigned((hi >> 16) & 0xFFFF), unsigned(hi & 0xFFFF), unsigned(lo >> 48),
+                  static_cast<unsigned long long>(lo & 0xFFFFFFFFFFFFull));
     Engine::Prefs::SetString(DEVICE_ID_KEY, text);
     Engine::Prefs::Save();
 }
@@ -234,6 +241,8 @@ int RunGame(const Engine::LaunchOptions& options)
             return 2;
         }
         calendar.emplace();
+        // No background thread's timing may move what the frames see.
+        Engine::BackgroundWorker::SetRunInline(true);
     }
 
     // Headless runs make every sound on the silent dummy device.
@@ -278,7 +287,11 @@ int RunGame(const Engine::LaunchOptions& options)
         std::cerr << "marigold: cannot draw (" << error << ")\n";
         return 1;
     }
-    hooks.emplace(*device, window.get(), options.screenshot);
+    // A headless script draws for its screenshots alone: no one watches the other frames.
+    std::function<bool()> drawFrame;
+    if (script && !window && options.screenshot.empty())
+        drawFrame = [&script] { return script->DrawsForScreenshot(); };
+    hooks.emplace(*device, window.get(), options.screenshot, std::move(drawFrame));
     std::optional<HeadlessEvents> headlessEvents;
     if (script)
     {

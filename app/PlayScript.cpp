@@ -175,7 +175,8 @@ std::optional<PlayScript::Step> ReadStep(const Json::Data& value, std::string& e
         step.What = Kind::DragWorld;
         auto* points = const_cast<Json::Data*>(found);
         if (points->JsonType() != Json::EType::Array || points->EnsureArray().size() != 2 ||
-            !Point(points->EnsureArray()[0].get(), step.From) || !Point(points->EnsureArray()[1].get(), step.To))
+            !Point(points->EnsureArray()[0].get(), step.From) ||
+            !Point(points->EnsureArray()[1].get(), step.To))
             error = "needs two world points [[x, y], [x, y]]";
     }
     else if (has("wait"))
@@ -241,8 +242,8 @@ Engine::Vector2 WorldToScreen(Engine::Vector2 world)
 }
 } // namespace
 
-std::unique_ptr<PlayScript> PlayScript::Load(const std::filesystem::path& file, std::filesystem::path outputFolder,
-                                             std::string& error)
+std::unique_ptr<PlayScript> PlayScript::Load(const std::filesystem::path& file,
+                                             std::filesystem::path outputFolder, std::string& error)
 {
     const std::optional<std::string> text = Engine::AtomicFile::ReadAll(file);
     if (!text)
@@ -260,8 +261,8 @@ std::unique_ptr<PlayScript> PlayScript::Load(const std::filesystem::path& file, 
         error = file.string() + " is not JSON: " + failure.what();
         return nullptr;
     }
-    const Json::Data* steps = document && document->JsonType() == Json::EType::Object ? document->Find("steps")
-                                                                                      : nullptr;
+    const Json::Data* steps =
+        document && document->JsonType() == Json::EType::Object ? document->Find("steps") : nullptr;
     if (steps == nullptr || steps->JsonType() != Json::EType::Array)
     {
         error = file.string() + " has no \"steps\" array";
@@ -302,6 +303,7 @@ bool PlayScript::Finished() const
 
 void PlayScript::BeforeFrame()
 {
+    m_DrawNext = false;
     // One step may finish and the next start in the same frame, but never two that act.
     while (!Finished())
     {
@@ -309,7 +311,8 @@ void PlayScript::BeforeFrame()
         if (step.Since < 0.0)
         {
             step.Since = Now();
-            Engine::Debug::Log("Script step " + std::to_string(m_Current + 1) + ": " + step.Label);
+            Engine::Debug::Log("Script step " + std::to_string(m_Current + 1) + " at frame " +
+                               std::to_string(Engine::Time::FrameCount()) + ": " + step.Label);
         }
         if (!Play(step))
             return;
@@ -423,7 +426,8 @@ bool PlayScript::Play(Step& step)
         else if (step.Phase <= DRAG_MOVES)
         {
             const float t = float(step.Phase) / float(DRAG_MOVES);
-            step.Finger = {step.From.x + (step.To.x - step.From.x) * t, step.From.y + (step.To.y - step.From.y) * t};
+            step.Finger = {step.From.x + (step.To.x - step.From.x) * t,
+                           step.From.y + (step.To.y - step.From.y) * t};
             PushMouse(SDL_MOUSEMOTION, step.Finger);
         }
         else if (step.Phase == DRAG_MOVES + DRAG_HOLD)
@@ -444,6 +448,12 @@ bool PlayScript::Play(Step& step)
         return false;
     case Kind::Screenshot:
     {
+        if (step.Phase == 0)
+        {
+            step.Phase = 1;
+            m_DrawNext = true;
+            return false;
+        }
         std::string error;
         const std::filesystem::path file = m_Output / (step.Names.front() + ".png");
         if (!m_Screenshot || !m_Screenshot(file, error))
@@ -479,14 +489,16 @@ bool PlayScript::WriteState(const std::string& name)
     Json::Data state;
     for (const char* counter : {"Soft Cash", "Hard Cash", "Coal Cash"})
     {
-        const auto shown = Engine::ShownObjects::Find(std::string("GuiStatusBar/") + counter, {false, false, false});
+        const auto shown =
+            Engine::ShownObjects::Find(std::string("GuiStatusBar/") + counter, {false, false, false});
         if (!shown)
             continue;
         const auto labels = shown->Object->GetComponentsInChildren<Engine::Label>();
         if (!labels.empty())
             state.Set(counter, std::make_unique<Json::Data>(labels.front()->Text()));
     }
-    const std::string error = Engine::AtomicFile::Write(m_Output / (name + ".json"), state.ToJson(true, true));
+    const std::string error =
+        Engine::AtomicFile::Write(m_Output / (name + ".json"), state.ToJson(true, true));
     if (!error.empty())
         Engine::Debug::LogError("Script: " + error);
     return error.empty();

@@ -40,8 +40,8 @@ public:
     struct Step;
 
     // Reads the file; none with the reason in error.
-    static std::unique_ptr<PlayScript> Load(const std::filesystem::path& file, std::filesystem::path outputFolder,
-                                            std::string& error);
+    static std::unique_ptr<PlayScript> Load(const std::filesystem::path& file,
+                                            std::filesystem::path outputFolder, std::string& error);
     ~PlayScript();
     PlayScript(const PlayScript&) = delete;
     PlayScript& operator=(const PlayScript&) = delete;
@@ -56,6 +56,10 @@ public:
     // Plays on before a frame: pushes the events of this frame, or moves to the next step.
     void BeforeFrame();
     bool Finished() const;
+    // Whether the coming frame is to be drawn for a screenshot (a run no one watches draws only
+    // those). Every screenshot step lets one frame be drawn first, in every run alike, so that
+    // runs that draw every frame and runs that do not play the same frames.
+    bool DrawsForScreenshot() const { return m_DrawNext; }
     // True when a step failed (the game is asked to quit).
     bool Failed() const { return m_Failed; }
     const std::filesystem::path& OutputFolder() const { return m_Output; }
@@ -76,6 +80,7 @@ private:
     Screenshot m_Screenshot;
     bool m_Failed = false;
     bool m_QuitAsked = false;
+    bool m_DrawNext = false;
 };
 
 } // namespace App

@@ -44,7 +44,8 @@ bool ExportPlayer(const std::filesystem::path& folder, const std::filesystem::pa
     std::unique_ptr<SaveFile> file;
     try
     {
-        file = SaveFile::FromByteArray(SaveCopies::Decrypt(store.ReadBytes(saves.front().StoredName)), "export");
+        file =
+            SaveFile::FromByteArray(SaveCopies::Decrypt(store.ReadBytes(saves.front().StoredName)), "export");
     }
     catch (const std::exception& error)
     {
@@ -62,8 +63,9 @@ bool ExportPlayer(const std::filesystem::path& folder, const std::filesystem::pa
         if (!error.empty())
             break;
         const std::vector<uint8_t>& bytes = fragment.Value();
-        error = Engine::AtomicFile::Write(out / (name + ".json"),
-                                          std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        error = Engine::AtomicFile::Write(
+            out / (name + ".json"),
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     }
     if (!error.empty())
         std::cerr << "marigold: " << error << "\n";

@@ -67,8 +67,9 @@ std::string ApplyValue(const std::string& flag, const std::string& value, Launch
     }
     if (flag == "--script" || flag == "--script-out" || flag == "--export-save")
     {
-        (flag == "--script" ? options.script : flag == "--script-out" ? options.scriptOut : options.exportSave) =
-            value;
+        (flag == "--script"       ? options.script
+         : flag == "--script-out" ? options.scriptOut
+                                  : options.exportSave) = value;
         return value.empty() ? flag + " needs a file or folder name" : "";
     }
     if (flag == "--scene")
@@ -85,9 +86,9 @@ std::string ApplyValue(const std::string& flag, const std::string& value, Launch
 
 LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args)
 {
-    static const std::set<std::string, std::less<>> kValueFlags = {"--frames", "--seconds", "--data-dir",
-                                                                   "--screenshot", "--scene",   "--script",
-                                                                   "--script-out", "--seed",  "--export-save"};
+    static const std::set<std::string, std::less<>> kValueFlags = {
+        "--frames", "--seconds",    "--data-dir", "--screenshot", "--scene",
+        "--script", "--script-out", "--seed",     "--export-save"};
     static const std::set<std::string, std::less<>> kSwitches = {"--headless", "--fast", "--help", "-h"};
     LaunchParseResult result;
     std::set<std::string> seen;

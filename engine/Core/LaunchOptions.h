@@ -37,8 +37,8 @@ struct LaunchParseResult
 
 // Parses the arguments after the program name. Flags take their value as the next argument or
 // after '=' ("--frames 120", "--frames=120"). N must be a positive integer, S a positive number,
-// DIR, FILE and NAME non-empty, the seed a whole number from 0 up; a flag given twice, an unknown flag or a stray argument is an
-// error.
+// DIR, FILE and NAME non-empty, the seed a whole number from 0 up; a flag given twice, an unknown flag or a
+// stray argument is an error.
 LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args);
 // The usage text printed for --help and bad flags.
 std::string LaunchUsage(const std::string& program);
