@@ -1,7 +1,8 @@
 // A scripted player plays a new player's first minutes in the game binary, by taps on the buttons
 // it finds by name (tests/app/scripts/first-minutes.json): the first dock built and its ship taken,
 // workers sent, the farm and the dock upgraded, the ship repainted for free and again for a watched
-// ad, the map opened and the town entered again, the game quit. The state is checked through the
+// ad, a drag down the quay and back, the map opened and the town entered again by a tap on its
+// marker, the game quit. The state is checked through the
 // save file the game leaves; a second start shows the same balances; in a window under a virtual
 // display the run saves exactly what its headless twin saves.
 #include "RunCommand.h"
