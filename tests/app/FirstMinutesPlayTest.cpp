@@ -2,9 +2,9 @@
 // it finds by name (tests/app/scripts/first-minutes.json): the first dock built and its ship taken,
 // workers sent, the farm and the dock upgraded, the ship repainted for free and again for a watched
 // ad, a drag down the quay and back, the map opened and the town entered again by a tap on its
-// marker, the game quit. The state is checked through the
-// save file the game leaves; a second start shows the same balances; in a window under a virtual
-// display the run saves exactly what its headless twin saves.
+// marker, the game quit. The state is checked through the save file the game leaves; a second
+// start shows the same balances; in a window under a virtual display the run saves exactly what
+// its headless twin saves.
 #include "RunCommand.h"
 #include "Shared/Json/Data.h"
 #include "Simulation/Enums/DockStatus.h"
