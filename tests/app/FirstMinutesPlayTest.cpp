@@ -48,9 +48,8 @@ std::string Quoted(const fs::path& path)
 }
 
 // The game with its flags; headless runs take the dummy video driver, window runs a virtual
-// display (whose own libraries are built without the sanitizers: a sanitizer build skips the
-// leak check there and ignores the display driver's threads). The window draws with SDL's software
-// renderer: the GL one on a virtual display is a software rasteriser too, with a thread per core.
+// display. The window draws with SDL's software renderer: the GL one on a virtual display is a
+// software rasteriser too, with a thread per core (half again the CPU time for this play).
 CommandResult Play(const std::string& script, const fs::path& dataDir, const fs::path& out, bool window)
 {
     const std::string game = "env -u MARIGOLD_DATA_DIR TZ=UTC '" MARIGOLD_GAME_BINARY "' --seed " +
@@ -58,11 +57,7 @@ CommandResult Play(const std::string& script, const fs::path& dataDir, const fs:
                              " --script-out " + Quoted(out) + " --data-dir " + Quoted(dataDir);
     if (!window)
         return AppTests::RunCommand("SDL_VIDEODRIVER=dummy " + game + " --headless");
-    return AppTests::RunCommand("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "
-                                "TSAN_OPTIONS='suppressions=" MARIGOLD_FIXTURES_DIR
-                                "/Sanitizers/DisplayLibraries.tsan.supp' "
-                                "SDL_RENDER_DRIVER=software xvfb-run -a -s '-screen 0 1024x1024x24' " +
-                                game);
+    return AppTests::RunCommand("SDL_RENDER_DRIVER=software " + AppTests::UnderVirtualDisplay(game));
 }
 
 // The documents of the newest save of the data folder, as the game reads them back.
