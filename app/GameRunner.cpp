@@ -2,11 +2,14 @@
 
 #include "DesktopWindow.h"
 #include "GuiDemo.h"
+#include "PlayScript.h"
 #include "RenderDemo.h"
+#include "SaveExport.h"
 
 #include "Game/Loading/LoadingScene.h"
 #include "Game/Loading/PlayGroundScenes.h"
 #include "Game/MainScene.h"
+#include "Shared/DateTime.h"
 #include "Shared/FPSManager.h"
 #include "UI/GuiGame/Ads/GuiAdsDemo.h"
 #include "UI/GuiGame/Widgets/GuiScreensDemo.h"
@@ -15,17 +18,25 @@
 #include "engine/Core/Debug.h"
 #include "engine/Core/Device.h"
 #include "engine/Core/Paths.h"
+#include "engine/Core/Prefs.h"
+#include "engine/Core/Random.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Core/Screen.h"
 #include "engine/Core/Time.h"
+#include "engine/Input/SdlInput.h"
 #include "engine/Platform/AndroidBridge.h"
+#include "engine/Platform/BackgroundWorker.h"
 #include "engine/Render/RenderDevice.h"
+
+#include <SDL.h>
 
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <string>
 
 namespace App
@@ -58,11 +69,15 @@ bool CheckLimits(const Engine::LaunchOptions& options)
 class DisplayHooks
 {
 public:
-    DisplayHooks(Engine::RenderDevice& device, DesktopWindow* window, std::filesystem::path screenshot)
+    // drawFrame, when set, tells whether a frame is drawn (else every one is).
+    DisplayHooks(Engine::RenderDevice& device, DesktopWindow* window, std::filesystem::path screenshot,
+                 std::function<bool()> drawFrame)
     {
         Engine::Application::SetRenderHook(
-            [&device]
+            [&device, drawFrame = std::move(drawFrame)]
             {
+                if (drawFrame && !drawFrame())
+                    return;
                 device.RenderFrame();
                 device.Present();
             });
@@ -107,6 +122,84 @@ private:
     bool m_ScreenshotFailed = false;
 };
 
+// A scripted run's calendar: a fixed start, moved on by the game's clock of whole frames, so two
+// runs of one script see the same dates whenever they run (the engine's frame clock only moves
+// between frames; other threads read the last value).
+class ScriptCalendar
+{
+public:
+    // 2026-03-02 09:00:00 UTC, a Monday morning.
+    static constexpr int64_t START_TICKS = 639080388000000000;
+
+    ScriptCalendar()
+    {
+        Ostrel::Shared::DateTime::SetUtcNowSource(
+            [this] { return Ostrel::Shared::DateTime(m_Ticks.load(), Ostrel::Shared::DateTimeKind::Utc); });
+    }
+    ~ScriptCalendar() { Ostrel::Shared::DateTime::SetUtcNowSource({}); }
+    ScriptCalendar(const ScriptCalendar&) = delete;
+    ScriptCalendar& operator=(const ScriptCalendar&) = delete;
+
+    void Follow()
+    {
+        m_Ticks.store(START_TICKS + static_cast<int64_t>(Engine::Time::UnscaledTimeSinceStart() * 1e7));
+    }
+
+private:
+    std::atomic<int64_t> m_Ticks{START_TICKS};
+};
+
+// Without a window, SDL's event queue alone: a script's mouse events reach the engine's input as
+// a window's would.
+class HeadlessEvents
+{
+public:
+    HeadlessEvents() { m_Ready = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0; }
+    ~HeadlessEvents()
+    {
+        if (m_Ready)
+            SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    }
+    HeadlessEvents(const HeadlessEvents&) = delete;
+    HeadlessEvents& operator=(const HeadlessEvents&) = delete;
+
+    bool Ready() const { return m_Ready; }
+    void Pump()
+    {
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+        {
+            if (!Engine::SdlInput::HandleEvent(event, Engine::Screen::Width(), Engine::Screen::Height()) &&
+                event.type == SDL_QUIT)
+                Engine::Application::Quit();
+        }
+    }
+
+private:
+    bool m_Ready = false;
+};
+
+// The key the engine keeps the device's id under.
+constexpr const char* DEVICE_ID_KEY = "Engine.DeviceUniqueIdentifier";
+
+// Seeds the game's random source; a data folder without a device id gets one made from the seed,
+// so that two seeded runs from fresh folders are the same device.
+void ApplySeed(uint64_t seed)
+{
+    Engine::Random::InitState(seed);
+    if (!Engine::Prefs::GetString(DEVICE_ID_KEY).empty())
+        return;
+    std::mt19937_64 generator(seed ^ 0x6d617269676f6c64ull);
+    const uint64_t hi = (generator() & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;
+    const uint64_t lo = (generator() & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
+    char text[37];
+    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", unsigned(hi >> 32),
+                  unsigned((hi >> 16) & 0xFFFF), unsigned(hi & 0xFFFF), unsigned(lo >> 48),
+                  static_cast<unsigned long long>(lo & 0xFFFFFFFFFFFFull));
+    Engine::Prefs::SetString(DEVICE_ID_KEY, text);
+    Engine::Prefs::Save();
+}
+
 void RegisterScenes()
 {
     if (!Engine::SceneManager::IsSceneRegistered(MainSceneName))
@@ -126,6 +219,31 @@ int RunGame(const Engine::LaunchOptions& options)
     std::signal(SIGTERM, OnSignal);
     if (!options.dataDir.empty())
         Engine::Paths::SetDataDirOverride(options.dataDir);
+    if (!options.exportSave.empty())
+    {
+        Ostrel::Game::MainScene::StartUp();
+        return ExportSave(options.exportSave);
+    }
+    if (options.seed)
+        ApplySeed(*options.seed);
+    std::unique_ptr<PlayScript> script;
+    std::optional<ScriptCalendar> calendar;
+    if (!options.script.empty())
+    {
+        std::string error;
+        script = PlayScript::Load(options.script,
+                                  options.scriptOut.empty() ? Engine::Paths::PersistentDataPath() / "Script"
+                                                            : options.scriptOut,
+                                  error);
+        if (!script)
+        {
+            std::cerr << "marigold: " << error << "\n";
+            return 2;
+        }
+        calendar.emplace();
+        // No background thread's timing may move what the frames see.
+        Engine::BackgroundWorker::SetRunInline(true);
+    }
 
     // Headless runs make every sound on the silent dummy device.
     if (options.headless)
@@ -169,11 +287,35 @@ int RunGame(const Engine::LaunchOptions& options)
         std::cerr << "marigold: cannot draw (" << error << ")\n";
         return 1;
     }
-    hooks.emplace(*device, window.get(), options.screenshot);
+    // A headless script draws for its screenshots alone: no one watches the other frames.
+    std::function<bool()> drawFrame;
+    if (script && !window && options.screenshot.empty())
+        drawFrame = [&script] { return script->DrawsForScreenshot(); };
+    hooks.emplace(*device, window.get(), options.screenshot, std::move(drawFrame));
+    std::optional<HeadlessEvents> headlessEvents;
+    if (script)
+    {
+        if (window)
+            script->SetWindowSize(
+                [&window]
+                {
+                    int width = 1;
+                    int height = 1;
+                    SDL_GetWindowSize(window->Handle(), &width, &height);
+                    return Engine::Vector2Int{width, height};
+                });
+        else if (!headlessEvents.emplace().Ready())
+        {
+            std::cerr << "marigold: no event queue for the script (" << SDL_GetError() << ")\n";
+            return 1;
+        }
+        script->SetScreenshot([&device](const std::filesystem::path& file, std::string& error)
+                              { return device->SaveScreenshot(file, error); });
+    }
     // Window and headless runs alike are paced at the frame-rate manager's rate; --fast runs the
-    // same frames back to back.
-    Engine::Application::SetPacing(options.fast ? Engine::Application::Pacing::AsFastAsPossible
-                                                : Engine::Application::Pacing::RealTime);
+    // same frames back to back, and so does a script, whose clock moves by whole frames.
+    Engine::Application::SetPacing(options.fast || script ? Engine::Application::Pacing::AsFastAsPossible
+                                                          : Engine::Application::Pacing::RealTime);
     // The main scene's root starts the frame-rate manager itself, after the device options.
     if (scene != MainSceneName)
         Ostrel::FPSManager::Initialize();
@@ -185,14 +327,23 @@ int RunGame(const Engine::LaunchOptions& options)
     const int64_t frames = Engine::Application::Run(
         [&]
         {
+            if (calendar)
+                calendar->Follow();
+            if (script)
+                script->BeforeFrame();
             if (window)
                 window->PumpEvents();
+            else if (headlessEvents)
+                headlessEvents->Pump();
             if (CheckLimits(options))
                 hooks->WriteScreenshot();
         });
     Engine::Debug::Log("Marigold stopped after " + std::to_string(frames) + " frames, " +
                        std::to_string(Engine::Time::RealtimeSinceStartup()) + " s of the game's clock");
-    // A screenshot asked for and not written fails the run, so that scripts notice.
+    // A screenshot asked for and not written fails the run, so that scripts notice; so does a
+    // script that could not be played to its end.
+    if (script && script->Failed())
+        return 3;
     return hooks->ScreenshotFailed() ? 1 : 0;
 }
 

@@ -56,6 +56,22 @@ std::string ApplyValue(const std::string& flag, const std::string& value, Launch
         options.screenshot = value;
         return value.empty() ? "--screenshot needs a file name" : "";
     }
+    if (flag == "--seed")
+    {
+        uint64_t seed = 0;
+        const auto parsed = std::from_chars(value.data(), value.data() + value.size(), seed);
+        if (parsed.ec != std::errc() || parsed.ptr != value.data() + value.size() || value.empty())
+            return "--seed needs a whole number from 0 up, not '" + value + "'";
+        options.seed = seed;
+        return "";
+    }
+    if (flag == "--script" || flag == "--script-out" || flag == "--export-save")
+    {
+        (flag == "--script"       ? options.script
+         : flag == "--script-out" ? options.scriptOut
+                                  : options.exportSave) = value;
+        return value.empty() ? flag + " needs a file or folder name" : "";
+    }
     if (flag == "--scene")
     {
         options.scene = value;
@@ -70,8 +86,9 @@ std::string ApplyValue(const std::string& flag, const std::string& value, Launch
 
 LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args)
 {
-    static const std::set<std::string, std::less<>> kValueFlags = {"--frames", "--seconds", "--data-dir",
-                                                                   "--screenshot", "--scene"};
+    static const std::set<std::string, std::less<>> kValueFlags = {
+        "--frames", "--seconds",    "--data-dir", "--screenshot", "--scene",
+        "--script", "--script-out", "--seed",     "--export-save"};
     static const std::set<std::string, std::less<>> kSwitches = {"--headless", "--fast", "--help", "-h"};
     LaunchParseResult result;
     std::set<std::string> seen;
@@ -105,7 +122,7 @@ std::string LaunchUsage(const std::string& program)
 {
     return "Usage: " + program +
            " [--headless] [--fast] [--frames N] [--seconds S] [--data-dir DIR] [--screenshot FILE.png]\n"
-           "    [--scene NAME]\n"
+           "    [--scene NAME] [--script FILE.json] [--script-out DIR] [--seed N] [--export-save DIR]\n"
            "  --headless            run without a window\n"
            "  --fast                run the frames as fast as possible; the game's clock still moves\n"
            "                        by one whole frame per frame (for tests and balancing)\n"
@@ -114,6 +131,14 @@ std::string LaunchUsage(const std::string& program)
            "  --data-dir DIR        keep saves and preferences in DIR\n"
            "  --screenshot FILE.png write the last frame to FILE.png when quitting\n"
            "  --scene NAME          start in scene NAME (render-demo: the drawing layer's demo)\n"
+           "  --script FILE.json    a scripted player plays the file's steps (taps, drags, waits,\n"
+           "                        screenshots) on a clock of whole frames, as --fast does, and a\n"
+           "                        calendar that starts at a fixed date\n"
+           "  --script-out DIR      where the script writes its screenshots and state files\n"
+           "                        (default: the data folder's Script folder)\n"
+           "  --seed N              seed the game's random source (and a new device's id) with N\n"
+           "  --export-save DIR     write the documents of the data folder's newest save into DIR\n"
+           "                        as JSON files, and quit without playing\n"
            "  --help                show this text\n";
 }
 

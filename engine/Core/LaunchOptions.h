@@ -19,6 +19,10 @@ struct LaunchOptions
     std::filesystem::path dataDir;    // --data-dir DIR: the persistent data folder
     std::filesystem::path screenshot; // --screenshot FILE.png: the last frame written as a PNG
     std::string scene;                // --scene NAME: start in that scene instead of the game's
+    std::filesystem::path script;     // --script FILE.json: a scripted player plays the steps
+    std::filesystem::path scriptOut;  // --script-out DIR: the script's screenshots and state files
+    std::optional<uint64_t> seed;     // --seed N: the random source's seed
+    std::filesystem::path exportSave; // --export-save DIR: the newest save's documents as JSON files
     bool help = false;                // --help
 };
 
@@ -33,8 +37,8 @@ struct LaunchParseResult
 
 // Parses the arguments after the program name. Flags take their value as the next argument or
 // after '=' ("--frames 120", "--frames=120"). N must be a positive integer, S a positive number,
-// DIR, FILE and NAME non-empty; a flag given twice, an unknown flag or a stray argument is an
-// error.
+// DIR, FILE and NAME non-empty, the seed a whole number from 0 up; a flag given twice, an unknown flag or a
+// stray argument is an error.
 LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args);
 // The usage text printed for --help and bad flags.
 std::string LaunchUsage(const std::string& program);

@@ -66,7 +66,8 @@ private:
 
 // Turns the frame's touches into pointer events: down, up, click, begin drag, drag, end drag,
 // sent to the handlers of the object under each pointer (see ExecuteEvents). Put one in the scene;
-// it works in its Update. The first enabled one is Current.
+// it works in its Update. The first enabled one is Current, and only Current works: a scene loaded
+// beside another may bring its own, which takes over when the first one goes.
 //
 // A press goes to the nearest down handler above the object under the pointer (or, without one,
 // the nearest click handler); the drag to the nearest drag handler. Once the pointer has moved
@@ -106,7 +107,11 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override { Process(); }
+    void Update() override
+    {
+        if (Current() == this)
+            Process();
+    }
 
 private:
     void Press(PointerEventData& pointer);

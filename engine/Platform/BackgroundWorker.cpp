@@ -9,6 +9,37 @@
 namespace Engine
 {
 
+namespace
+{
+std::atomic<bool> g_RunInline{false};
+
+void RunJob(const std::function<void()>& job)
+{
+    try
+    {
+        job();
+    }
+    catch (const std::exception& e)
+    {
+        Debug::LogException(std::string("Background job failed: ") + e.what());
+    }
+    catch (...)
+    {
+        Debug::LogException("Background job failed with an unknown exception");
+    }
+}
+} // namespace
+
+void BackgroundWorker::SetRunInline(bool runInline)
+{
+    g_RunInline.store(runInline);
+}
+
+bool BackgroundWorker::RunsInline()
+{
+    return g_RunInline.load();
+}
+
 BackgroundWorker::BackgroundWorker() : m_Thread([this] { Loop(); }) {}
 
 BackgroundWorker::~BackgroundWorker()
@@ -26,6 +57,11 @@ void BackgroundWorker::Post(std::function<void()> job)
 {
     if (!job)
         return;
+    if (RunsInline())
+    {
+        RunJob(job);
+        return;
+    }
     {
         std::lock_guard lock(m_Mutex);
         m_Jobs.push_back(std::move(job));
@@ -52,18 +88,7 @@ void BackgroundWorker::Loop()
         std::function<void()> job = std::move(m_Jobs.front());
         m_Jobs.pop_front();
         lock.unlock();
-        try
-        {
-            job();
-        }
-        catch (const std::exception& e)
-        {
-            Debug::LogException(std::string("Background job failed: ") + e.what());
-        }
-        catch (...)
-        {
-            Debug::LogException("Background job failed with an unknown exception");
-        }
+        RunJob(job);
         job = nullptr;
         lock.lock();
         ++m_Finished;

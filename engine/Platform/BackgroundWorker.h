@@ -25,6 +25,10 @@ public:
     BackgroundWorker& operator=(const BackgroundWorker&) = delete;
 
     void Post(std::function<void()> job);
+    // Every worker runs its jobs at once, in Post, on the posting thread: a run that must play the
+    // same frames every time (a scripted play) cannot wait on a thread's timing. Off by default.
+    static void SetRunInline(bool runInline);
+    static bool RunsInline();
     // Waits until the jobs posted before the call have run, at most timeout; false on time-out.
     bool Flush(std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
     bool Stopping() const { return m_Stopping.load(); }

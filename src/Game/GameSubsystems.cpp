@@ -1,6 +1,7 @@
 #include "Game/GameSubsystems.h"
 
 #include "Game/OverlayWiring.h"
+#include "Plugins/Ads/AdsManager.h"
 #include "Simulation/Meta/BasicArtifactManager.h"
 #include "UI/GuiGame/GuiGameMainRoot.h"
 
@@ -13,12 +14,23 @@ std::unique_ptr<T> Nothing()
 {
     return std::make_unique<T>();
 }
+
+// The game's ads: the ads manager over the installed ads service (the local stand-in on the
+// desktop), started with the game and stepped every frame.
+class PluginAds final : public IAdsManager
+{
+public:
+    void Initialize() override { AdsManager::Initialize(); }
+    void Update(float deltaTime) override { AdsManager::Update(deltaTime); }
+    void OnApplicationPause(bool paused) override { AdsManager::OnApplicationPause(paused); }
+    void ResetSessionData() override { AdsManager::ResetSessionData(); }
+};
 } // namespace
 
 GameSubsystems GameSubsystems::Defaults()
 {
     GameSubsystems subsystems;
-    subsystems.AdsManager = Nothing<IAdsManager>;
+    subsystems.AdsManager = []() -> std::unique_ptr<IAdsManager> { return std::make_unique<PluginAds>(); };
     subsystems.Offers = Nothing<IOffers>;
     subsystems.IAPManager = Nothing<IIAPManager>;
     subsystems.MusicManager = Nothing<IMusicManager>;

@@ -168,8 +168,9 @@ void MainScene::Build(Engine::Scene&, GameSubsystems subsystems)
     gameCamera->SetAudioListener(camera->GetGameObject().AddComponent<Engine::AudioListener>());
     // Taps on the scene's colliders (the map's town markers).
     camera->GetGameObject().AddComponent<Engine::Physics2DRaycaster>();
-    if (Engine::EventSystem::Current() == nullptr)
-        GameObject::Create("Event System")->AddComponent<Engine::EventSystem>();
+    // Its own, even beside the loading scene's: that one goes with the loading scene, and this one
+    // takes over (only the first enabled one works).
+    GameObject::Create("Event System")->AddComponent<Engine::EventSystem>();
     auto* input = GameObject::Create("Input")->AddComponent<InputTouch>();
 
     const std::vector<const PortSettings*> ports = ConfiguredPorts();

@@ -140,17 +140,11 @@ public:
         m_Unlocks.SetProductionUpgradeUnlocked(true);
         m_Unlocks.SetDockUpgradeUnlocked(true);
         m_Unlocks.SetStableUpgradeUnlocked(true);
-    }
-
-    // The map opens once the player's prestige reaches the generic settings' threshold.
-    void GameUpdate() override
-    {
-        if (m_Unlocks.MapUnlocked())
-            return;
-        const GameSettings* settings = GameSettings::Instance();
-        if (settings != nullptr && settings->Generic &&
-            GameServices::User()->PlayerPrestige() >= settings->Generic->FameToUnlockMap)
-            m_Unlocks.SetMapUnlocked(true);
+        m_Unlocks.SetShipRepaintUnlocked(true);
+        m_Unlocks.SetShipChangeUnlocked(true);
+        // The tutorial's map step opens the map at the prestige threshold; until it exists the
+        // map is open from the start, so a new player's first minutes can reach the other towns.
+        m_Unlocks.SetMapUnlocked(true);
     }
 
 private:

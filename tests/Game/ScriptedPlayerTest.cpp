@@ -12,11 +12,8 @@
 #include "Simulation/Units/SimProduction.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Screen.h"
-#include "engine/Gui/Button.h"
-#include "engine/Gui/Canvas.h"
-#include "engine/Gui/RectTransform.h"
+#include "engine/Gui/ShownObjects.h"
 #include "engine/Input/Input.h"
-#include "engine/Render/Camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,62 +48,20 @@ protected:
     // A finger drag that moves the view down the quay.
     static constexpr float DOWN_THE_QUAY = 300.0f;
 
-    struct Shown
-    {
-        std::string Name;
-        Engine::Vector2 At;
-        std::string Path;
-    };
+    using Shown = Engine::ShownObjects::Shown;
 
     // The buttons a player sees: on an enabled canvas, active, taking taps, inside the screen.
     static std::vector<Shown> ShownButtons(bool onScreenOnly = true, bool takingTapsOnly = true)
     {
-        std::vector<Shown> shown;
-        for (Engine::Canvas* canvas : Engine::Canvas::AllCanvases())
-        {
-            if (!canvas->IsRootCanvas())
-                continue;
-            for (Engine::Button* button : canvas->GetGameObject().GetComponentsInChildren<Engine::Button>())
-            {
-                if ((takingTapsOnly && !button->IsInteractable()) ||
-                    !button->GetGameObject().ActiveInHierarchy())
-                    continue;
-                auto* rect = button->GetGameObject().GetComponent<Engine::RectTransform>();
-                if (rect == nullptr)
-                    continue;
-                const auto corners = rect->WorldCorners();
-                Engine::Vector3 centre{(corners[0].x + corners[2].x) * 0.5f,
-                                       (corners[0].y + corners[2].y) * 0.5f, 0.0f};
-                if (const Engine::Camera* camera = canvas->EventCamera())
-                    centre = camera->WorldToScreenPoint(centre);
-                if (onScreenOnly &&
-                    (centre.x < 0.0f || centre.y < 0.0f || centre.x > float(Engine::Screen::Width()) ||
-                     centre.y > float(Engine::Screen::Height())))
-                    continue;
-                std::string path = button->GetGameObject().Name();
-                for (const Engine::Transform* up = button->GetTransform().Parent();
-                     up != nullptr && path.size() < 120; up = up->Parent())
-                    path = up->GetGameObject().Name() + "/" + path;
-                shown.push_back({button->GetGameObject().Name(), {centre.x, centre.y}, path});
-            }
-        }
-        return shown;
+        return Engine::ShownObjects::List({true, onScreenOnly, takingTapsOnly});
     }
 
     static bool EndsWith(const std::string& path, const std::string& name)
     {
-        return path.size() >= name.size() &&
-               path.compare(path.size() - name.size(), name.size(), name) == 0 &&
-               (path.size() == name.size() || path[path.size() - name.size() - 1] == '/');
+        return Engine::ShownObjects::PathEndsWith(path, name);
     }
 
-    static std::string Describe()
-    {
-        std::string text;
-        for (const Shown& button : ShownButtons())
-            text += "'" + button.Path + "'\n";
-        return text;
-    }
+    static std::string Describe() { return Engine::ShownObjects::Describe(); }
 
     // Taps the first shown button of that name; false when none is shown.
     bool TapShown(const std::string& name)

@@ -29,4 +29,15 @@ inline CommandResult RunCommand(const std::string& command)
     return result;
 }
 
+// The command under a virtual display (xvfb-run). The display's own libraries (D-Bus, Mesa's
+// software GL driver and its worker threads) are built without the sanitizers: a sanitizer build
+// skips the leak check for this run and ignores the driver's own threads.
+inline std::string UnderVirtualDisplay(const std::string& command)
+{
+    return "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "
+           "TSAN_OPTIONS='suppressions=" MARIGOLD_FIXTURES_DIR "/Sanitizers/DisplayLibraries.tsan.supp' "
+           "xvfb-run -a -s '-screen 0 1024x1024x24' " +
+           command;
+}
+
 } // namespace AppTests

@@ -111,14 +111,8 @@ TEST(ScreenshotTest, TheDemoLooksTheSameHeadlessAndInAWindow)
     const std::string args = "--frames 30 --scene render-demo --screenshot ";
     const ShellRun a = Shell(Game("--headless " + args + "'" + headless.string() + "'", dir.Path()));
     ASSERT_EQ(a.exitCode, 0) << a.output;
-    // The display's own libraries (D-Bus, Mesa's software GL driver and its worker threads) are
-    // built without the sanitizers: a sanitizer build skips the leak check for this run and
-    // ignores the driver's own threads.
-    const std::string sanitizers =
-        "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "
-        "TSAN_OPTIONS='suppressions=" MARIGOLD_FIXTURES_DIR "/Sanitizers/DisplayLibraries.tsan.supp' ";
-    const ShellRun b = Shell(sanitizers + "xvfb-run -a -s '-screen 0 1024x1024x24' " +
-                             Game(args + "'" + window.string() + "'", dir.Path()));
+    const ShellRun b =
+        Shell(AppTests::UnderVirtualDisplay(Game(args + "'" + window.string() + "'", dir.Path())));
     ASSERT_EQ(b.exitCode, 0) << b.output;
     const SurfacePtr first = LoadRgba(headless);
     const SurfacePtr second = LoadRgba(window);

@@ -31,6 +31,15 @@ TEST(LaunchOptionsTest, GoodFlags)
     ASSERT_TRUE(drawing.Ok()) << drawing.error;
     EXPECT_EQ(drawing.options.screenshot, "out/shot.png");
     EXPECT_EQ(drawing.options.scene, "render-demo");
+
+    const auto scripted = ParseLaunchOptions(
+        {"--script", "play.json", "--script-out=shots", "--seed", "0", "--export-save", "save"});
+    ASSERT_TRUE(scripted.Ok()) << scripted.error;
+    EXPECT_EQ(scripted.options.script, "play.json");
+    EXPECT_EQ(scripted.options.scriptOut, "shots");
+    EXPECT_EQ(scripted.options.seed, uint64_t{0});
+    EXPECT_EQ(scripted.options.exportSave, "save");
+    EXPECT_EQ(ParseLaunchOptions({"--seed=18446744073709551615"}).options.seed, UINT64_MAX);
 }
 
 struct BadCase
@@ -69,6 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"FastWithValue", {"--fast=1"}, "takes no value"},
                       BadCase{"ScreenshotEmpty", {"--screenshot="}, "needs a file name"},
                       BadCase{"SceneEmpty", {"--scene", ""}, "needs a scene name"},
-                      BadCase{"SceneWithoutValue", {"--scene"}, "needs a value"}),
+                      BadCase{"SceneWithoutValue", {"--scene"}, "needs a value"},
+                      BadCase{"ScriptEmpty", {"--script="}, "needs a file"},
+                      BadCase{"NegativeSeed", {"--seed", "-1"}, "from 0 up"},
+                      BadCase{"SeedNotANumber", {"--seed", "7a"}, "from 0 up"},
+                      BadCase{"SeedEmpty", {"--seed="}, "from 0 up"},
+                      BadCase{"SeedTwice", {"--seed", "1", "--seed", "2"}, "more than once"}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 } // namespace

@@ -160,6 +160,23 @@ TEST_F(PointerInputTest, ADisabledOrBlockedRayCasterLetsTheTapThrough)
     EXPECT_EQ(TakeLog(), (Strings{"Panel.down", "Panel.up", "Panel.click"}));
 }
 
+// A scene loaded beside another brings its own event system: only the first one works (a tap is
+// one click), and when it goes the second one takes over.
+TEST_F(PointerInputTest, OnlyTheCurrentEventSystemWorksAndTheNextTakesOver)
+{
+    Target("Button", {0.0f, 0.0f})->AddComponent<Clickable>("Button");
+    GameObject* second = GameObject::Create("Second Event System");
+    second->AddComponent<Engine::EventSystem>();
+    Step();
+    Tap({0.0f, 0.0f});
+    EXPECT_EQ(TakeLog(), (Strings{"Button.down", "Button.up", "Button.click"}));
+    GameObject::Destroy(&m_Events->GetGameObject());
+    Step();
+    ASSERT_EQ(Engine::EventSystem::Current(), second->GetComponent<Engine::EventSystem>());
+    Tap({0.0f, 0.0f});
+    EXPECT_EQ(TakeLog(), (Strings{"Button.down", "Button.up", "Button.click"}));
+}
+
 TEST_F(PointerInputTest, TheHandlerIsFoundUpTheHierarchy)
 {
     GameObject* button = GameObject::Create("Button");

@@ -8,6 +8,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Platform/AndroidBridge.h"
 #include "engine/Platform/AuthService.h"
+#include "engine/Platform/BackgroundWorker.h"
 #include "engine/Platform/CloudDatabaseService.h"
 #include "engine/Platform/CloudSdk.h"
 #include "engine/Platform/DeploymentSettings.h"
@@ -98,6 +99,7 @@ void ResetEngine()
     Engine::Social::Reset();
     Engine::CloudDatabaseService::Reset();
     Engine::DeploymentSettings::Reset();
+    Engine::BackgroundWorker::SetRunInline(false);
     // The log's subscribers are not reset: each is a test's capture, which unsubscribes itself.
 }
 

@@ -1,0 +1,507 @@
+#include "PlayScript.h"
+
+#include "Shared/Json/Data.h"
+#include "engine/Core/Application.h"
+#include "engine/Core/AtomicFile.h"
+#include "engine/Core/Debug.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Screen.h"
+#include "engine/Core/Time.h"
+#include "engine/Gui/Label.h"
+#include "engine/Gui/ShownObjects.h"
+#include "engine/Render/Camera.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <system_error>
+
+namespace App
+{
+
+namespace Json = Ostrel::Shared::Json;
+
+struct PlayScript::Step
+{
+    enum class Kind
+    {
+        Tap,
+        TapWorld,
+        Drag,
+        DragWorld,
+        Wait,
+        WaitFor,
+        Screenshot,
+        WriteState,
+        LogShown,
+        Quit,
+    };
+    Kind What = Kind::Wait;
+    // What the log calls it: its label, or its action and names.
+    std::string Label;
+    std::vector<std::string> Names;
+    Engine::Vector2 From;
+    Engine::Vector2 To;
+    // Wait: the seconds to wait; WaitFor: the time-out; Tap: the gap between taps.
+    double Seconds = 0.0;
+    int32_t Repeat = 1;
+    bool Optional = false;
+
+    // Progress of the step being played.
+    int32_t Phase = 0;
+    int32_t Taps = 0;
+    double Since = -1.0;
+    Engine::Vector2 Finger;
+};
+
+namespace
+{
+// The frames a drag takes to move, and the frames it holds still before it lets go (so that it
+// ends without a fling).
+constexpr int32_t DRAG_MOVES = 10;
+constexpr int32_t DRAG_HOLD = 10;
+constexpr double DEFAULT_TAP_GAP = 0.1;
+constexpr double DEFAULT_TIMEOUT = 30.0;
+
+double Now()
+{
+    return Engine::Time::UnscaledTimeSinceStart();
+}
+
+double Number(const Json::Data* value, double otherwise)
+{
+    if (value == nullptr)
+        return otherwise;
+    switch (value->JsonType())
+    {
+    case Json::EType::Int:
+        return value->AsInt();
+    case Json::EType::Long:
+        return double(value->AsLong());
+    case Json::EType::ULong:
+        return double(value->AsULong());
+    case Json::EType::Double:
+        return value->AsDouble();
+    default:
+        return otherwise;
+    }
+}
+
+// [x, y]; false when the value is not two numbers.
+bool Point(const Json::Data* value, Engine::Vector2& point)
+{
+    if (value == nullptr || value->JsonType() != Json::EType::Array)
+        return false;
+    auto& elements = const_cast<Json::Data*>(value)->EnsureArray();
+    if (elements.size() != 2)
+        return false;
+    const double nan = std::nan("");
+    const double x = Number(elements[0].get(), nan);
+    const double y = Number(elements[1].get(), nan);
+    if (std::isnan(x) || std::isnan(y))
+        return false;
+    point = {float(x), float(y)};
+    return true;
+}
+
+// A name or a list of names; false when it is neither.
+bool Names(const Json::Data* value, std::vector<std::string>& names)
+{
+    if (value != nullptr && value->JsonType() == Json::EType::String && !value->AsString().empty())
+    {
+        names.push_back(value->AsString());
+        return true;
+    }
+    if (value == nullptr || value->JsonType() != Json::EType::Array)
+        return false;
+    for (const auto& element : const_cast<Json::Data*>(value)->EnsureArray())
+    {
+        if (element == nullptr || element->JsonType() != Json::EType::String || element->AsString().empty())
+            return false;
+        names.push_back(element->AsString());
+    }
+    return !names.empty();
+}
+
+// A file name of the output folder: letters, digits, '-', '_' and '.', not starting with '.'.
+bool PlainFileName(const std::string& name)
+{
+    if (name.empty() || name.front() == '.')
+        return false;
+    for (const char c : name)
+    {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.')
+            return false;
+    }
+    return true;
+}
+
+// Reads one step; the reason in error when it is not one.
+std::optional<PlayScript::Step> ReadStep(const Json::Data& value, std::string& error)
+{
+    using Kind = PlayScript::Step::Kind;
+    PlayScript::Step step;
+    const Json::Data* found = nullptr;
+    const auto has = [&](const char* key)
+    {
+        found = value.Find(key);
+        return found != nullptr;
+    };
+    if (has("tap") || has("wait_for"))
+    {
+        step.What = value.Find("tap") != nullptr ? Kind::Tap : Kind::WaitFor;
+        if (!Names(found, step.Names))
+            error = "needs a name or a list of names";
+        step.Seconds = Number(value.Find(step.What == Kind::Tap ? "gap" : "timeout"),
+                              step.What == Kind::Tap ? DEFAULT_TAP_GAP : DEFAULT_TIMEOUT);
+        step.Repeat = int32_t(Number(value.Find("repeat"), 1.0));
+        const Json::Data* optional = value.Find("optional");
+        step.Optional = optional != nullptr && optional->AsBool();
+    }
+    else if (has("tap_world"))
+    {
+        step.What = Kind::TapWorld;
+        if (!Point(found, step.From))
+            error = "needs a world point [x, y]";
+    }
+    else if (has("drag"))
+    {
+        step.What = Kind::Drag;
+        if (!Point(found, step.To))
+            error = "needs a move [dx, dy] in screen pixels";
+    }
+    else if (has("drag_world"))
+    {
+        step.What = Kind::DragWorld;
+        auto* points = const_cast<Json::Data*>(found);
+        if (points->JsonType() != Json::EType::Array || points->EnsureArray().size() != 2 ||
+            !Point(points->EnsureArray()[0].get(), step.From) ||
+            !Point(points->EnsureArray()[1].get(), step.To))
+            error = "needs two world points [[x, y], [x, y]]";
+    }
+    else if (has("wait"))
+    {
+        step.What = Kind::Wait;
+        step.Seconds = Number(found, -1.0);
+        if (step.Seconds < 0.0)
+            error = "needs a number of seconds";
+    }
+    else if (has("screenshot") || has("write_state"))
+    {
+        step.What = value.Find("screenshot") != nullptr ? Kind::Screenshot : Kind::WriteState;
+        if (found->JsonType() != Json::EType::String || !PlainFileName(found->AsString()))
+            error = "needs a plain file name (letters, digits, '-', '_', '.')";
+        else
+            step.Names.push_back(found->AsString());
+    }
+    else if (has("log_shown"))
+        step.What = Kind::LogShown;
+    else if (has("quit"))
+        step.What = Kind::Quit;
+    else
+        error = "has no action";
+    if (!error.empty())
+        return std::nullopt;
+    const Json::Data* label = value.Find("label");
+    step.Label =
+        label != nullptr && label->JsonType() == Json::EType::String ? label->AsString() : value.ToJson();
+    return step;
+}
+
+// The target of a tap: a shown button taking taps, or, for a name no button has, any shown object
+// with a rectangle, else a collider of the world.
+std::optional<Engine::ShownObjects::Shown> Target(const std::vector<std::string>& names)
+{
+    for (const std::string& name : names)
+    {
+        if (auto button = Engine::ShownObjects::Find(name))
+            return button;
+    }
+    for (const std::string& name : names)
+    {
+        if (Engine::ShownObjects::Find(name, {true, false, false}))
+            continue;
+        if (auto object = Engine::ShownObjects::Find(name, {false, true, false}))
+            return object;
+        for (Engine::ShownObjects::Shown& collider : Engine::ShownObjects::Colliders())
+        {
+            if (Engine::ShownObjects::PathEndsWith(collider.Path, name))
+                return std::move(collider);
+        }
+    }
+    return std::nullopt;
+}
+
+Engine::Vector2 WorldToScreen(Engine::Vector2 world)
+{
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (camera == nullptr)
+        return world;
+    const Engine::Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
+    return {screen.x, screen.y};
+}
+} // namespace
+
+std::unique_ptr<PlayScript> PlayScript::Load(const std::filesystem::path& file,
+                                             std::filesystem::path outputFolder, std::string& error)
+{
+    const std::optional<std::string> text = Engine::AtomicFile::ReadAll(file);
+    if (!text)
+    {
+        error = "cannot read " + file.string();
+        return nullptr;
+    }
+    std::unique_ptr<Json::Data> document;
+    try
+    {
+        document = Json::Data::FromJson(*text);
+    }
+    catch (const std::exception& failure)
+    {
+        error = file.string() + " is not JSON: " + failure.what();
+        return nullptr;
+    }
+    const Json::Data* steps =
+        document && document->JsonType() == Json::EType::Object ? document->Find("steps") : nullptr;
+    if (steps == nullptr || steps->JsonType() != Json::EType::Array)
+    {
+        error = file.string() + " has no \"steps\" array";
+        return nullptr;
+    }
+    std::vector<Step> read;
+    for (const auto& value : const_cast<Json::Data*>(steps)->EnsureArray())
+    {
+        std::string why;
+        std::optional<Step> step;
+        if (value != nullptr && value->JsonType() == Json::EType::Object)
+            step = ReadStep(*value, why);
+        else
+            why = "is not an object";
+        if (!step)
+        {
+            error = file.string() + ": step " + std::to_string(read.size() + 1) + " " + why;
+            return nullptr;
+        }
+        read.push_back(std::move(*step));
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(outputFolder, ignored);
+    return std::unique_ptr<PlayScript>(new PlayScript(std::move(read), std::move(outputFolder)));
+}
+
+PlayScript::PlayScript(std::vector<Step> steps, std::filesystem::path outputFolder)
+    : m_Steps(std::move(steps)), m_Output(std::move(outputFolder))
+{
+}
+
+PlayScript::~PlayScript() = default;
+
+bool PlayScript::Finished() const
+{
+    return m_Current >= m_Steps.size() || m_Failed;
+}
+
+void PlayScript::BeforeFrame()
+{
+    m_DrawNext = false;
+    // One step may finish and the next start in the same frame, but never two that act.
+    while (!Finished())
+    {
+        Step& step = m_Steps[m_Current];
+        if (step.Since < 0.0)
+        {
+            step.Since = Now();
+            Engine::Debug::Log("Script step " + std::to_string(m_Current + 1) + " at frame " +
+                               std::to_string(Engine::Time::FrameCount()) + ": " + step.Label);
+        }
+        if (!Play(step))
+            return;
+        ++m_Current;
+    }
+    if (!m_QuitAsked)
+    {
+        m_QuitAsked = true;
+        Engine::Application::Quit();
+    }
+}
+
+void PlayScript::Fail(const std::string& why)
+{
+    Engine::Debug::LogError("Script step " + std::to_string(m_Current + 1) + " (" + m_Steps[m_Current].Label +
+                            ") failed: " + why + "; shown:\n" + Engine::ShownObjects::Describe());
+    m_Failed = true;
+}
+
+void PlayScript::PushMouse(uint32_t type, Engine::Vector2 screen)
+{
+    const Engine::Vector2Int window =
+        m_WindowSize ? m_WindowSize() : Engine::Vector2Int{Engine::Screen::Width(), Engine::Screen::Height()};
+    const float width = float(std::max(1, Engine::Screen::Width()));
+    const float height = float(std::max(1, Engine::Screen::Height()));
+    const auto x = int32_t(std::lround(screen.x * float(window.x) / width));
+    const auto y = int32_t(std::lround((height - screen.y) * float(window.y) / height));
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION)
+    {
+        event.motion.which = 0;
+        event.motion.state = SDL_BUTTON_LMASK;
+        event.motion.x = x;
+        event.motion.y = y;
+    }
+    else
+    {
+        event.button.which = 0;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    if (SDL_PushEvent(&event) < 0)
+        Engine::Debug::LogError(std::string("Script: the mouse event was not queued: ") + SDL_GetError());
+}
+
+bool PlayScript::Play(Step& step)
+{
+    using Kind = Step::Kind;
+    const double elapsed = Now() - step.Since;
+    switch (step.What)
+    {
+    case Kind::Tap:
+        if (step.Phase == 0)
+        {
+            const auto target = Target(step.Names);
+            if (!target)
+            {
+                if (step.Taps == 0 && !step.Optional)
+                    Fail("nothing of that name is shown");
+                return true;
+            }
+            step.Finger = target->At;
+            PushMouse(SDL_MOUSEBUTTONDOWN, step.Finger);
+            step.Phase = 1;
+            return false;
+        }
+        if (step.Phase == 1)
+        {
+            PushMouse(SDL_MOUSEBUTTONUP, step.Finger);
+            ++step.Taps;
+            step.Phase = 2;
+            step.Since = Now();
+            return false;
+        }
+        if (elapsed < step.Seconds)
+            return false;
+        step.Phase = 0;
+        return step.Taps >= step.Repeat;
+    case Kind::TapWorld:
+        if (step.Phase == 0)
+        {
+            step.Finger = WorldToScreen(step.From);
+            PushMouse(SDL_MOUSEBUTTONDOWN, step.Finger);
+            step.Phase = 1;
+            return false;
+        }
+        PushMouse(SDL_MOUSEBUTTONUP, step.Finger);
+        return true;
+    case Kind::Drag:
+    case Kind::DragWorld:
+    {
+        if (step.Phase == 0)
+        {
+            if (step.What == Kind::Drag)
+            {
+                step.From = {Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f};
+                step.To = {step.From.x + step.To.x, step.From.y + step.To.y};
+            }
+            else
+            {
+                step.From = WorldToScreen(step.From);
+                step.To = WorldToScreen(step.To);
+            }
+            step.Finger = step.From;
+            PushMouse(SDL_MOUSEBUTTONDOWN, step.Finger);
+        }
+        else if (step.Phase <= DRAG_MOVES)
+        {
+            const float t = float(step.Phase) / float(DRAG_MOVES);
+            step.Finger = {step.From.x + (step.To.x - step.From.x) * t,
+                           step.From.y + (step.To.y - step.From.y) * t};
+            PushMouse(SDL_MOUSEMOTION, step.Finger);
+        }
+        else if (step.Phase == DRAG_MOVES + DRAG_HOLD)
+        {
+            PushMouse(SDL_MOUSEBUTTONUP, step.Finger);
+            return true;
+        }
+        ++step.Phase;
+        return false;
+    }
+    case Kind::Wait:
+        return elapsed >= step.Seconds;
+    case Kind::WaitFor:
+        if (Target(step.Names))
+            return true;
+        if (elapsed > step.Seconds)
+            Fail("not shown within " + std::to_string(step.Seconds) + " s");
+        return false;
+    case Kind::Screenshot:
+    {
+        if (step.Phase == 0)
+        {
+            step.Phase = 1;
+            m_DrawNext = true;
+            return false;
+        }
+        std::string error;
+        const std::filesystem::path file = m_Output / (step.Names.front() + ".png");
+        if (!m_Screenshot || !m_Screenshot(file, error))
+            Fail("the screenshot was not written: " + error);
+        else
+            Engine::Debug::Log("Script screenshot " + file.string());
+        return true;
+    }
+    case Kind::WriteState:
+        if (!WriteState(step.Names.front()))
+            Fail("the state was not written");
+        return true;
+    case Kind::LogShown:
+    {
+        std::string colliders;
+        for (const Engine::ShownObjects::Shown& collider : Engine::ShownObjects::Colliders())
+            colliders += "'" + collider.Path + "'\n";
+        Engine::Debug::Log("Script: shown buttons:\n" + Engine::ShownObjects::Describe() + "colliders:\n" +
+                           colliders);
+        return true;
+    }
+    case Kind::Quit:
+        m_QuitAsked = true;
+        Engine::Application::Quit();
+        return true;
+    }
+    return true;
+}
+
+bool PlayScript::WriteState(const std::string& name)
+{
+    // The balances as the status bar shows them.
+    Json::Data state;
+    for (const char* counter : {"Soft Cash", "Hard Cash", "Coal Cash"})
+    {
+        const auto shown =
+            Engine::ShownObjects::Find(std::string("GuiStatusBar/") + counter, {false, false, false});
+        if (!shown)
+            continue;
+        const auto labels = shown->Object->GetComponentsInChildren<Engine::Label>();
+        if (!labels.empty())
+            state.Set(counter, std::make_unique<Json::Data>(labels.front()->Text()));
+    }
+    const std::string error =
+        Engine::AtomicFile::Write(m_Output / (name + ".json"), state.ToJson(true, true));
+    if (!error.empty())
+        Engine::Debug::LogError("Script: " + error);
+    return error.empty();
+}
+
+} // namespace App

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/Core/Vector2.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App
+{
+
+// A scripted player: a list of steps read from a JSON file, played one after the other, one
+// frame at a time. Taps and drags go in as mouse events through SDL's event queue, so the game's
+// own event pump picks them up as it would a person's mouse; buttons are found by their name or
+// the end of their path of names, world points through the game's camera.
+//
+// The file is an object with "steps", an array of objects, each with one action:
+//   {"tap": "Panel/Buy"}                 the first shown button (or object) of that name; a list of
+//                                        names taps the first one shown. "optional": true lets it
+//                                        pass when none is shown; "repeat": N taps again while one
+//                                        is shown, up to N times; "gap": S seconds between taps.
+//   {"tap_world": [x, y]}                the point of the world under the game's camera
+//   {"drag": [dx, dy]}                   a finger drag by that many screen pixels from the centre
+//   {"drag_world": [[x, y], [x, y]]}     a drag between two world points
+//   {"wait": S}                          S seconds of the game's clock
+//   {"wait_for": "name", "timeout": S}   until a button (or object) of that name is on the screen
+//   {"screenshot": "NAME"}               the last frame drawn, as NAME.png in the output folder
+//   {"write_state": "NAME"}              the balances the HUD shows, as NAME.json there
+//   {"log_shown": true}                  the shown buttons into the log (for writing scripts)
+//   {"quit": true}                       quits as a window close would
+// Any step may carry "label", named in the log. A step that cannot be done (nothing to tap, a
+// wait that times out) fails the script: it is logged with what was shown and the game quits.
+class PlayScript
+{
+public:
+    struct Step;
+
+    // Reads the file; none with the reason in error.
+    static std::unique_ptr<PlayScript> Load(const std::filesystem::path& file,
+                                            std::filesystem::path outputFolder, std::string& error);
+    ~PlayScript();
+    PlayScript(const PlayScript&) = delete;
+    PlayScript& operator=(const PlayScript&) = delete;
+
+    // Mouse positions go into the queue in the window's units: the size of the window.
+    using WindowSize = std::function<Engine::Vector2Int()>;
+    void SetWindowSize(WindowSize size) { m_WindowSize = std::move(size); }
+    // Writes the last frame drawn to a PNG; false with the reason in error.
+    using Screenshot = std::function<bool(const std::filesystem::path&, std::string&)>;
+    void SetScreenshot(Screenshot screenshot) { m_Screenshot = std::move(screenshot); }
+
+    // Plays on before a frame: pushes the events of this frame, or moves to the next step.
+    void BeforeFrame();
+    bool Finished() const;
+    // Whether the coming frame is to be drawn for a screenshot (a run no one watches draws only
+    // those). Every screenshot step lets one frame be drawn first, in every run alike, so that
+    // runs that draw every frame and runs that do not play the same frames.
+    bool DrawsForScreenshot() const { return m_DrawNext; }
+    // True when a step failed (the game is asked to quit).
+    bool Failed() const { return m_Failed; }
+    const std::filesystem::path& OutputFolder() const { return m_Output; }
+
+private:
+    PlayScript(std::vector<Step> steps, std::filesystem::path outputFolder);
+
+    // Runs the current step for this frame; true when it is done.
+    bool Play(Step& step);
+    void Fail(const std::string& why);
+    void PushMouse(uint32_t type, Engine::Vector2 screen);
+    bool WriteState(const std::string& name);
+
+    std::vector<Step> m_Steps;
+    size_t m_Current = 0;
+    std::filesystem::path m_Output;
+    WindowSize m_WindowSize;
+    Screenshot m_Screenshot;
+    bool m_Failed = false;
+    bool m_QuitAsked = false;
+    bool m_DrawNext = false;
+};
+
+} // namespace App

@@ -1,0 +1,253 @@
+// A scripted player plays a new player's first minutes in the game binary, by taps on the buttons
+// it finds by name (tests/app/scripts/first-minutes.json): the first dock built and its ship taken,
+// workers sent, the farm and the dock upgraded, the ship repainted for free and again for a watched
+// ad, a drag down the quay and back, the map opened and the town entered again by a tap on its
+// marker, the game quit. The state is checked through the save file the game leaves; a second
+// start shows the same balances; in a window under a virtual display the run saves exactly what
+// its headless twin saves.
+#include "RunCommand.h"
+#include "Shared/Json/Data.h"
+#include "Simulation/Enums/DockStatus.h"
+#include "engine/Core/AtomicFile.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+namespace Json = Ostrel::Shared::Json;
+using AppTests::CommandResult;
+
+const fs::path ScriptsFolder = fs::path(MARIGOLD_FIXTURES_DIR).parent_path() / "app" / "scripts";
+constexpr const char* SEED = "20260302";
+// The milestones' screenshots of the window run, kept under the build folder.
+const fs::path WindowScreens = fs::path(MARIGOLD_BINARY_DIR) / "screens" / "first-minutes";
+const std::vector<std::string> Milestones = {"01-loading",
+                                             "02-first-town",
+                                             "03-ship-choice",
+                                             "04-first-dock-working",
+                                             "05-town-at-work",
+                                             "06-farm-upgraded",
+                                             "07-dock-upgraded",
+                                             "08-ship-repainted",
+                                             "09-ad",
+                                             "10-repainted-after-the-ad",
+                                             "11-world-map",
+                                             "12-back-in-town"};
+
+std::string Quoted(const fs::path& path)
+{
+    return "'" + path.string() + "'";
+}
+
+// The game with its flags; headless runs take the dummy video driver, window runs a virtual
+// display. The window draws with SDL's software renderer: the GL one on a virtual display is a
+// software rasteriser too, with a thread per core (half again the CPU time for this play).
+CommandResult Play(const std::string& script, const fs::path& dataDir, const fs::path& out, bool window)
+{
+    const std::string game = "env -u MARIGOLD_DATA_DIR TZ=UTC '" MARIGOLD_GAME_BINARY "' --seed " +
+                             std::string(SEED) + " --script " + Quoted(ScriptsFolder / script) +
+                             " --script-out " + Quoted(out) + " --data-dir " + Quoted(dataDir);
+    if (!window)
+        return AppTests::RunCommand("SDL_VIDEODRIVER=dummy " + game + " --headless");
+    return AppTests::RunCommand("SDL_RENDER_DRIVER=software " + AppTests::UnderVirtualDisplay(game));
+}
+
+// The documents of the newest save of the data folder, as the game reads them back.
+fs::path ExportSave(const fs::path& dataDir, const fs::path& out)
+{
+    const CommandResult run =
+        AppTests::RunCommand("env -u MARIGOLD_DATA_DIR '" MARIGOLD_GAME_BINARY "' --export-save " +
+                             Quoted(out) + " --data-dir " + Quoted(dataDir));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    return out / "local";
+}
+
+std::unique_ptr<Json::Data> ReadJson(const fs::path& file)
+{
+    const std::optional<std::string> text = Engine::AtomicFile::ReadAll(file);
+    if (!text)
+        return nullptr;
+    return Json::Data::FromJson(*text);
+}
+
+// The value at a path of member names; nullptr when any is missing.
+const Json::Data* At(const Json::Data* value, std::initializer_list<std::string_view> path)
+{
+    for (const std::string_view key : path)
+        value = value != nullptr ? value->Find(key) : nullptr;
+    return value;
+}
+
+int64_t Integer(const Json::Data* value)
+{
+    if (value == nullptr)
+        return -1;
+    return value->JsonType() == Json::EType::Int ? value->AsInt() : value->AsLong();
+}
+
+// "mantissa: 41, exponent: 0" as a whole number (the balances are small this early).
+int64_t Amount(const Json::Data* value)
+{
+    if (value == nullptr || value->JsonType() != Json::EType::String)
+        return -1;
+    const std::string& text = value->AsString();
+    if (text.find("exponent: 0") == std::string::npos)
+        return -1;
+    return std::stoll(text.substr(text.find(':') + 1));
+}
+
+std::string ShownBalance(const fs::path& file, const char* counter)
+{
+    const std::unique_ptr<Json::Data> state = ReadJson(file);
+    const Json::Data* value = state ? state->Find(counter) : nullptr;
+    return value != nullptr ? value->AsString() : std::string();
+}
+
+// What the first minutes leave in the save: the first dock built, working with its ship, one
+// level up and repainted twice; the farm one level up; the town the last region shown; balances
+// that fit a few minutes' play, and the same ones the status bar showed before the quit.
+void CheckTheSave(const fs::path& documents, const fs::path& shown)
+{
+    const std::unique_ptr<Json::Data> world = ReadJson(documents / "User.World.json.json");
+    const std::unique_ptr<Json::Data> data = ReadJson(documents / "User.Data.json.json");
+    ASSERT_TRUE(world && data) << documents;
+    const Json::Data* town = At(world.get(), {"Towns", "Port.01_Meadowbay"});
+    ASSERT_NE(town, nullptr);
+    ASSERT_EQ(At(world.get(), {"LastActiveRegion"})->AsString(), "Port.01_Meadowbay");
+    EXPECT_EQ(Integer(At(town, {"Production", "Level"})), 2) << "the farm bought one level";
+    auto* docks = const_cast<Json::Data*>(At(town, {"Port", "Docks"}));
+    ASSERT_TRUE(docks != nullptr && !docks->EnsureArray().empty());
+    const Json::Data* first = docks->EnsureArray().front().get();
+    EXPECT_EQ(Integer(At(first, {"Status"})), int64_t(::DockStatus::ACTIVE));
+    EXPECT_EQ(Integer(At(first, {"Level"})), 2) << "the dock bought one level";
+    EXPECT_EQ(At(first, {"Ship", "ID"})->AsString(), "Ship.101_Tiny_Sloop");
+    EXPECT_EQ(Integer(At(first, {"Ship", "RepaintCount"})), 2) << "repainted for free, then after the ad";
+    EXPECT_TRUE(At(data.get(), {"m_FreeRepaintUsed"})->AsBool());
+
+    const int64_t coins = Amount(At(data.get(), {"m_SoftCurrency", "m_Amount"}));
+    const int64_t gems = Amount(At(data.get(), {"m_HardCurrency", "m_Amount"}));
+    EXPECT_GT(coins, 0);
+    EXPECT_LT(coins, 1000);
+    EXPECT_EQ(gems, 25) << "no gems are spent or earned this early";
+    EXPECT_EQ(ShownBalance(shown, "Soft Cash"), std::to_string(coins));
+    EXPECT_EQ(ShownBalance(shown, "Hard Cash"), std::to_string(gems));
+}
+
+// Every document of the two saves, byte for byte.
+void ExpectSameDocuments(const fs::path& a, const fs::path& b)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(a))
+        names.push_back(entry.path().filename().string());
+    ASSERT_FALSE(names.empty());
+    for (const auto& entry : fs::directory_iterator(b))
+        EXPECT_TRUE(fs::exists(a / entry.path().filename()))
+            << entry.path().filename() << " only in one save";
+    for (const std::string& name : names)
+    {
+        const std::optional<std::string> left = Engine::AtomicFile::ReadAll(a / name);
+        const std::optional<std::string> right = Engine::AtomicFile::ReadAll(b / name);
+        ASSERT_TRUE(left && right) << name;
+        EXPECT_EQ(*left, *right) << name << " differs";
+    }
+}
+
+bool HaveVirtualDisplay()
+{
+    return AppTests::RunCommand("command -v xvfb-run && command -v Xvfb").exitCode == 0;
+}
+
+TEST(FirstMinutesPlayTest, AHeadlessPlayIsSavedAndTheNextStartShowsTheSameBalances)
+{
+    TestSupport::TempDir dir;
+    const fs::path data = dir.Path() / "data";
+    const fs::path out = dir.Path() / "out";
+    const CommandResult play = Play("first-minutes.json", data, out, false);
+    ASSERT_EQ(play.exitCode, 0) << play.output;
+    EXPECT_NE(play.output.find("Loaded from new user"), std::string::npos) << play.output;
+    for (const std::string& milestone : Milestones)
+        EXPECT_TRUE(fs::exists(out / (milestone + ".png"))) << milestone;
+    CheckTheSave(ExportSave(data, dir.Path() / "save"), out / "balances.json");
+
+    const CommandResult again = Play("second-start.json", data, out, false);
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_NE(again.output.find("Loaded from local save"), std::string::npos) << again.output;
+    for (const char* counter : {"Soft Cash", "Hard Cash"})
+        EXPECT_EQ(ShownBalance(out / "balances-second-start.json", counter),
+                  ShownBalance(out / "balances.json", counter))
+            << counter;
+}
+
+TEST(FirstMinutesPlayTest, AWindowPlaySavesWhatItsHeadlessTwinSaves)
+{
+    if (!HaveVirtualDisplay())
+        GTEST_SKIP()
+            << "no virtual display: xvfb-run and Xvfb are not installed (scripts/setup.sh installs them)";
+    TestSupport::TempDir dir;
+    const fs::path windowData = dir.Path() / "window";
+    std::error_code ignored;
+    fs::remove_all(WindowScreens, ignored);
+    const CommandResult window = Play("first-minutes.json", windowData, WindowScreens, true);
+    ASSERT_EQ(window.exitCode, 0) << window.output;
+    EXPECT_NE(window.output.find("drawing with"), std::string::npos);
+    for (const std::string& milestone : Milestones)
+        EXPECT_TRUE(fs::exists(WindowScreens / (milestone + ".png"))) << milestone;
+    const fs::path windowSave = ExportSave(windowData, dir.Path() / "window-save");
+    CheckTheSave(windowSave, WindowScreens / "balances.json");
+
+    // The headless twin: the same script and seed, from a fresh data folder of its own.
+    const fs::path twinData = dir.Path() / "twin";
+    const CommandResult twin = Play("first-minutes.json", twinData, dir.Path() / "twin-out", false);
+    ASSERT_EQ(twin.exitCode, 0) << twin.output;
+    ExpectSameDocuments(windowSave, ExportSave(twinData, dir.Path() / "twin-save"));
+
+    // The second start, in the window again, on the saved player.
+    const CommandResult again = Play("second-start.json", windowData, WindowScreens, true);
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    for (const char* counter : {"Soft Cash", "Hard Cash"})
+        EXPECT_EQ(ShownBalance(WindowScreens / "balances-second-start.json", counter),
+                  ShownBalance(WindowScreens / "balances.json", counter))
+            << counter;
+}
+
+// A script that cannot be read stops the start with the reason; a step that cannot be done fails
+// the run (exit 3) with what was shown.
+TEST(FirstMinutesPlayTest, ABadScriptOrAStepThatCannotBeDoneIsReported)
+{
+    TestSupport::TempDir dir;
+    const auto run = [&](const std::string& text)
+    {
+        const fs::path script = dir.Path() / "script.json";
+        EXPECT_EQ(Engine::AtomicFile::Write(script, text), "");
+        return AppTests::RunCommand("env -u MARIGOLD_DATA_DIR SDL_VIDEODRIVER=dummy '" MARIGOLD_GAME_BINARY
+                                    "' --headless --script " +
+                                    Quoted(script) + " --script-out " + Quoted(dir.Path() / "out") +
+                                    " --data-dir " + Quoted(dir.Path() / "data"));
+    };
+    const CommandResult notJson = run("{\"steps\": [");
+    EXPECT_EQ(notJson.exitCode, 2) << notJson.output;
+    const CommandResult unknown = run(R"({"steps": [{"wait": 1}, {"jump": true}]})");
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.output.find("step 2 has no action"), std::string::npos) << unknown.output;
+    const CommandResult path = run(R"({"steps": [{"screenshot": "../outside"}]})");
+    EXPECT_EQ(path.exitCode, 2);
+    EXPECT_NE(path.output.find("plain file name"), std::string::npos) << path.output;
+
+    const CommandResult missing = run(R"({"steps": [{"wait": 0.5}, {"tap": "No Such Button"}]})");
+    EXPECT_EQ(missing.exitCode, 3) << missing.output;
+    EXPECT_NE(missing.output.find("Script step 2"), std::string::npos) << missing.output;
+    EXPECT_NE(missing.output.find("nothing of that name is shown"), std::string::npos) << missing.output;
+    const CommandResult timeout = run(R"({"steps": [{"wait_for": "No Such Button", "timeout": 0.5}]})");
+    EXPECT_EQ(timeout.exitCode, 3) << timeout.output;
+    EXPECT_NE(timeout.output.find("not shown within"), std::string::npos) << timeout.output;
+}
+
+} // namespace
