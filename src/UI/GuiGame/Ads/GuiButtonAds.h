@@ -25,7 +25,9 @@ public:
     GuiButtonAds() = default;
     // text: the template's caption label, whose caption becomes the own one when the button wakes.
     explicit GuiButtonAds(Shared::LocalizedText* text) : m_Text(text) {}
-    GuiButtonAds(const GuiButtonAds&) = delete;
+    // A copy (a copied template) has the same checks, state and caption, on the copy's caption
+    // label once cloned.
+    GuiButtonAds(const GuiButtonAds& other);
 
     // The text that shows the captions (the template's caption label).
     void SetCaptionText(Shared::LocalizedText* text) { m_Text = text; }
@@ -47,6 +49,7 @@ public:
     const AdsButtonState& State() const { return m_State; }
 
 protected:
+    void OnCloned(const Engine::CloneMap& map) override;
     void Awake() override;
     void Update() override;
 
