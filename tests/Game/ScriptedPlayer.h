@@ -131,12 +131,13 @@ protected:
         ++Taps;
     }
 
-    // Taps the first shown button of that name; false when none is shown.
-    bool TapShown(const std::string& name, double frame = 1.0 / 30.0)
+    // Taps the first shown button of that name (whose path holds within, when given); false when
+    // none is shown.
+    bool TapShown(const std::string& name, double frame = 1.0 / 30.0, const std::string& within = {})
     {
         for (const Shown& button : ShownButtons())
         {
-            if (!EndsWith(button.Path, name))
+            if (!EndsWith(button.Path, name) || button.Path.find(within) == std::string::npos)
                 continue;
             Tap(button.At, frame);
             return true;
@@ -155,19 +156,20 @@ protected:
         return !IsShown("Ship Item(Clone)");
     }
 
-    static bool IsShown(const std::string& name)
+    static bool IsShown(const std::string& name, const std::string& within = {})
     {
         for (const Shown& button : ShownButtons())
         {
-            if (EndsWith(button.Path, name))
+            if (EndsWith(button.Path, name) && button.Path.find(within) != std::string::npos)
                 return true;
         }
         return false;
     }
 
-    // Drags the town until the button of that name is on the screen: toward it while it is shown
-    // somewhere in the town, else down the quay, where the new docks come.
-    bool ScrollTo(const std::string& name, int32_t limit = 20)
+    // Drags the town until the button of that name (whose path holds within, when given) is on
+    // the screen: toward it while it is shown somewhere in the town, else down the quay, where the
+    // new docks come.
+    bool ScrollTo(const std::string& name, int32_t limit = 20, const std::string& within = {})
     {
         const Engine::Vector2 centre{Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f};
         for (int32_t drags = 0; drags < limit; ++drags)
@@ -175,7 +177,7 @@ protected:
             float dy = DOWN_THE_QUAY;
             for (const Shown& button : ShownButtons(false, false))
             {
-                if (EndsWith(button.Path, name))
+                if (EndsWith(button.Path, name) && button.Path.find(within) != std::string::npos)
                     dy = std::clamp(centre.y - button.At.y, -300.0f, 300.0f);
             }
             if (std::abs(dy) < 150.0f)
