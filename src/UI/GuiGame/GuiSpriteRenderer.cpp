@@ -3,6 +3,7 @@
 #include "engine/Anim/Animation.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Gui/Canvas.h"
 #include "engine/Gui/Graphic.h"
 #include "engine/Gui/RectTransform.h"
 #include "engine/Input/Collider2D.h"
@@ -78,6 +79,8 @@ Engine::GameObject* GuiSpriteRenderer::Instantiate(const Engine::GameObject& sou
                                                    Engine::RectTransform& target, bool clampBySpriteMask)
 {
     Engine::GameObject* copy = Engine::GameObject::Instantiate(source);
+    // A screen that has just opened may not be laid out yet: the rectangle is measured once it is.
+    Engine::Canvas::ForceUpdateCanvases();
     const Engine::Rect targetRect = target.GetRect();
 
     Engine::Transform* volumeObject = copy->GetTransform().Find(SIZE_VOLUME_NAME);
