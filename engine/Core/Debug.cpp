@@ -56,7 +56,10 @@ void Debug::Log(LogType type, std::string_view message)
     }
     if (sink.console.load())
     {
-        std::string line(message);
+        // Everything but plain information carries its kind, so that a reader (or a script)
+        // tells warnings and errors from the rest.
+        std::string line = type == LogType::Info ? std::string() : std::string(ToString(type)) + ": ";
+        line.append(message);
         line.push_back('\n');
         std::fputs(line.c_str(), stderr);
     }

@@ -18,8 +18,9 @@ enum class LogType
     Assert,
 };
 
-// The engine's log sink. Every line goes to the console (stderr) unless that is turned off, and
-// to every subscribed hook. Safe to call from any thread; hooks run on the calling thread.
+// The engine's log sink. Every line goes to the console (stderr; all but information lines begin
+// with their kind, "Warning: ...") unless that is turned off, and to every subscribed hook. Safe to call from
+// any thread; hooks run on the calling thread.
 class Debug
 {
 public:

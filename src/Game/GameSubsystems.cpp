@@ -1,5 +1,6 @@
 #include "Game/GameSubsystems.h"
 
+#include "Game/FirstObjective.h"
 #include "Game/OverlayWiring.h"
 #include "Plugins/Ads/AdsManager.h"
 #include "Simulation/Meta/BasicArtifactManager.h"
@@ -36,7 +37,7 @@ GameSubsystems GameSubsystems::Defaults()
     subsystems.MusicManager = Nothing<IMusicManager>;
     subsystems.FontManager = Nothing<IFontManager>;
     subsystems.FlyoverManagerUI = &OverlayWiring::MakeFlyoverManager;
-    subsystems.GuiTutorialDirector = Nothing<IGuiTutorialDirector>;
+    subsystems.GuiTutorialDirector = &FirstObjective::Make;
     subsystems.GuiGameMain = []() -> std::unique_ptr<IGuiGameMain>
     { return std::make_unique<GuiGameMainRoot>(); };
     subsystems.MiniGames = Nothing<IMiniGames>;

@@ -23,8 +23,10 @@ void CloudServices::Initialize()
                 return;
             }
             m_State = EState::Disabled;
-            Engine::Debug::LogError(std::string("Could not resolve all cloud-services dependencies: ") +
-                                    Engine::ToString(status));
+            // The game then plays offline, a normal way to play (the desktop build has no
+            // cloud services at all), so the line is information, not an error.
+            Engine::Debug::Log(std::string("Could not resolve all cloud-services dependencies: ") +
+                               Engine::ToString(status));
         });
 }
 

@@ -4,6 +4,7 @@
 #include "Shared/Storage/FileStorage.h"
 #include "Shared/StringFormat.h"
 #include "User/SaveMessages.h"
+#include "User/UserServices.h"
 
 namespace Ostrel::Game
 {
@@ -85,7 +86,8 @@ void SaveCandidates::Prepare()
         m_Ended = true;
         return;
     }
-    if (cloud == 0 && SaveCopies::UseCloudSave)
+    // Offline there is no cloud copy to miss: a game that never reached the cloud is not broken.
+    if (cloud == 0 && SaveCopies::UseCloudSave && UserServices::Get().CloudReady())
         LogError(SaveMessages::CloudSaveEmpty);
     if (prefs == 0 && SaveCopies::UsePlayerPrefsSave)
         LogError(SaveMessages::PrefsSaveFileMissing);

@@ -11,6 +11,7 @@
 #include "User/SaveFileName.h"
 #include "User/SaveMessages.h"
 #include "User/UserComponentIO.h"
+#include "User/UserData.h"
 #include "User/UserMigration.h"
 #include "engine/Core/Paths.h"
 #include "engine/Core/Prefs.h"
@@ -133,8 +134,22 @@ void User::PostGameupdate()
         RequestSave(false);
         m_MakeSnapshot = true;
     }
+    if (RealTime() >= m_NextBalanceCheck)
+    {
+        m_NextBalanceCheck = RealTime() + BALANCE_CHECK_INTERVAL;
+        if (Balances() != m_SavedBalances)
+            RequestSave(false);
+    }
     if (IsSaveRequested())
         Save();
+}
+
+std::array<LargeNumber, 3> User::Balances() const
+{
+    const UserData* data = Get<UserData>();
+    if (data == nullptr)
+        return {};
+    return {data->SoftCurrency().Amount(), data->HardCurrency().Amount(), data->CoalCurrency().Amount()};
 }
 
 bool User::IsSaveRequested()
@@ -180,6 +195,7 @@ bool User::SavePass()
     // scrambled name takes another random first character.
     for (int32_t attempt = 0; m_KeepOlderCopies && attempt < 64 && folder.Exists(fileName); ++attempt)
         fileName = SaveFileName::EncryptFileName(SaveFileName::SaveName(counter));
+    m_SavedBalances = Balances();
     const std::unique_ptr<SaveFile> file = ConstructSaveFile(counter);
     if (!file)
         return false;
@@ -291,6 +307,7 @@ void User::Load()
     Guarded(SaveMessages::LoadException, [this] { Fixup(); });
     Guarded(SaveMessages::LoadException, [this] { Init(); });
     FinishMigration();
+    m_SavedBalances = Balances();
 }
 
 void User::Load_Internal()

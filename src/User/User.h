@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Simulation/Numbers/LargeNumber.h"
 #include "User/IUserComponent.h"
 #include "User/SaveCopies.h"
 #include "User/SaveFile.h"
@@ -65,6 +66,10 @@ public:
     static constexpr float SOFT_SAVE_DELAY = 1.0f;
     static constexpr float MAX_SAVE_DELAY = 10.0f;
     static constexpr float SNAPSHOT_DELTA = 300.0f;
+    // Coins earned while no record changes are kept too: every this many seconds of real time a
+    // soft save is asked for when a balance differs from the one last saved (so a killed game
+    // loses at most these seconds and the soft delay of its earnings).
+    static constexpr float BALANCE_CHECK_INTERVAL = 5.0f;
     static constexpr std::string_view DEFAULT_USERNAME = "local";
     static constexpr std::string_view LastLoadFileName = SaveCopies::LastLoadFileName;
     // The documents of the nine components in the order of every save and load pass; other
@@ -170,6 +175,8 @@ private:
 
     UserComponentList CreateComponents() const;
     bool SavePass();
+    // The player's coins, gems and coal (zero without player data).
+    std::array<LargeNumber, 3> Balances() const;
     void Load_Internal();
     bool Load_Internal_v3();
     bool Load_Internal_v2();
@@ -192,6 +199,9 @@ private:
     float m_NextSaveTime = std::numeric_limits<float>::max();
     bool m_ForceSave = false;
     std::string m_LoadedFrom;
+    // The balances of the last save pass, and when they are next compared with the player's.
+    std::array<LargeNumber, 3> m_SavedBalances{};
+    float m_NextBalanceCheck = 0.0f;
 
     // Why a copy that may still hold a player could not be loaded, while loading.
     std::optional<std::string> m_OtherFailure;

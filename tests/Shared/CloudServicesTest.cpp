@@ -67,7 +67,9 @@ TEST_F(CloudServicesTest, ByDefaultTheGameStaysOfflineForTheRun)
     CloudServices::Initialize();
     Engine::MainThreadQueue::RunPending();
     EXPECT_EQ(CloudServices::State(), EState::Disabled);
-    EXPECT_EQ(m_Log.Count(LogType::Error, "Unavailable"), 1);
+    // Playing offline is normal (the desktop build has no cloud SDK): said, but not as an error.
+    EXPECT_EQ(m_Log.Count(LogType::Info, "Unavailable"), 1);
+    EXPECT_EQ(m_Log.Count(LogType::Error, "Unavailable"), 0);
 
     Engine::CloudSdk::SetDependenciesAvailable(true);
     CloudServices::Initialize();

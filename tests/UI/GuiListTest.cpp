@@ -19,6 +19,7 @@
 #include "engine/Core/Debug.h"
 #include "engine/Gui/ScrollRect.h"
 #include "engine/Input/Collider2D.h"
+#include "engine/Render/SpriteRenderer.h"
 
 #include <gmock/gmock.h>
 
@@ -301,6 +302,33 @@ TEST_F(GuiSpriteRendererTest, ABoxTwiceTheTargetsSizeIsShownAtHalfScale)
     EXPECT_EQ(copy.GetGameObject().Layer(), 5);
     EXPECT_EQ(copy.Find("SizeVolume_UI")->GetGameObject().Layer(), 5);
     EXPECT_EQ(m_Renderer->Source(), m_Source.get());
+}
+
+TEST_F(GuiSpriteRendererTest, AWorldVisualGetsASizeVolumeOverItsPicturesThatTakesNoTaps)
+{
+    std::unique_ptr<Engine::GameObject> visual = Engine::GameObject::CreateTemplate("Farm");
+    Engine::GameObject* building = Engine::GameObject::Create("Building", &visual->GetTransform());
+    building->GetTransform().SetLocalPosition({2.0f, 1.0f, 0.0f});
+    building->GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});
+    auto* picture = building->AddComponent<Engine::SpriteRenderer>();
+    picture->SetSprite("Art/Icons/Coin");
+    Engine::Rect bounds;
+    ASSERT_TRUE(picture->GetLocalBounds(bounds));
+
+    Ostrel::Game::GuiSpriteRenderer::AddSizeVolume(*visual, {picture, nullptr});
+    const Engine::Transform* volume = visual->GetTransform().Find("SizeVolume_UI");
+    ASSERT_NE(volume, nullptr);
+    const auto* box = volume->GetGameObject().GetComponent<Engine::BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->Enabled());
+    EXPECT_FLOAT_EQ(box->Size().x, bounds.width * 2.0f);
+    EXPECT_FLOAT_EQ(box->Size().y, bounds.height * 2.0f);
+    EXPECT_FLOAT_EQ(box->Offset().x, 2.0f + (bounds.x + bounds.width * 0.5f) * 2.0f);
+    EXPECT_FLOAT_EQ(box->Offset().y, 1.0f + (bounds.y + bounds.height * 0.5f) * 2.0f);
+
+    // A copy of it is fitted into the target.
+    m_Renderer->SetSource(visual.get());
+    EXPECT_NE(m_Renderer->Visual(), nullptr);
 }
 
 TEST_F(GuiSpriteRendererTest, TheCopyPlaysTheAnimationAskedForAndStopsForAnUnknownOne)

@@ -249,3 +249,29 @@ TEST_F(SaveRootRoundTripTest, ADocumentMissingFromAnExpectedSaveIsReported)
     }
     EXPECT_EQ(missing, expected);
 }
+
+TEST_F(SaveRootRoundTripTest, CoinsEarnedWhileNothingElseChangesAreSavedWithinSeconds)
+{
+    User user(PlayerComponents::Set());
+    std::optional<PlayerParts> parts = PlayerComponents::Parts(user);
+    ASSERT_TRUE(parts);
+    const auto play = [&](double seconds, uint64_t until)
+    {
+        int32_t frames = 0;
+        for (; frames < int32_t(seconds * 30.0) && user.SaveCounter() <= until; ++frames)
+        {
+            NextFrame();
+            user.PostGameupdate();
+        }
+        return frames / 30.0;
+    };
+    play(3.0, UINT64_MAX); // what the start itself asks to save
+    const uint64_t settled = user.SaveCounter();
+    play(12.0, UINT64_MAX);
+    EXPECT_EQ(user.SaveCounter(), settled) << "nothing changed, nothing is saved";
+
+    parts->Data.AddCurrency(Currency::Soft(LargeNumber(5)), "test");
+    const double took = play(12.0, settled);
+    EXPECT_EQ(user.SaveCounter(), settled + 1);
+    EXPECT_LE(took, User::BALANCE_CHECK_INTERVAL + User::SOFT_SAVE_DELAY + 0.1);
+}

@@ -317,6 +317,7 @@ TEST_F(SaveCopiesTest, TheDiagnosticsNameWhatIsMissing)
 {
     StoreLocal(*MakeFile(12, {}));
     SetPrefs(MakeFile(13, {}).get(), 13);
+    Services->Ready = true;
     SaveCandidates candidates(Folder(), "");
     const std::vector<std::string> errors = Log.Errors();
     for (const char* message : {"Cloud Save data are empty", "topSaveCounter: 12 != expectedSaveCounter: 13",
@@ -325,6 +326,14 @@ TEST_F(SaveCopiesTest, TheDiagnosticsNameWhatIsMissing)
     EXPECT_FALSE(Log.Has("Player prefs save file is missing"));
     EXPECT_FALSE(Log.Has("Last save file is missing"));
     EXPECT_TRUE(Log.Has("Player prefs save is younger then topmost save"));
+}
+
+TEST_F(SaveCopiesTest, AnOfflineGameDoesNotMissItsCloudCopy)
+{
+    StoreLocal(*MakeFile(12, {}));
+    SetPrefs(MakeFile(12, {}).get(), 12);
+    SaveCandidates candidates(Folder(), "");
+    EXPECT_FALSE(Log.Has("Cloud Save data are empty"));
 }
 
 } // namespace

@@ -20,4 +20,17 @@ TEST(DebugTest, HooksReceiveEveryLineUntilUnsubscribed)
     EXPECT_EQ(lines[0].second, "first");
 }
 
+TEST(DebugTest, TheConsoleNamesTheKindOfEveryLineButInformation)
+{
+    const bool console = Engine::Debug::ConsoleOutput();
+    Engine::Debug::SetConsoleOutput(true);
+    testing::internal::CaptureStderr();
+    Engine::Debug::Log("plain");
+    Engine::Debug::LogWarning("careful");
+    Engine::Debug::LogError("broken");
+    const std::string written = testing::internal::GetCapturedStderr();
+    Engine::Debug::SetConsoleOutput(console);
+    EXPECT_EQ(written, "plain\nWarning: careful\nError: broken\n");
+}
+
 } // namespace

@@ -200,7 +200,8 @@ Engine::Routine InitGame::AutoSignIn()
 {
     if (!CloudServices::IsReady())
     {
-        Log::WarningAlways("AutoSignIn. The cloud services are not ready: the game stays offline");
+        // Offline is a normal way to play (the desktop build has no cloud services at all).
+        Log::InfoAlways("AutoSignIn. The cloud services are not ready: the game stays offline");
         co_return;
     }
     co_yield Shared::WaitFor::Seconds(STEP_WAIT);

@@ -3,6 +3,7 @@
 #include "Plugins/AccountManager/AccountManager3.h"
 #include "Plugins/Analytics/Analytics.h"
 #include "Plugins/CloudDatabase/CloudDatabase.h"
+#include "Shared/CloudServices.h"
 
 #include "engine/Platform/AnalyticsService.h"
 
@@ -16,7 +17,8 @@ std::string OnlineUserServices::UserID() const
 
 bool OnlineUserServices::CloudReady() const
 {
-    return CloudDatabase::IsReady();
+    // Without the cloud-services SDK (an offline start, the desktop build) there is no database.
+    return Quillon::Plugins::CloudServices::IsReady() && CloudDatabase::IsReady();
 }
 
 std::optional<CloudUserRecord> OnlineUserServices::CloudUserData() const

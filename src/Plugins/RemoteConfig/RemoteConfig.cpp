@@ -146,7 +146,8 @@ Engine::Routine RemoteConfig::Initialize()
         co_return;
     if (!Quillon::Plugins::CloudServices::IsReady())
     {
-        Shared::Log::WarningAlways(
+        // Offline is a normal way to play (the desktop build has no cloud services at all).
+        Shared::Log::InfoAlways(
             "RemoteConfig: the cloud services are not ready, the game stays offline with the "
             "built-in configuration");
         co_return;

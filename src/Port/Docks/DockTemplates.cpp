@@ -11,6 +11,7 @@
 #include "Shared/GlobalResourceCache.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/ShipSettings.h"
+#include "UI/GuiGame/GuiSpriteRenderer.h"
 #include "engine/Anim/Animation.h"
 #include "engine/Anim/ParticleSystem.h"
 #include "engine/Core/GameObject.h"
@@ -399,6 +400,8 @@ void ShipTemplates::BuildShip(Engine::GameObject& root, int32_t category)
     ship->m_SailsSourceMaterial = &sailsMaterial;
     ship->m_ShipSceneVolumeSize = {700.0f, 720.0f + 20.0f * float(category)};
     ship->m_ShipSceneVolumeCenter = {0.0f, 0.0f};
+    // The dock's upgrade screen shows a copy of the ship fitted by its hull and sails.
+    GuiSpriteRenderer::AddSizeVolume(root, {hullRenderer, sailsRenderer});
 }
 
 void ShipTemplates::Register()

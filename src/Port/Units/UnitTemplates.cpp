@@ -5,6 +5,7 @@
 #include "Port/Units/StableVisual.h"
 #include "Port/Units/VisualWorker.h"
 #include "Port/Units/WaggonVisual.h"
+#include "UI/GuiGame/GuiSpriteRenderer.h"
 #include "engine/Anim/Animation.h"
 #include "engine/Anim/AnimationClip.h"
 #include "engine/Anim/ParticleSystem.h"
@@ -133,8 +134,11 @@ MultiStageVisual* BuildLook(Engine::Transform* parent, const std::string& sprite
     auto* stages = look->AddComponent<MultiStageVisual>();
     stages->m_Mode = MultiStageVisual::EMode::Additive;
     Engine::GameObject* building = Child(&look->GetTransform(), "Building", {});
-    AddSprite(*building, sprite, UnitTemplates::BUILDING_SORTING_ORDER);
+    const Engine::SpriteRenderer* picture =
+        AddSprite(*building, sprite, UnitTemplates::BUILDING_SORTING_ORDER);
     stages->m_Stages[0] = &building->GetTransform();
+    // The upgrade screens show a copy of the building fitted by its picture.
+    GuiSpriteRenderer::AddSizeVolume(*look, {picture});
     for (int32_t k = 1; k < MultiStageVisual::STAGE_COUNT; ++k)
     {
         Engine::GameObject* pennant =

@@ -3,10 +3,12 @@
 #include "engine/Anim/Animation.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Gui/Canvas.h"
 #include "engine/Gui/Graphic.h"
 #include "engine/Gui/RectTransform.h"
 #include "engine/Input/Collider2D.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Render/SpriteRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,10 +41,46 @@ void SetLayerRecursively(Engine::GameObject& object, int32_t layer)
 }
 } // namespace
 
+void GuiSpriteRenderer::AddSizeVolume(Engine::GameObject& visual,
+                                      std::initializer_list<const Engine::SpriteRenderer*> parts)
+{
+    const Engine::Transform& root = visual.GetTransform();
+    float minX = INFINITY;
+    float minY = INFINITY;
+    float maxX = -INFINITY;
+    float maxY = -INFINITY;
+    for (const Engine::SpriteRenderer* part : parts)
+    {
+        Engine::Rect bounds;
+        if (part == nullptr || !part->GetLocalBounds(bounds))
+            continue;
+        for (const Engine::Vector2 corner :
+             {Engine::Vector2{bounds.x, bounds.y}, Engine::Vector2{bounds.XMax(), bounds.y},
+              Engine::Vector2{bounds.x, bounds.YMax()}, Engine::Vector2{bounds.XMax(), bounds.YMax()}})
+        {
+            const Engine::Vector3 local =
+                root.InverseTransformPoint(part->GetTransform().TransformPoint({corner.x, corner.y, 0.0f}));
+            minX = std::min(minX, local.x);
+            minY = std::min(minY, local.y);
+            maxX = std::max(maxX, local.x);
+            maxY = std::max(maxY, local.y);
+        }
+    }
+    if (!(maxX > minX) || !(maxY > minY))
+        return;
+    Engine::GameObject* volume = Engine::GameObject::Create(SIZE_VOLUME_NAME, &visual.GetTransform());
+    auto* box = volume->AddComponent<Engine::BoxCollider2D>(
+        Engine::Vector2{maxX - minX, maxY - minY},
+        Engine::Vector2{(minX + maxX) * 0.5f, (minY + maxY) * 0.5f});
+    box->SetEnabled(false);
+}
+
 Engine::GameObject* GuiSpriteRenderer::Instantiate(const Engine::GameObject& source,
                                                    Engine::RectTransform& target, bool clampBySpriteMask)
 {
     Engine::GameObject* copy = Engine::GameObject::Instantiate(source);
+    // A screen that has just opened may not be laid out yet: the rectangle is measured once it is.
+    Engine::Canvas::ForceUpdateCanvases();
     const Engine::Rect targetRect = target.GetRect();
 
     Engine::Transform* volumeObject = copy->GetTransform().Find(SIZE_VOLUME_NAME);

@@ -4,12 +4,14 @@
 #include "engine/Core/Object.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace Engine
 {
 class GameObject;
 class RectTransform;
+class SpriteRenderer;
 } // namespace Engine
 
 namespace Ostrel::Game
@@ -65,6 +67,12 @@ public:
     // volume (nothing is left behind then).
     static Engine::GameObject* Instantiate(const Engine::GameObject& source, Engine::RectTransform& target,
                                            bool clampBySpriteMask);
+
+    // Gives a world visual its size volume: a child SIZE_VOLUME_NAME whose box covers the pictures
+    // of the parts, in the visual's own space. The box is switched off, so that it never takes taps
+    // in the world. Nothing without a part that has a picture.
+    static void AddSizeVolume(Engine::GameObject& visual,
+                              std::initializer_list<const Engine::SpriteRenderer*> parts);
 
 protected:
     void OnDestroy() override;

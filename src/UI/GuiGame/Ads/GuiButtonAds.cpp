@@ -42,6 +42,19 @@ void GuiButtonAds::SetSceneCaptionText(Shared::LocalizedMeshText* text)
     m_SceneText = text;
 }
 
+GuiButtonAds::GuiButtonAds(const GuiButtonAds& other)
+    : GuiButton(other), m_State(other.m_State), m_Text(other.m_Text.Get()),
+      m_SceneText(other.m_SceneText.Get()), m_ShownVersion(other.m_ShownVersion)
+{
+}
+
+void GuiButtonAds::OnCloned(const Engine::CloneMap& map)
+{
+    GuiButton::OnCloned(map);
+    m_Text = map.Map(m_Text.Get());
+    m_SceneText = map.Map(m_SceneText.Get());
+}
+
 void GuiButtonAds::SetChecks(std::function<bool()> isAvailable, std::function<bool()> isReady)
 {
     AdsButtonState state(std::move(isAvailable), std::move(isReady));

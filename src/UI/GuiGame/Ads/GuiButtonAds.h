@@ -30,7 +30,9 @@ public:
     explicit GuiButtonAds(Shared::LocalizedText* text);
     // The same with a world-space caption.
     explicit GuiButtonAds(Shared::LocalizedMeshText* sceneText);
-    GuiButtonAds(const GuiButtonAds&) = delete;
+    // A copy (a copied template) has the same checks, state and caption, on the copy's caption
+    // label once cloned.
+    GuiButtonAds(const GuiButtonAds& other);
 
     // The text that shows the captions (the template's caption label).
     void SetCaptionText(Shared::LocalizedText* text);
@@ -54,6 +56,7 @@ public:
     const AdsButtonState& State() const { return m_State; }
 
 protected:
+    void OnCloned(const Engine::CloneMap& map) override;
     void Awake() override;
     void Update() override;
 
