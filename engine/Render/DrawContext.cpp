@@ -176,7 +176,46 @@ void DrawContext::DrawRaster(const RasterTexture& raster, const Affine2D& toPixe
 void DrawContext::DrawSprite(const Sprite& sprite, const Palette* palette, Rect localRect, Color tint,
                              bool flipX, bool flipY)
 {
-    DrawSprite(sprite, palette, localRect, tint, flipX, flipY, Affine2D{});
+    if (tint.a <= 0.0f || localRect.width <= 0.0f || localRect.height <= 0.0f)
+        return;
+    if (AxisAligned(m_ToPixels) || !DrawTurned(sprite, palette, localRect, tint, flipX, flipY))
+        DrawSprite(sprite, palette, localRect, tint, flipX, flipY, Affine2D{});
+}
+
+bool DrawContext::DrawTurned(const Sprite& sprite, const Palette* palette, Rect localRect, Color tint,
+                             bool flipX, bool flipY)
+{
+    // A turn with a scale along each local axis (no shear): the upright picture at that scale,
+    // turned by the angle of the local x axis on the screen, rounded to the cache's turn steps.
+    const Affine2D& m = m_ToPixels;
+    const float lengthX = std::hypot(m.a, m.b);
+    const float lengthY = std::hypot(m.c, m.d);
+    if (!(lengthX > 0.0f) || !(lengthY > 0.0f) ||
+        std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * lengthX * lengthY)
+        return false;
+    const float angle = std::atan2(m.b, m.a);
+    const int32_t turn = static_cast<int32_t>(std::lround(
+        angle / (2.0f * std::numbers::pi_v<float>)*static_cast<float>(SpriteTextureCache::TurnSteps)));
+    // The local y axis with the turn taken back: down the screen when the picture is mirrored.
+    const float upY = -std::sin(angle) * m.c + std::cos(angle) * m.d;
+    const Affine2D upright{lengthX, 0.0f, 0.0f, upY, 0.0f, 0.0f};
+    const float width = lengthX * localRect.width;
+    const float height = lengthY * localRect.height;
+    if (width < 0.5f || height < 0.5f)
+        return true;
+    const uint8_t flags = MirrorFlags(upright, flipX, flipY);
+    const RasterTexture* raster = m_Device->SpriteTextures().Get(sprite, palette, flags, width, height, turn);
+    if (raster == nullptr)
+        return true;
+    const Vector2 centre =
+        m.Apply({localRect.x + localRect.width * 0.5f, localRect.y + localRect.height * 0.5f});
+    const SDL_Rect dst{Round(centre.x - static_cast<float>(raster->width) * 0.5f),
+                       Round(centre.y - static_cast<float>(raster->height) * 0.5f), raster->width,
+                       raster->height};
+    SetTint(*raster, tint);
+    SDL_RenderCopy(m_Device->Sdl(), raster->texture, nullptr, &dst);
+    Record(raster->texture, {0, 0, raster->width, raster->height}, dst, tint);
+    return true;
 }
 
 void DrawContext::DrawSprite(const Sprite& sprite, const Palette* palette, Rect localRect, Color tint,

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace Engine
 {
@@ -85,6 +86,79 @@ bool IsOpaque(SDL_Surface* surface)
     return opaque;
 }
 
+// The picture of an ARGB8888 surface turned by turn steps clockwise (screen rows run down), on the
+// bounding box of the turned picture with a pixel of margin, sampled bilinearly with the colours
+// weighted by their alpha (so edges keep their colour).
+SDL_Surface* Turned(SDL_Surface* source, int32_t turn)
+{
+    const double angle = 2.0 * std::numbers::pi * turn / SpriteTextureCache::TurnSteps;
+    const float c = static_cast<float>(std::cos(angle));
+    const float s = static_cast<float>(std::sin(angle));
+    const int32_t w = source->w;
+    const int32_t h = source->h;
+    const int32_t outW = static_cast<int32_t>(std::ceil(std::fabs(w * c) + std::fabs(h * s))) + 2;
+    const int32_t outH = static_cast<int32_t>(std::ceil(std::fabs(w * s) + std::fabs(h * c))) + 2;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out == nullptr)
+        return nullptr;
+    const auto* in = static_cast<const uint8_t*>(source->pixels);
+    const auto texel = [&](int32_t x, int32_t y) -> uint32_t
+    {
+        if (x < 0 || y < 0 || x >= w || y >= h)
+            return 0;
+        return reinterpret_cast<const uint32_t*>(in + static_cast<ptrdiff_t>(y) * source->pitch)[x];
+    };
+    const float halfInW = 0.5f * static_cast<float>(w);
+    const float halfInH = 0.5f * static_cast<float>(h);
+    const float halfOutW = 0.5f * static_cast<float>(outW);
+    const float halfOutH = 0.5f * static_cast<float>(outH);
+    for (int32_t y = 0; y < outH; ++y)
+    {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) +
+                                                static_cast<ptrdiff_t>(y) * out->pitch);
+        const float dy = static_cast<float>(y) + 0.5f - halfOutH;
+        for (int32_t x = 0; x < outW; ++x)
+        {
+            const float dx = static_cast<float>(x) + 0.5f - halfOutW;
+            // Back to the upright picture: the inverse turn.
+            const float sx = dx * c + dy * s + halfInW - 0.5f;
+            const float sy = -dx * s + dy * c + halfInH - 0.5f;
+            const float fx0 = std::floor(sx);
+            const float fy0 = std::floor(sy);
+            const int32_t x0 = static_cast<int32_t>(fx0);
+            const int32_t y0 = static_cast<int32_t>(fy0);
+            if (x0 < -1 || y0 < -1 || x0 >= w || y0 >= h)
+            {
+                row[x] = 0;
+                continue;
+            }
+            const float fx = sx - fx0;
+            const float fy = sy - fy0;
+            const uint32_t p[4] = {texel(x0, y0), texel(x0 + 1, y0), texel(x0, y0 + 1),
+                                   texel(x0 + 1, y0 + 1)};
+            const float weight[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+            float a = 0, r = 0, g = 0, b = 0;
+            for (int32_t i = 0; i < 4; ++i)
+            {
+                const float wa = weight[i] * static_cast<float>(p[i] >> 24);
+                a += wa;
+                r += wa * static_cast<float>((p[i] >> 16) & 0xff);
+                g += wa * static_cast<float>((p[i] >> 8) & 0xff);
+                b += wa * static_cast<float>(p[i] & 0xff);
+            }
+            if (a < 0.5f)
+            {
+                row[x] = 0;
+                continue;
+            }
+            const auto channel = [](float v)
+            { return static_cast<uint32_t>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
+            row[x] = (channel(a) << 24) | (channel(r / a) << 16) | (channel(g / a) << 8) | channel(b / a);
+        }
+    }
+    return out;
+}
+
 SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface, RenderStats& stats)
 {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
@@ -105,6 +179,7 @@ size_t SpriteTextureCache::KeyHash::operator()(const Key& key) const
     hash = Mix(hash, (uint64_t{key.flags} << 1) | (key.recoloured ? 1u : 0u));
     hash = Mix(hash, (static_cast<uint64_t>(static_cast<uint32_t>(key.stepX)) << 32) |
                          static_cast<uint32_t>(key.stepY));
+    hash = Mix(hash, static_cast<uint32_t>(key.turn));
     return static_cast<size_t>(hash);
 }
 
@@ -134,11 +209,12 @@ size_t SpriteTextureCache::CountFor(const Sprite& sprite) const
 }
 
 const RasterTexture* SpriteTextureCache::Get(const Sprite& sprite, const Palette* palette, uint8_t flags,
-                                             float width, float height)
+                                             float width, float height, int32_t turn)
 {
     const bool vector = sprite.GetKind() == Sprite::Kind::Vector;
     const bool recolour = vector && palette != nullptr && sprite.IsRecolourable();
-    Key key{sprite.Id(), {}, flags, recolour, 0, 0};
+    turn = ((turn % TurnSteps) + TurnSteps) % TurnSteps;
+    Key key{sprite.Id(), {}, flags, recolour, 0, 0, turn};
     if (recolour)
         key.palette = palette->Key();
     if (vector)
@@ -155,7 +231,8 @@ const RasterTexture* SpriteTextureCache::Get(const Sprite& sprite, const Palette
     const auto clampSize = [this](float pixels)
     { return std::clamp(static_cast<int32_t>(std::lround(pixels)), 1, m_MaxTextureSize); };
     Entry entry;
-    entry.raster = Make(sprite, recolour ? palette : nullptr, flags, clampSize(width), clampSize(height));
+    entry.raster =
+        Make(sprite, recolour ? palette : nullptr, flags, clampSize(width), clampSize(height), turn);
     entry.sprite = sprite.weak_from_this();
     entry.lastUse = m_Frame;
     auto inserted = m_Entries.emplace(key, std::move(entry)).first;
@@ -164,7 +241,7 @@ const RasterTexture* SpriteTextureCache::Get(const Sprite& sprite, const Palette
 }
 
 RasterTexture SpriteTextureCache::Make(const Sprite& sprite, const Palette* palette, uint8_t flags,
-                                       int32_t width, int32_t height)
+                                       int32_t width, int32_t height, int32_t turn)
 {
     SDL_Surface* surface = nullptr;
     if (sprite.GetKind() == Sprite::Kind::Vector)
@@ -174,7 +251,7 @@ RasterTexture SpriteTextureCache::Make(const Sprite& sprite, const Palette* pale
         SDL_Surface* raster = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
         if (rw)
             SDL_RWclose(rw);
-        if (raster != nullptr && flags != 0)
+        if (raster != nullptr && (flags != 0 || turn != 0))
         {
             surface = SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(raster);
@@ -191,6 +268,24 @@ RasterTexture SpriteTextureCache::Make(const Sprite& sprite, const Palette* pale
     }
     if (flags != 0)
         ApplyFlags(surface, flags);
+    if (turn != 0)
+    {
+        if (surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        {
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(surface);
+            surface = converted;
+        }
+        SDL_Surface* turned = surface ? Turned(surface, turn) : nullptr;
+        if (surface)
+            SDL_FreeSurface(surface);
+        surface = turned;
+        if (surface == nullptr)
+        {
+            Debug::LogError("Cannot turn sprite '" + sprite.Name() + "': " + SDL_GetError());
+            return {};
+        }
+    }
     RasterTexture raster{Upload(m_Renderer, surface, m_Stats), surface->w, surface->h, IsOpaque(surface)};
     SDL_FreeSurface(surface);
     if (raster.texture == nullptr)
@@ -205,23 +300,42 @@ void SpriteTextureCache::Release(Entry& entry)
 
 void SpriteTextureCache::LimitSteps(const Key& key)
 {
-    // Only the size steps of one look (sprite, palette, mirroring) compete.
-    size_t count = 0;
-    auto oldest = m_Entries.end();
+    // The size steps of one look (sprite, palette, mirroring) at one turn compete; so do the turns
+    // of a look.
+    size_t steps = 0;
+    size_t turns = 0;
+    auto oldestStep = m_Entries.end();
+    auto oldestTurn = m_Entries.end();
+    const auto older = [this](auto it, auto than)
+    { return than == m_Entries.end() || it->second.lastUse < than->second.lastUse; };
     for (auto it = m_Entries.begin(); it != m_Entries.end(); ++it)
     {
         const Key& other = it->first;
-        if (other.sprite != key.sprite || other.palette != key.palette || other.flags != key.flags ||
-            other.recoloured != key.recoloured)
+        if (!other.SameLook(key))
             continue;
-        ++count;
-        if (!(other == key) && (oldest == m_Entries.end() || it->second.lastUse < oldest->second.lastUse))
-            oldest = it;
+        const bool mine = other == key;
+        if (other.turn == key.turn)
+        {
+            ++steps;
+            if (!mine && older(it, oldestStep))
+                oldestStep = it;
+        }
+        if (other.turn != 0)
+        {
+            ++turns;
+            if (!mine && older(it, oldestTurn))
+                oldestTurn = it;
+        }
     }
-    if (count > MaxStepsPerLook && oldest != m_Entries.end())
+    auto drop = m_Entries.end();
+    if (steps > MaxStepsPerLook)
+        drop = oldestStep;
+    else if (turns > MaxTurnsPerLook)
+        drop = oldestTurn;
+    if (drop != m_Entries.end())
     {
-        Release(oldest->second);
-        m_Entries.erase(oldest);
+        Release(drop->second);
+        m_Entries.erase(drop);
     }
 }
 

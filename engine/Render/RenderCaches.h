@@ -39,10 +39,17 @@ struct RasterTexture
 // keeps at most MaxStepsPerLook rasters per palette and mirroring (the least recently used goes);
 // the rasters of a released sprite are freed at the next frame, and those unused for
 // IdleFramesBeforeRelease frames are freed too.
+//
+// A turned picture has rasters of its own, turned in steps of 360 / TurnSteps degrees (a ship
+// rocking or a figure leaning), so that it is copied like an upright one instead of drawn as
+// textured triangles, which the software renderer does many times slower; a look keeps at most
+// MaxTurnsPerLook of them.
 class SpriteTextureCache
 {
 public:
     static constexpr size_t MaxStepsPerLook = 4;
+    static constexpr size_t MaxTurnsPerLook = 64;
+    static constexpr int32_t TurnSteps = 720;
     static constexpr uint64_t IdleFramesBeforeRelease = 600;
 
     enum Flags : uint8_t
@@ -57,9 +64,11 @@ public:
     SpriteTextureCache(const SpriteTextureCache&) = delete;
     SpriteTextureCache& operator=(const SpriteTextureCache&) = delete;
 
-    // The raster for drawing at width x height pixels; nullptr when it cannot be made.
+    // The raster for drawing at width x height pixels, turned by turn steps clockwise on the screen
+    // (0 to TurnSteps - 1; a turned raster is the bounding box of the turned picture, its centre
+    // the picture's); nullptr when it cannot be made.
     const RasterTexture* Get(const Sprite& sprite, const Palette* palette, uint8_t flags, float width,
-                             float height);
+                             float height, int32_t turn = 0);
     // Called once per frame: frees what belongs to released sprites and what stayed unused.
     void BeginFrame(uint64_t frame);
     void Clear();
@@ -79,7 +88,13 @@ private:
         bool recoloured;
         int32_t stepX;
         int32_t stepY;
+        int32_t turn;
         friend bool operator==(const Key&, const Key&) = default;
+        bool SameLook(const Key& other) const
+        {
+            return sprite == other.sprite && palette == other.palette && flags == other.flags &&
+                   recoloured == other.recoloured;
+        }
     };
     struct KeyHash
     {
@@ -93,7 +108,7 @@ private:
     };
 
     RasterTexture Make(const Sprite& sprite, const Palette* palette, uint8_t flags, int32_t width,
-                       int32_t height);
+                       int32_t height, int32_t turn);
     void Release(Entry& entry);
     void LimitSteps(const Key& key);
 
