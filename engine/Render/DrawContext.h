@@ -93,6 +93,8 @@ private:
     // The colour as drawn: black in the mask pass, alpha kept.
     SDL_Color DrawColor(Color color) const;
     void SetTint(const RasterTexture& raster, Color tint) const;
+    // The colour a raster is asked for in (0xRRGGBB), as drawn.
+    uint32_t TintKey(Color tint) const;
     // Notes a copy or fill for the device's recorder, when one is set.
     void Record(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, Color tint,
                 bool fill = false) const;

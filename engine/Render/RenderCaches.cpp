@@ -86,6 +86,28 @@ bool IsOpaque(SDL_Surface* surface)
     return opaque;
 }
 
+// An ARGB8888 surface's colours multiplied by a colour (0xRRGGBB), as the renderer's colour
+// modulation would.
+void BakeTint(SDL_Surface* surface, uint32_t tint)
+{
+    const uint32_t tr = (tint >> 16) & 0xff;
+    const uint32_t tg = (tint >> 8) & 0xff;
+    const uint32_t tb = tint & 0xff;
+    for (int32_t y = 0; y < surface->h; ++y)
+    {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                static_cast<ptrdiff_t>(y) * surface->pitch);
+        for (int32_t x = 0; x < surface->w; ++x)
+        {
+            const uint32_t p = row[x];
+            const uint32_t r = (((p >> 16) & 0xff) * tr) / 255;
+            const uint32_t g = (((p >> 8) & 0xff) * tg) / 255;
+            const uint32_t b = ((p & 0xff) * tb) / 255;
+            row[x] = (p & 0xff000000u) | (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
 // The picture of an ARGB8888 surface turned by turn steps clockwise (screen rows run down), on the
 // bounding box of the turned picture with a pixel of margin, sampled bilinearly with the colours
 // weighted by their alpha (so edges keep their colour).
@@ -179,7 +201,7 @@ size_t SpriteTextureCache::KeyHash::operator()(const Key& key) const
     hash = Mix(hash, (uint64_t{key.flags} << 1) | (key.recoloured ? 1u : 0u));
     hash = Mix(hash, (static_cast<uint64_t>(static_cast<uint32_t>(key.stepX)) << 32) |
                          static_cast<uint32_t>(key.stepY));
-    hash = Mix(hash, static_cast<uint32_t>(key.turn));
+    hash = Mix(hash, (static_cast<uint64_t>(key.tint) << 32) | static_cast<uint32_t>(key.turn));
     return static_cast<size_t>(hash);
 }
 
@@ -209,12 +231,13 @@ size_t SpriteTextureCache::CountFor(const Sprite& sprite) const
 }
 
 const RasterTexture* SpriteTextureCache::Get(const Sprite& sprite, const Palette* palette, uint8_t flags,
-                                             float width, float height, int32_t turn)
+                                             float width, float height, int32_t turn, uint32_t tint)
 {
     const bool vector = sprite.GetKind() == Sprite::Kind::Vector;
     const bool recolour = vector && palette != nullptr && sprite.IsRecolourable();
     turn = ((turn % TurnSteps) + TurnSteps) % TurnSteps;
-    Key key{sprite.Id(), {}, flags, recolour, 0, 0, turn};
+    tint &= WhiteTint;
+    Key key{sprite.Id(), {}, flags, recolour, 0, 0, turn, tint};
     if (recolour)
         key.palette = palette->Key();
     if (vector)
@@ -228,11 +251,20 @@ const RasterTexture* SpriteTextureCache::Get(const Sprite& sprite, const Palette
         found->second.lastUse = m_Frame;
         return found->second.raster.texture ? &found->second.raster : nullptr;
     }
+    if (tint != WhiteTint)
+    {
+        // A look shown in many colours (a colour tween) is modulated past its first few.
+        size_t tints = 0;
+        for (const auto& [other, entry] : m_Entries)
+            tints += other.SameLook(key) && other.tint != WhiteTint ? 1 : 0;
+        if (tints >= MaxTintsPerLook)
+            return Get(sprite, palette, flags, width, height, turn, WhiteTint);
+    }
     const auto clampSize = [this](float pixels)
     { return std::clamp(static_cast<int32_t>(std::lround(pixels)), 1, m_MaxTextureSize); };
     Entry entry;
     entry.raster =
-        Make(sprite, recolour ? palette : nullptr, flags, clampSize(width), clampSize(height), turn);
+        Make(sprite, recolour ? palette : nullptr, flags, clampSize(width), clampSize(height), turn, tint);
     entry.sprite = sprite.weak_from_this();
     entry.lastUse = m_Frame;
     auto inserted = m_Entries.emplace(key, std::move(entry)).first;
@@ -241,7 +273,7 @@ const RasterTexture* SpriteTextureCache::Get(const Sprite& sprite, const Palette
 }
 
 RasterTexture SpriteTextureCache::Make(const Sprite& sprite, const Palette* palette, uint8_t flags,
-                                       int32_t width, int32_t height, int32_t turn)
+                                       int32_t width, int32_t height, int32_t turn, uint32_t tint)
 {
     SDL_Surface* surface = nullptr;
     if (sprite.GetKind() == Sprite::Kind::Vector)
@@ -251,7 +283,9 @@ RasterTexture SpriteTextureCache::Make(const Sprite& sprite, const Palette* pale
         SDL_Surface* raster = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
         if (rw)
             SDL_RWclose(rw);
-        if (raster != nullptr && (flags != 0 || turn != 0))
+        // Converted to the screen's format: the software renderer blends a copy between equal
+        // formats several times faster.
+        if (raster != nullptr && raster->format->format != SDL_PIXELFORMAT_ARGB8888)
         {
             surface = SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(raster);
@@ -286,7 +320,12 @@ RasterTexture SpriteTextureCache::Make(const Sprite& sprite, const Palette* pale
             return {};
         }
     }
-    RasterTexture raster{Upload(m_Renderer, surface, m_Stats), surface->w, surface->h, IsOpaque(surface)};
+    if (tint != WhiteTint && surface->format->format == SDL_PIXELFORMAT_ARGB8888)
+        BakeTint(surface, tint);
+    else
+        tint = WhiteTint;
+    RasterTexture raster{Upload(m_Renderer, surface, m_Stats), surface->w, surface->h, IsOpaque(surface),
+                         tint};
     SDL_FreeSurface(surface);
     if (raster.texture == nullptr)
         Debug::LogError("Cannot make a texture for sprite '" + sprite.Name() + "': " + SDL_GetError());
@@ -314,7 +353,7 @@ void SpriteTextureCache::LimitSteps(const Key& key)
         if (!other.SameLook(key))
             continue;
         const bool mine = other == key;
-        if (other.turn == key.turn)
+        if (other.turn == key.turn && other.tint == key.tint)
         {
             ++steps;
             if (!mine && older(it, oldestStep))
@@ -401,8 +440,9 @@ void TextTextureCache::EvictOne()
 }
 
 const RasterTexture* TextTextureCache::Get(int32_t fontIndex, int32_t pixelSize, int32_t outlinePixels,
-                                           std::string_view text)
+                                           std::string_view text, uint32_t colour)
 {
+    colour &= WhiteTint;
     if (text.empty())
         return nullptr;
     uint64_t hash = 14695981039346656037ull; // FNV-1a
@@ -411,12 +451,13 @@ const RasterTexture* TextTextureCache::Get(int32_t fontIndex, int32_t pixelSize,
     hash = Mix(hash, (static_cast<uint64_t>(static_cast<uint32_t>(fontIndex)) << 32) |
                          (static_cast<uint64_t>(static_cast<uint16_t>(pixelSize)) << 16) |
                          static_cast<uint16_t>(outlinePixels));
+    hash = Mix(hash, colour);
     const auto [first, last] = m_Entries.equal_range(hash);
     for (auto it = first; it != last; ++it)
     {
         Entry& entry = it->second;
         if (entry.fontIndex == fontIndex && entry.pixelSize == pixelSize &&
-            entry.outlinePixels == outlinePixels && entry.text == text)
+            entry.outlinePixels == outlinePixels && entry.colour == colour && entry.text == text)
         {
             entry.lastUse = m_Frame;
             return entry.raster.texture ? &entry.raster : nullptr;
@@ -425,17 +466,50 @@ const RasterTexture* TextTextureCache::Get(int32_t fontIndex, int32_t pixelSize,
     TTF_Font* font = m_Fonts.Get(fontIndex, pixelSize, outlinePixels);
     if (font == nullptr)
         return nullptr;
-    while (m_Entries.size() >= m_Capacity)
+    while (m_Entries.size() > m_Capacity)
         EvictOne();
     m_Scratch.assign(text);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, m_Scratch.c_str(), SDL_Color{255, 255, 255, 255});
-    Entry entry{{}, fontIndex, pixelSize, outlinePixels, std::string(text), m_Frame};
-    if (surface != nullptr)
+    // Rendered in its colour: the same pixels as white text modulated, copied faster.
+    const SDL_Color ink{static_cast<uint8_t>(colour >> 16), static_cast<uint8_t>(colour >> 8),
+                        static_cast<uint8_t>(colour), 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, m_Scratch.c_str(), ink);
+    const auto fill = [&](Entry& entry)
     {
-        entry.raster = {Upload(m_Renderer, surface, m_Stats), surface->w, surface->h};
-        SDL_FreeSurface(surface);
+        entry.raster = {};
+        entry.fontIndex = fontIndex;
+        entry.pixelSize = pixelSize;
+        entry.outlinePixels = outlinePixels;
+        entry.colour = colour;
+        entry.text.assign(text);
+        entry.lastUse = m_Frame;
+        if (surface != nullptr)
+        {
+            entry.raster = {Upload(m_Renderer, surface, m_Stats), surface->w, surface->h, false, colour};
+            SDL_FreeSurface(surface);
+        }
+    };
+    std::unordered_multimap<uint64_t, Entry>::iterator inserted;
+    if (m_Entries.size() >= m_Capacity)
+    {
+        // A full cache hands its least recently used entry over to the new line, storage and all,
+        // so that a counter showing a new value every frame allocates nothing of its own here.
+        auto oldest = m_Entries.begin();
+        for (auto it = m_Entries.begin(); it != m_Entries.end(); ++it)
+        {
+            if (it->second.lastUse < oldest->second.lastUse)
+                oldest = it;
+        }
+        auto node = m_Entries.extract(oldest);
+        Destroy(node.mapped().raster, m_Stats);
+        node.key() = hash;
+        fill(node.mapped());
+        inserted = m_Entries.insert(std::move(node));
     }
-    auto inserted = m_Entries.emplace(hash, std::move(entry));
+    else
+    {
+        inserted = m_Entries.emplace(hash, Entry{});
+        fill(inserted->second);
+    }
     return inserted->second.raster.texture ? &inserted->second.raster : nullptr;
 }
 
