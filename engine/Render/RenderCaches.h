@@ -55,9 +55,9 @@ class SpriteTextureCache
 {
 public:
     static constexpr size_t MaxStepsPerLook = 4;
-    static constexpr size_t MaxTurnsPerLook = 64;
+    static constexpr size_t MaxTurnsPerLook = 128;
     static constexpr size_t MaxTintsPerLook = 8;
-    static constexpr int32_t TurnSteps = 720;
+    static constexpr int32_t TurnSteps = 360;
     static constexpr uint64_t IdleFramesBeforeRelease = 600;
 
     enum Flags : uint8_t

@@ -284,9 +284,10 @@ void RenderPipeline::Visit(const Pending& pending)
     const size_t count = object->ComponentCount();
     for (size_t i = 0; i < count; ++i)
     {
-        auto* component = dynamic_cast<RenderComponent*>(object->ComponentAt(i));
-        if (component == nullptr || !component->Enabled())
+        Component* any = object->ComponentAt(i);
+        if (any == nullptr || !any->IsRenderNode() || !any->Enabled())
             continue;
+        auto* component = static_cast<RenderComponent*>(any);
         switch (component->NodeKind())
         {
         case RenderComponent::Kind::Renderer:

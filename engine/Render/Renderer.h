@@ -57,7 +57,7 @@ public:
     Kind NodeKind() const { return m_Kind; }
 
 protected:
-    explicit RenderComponent(Kind kind) : m_Kind(kind) {}
+    explicit RenderComponent(Kind kind) : m_Kind(kind) { MarkRenderNode(); }
     RenderComponent(const RenderComponent& other) = default;
 
 private:
