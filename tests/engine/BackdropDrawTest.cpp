@@ -1,6 +1,7 @@
 // A camera's backdrop kept in bands between frames, turned rasters and pictures made in their tint.
 #include "RenderFixture.h"
 
+#include "engine/Gui/Label.h"
 #include "engine/Render/Drawables.h"
 #include "engine/Render/ShapeRenderer.h"
 #include "engine/Render/SpriteRenderer.h"
@@ -159,6 +160,23 @@ TEST_F(BackdropDrawTest, ARockingSpriteIsCopiedFromTurnedRastersMadeOnce)
     // The left end went down; above it lies the sky.
     const auto [lx, ly] = PixelOf(*m_Camera, {-0.4f * 0.866f, 0.4f * 0.5f});
     EXPECT_TRUE(Near(image.At(lx, ly), 0x102030, 2)) << "nothing turned the other way";
+}
+
+TEST_F(BackdropDrawTest, AFadedTextInItsOwnColourKeepsItsFade)
+{
+    Engine::GameObject* object = Engine::GameObject::Create("Label");
+    object->GetTransform().SetLocalPosition({0.0f, 3.0f, 0.0f});
+    auto* label = object->AddComponent<Engine::Label>();
+    label->SetText("MMMM");
+    label->SetFontSize(2.5f);
+    label->SetColor({0.0f, 0.0f, 0.0f, 1.0f});
+    const Box solid = BoundsOf(Draw(), 0x000000, 4);
+    ASSERT_GT(solid.width, 0);
+    // At a quarter of its opacity over the sky the darkest strokes are three quarters sky.
+    label->SetColor({0.0f, 0.0f, 0.0f, 0.25f});
+    const Engine::PixelImage faded = Draw();
+    EXPECT_EQ(CountOf(faded, 0x000000, 4), 0);
+    EXPECT_GT(CountOf(faded, 0x0c1824, 3), 0) << "sky 0x102030 times 0.75";
 }
 
 } // namespace
