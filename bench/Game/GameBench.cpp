@@ -39,6 +39,7 @@
 #include "engine/Core/Prefs.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/SceneManager.h"
+#include "engine/Core/Screen.h"
 #include "engine/Core/Time.h"
 #include "engine/Input/Input.h"
 #include "engine/Render/RenderDevice.h"
@@ -61,8 +62,9 @@ using Ostrel::Shared::SettingsID;
 
 constexpr double FRAME = 1.0 / 60.0;
 constexpr int32_t WARM_FRAMES = 3000;
-// Frames checked for allocations after the timed ones.
+// Frames checked for allocations after the timed ones (fewer for the drawn frames, which cost more).
 constexpr int32_t CHECKED_FRAMES = 20000;
+constexpr int32_t CHECKED_DRAWN_FRAMES = 1800;
 constexpr int32_t DOCK_LEVEL = 150;
 constexpr int32_t FEED_LEVEL = 300;
 
@@ -140,6 +142,9 @@ public:
         fs::create_directories(m_Dir);
         Engine::Paths::SetDataDirOverride(m_Dir);
         Engine::Prefs::Reset();
+        // The phone's portrait screen, as the drawn frames' headless device has it: the game camera
+        // is fitted to the screen when the town opens.
+        Engine::Screen::SetSize(540, 960);
         Engine::Time::SetClock(m_Clock);
         Engine::Time::Reset();
         Engine::Random::InitState(7);
@@ -212,7 +217,7 @@ private:
 };
 
 template <typename Step>
-void Measure(benchmark::State& state, RunningGame& game, Step step)
+void Measure(benchmark::State& state, RunningGame& game, Step step, int32_t checkedFrames = CHECKED_FRAMES)
 {
     const int64_t before = Bench::AllocationCount();
     const uint64_t saves = game.Saves();
@@ -223,7 +228,7 @@ void Measure(benchmark::State& state, RunningGame& game, Step step)
     state.counters["save passes"] = double(game.Saves() - saves);
     // Afterwards, untimed: the allocations of the frames in which no save pass ran.
     int64_t quiet = 0;
-    for (int32_t i = 0; i < CHECKED_FRAMES; ++i)
+    for (int32_t i = 0; i < checkedFrames; ++i)
     {
         const int64_t allocations = Bench::AllocationCount();
         const uint64_t counter = game.Saves();
@@ -234,6 +239,8 @@ void Measure(benchmark::State& state, RunningGame& game, Step step)
     state.counters["allocs in frames without save"] = double(quiet);
     state.counters["ships"] = double(game.Port().GetNumberOfShips());
     state.counters["docks"] = double(game.Port().Docks().size());
+    if (const Engine::RenderDevice* device = Engine::RenderDevice::Current())
+        state.counters["backdrop bands drawn"] = double(device->Stats().backdropBandsDrawn);
 }
 
 void GameFrame(benchmark::State& state)
@@ -289,7 +296,7 @@ void FirstTownFlingFrameWithDrawing(benchmark::State& state)
     };
     for (int32_t i = 0; i < 600; ++i) // one cycle to warm the sprite caches
         step();
-    Measure(state, game, step);
+    Measure(state, game, step, CHECKED_DRAWN_FRAMES);
     Engine::Input::Reset();
 }
 BENCHMARK(FirstTownFlingFrameWithDrawing)->Unit(benchmark::kMicrosecond)->Iterations(600);
@@ -317,7 +324,7 @@ void LateTown60DocksFrameWithDrawing(benchmark::State& state)
     };
     for (int32_t i = 0; i < 600; ++i) // warms the sprite caches
         step();
-    Measure(state, game, step);
+    Measure(state, game, step, CHECKED_DRAWN_FRAMES);
 }
 BENCHMARK(LateTown60DocksFrameWithDrawing)->Unit(benchmark::kMicrosecond)->Iterations(600);
 

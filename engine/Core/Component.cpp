@@ -8,7 +8,10 @@ namespace Engine
 
 Component::Component() : Object(std::string()) {}
 
-Component::Component(const Component& other) : Object(other), m_Enabled(other.m_Enabled) {}
+Component::Component(const Component& other)
+    : Object(other), m_Enabled(other.m_Enabled), m_RenderNode(other.m_RenderNode)
+{
+}
 
 Component::~Component()
 {

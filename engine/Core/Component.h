@@ -66,9 +66,15 @@ public:
     void StopCoroutine(RoutineHandle handle);
     void StopAllCoroutines();
 
+    // Whether it is one of the drawing's components (Engine::RenderComponent): the frame's drawing
+    // walks every component of the shown scenes and tells them apart with this flag, not a cast.
+    bool IsRenderNode() const { return m_RenderNode; }
+
 protected:
     Component();
     Component(const Component& other);
+    // Set once by the drawing's component base.
+    void MarkRenderNode() { m_RenderNode = true; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -109,6 +115,7 @@ private:
     bool m_Started = false;
     bool m_Destroying = false;
     bool m_Destroyed = false; // OnDestroy delivered
+    bool m_RenderNode = false;
     int64_t m_WorldIndex = -1;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/Core/Scene.h"
 
 #include <algorithm>
+#include <deque>
 #include <typeinfo>
 
 namespace Engine
@@ -12,15 +13,48 @@ namespace Engine
 
 namespace
 {
+// A list of weak references to the owned objects, in scratch space kept between calls, one list per nesting
+// level of the calls (a call reaches the children, whose callbacks may call again), so that enabling and
+// disabling objects every frame allocates nothing once the lists have grown.
 template <class T>
-std::vector<WeakRef<T>> WeakRefs(const std::vector<std::unique_ptr<T>>& owners)
+class ScratchRefs
 {
-    std::vector<WeakRef<T>> refs;
-    refs.reserve(owners.size());
-    for (const auto& owner : owners)
-        refs.emplace_back(owner.get());
-    return refs;
-}
+public:
+    explicit ScratchRefs(const std::vector<std::unique_ptr<T>>& owners) : m_Level(Level()++)
+    {
+        // A deque: a deeper level never moves the lists of the levels being walked.
+        std::deque<std::vector<WeakRef<T>>>& pool = Pool();
+        if (pool.size() <= m_Level)
+            pool.emplace_back();
+        std::vector<WeakRef<T>>& refs = pool[m_Level];
+        refs.clear();
+        for (const auto& owner : owners)
+            refs.emplace_back(owner.get());
+    }
+    ~ScratchRefs()
+    {
+        Pool()[m_Level].clear();
+        --Level();
+    }
+    ScratchRefs(const ScratchRefs&) = delete;
+    ScratchRefs& operator=(const ScratchRefs&) = delete;
+
+    const std::vector<WeakRef<T>>& Refs() const { return Pool()[m_Level]; }
+
+private:
+    static std::deque<std::vector<WeakRef<T>>>& Pool()
+    {
+        thread_local std::deque<std::vector<WeakRef<T>>> pool;
+        return pool;
+    }
+    static size_t& Level()
+    {
+        thread_local size_t level = 0;
+        return level;
+    }
+
+    size_t m_Level;
+};
 
 GameObject* FindIn(GameObject& object, std::string_view name)
 {
@@ -231,7 +265,8 @@ Scene* GameObject::GetScene() const
 
 void GameObject::CallOnComponents(void (Component::*call)())
 {
-    for (const WeakRef<Component>& component : WeakRefs(m_Components))
+    const ScratchRefs<Component> components(m_Components);
+    for (const WeakRef<Component>& component : components.Refs())
     {
         if (Component* live = component.Get())
             (live->*call)();
@@ -244,7 +279,8 @@ void GameObject::CallInHierarchy(void (Component::*call)())
     CallOnComponents(call);
     if (alive.expired())
         return;
-    for (const WeakRef<GameObject>& child : WeakRefs(m_Children))
+    const ScratchRefs<GameObject> children(m_Children);
+    for (const WeakRef<GameObject>& child : children.Refs())
     {
         if (GameObject* live = child.Get())
             live->CallInHierarchy(call);

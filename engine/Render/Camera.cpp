@@ -28,7 +28,8 @@ CameraList& Cameras()
 Camera::Camera(const Camera& other)
     : Component(other), m_OrthographicSize(other.m_OrthographicSize), m_Aspect(other.m_Aspect),
       m_Depth(other.m_Depth), m_CullingMask(other.m_CullingMask), m_ClearFlags(other.m_ClearFlags),
-      m_BackgroundColor(other.m_BackgroundColor), m_Viewport(other.m_Viewport), m_IsMain(other.m_IsMain)
+      m_BackgroundColor(other.m_BackgroundColor), m_Viewport(other.m_Viewport), m_IsMain(other.m_IsMain),
+      m_BackdropLayer(other.m_BackdropLayer)
 {
 }
 

@@ -62,6 +62,12 @@ public:
     // overlay such as an ad); cameras draw before them otherwise.
     bool DrawsOverOverlay() const { return m_DrawsOverOverlay; }
     void SetDrawsOverOverlay(bool over) { m_DrawsOverOverlay = over; }
+    // The sorting layer of the camera's backdrop (a solid-colour camera only): what it sees of that
+    // layer is drawn once into opaque bands of the world and copied from there while it stays the
+    // same, instead of blending it anew every frame. The layer must sort behind everything else
+    // the camera sees, and hold plain sprites and shapes (anything else there draws it as usual).
+    std::optional<int32_t> BackdropLayerID() const { return m_BackdropLayer; }
+    void SetBackdropLayerID(std::optional<int32_t> id) { m_BackdropLayer = id; }
 
     // The viewport in screen pixels.
     Rect PixelRect() const;
@@ -98,6 +104,7 @@ private:
     Rect m_Viewport{0.0f, 0.0f, 1.0f, 1.0f};
     bool m_IsMain = false;
     bool m_DrawsOverOverlay = false;
+    std::optional<int32_t> m_BackdropLayer;
 };
 
 } // namespace Engine

@@ -130,10 +130,21 @@ SDL_Color DrawContext::DrawColor(Color color) const
 void DrawContext::SetTint(const RasterTexture& raster, Color tint) const
 {
     const SDL_Color c = DrawColor(tint);
-    SDL_SetTextureColorMod(raster.texture, c.r, c.g, c.b);
+    const uint32_t rgb = (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+    // A raster made in the colour asked for is copied unmodulated.
+    if (raster.bakedTint == rgb)
+        SDL_SetTextureColorMod(raster.texture, 255, 255, 255);
+    else
+        SDL_SetTextureColorMod(raster.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(raster.texture, c.a);
     SDL_SetTextureBlendMode(raster.texture,
                             raster.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+uint32_t DrawContext::TintKey(Color tint) const
+{
+    const SDL_Color c = DrawColor(tint);
+    return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
 }
 
 void DrawContext::DrawRaster(const RasterTexture& raster, const Affine2D& toPixels, Rect localRect,
@@ -176,7 +187,47 @@ void DrawContext::DrawRaster(const RasterTexture& raster, const Affine2D& toPixe
 void DrawContext::DrawSprite(const Sprite& sprite, const Palette* palette, Rect localRect, Color tint,
                              bool flipX, bool flipY)
 {
-    DrawSprite(sprite, palette, localRect, tint, flipX, flipY, Affine2D{});
+    if (tint.a <= 0.0f || localRect.width <= 0.0f || localRect.height <= 0.0f)
+        return;
+    if (AxisAligned(m_ToPixels) || !DrawTurned(sprite, palette, localRect, tint, flipX, flipY))
+        DrawSprite(sprite, palette, localRect, tint, flipX, flipY, Affine2D{});
+}
+
+bool DrawContext::DrawTurned(const Sprite& sprite, const Palette* palette, Rect localRect, Color tint,
+                             bool flipX, bool flipY)
+{
+    // A turn with a scale along each local axis (no shear): the upright picture at that scale,
+    // turned by the angle of the local x axis on the screen, rounded to the cache's turn steps.
+    const Affine2D& m = m_ToPixels;
+    const float lengthX = std::hypot(m.a, m.b);
+    const float lengthY = std::hypot(m.c, m.d);
+    if (!(lengthX > 0.0f) || !(lengthY > 0.0f) ||
+        std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * lengthX * lengthY)
+        return false;
+    const float angle = std::atan2(m.b, m.a);
+    const int32_t turn = static_cast<int32_t>(std::lround(
+        angle / (2.0f * std::numbers::pi_v<float>)*static_cast<float>(SpriteTextureCache::TurnSteps)));
+    // The local y axis with the turn taken back: down the screen when the picture is mirrored.
+    const float upY = -std::sin(angle) * m.c + std::cos(angle) * m.d;
+    const Affine2D upright{lengthX, 0.0f, 0.0f, upY, 0.0f, 0.0f};
+    const float width = lengthX * localRect.width;
+    const float height = lengthY * localRect.height;
+    if (width < 0.5f || height < 0.5f)
+        return true;
+    const uint8_t flags = MirrorFlags(upright, flipX, flipY);
+    const RasterTexture* raster =
+        m_Device->SpriteTextures().Get(sprite, palette, flags, width, height, turn, TintKey(tint));
+    if (raster == nullptr)
+        return true;
+    const Vector2 centre =
+        m.Apply({localRect.x + localRect.width * 0.5f, localRect.y + localRect.height * 0.5f});
+    const SDL_Rect dst{Round(centre.x - static_cast<float>(raster->width) * 0.5f),
+                       Round(centre.y - static_cast<float>(raster->height) * 0.5f), raster->width,
+                       raster->height};
+    SetTint(*raster, tint);
+    SDL_RenderCopy(m_Device->Sdl(), raster->texture, nullptr, &dst);
+    Record(raster->texture, {0, 0, raster->width, raster->height}, dst, tint);
+    return true;
 }
 
 void DrawContext::DrawSprite(const Sprite& sprite, const Palette* palette, Rect localRect, Color tint,
@@ -190,7 +241,8 @@ void DrawContext::DrawSprite(const Sprite& sprite, const Palette* palette, Rect 
     if (width < 0.5f || height < 0.5f)
         return;
     const uint8_t flags = MirrorFlags(toPixels, flipX, flipY);
-    if (const RasterTexture* raster = m_Device->SpriteTextures().Get(sprite, palette, flags, width, height))
+    if (const RasterTexture* raster =
+            m_Device->SpriteTextures().Get(sprite, palette, flags, width, height, 0, TintKey(tint)))
         DrawRaster(*raster, toPixels, localRect, tint, true);
 }
 
@@ -217,7 +269,7 @@ void DrawContext::DrawSpriteSliced(const Sprite& sprite, const Palette* palette,
     const float rasterX = scale.x / ppu;
     const float rasterY = scale.y / ppu;
     const RasterTexture* raster = m_Device->SpriteTextures().Get(
-        sprite, palette, flags, spritePixels.x * rasterX, spritePixels.y * rasterY);
+        sprite, palette, flags, spritePixels.x * rasterX, spritePixels.y * rasterY, 0, TintKey(tint));
     if (raster == nullptr)
         return;
     SetTint(*raster, tint);
@@ -233,6 +285,10 @@ void DrawContext::DrawSpriteSliced(const Sprite& sprite, const Palette* palette,
                        raster->width};
     const int sy[4] = {0, Round(border.top * sourceY), raster->height - Round(border.bottom * sourceY),
                        raster->height};
+    // The stretched pieces (edges and centre, even along their length) are sampled at the nearest
+    // pixel: the software renderer stretches a blended copy with smoothing through scratch
+    // surfaces, several times slower, and a stretched piece looks the same either way.
+    SDL_SetTextureScaleMode(raster->texture, SDL_ScaleModeNearest);
     for (int row = 0; row < 3; ++row)
     {
         for (int column = 0; column < 3; ++column)
@@ -245,6 +301,7 @@ void DrawContext::DrawSpriteSliced(const Sprite& sprite, const Palette* palette,
             Record(raster->texture, src, dst, tint);
         }
     }
+    SDL_SetTextureScaleMode(raster->texture, SDL_ScaleModeLinear);
 }
 
 void DrawContext::SubmitGeometry(const RasterTexture* raster)
@@ -580,10 +637,14 @@ void DrawContext::DrawText(TextLayout& layout, std::string_view fontName, std::s
     {
         const TextLayout::Line& line = lines[i];
         const std::string_view lineText = text.substr(line.begin, line.length);
-        const RasterTexture* raster = cache.Get(line.fontIndex, layout.PixelSize(), 0, lineText);
-        if (raster == nullptr)
+        // Each pass of a line is made in its own colour; each raster is drawn before the next is
+        // asked for (asking may free the least recently used).
+        const auto raster = [&](int32_t outlinePixels, Color tint)
+        { return cache.Get(line.fontIndex, layout.PixelSize(), outlinePixels, lineText, TintKey(tint)); };
+        const RasterTexture* main = raster(0, color);
+        if (main == nullptr)
             continue;
-        const float width = static_cast<float>(raster->width) / scale.x;
+        const float width = static_cast<float>(main->width) / scale.x;
         float left = localRect.x;
         if (column == 1)
             left = localRect.x + localRect.width * 0.5f - width * 0.5f;
@@ -595,19 +656,19 @@ void DrawContext::DrawText(TextLayout& layout, std::string_view fontName, std::s
         {
             Color tint = style.shadowColor;
             tint.a *= color.a;
-            place(*raster, topLeft, {style.shadowOffset.x * scale.x, style.shadowOffset.y * scale.y}, tint);
+            if (const RasterTexture* shadowed = raster(0, tint))
+                place(*shadowed, topLeft, {style.shadowOffset.x * scale.x, style.shadowOffset.y * scale.y},
+                      tint);
         }
         if (outline > 0)
         {
-            if (const RasterTexture* outlined =
-                    cache.Get(line.fontIndex, layout.PixelSize(), outline, lineText))
-            {
-                Color tint = style.outlineColor;
-                tint.a *= color.a;
+            Color tint = style.outlineColor;
+            tint.a *= color.a;
+            if (const RasterTexture* outlined = raster(outline, tint))
                 place(*outlined, topLeft, {static_cast<float>(-outline), static_cast<float>(-outline)}, tint);
-            }
         }
-        place(*raster, topLeft, {0.0f, 0.0f}, color);
+        if (const RasterTexture* drawn = raster(0, color))
+            place(*drawn, topLeft, {0.0f, 0.0f}, color);
     }
 }
 

@@ -86,9 +86,15 @@ private:
     void DrawRaster(const RasterTexture& raster, const Affine2D& toPixels, Rect localRect, Color tint,
                     bool mirrorBaked);
     uint8_t MirrorFlags(const Affine2D& toPixels, bool flipX, bool flipY) const;
+    // A turned sprite through the cache's turned rasters, copied like an upright one; false when
+    // the mapping shears it (drawn as triangles then).
+    bool DrawTurned(const Sprite& sprite, const Palette* palette, Rect localRect, Color tint, bool flipX,
+                    bool flipY);
     // The colour as drawn: black in the mask pass, alpha kept.
     SDL_Color DrawColor(Color color) const;
     void SetTint(const RasterTexture& raster, Color tint) const;
+    // The colour a raster is asked for in (0xRRGGBB), as drawn.
+    uint32_t TintKey(Color tint) const;
     // Notes a copy or fill for the device's recorder, when one is set.
     void Record(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, Color tint,
                 bool fill = false) const;

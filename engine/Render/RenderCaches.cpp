@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace Engine
 {
@@ -85,6 +86,101 @@ bool IsOpaque(SDL_Surface* surface)
     return opaque;
 }
 
+// An ARGB8888 surface's colours multiplied by a colour (0xRRGGBB), as the renderer's colour
+// modulation would.
+void BakeTint(SDL_Surface* surface, uint32_t tint)
+{
+    const uint32_t tr = (tint >> 16) & 0xff;
+    const uint32_t tg = (tint >> 8) & 0xff;
+    const uint32_t tb = tint & 0xff;
+    for (int32_t y = 0; y < surface->h; ++y)
+    {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                static_cast<ptrdiff_t>(y) * surface->pitch);
+        for (int32_t x = 0; x < surface->w; ++x)
+        {
+            const uint32_t p = row[x];
+            const uint32_t r = (((p >> 16) & 0xff) * tr) / 255;
+            const uint32_t g = (((p >> 8) & 0xff) * tg) / 255;
+            const uint32_t b = ((p & 0xff) * tb) / 255;
+            row[x] = (p & 0xff000000u) | (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
+// The picture of an ARGB8888 surface turned by turn steps clockwise (screen rows run down), on the
+// bounding box of the turned picture with a pixel of margin, sampled bilinearly with the colours
+// weighted by their alpha (so edges keep their colour).
+SDL_Surface* Turned(SDL_Surface* source, int32_t turn)
+{
+    const double angle = 2.0 * std::numbers::pi * turn / SpriteTextureCache::TurnSteps;
+    const float c = static_cast<float>(std::cos(angle));
+    const float s = static_cast<float>(std::sin(angle));
+    const int32_t w = source->w;
+    const int32_t h = source->h;
+    const int32_t outW = static_cast<int32_t>(std::ceil(std::fabs(w * c) + std::fabs(h * s))) + 2;
+    const int32_t outH = static_cast<int32_t>(std::ceil(std::fabs(w * s) + std::fabs(h * c))) + 2;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out == nullptr)
+        return nullptr;
+    const auto* in = static_cast<const uint8_t*>(source->pixels);
+    const auto texel = [&](int32_t x, int32_t y) -> uint32_t
+    {
+        if (x < 0 || y < 0 || x >= w || y >= h)
+            return 0;
+        return reinterpret_cast<const uint32_t*>(in + static_cast<ptrdiff_t>(y) * source->pitch)[x];
+    };
+    const float halfInW = 0.5f * static_cast<float>(w);
+    const float halfInH = 0.5f * static_cast<float>(h);
+    const float halfOutW = 0.5f * static_cast<float>(outW);
+    const float halfOutH = 0.5f * static_cast<float>(outH);
+    for (int32_t y = 0; y < outH; ++y)
+    {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) +
+                                                static_cast<ptrdiff_t>(y) * out->pitch);
+        const float dy = static_cast<float>(y) + 0.5f - halfOutH;
+        for (int32_t x = 0; x < outW; ++x)
+        {
+            const float dx = static_cast<float>(x) + 0.5f - halfOutW;
+            // Back to the upright picture: the inverse turn.
+            const float sx = dx * c + dy * s + halfInW - 0.5f;
+            const float sy = -dx * s + dy * c + halfInH - 0.5f;
+            const float fx0 = std::floor(sx);
+            const float fy0 = std::floor(sy);
+            const int32_t x0 = static_cast<int32_t>(fx0);
+            const int32_t y0 = static_cast<int32_t>(fy0);
+            if (x0 < -1 || y0 < -1 || x0 >= w || y0 >= h)
+            {
+                row[x] = 0;
+                continue;
+            }
+            const float fx = sx - fx0;
+            const float fy = sy - fy0;
+            const uint32_t p[4] = {texel(x0, y0), texel(x0 + 1, y0), texel(x0, y0 + 1),
+                                   texel(x0 + 1, y0 + 1)};
+            const float weight[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+            float a = 0, r = 0, g = 0, b = 0;
+            for (int32_t i = 0; i < 4; ++i)
+            {
+                const float wa = weight[i] * static_cast<float>(p[i] >> 24);
+                a += wa;
+                r += wa * static_cast<float>((p[i] >> 16) & 0xff);
+                g += wa * static_cast<float>((p[i] >> 8) & 0xff);
+                b += wa * static_cast<float>(p[i] & 0xff);
+            }
+            if (a < 0.5f)
+            {
+                row[x] = 0;
+                continue;
+            }
+            const auto channel = [](float v)
+            { return static_cast<uint32_t>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
+            row[x] = (channel(a) << 24) | (channel(r / a) << 16) | (channel(g / a) << 8) | channel(b / a);
+        }
+    }
+    return out;
+}
+
 SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface, RenderStats& stats)
 {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
@@ -105,6 +201,7 @@ size_t SpriteTextureCache::KeyHash::operator()(const Key& key) const
     hash = Mix(hash, (uint64_t{key.flags} << 1) | (key.recoloured ? 1u : 0u));
     hash = Mix(hash, (static_cast<uint64_t>(static_cast<uint32_t>(key.stepX)) << 32) |
                          static_cast<uint32_t>(key.stepY));
+    hash = Mix(hash, (static_cast<uint64_t>(key.tint) << 32) | static_cast<uint32_t>(key.turn));
     return static_cast<size_t>(hash);
 }
 
@@ -134,11 +231,13 @@ size_t SpriteTextureCache::CountFor(const Sprite& sprite) const
 }
 
 const RasterTexture* SpriteTextureCache::Get(const Sprite& sprite, const Palette* palette, uint8_t flags,
-                                             float width, float height)
+                                             float width, float height, int32_t turn, uint32_t tint)
 {
     const bool vector = sprite.GetKind() == Sprite::Kind::Vector;
     const bool recolour = vector && palette != nullptr && sprite.IsRecolourable();
-    Key key{sprite.Id(), {}, flags, recolour, 0, 0};
+    turn = ((turn % TurnSteps) + TurnSteps) % TurnSteps;
+    tint &= WhiteTint;
+    Key key{sprite.Id(), {}, flags, recolour, 0, 0, turn, tint};
     if (recolour)
         key.palette = palette->Key();
     if (vector)
@@ -152,10 +251,20 @@ const RasterTexture* SpriteTextureCache::Get(const Sprite& sprite, const Palette
         found->second.lastUse = m_Frame;
         return found->second.raster.texture ? &found->second.raster : nullptr;
     }
+    if (tint != WhiteTint)
+    {
+        // A look shown in many colours (a colour tween) is modulated past its first few.
+        size_t tints = 0;
+        for (const auto& [other, entry] : m_Entries)
+            tints += other.SameLook(key) && other.tint != WhiteTint ? 1 : 0;
+        if (tints >= MaxTintsPerLook)
+            return Get(sprite, palette, flags, width, height, turn, WhiteTint);
+    }
     const auto clampSize = [this](float pixels)
     { return std::clamp(static_cast<int32_t>(std::lround(pixels)), 1, m_MaxTextureSize); };
     Entry entry;
-    entry.raster = Make(sprite, recolour ? palette : nullptr, flags, clampSize(width), clampSize(height));
+    entry.raster =
+        Make(sprite, recolour ? palette : nullptr, flags, clampSize(width), clampSize(height), turn, tint);
     entry.sprite = sprite.weak_from_this();
     entry.lastUse = m_Frame;
     auto inserted = m_Entries.emplace(key, std::move(entry)).first;
@@ -164,7 +273,7 @@ const RasterTexture* SpriteTextureCache::Get(const Sprite& sprite, const Palette
 }
 
 RasterTexture SpriteTextureCache::Make(const Sprite& sprite, const Palette* palette, uint8_t flags,
-                                       int32_t width, int32_t height)
+                                       int32_t width, int32_t height, int32_t turn, uint32_t tint)
 {
     SDL_Surface* surface = nullptr;
     if (sprite.GetKind() == Sprite::Kind::Vector)
@@ -174,7 +283,9 @@ RasterTexture SpriteTextureCache::Make(const Sprite& sprite, const Palette* pale
         SDL_Surface* raster = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
         if (rw)
             SDL_RWclose(rw);
-        if (raster != nullptr && flags != 0)
+        // Converted to the screen's format: the software renderer blends a copy between equal
+        // formats several times faster.
+        if (raster != nullptr && raster->format->format != SDL_PIXELFORMAT_ARGB8888)
         {
             surface = SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(raster);
@@ -191,7 +302,30 @@ RasterTexture SpriteTextureCache::Make(const Sprite& sprite, const Palette* pale
     }
     if (flags != 0)
         ApplyFlags(surface, flags);
-    RasterTexture raster{Upload(m_Renderer, surface, m_Stats), surface->w, surface->h, IsOpaque(surface)};
+    if (turn != 0)
+    {
+        if (surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        {
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(surface);
+            surface = converted;
+        }
+        SDL_Surface* turned = surface ? Turned(surface, turn) : nullptr;
+        if (surface)
+            SDL_FreeSurface(surface);
+        surface = turned;
+        if (surface == nullptr)
+        {
+            Debug::LogError("Cannot turn sprite '" + sprite.Name() + "': " + SDL_GetError());
+            return {};
+        }
+    }
+    if (tint != WhiteTint && surface->format->format == SDL_PIXELFORMAT_ARGB8888)
+        BakeTint(surface, tint);
+    else
+        tint = WhiteTint;
+    RasterTexture raster{Upload(m_Renderer, surface, m_Stats), surface->w, surface->h, IsOpaque(surface),
+                         tint};
     SDL_FreeSurface(surface);
     if (raster.texture == nullptr)
         Debug::LogError("Cannot make a texture for sprite '" + sprite.Name() + "': " + SDL_GetError());
@@ -205,23 +339,42 @@ void SpriteTextureCache::Release(Entry& entry)
 
 void SpriteTextureCache::LimitSteps(const Key& key)
 {
-    // Only the size steps of one look (sprite, palette, mirroring) compete.
-    size_t count = 0;
-    auto oldest = m_Entries.end();
+    // The size steps of one look (sprite, palette, mirroring) at one turn compete; so do the turns
+    // of a look.
+    size_t steps = 0;
+    size_t turns = 0;
+    auto oldestStep = m_Entries.end();
+    auto oldestTurn = m_Entries.end();
+    const auto older = [this](auto it, auto than)
+    { return than == m_Entries.end() || it->second.lastUse < than->second.lastUse; };
     for (auto it = m_Entries.begin(); it != m_Entries.end(); ++it)
     {
         const Key& other = it->first;
-        if (other.sprite != key.sprite || other.palette != key.palette || other.flags != key.flags ||
-            other.recoloured != key.recoloured)
+        if (!other.SameLook(key))
             continue;
-        ++count;
-        if (!(other == key) && (oldest == m_Entries.end() || it->second.lastUse < oldest->second.lastUse))
-            oldest = it;
+        const bool mine = other == key;
+        if (other.turn == key.turn && other.tint == key.tint)
+        {
+            ++steps;
+            if (!mine && older(it, oldestStep))
+                oldestStep = it;
+        }
+        if (other.turn != 0)
+        {
+            ++turns;
+            if (!mine && older(it, oldestTurn))
+                oldestTurn = it;
+        }
     }
-    if (count > MaxStepsPerLook && oldest != m_Entries.end())
+    auto drop = m_Entries.end();
+    if (steps > MaxStepsPerLook)
+        drop = oldestStep;
+    else if (turns > MaxTurnsPerLook)
+        drop = oldestTurn;
+    if (drop != m_Entries.end())
     {
-        Release(oldest->second);
-        m_Entries.erase(oldest);
+        Release(drop->second);
+        m_Entries.erase(drop);
     }
 }
 
@@ -287,8 +440,9 @@ void TextTextureCache::EvictOne()
 }
 
 const RasterTexture* TextTextureCache::Get(int32_t fontIndex, int32_t pixelSize, int32_t outlinePixels,
-                                           std::string_view text)
+                                           std::string_view text, uint32_t colour)
 {
+    colour &= WhiteTint;
     if (text.empty())
         return nullptr;
     uint64_t hash = 14695981039346656037ull; // FNV-1a
@@ -297,12 +451,13 @@ const RasterTexture* TextTextureCache::Get(int32_t fontIndex, int32_t pixelSize,
     hash = Mix(hash, (static_cast<uint64_t>(static_cast<uint32_t>(fontIndex)) << 32) |
                          (static_cast<uint64_t>(static_cast<uint16_t>(pixelSize)) << 16) |
                          static_cast<uint16_t>(outlinePixels));
+    hash = Mix(hash, colour);
     const auto [first, last] = m_Entries.equal_range(hash);
     for (auto it = first; it != last; ++it)
     {
         Entry& entry = it->second;
         if (entry.fontIndex == fontIndex && entry.pixelSize == pixelSize &&
-            entry.outlinePixels == outlinePixels && entry.text == text)
+            entry.outlinePixels == outlinePixels && entry.colour == colour && entry.text == text)
         {
             entry.lastUse = m_Frame;
             return entry.raster.texture ? &entry.raster : nullptr;
@@ -311,17 +466,50 @@ const RasterTexture* TextTextureCache::Get(int32_t fontIndex, int32_t pixelSize,
     TTF_Font* font = m_Fonts.Get(fontIndex, pixelSize, outlinePixels);
     if (font == nullptr)
         return nullptr;
-    while (m_Entries.size() >= m_Capacity)
+    while (m_Entries.size() > m_Capacity)
         EvictOne();
     m_Scratch.assign(text);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, m_Scratch.c_str(), SDL_Color{255, 255, 255, 255});
-    Entry entry{{}, fontIndex, pixelSize, outlinePixels, std::string(text), m_Frame};
-    if (surface != nullptr)
+    // Rendered in its colour: the same pixels as white text modulated, copied faster.
+    const SDL_Color ink{static_cast<uint8_t>(colour >> 16), static_cast<uint8_t>(colour >> 8),
+                        static_cast<uint8_t>(colour), 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, m_Scratch.c_str(), ink);
+    const auto fill = [&](Entry& entry)
     {
-        entry.raster = {Upload(m_Renderer, surface, m_Stats), surface->w, surface->h};
-        SDL_FreeSurface(surface);
+        entry.raster = {};
+        entry.fontIndex = fontIndex;
+        entry.pixelSize = pixelSize;
+        entry.outlinePixels = outlinePixels;
+        entry.colour = colour;
+        entry.text.assign(text);
+        entry.lastUse = m_Frame;
+        if (surface != nullptr)
+        {
+            entry.raster = {Upload(m_Renderer, surface, m_Stats), surface->w, surface->h, false, colour};
+            SDL_FreeSurface(surface);
+        }
+    };
+    std::unordered_multimap<uint64_t, Entry>::iterator inserted;
+    if (m_Entries.size() >= m_Capacity)
+    {
+        // A full cache hands its least recently used entry over to the new line, storage and all,
+        // so that a counter showing a new value every frame allocates nothing of its own here.
+        auto oldest = m_Entries.begin();
+        for (auto it = m_Entries.begin(); it != m_Entries.end(); ++it)
+        {
+            if (it->second.lastUse < oldest->second.lastUse)
+                oldest = it;
+        }
+        auto node = m_Entries.extract(oldest);
+        Destroy(node.mapped().raster, m_Stats);
+        node.key() = hash;
+        fill(node.mapped());
+        inserted = m_Entries.insert(std::move(node));
     }
-    auto inserted = m_Entries.emplace(hash, std::move(entry));
+    else
+    {
+        inserted = m_Entries.emplace(hash, Entry{});
+        fill(inserted->second);
+    }
     return inserted->second.raster.texture ? &inserted->second.raster : nullptr;
 }
 

@@ -31,7 +31,13 @@ struct RasterTexture
     // Every pixel fully covers: drawn untinted at full opacity, it is copied without blending,
     // which the software renderer does several times faster.
     bool opaque = false;
+    // The colour (0xRRGGBB) its pixels were made in: drawn in that colour it needs no colour
+    // modulation, which the software renderer does about ten times slower than a plain blend.
+    uint32_t bakedTint = 0xffffff;
 };
+
+// The colour a raster is asked for in, 0xRRGGBB.
+constexpr uint32_t WhiteTint = 0xffffff;
 
 // Rasters of sprites, made at the size they are drawn: one per sprite, palette, mirroring and size
 // step. A raster is made at the size of its first draw and serves every draw whose size falls in
@@ -39,10 +45,19 @@ struct RasterTexture
 // keeps at most MaxStepsPerLook rasters per palette and mirroring (the least recently used goes);
 // the rasters of a released sprite are freed at the next frame, and those unused for
 // IdleFramesBeforeRelease frames are freed too.
+//
+// A turned picture has rasters of its own, turned in steps of 360 / TurnSteps degrees (a ship
+// rocking or a figure leaning), so that it is copied like an upright one instead of drawn as
+// textured triangles, which the software renderer does many times slower; a look keeps at most
+// MaxTurnsPerLook of them. A tinted picture is made in its colour (at most MaxTintsPerLook colours
+// per look; past them the white picture is modulated).
 class SpriteTextureCache
 {
 public:
     static constexpr size_t MaxStepsPerLook = 4;
+    static constexpr size_t MaxTurnsPerLook = 128;
+    static constexpr size_t MaxTintsPerLook = 8;
+    static constexpr int32_t TurnSteps = 360;
     static constexpr uint64_t IdleFramesBeforeRelease = 600;
 
     enum Flags : uint8_t
@@ -57,9 +72,11 @@ public:
     SpriteTextureCache(const SpriteTextureCache&) = delete;
     SpriteTextureCache& operator=(const SpriteTextureCache&) = delete;
 
-    // The raster for drawing at width x height pixels; nullptr when it cannot be made.
+    // The raster for drawing at width x height pixels, turned by turn steps clockwise on the screen
+    // (0 to TurnSteps - 1; a turned raster is the bounding box of the turned picture, its centre
+    // the picture's); nullptr when it cannot be made.
     const RasterTexture* Get(const Sprite& sprite, const Palette* palette, uint8_t flags, float width,
-                             float height);
+                             float height, int32_t turn = 0, uint32_t tint = WhiteTint);
     // Called once per frame: frees what belongs to released sprites and what stayed unused.
     void BeginFrame(uint64_t frame);
     void Clear();
@@ -79,7 +96,14 @@ private:
         bool recoloured;
         int32_t stepX;
         int32_t stepY;
+        int32_t turn;
+        uint32_t tint;
         friend bool operator==(const Key&, const Key&) = default;
+        bool SameLook(const Key& other) const
+        {
+            return sprite == other.sprite && palette == other.palette && flags == other.flags &&
+                   recoloured == other.recoloured;
+        }
     };
     struct KeyHash
     {
@@ -93,7 +117,7 @@ private:
     };
 
     RasterTexture Make(const Sprite& sprite, const Palette* palette, uint8_t flags, int32_t width,
-                       int32_t height);
+                       int32_t height, int32_t turn, uint32_t tint);
     void Release(Entry& entry);
     void LimitSteps(const Key& key);
 
@@ -118,9 +142,9 @@ public:
     TextTextureCache(const TextTextureCache&) = delete;
     TextTextureCache& operator=(const TextTextureCache&) = delete;
 
-    // nullptr when the line cannot be rendered (no font, empty text).
+    // The line made in colour (0xRRGGBB); nullptr when it cannot be rendered (no font, empty text).
     const RasterTexture* Get(int32_t fontIndex, int32_t pixelSize, int32_t outlinePixels,
-                             std::string_view text);
+                             std::string_view text, uint32_t colour = WhiteTint);
     void BeginFrame(uint64_t frame) { m_Frame = frame; }
     void Clear();
 
@@ -135,6 +159,7 @@ private:
         int32_t fontIndex;
         int32_t pixelSize;
         int32_t outlinePixels;
+        uint32_t colour;
         std::string text;
         uint64_t lastUse;
     };

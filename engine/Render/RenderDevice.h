@@ -28,6 +28,8 @@ struct RenderStats
     uint64_t texturesCreated = 0;
     uint64_t texturesDestroyed = 0;
     uint64_t frames = 0;
+    // Bands of the cameras' backdrops drawn (each is then copied while it stays the same).
+    uint64_t backdropBandsDrawn = 0;
     // The last frame drawn.
     uint32_t itemsDrawn = 0;
     uint32_t itemsCulled = 0;

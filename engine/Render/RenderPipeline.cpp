@@ -85,6 +85,15 @@ void RenderPipeline::ReleaseTargets()
         }
     }
     m_TargetWidth = m_TargetHeight = 0;
+    for (Band& band : m_Bands)
+    {
+        if (band.texture != nullptr)
+        {
+            SDL_DestroyTexture(band.texture);
+            ++m_Device.m_Stats.texturesDestroyed;
+        }
+        band = {};
+    }
 }
 
 bool RenderPipeline::Less(const SortKey& a, const SortKey& b)
@@ -125,16 +134,22 @@ void RenderPipeline::Render()
     m_Cameras.assign(enabled.begin(), enabled.end());
     const std::vector<Camera*>& cameras = m_Cameras;
     m_ClearedBy = nullptr;
+    m_ClearWithBackdrop = false;
     Color clear = Color::Black();
     if (!cameras.empty() && cameras.front()->ClearFlags() == CameraClearFlags::SolidColor &&
         cameras.front()->ViewportRect() == Rect(0.0f, 0.0f, 1.0f, 1.0f))
     {
         m_ClearedBy = cameras.front();
         clear = m_ClearedBy->BackgroundColor();
+        // Its backdrop's bands cover the screen: the camera clears it (only) when it cannot use them.
+        m_ClearWithBackdrop = m_ClearedBy->BackdropLayerID().has_value() && !m_ClearedBy->DrawsOverOverlay();
     }
-    SDL_SetRenderDrawColor(sdl, Color::ToByte(clear.r), Color::ToByte(clear.g), Color::ToByte(clear.b),
-                           Color::ToByte(clear.a));
-    SDL_RenderClear(sdl);
+    if (!m_ClearWithBackdrop)
+    {
+        SDL_SetRenderDrawColor(sdl, Color::ToByte(clear.r), Color::ToByte(clear.g), Color::ToByte(clear.b),
+                               Color::ToByte(clear.a));
+        SDL_RenderClear(sdl);
+    }
 
     Collect();
     for (const Camera* camera : cameras)
@@ -269,9 +284,10 @@ void RenderPipeline::Visit(const Pending& pending)
     const size_t count = object->ComponentCount();
     for (size_t i = 0; i < count; ++i)
     {
-        auto* component = dynamic_cast<RenderComponent*>(object->ComponentAt(i));
-        if (component == nullptr || !component->Enabled())
+        Component* any = object->ComponentAt(i);
+        if (any == nullptr || !any->IsRenderNode() || !any->Enabled())
             continue;
+        auto* component = static_cast<RenderComponent*>(any);
         switch (component->NodeKind())
         {
         case RenderComponent::Kind::Renderer:
@@ -384,7 +400,6 @@ bool RenderPipeline::SetClip(int32_t clip, const SDL_Rect* within)
 
 void RenderPipeline::DrawCamera(const Camera& camera)
 {
-    SDL_Renderer* sdl = m_Device.m_Renderer;
     m_Camera = &camera;
     m_Context.m_Camera = &camera;
     const Rect pixels = camera.PixelRect();
@@ -403,15 +418,9 @@ void RenderPipeline::DrawCamera(const Camera& camera)
     if (Empty(m_Viewport))
         return;
 
-    if (camera.ClearFlags() == CameraClearFlags::SolidColor && &camera != m_ClearedBy)
-    {
-        const Color c = camera.BackgroundColor();
-        SDL_RenderSetClipRect(sdl, nullptr);
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
-                               Color::ToByte(c.a));
-        SDL_RenderFillRect(sdl, &m_Viewport);
-    }
+    const bool backdrop = camera.ClearFlags() == CameraClearFlags::SolidColor && camera.BackdropLayerID();
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor && &camera != m_ClearedBy && !backdrop)
+        FillViewport(camera);
 
     m_Items.clear();
     for (size_t i = 0; i < m_Nodes.size(); ++i)
@@ -432,7 +441,167 @@ void RenderPipeline::DrawCamera(const Camera& camera)
         if (camera.SeesLayer(m_Masks[i].objectLayer) && Overlaps(m_Masks[i].bounds, view))
             m_CameraMasks.push_back(static_cast<uint32_t>(i));
     }
-    DrawItems();
+    SortItems();
+    size_t first = 0;
+    if (backdrop)
+    {
+        first = DrawBackdrop(camera, view, sx, sy);
+        // Without its bands the camera clears its viewport as usual.
+        if (first == 0 && (&camera != m_ClearedBy || m_ClearWithBackdrop))
+        {
+            FillViewport(camera);
+            m_CurrentClip = -2;
+        }
+    }
+    DrawItems(first);
+}
+
+void RenderPipeline::FillViewport(const Camera& camera)
+{
+    SDL_Renderer* sdl = m_Device.m_Renderer;
+    const Color c = camera.BackgroundColor();
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
+                           Color::ToByte(c.a));
+    SDL_RenderFillRect(sdl, &m_Viewport);
+    m_Context.Record(nullptr, {}, m_Viewport, c, true);
+}
+
+size_t RenderPipeline::DrawBackdrop(const Camera& camera, Rect view, float sx, float sy)
+{
+    const int32_t layer = SortingLayer::GetLayerValueFromID(*camera.BackdropLayerID());
+    const auto onLayer = [&](uint32_t index) { return m_Nodes[index].key.levels[0].layer == layer; };
+    // The backdrop: the camera's nodes on its layer, seen now or not, in drawing order.
+    m_Backdrop.clear();
+    for (size_t i = 0; i < m_Nodes.size(); ++i)
+    {
+        const Node& node = m_Nodes[i];
+        const bool routed =
+            node.route == Route::AnyCamera || (node.route == Route::OneCamera && node.camera == &camera);
+        if (!routed || !camera.SeesLayer(node.objectLayer) || !onLayer(static_cast<uint32_t>(i)))
+            continue;
+        // Only plain pictures can be kept.
+        if (node.renderer == nullptr || node.clip >= 0 ||
+            node.renderer->MaskInteraction() != SpriteMaskInteraction::None ||
+            node.renderer->ContentKey() == 0)
+            return 0;
+        m_Backdrop.push_back(static_cast<uint32_t>(i));
+    }
+    // It must sort behind everything else seen.
+    size_t seen = 0;
+    while (seen < m_Items.size() && onLayer(m_Items[seen]))
+        ++seen;
+    if (m_Backdrop.empty() || sx <= 0.0f || sy <= 0.0f)
+        return 0;
+    std::sort(m_Backdrop.begin(), m_Backdrop.end(),
+              [this](uint32_t a, uint32_t b) { return Less(m_Nodes[a].key, m_Nodes[b].key); });
+    if (seen < m_Items.size() && !Less(m_Nodes[m_Backdrop.back()].key, m_Nodes[m_Items[seen]].key))
+        return 0;
+
+    SDL_Renderer* sdl = m_Device.m_Renderer;
+    const int32_t width = m_Viewport.w;
+    const int32_t height = m_Viewport.h;
+    // Bands of the viewport's height in the world, their edges on whole pixels of this scale.
+    const float bandHeight = static_cast<float>(height) / sy;
+    const int64_t firstBand = static_cast<int64_t>(std::floor(view.y / bandHeight));
+    const int64_t lastBand = static_cast<int64_t>(std::floor((view.YMax() - 0.5f / sy) / bandHeight));
+    if (lastBand - firstBand + 1 > static_cast<int64_t>(BandCount) - 1)
+        return 0;
+    const Color background = camera.BackgroundColor();
+    const Affine2D screen = m_Context.m_WorldToPixels;
+    for (int64_t index = firstBand; index <= lastBand; ++index)
+    {
+        const float top = static_cast<float>(index + 1) * bandHeight;
+        const Rect area{view.x, top - bandHeight, view.width, bandHeight};
+        ContentHash hash;
+        hash.Add(index).Add(sx).Add(sy).Add(view.x).Add(width).Add(height).Add(background);
+        for (const uint32_t i : m_Backdrop)
+        {
+            const Node& node = m_Nodes[i];
+            if (!Overlaps(node.bounds, area))
+                continue;
+            hash.Add(node.renderer).Add(node.world).Add(node.bounds).Add(node.renderer->ContentKey());
+        }
+        const uint64_t key = hash.Value();
+        Band* band = nullptr;
+        for (Band& candidate : m_Bands)
+        {
+            if (candidate.texture != nullptr && candidate.key == key && candidate.width == width &&
+                candidate.height == height)
+                band = &candidate;
+        }
+        if (band == nullptr)
+        {
+            // The least recently used band (not one of this frame's) is drawn anew.
+            for (Band& candidate : m_Bands)
+            {
+                if (candidate.lastUse != m_Frame && (band == nullptr || candidate.lastUse < band->lastUse))
+                    band = &candidate;
+            }
+            if (band == nullptr)
+                return 0;
+            if (band->texture == nullptr || band->width != width || band->height != height)
+            {
+                if (band->texture != nullptr)
+                {
+                    SDL_DestroyTexture(band->texture);
+                    ++m_Device.m_Stats.texturesDestroyed;
+                }
+                *band = {};
+                band->texture =
+                    SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+                if (band->texture == nullptr)
+                    return 0;
+                ++m_Device.m_Stats.texturesCreated;
+                band->width = width;
+                band->height = height;
+            }
+            SDL_SetRenderTarget(sdl, band->texture);
+            SDL_RenderSetClipRect(sdl, nullptr);
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl, Color::ToByte(background.r), Color::ToByte(background.g),
+                                   Color::ToByte(background.b), 255);
+            SDL_RenderClear(sdl);
+            std::vector<RecordedDraw>* recorder = m_Device.m_Recorder;
+            m_Device.m_Recorder = nullptr;
+            m_Context.m_WorldToPixels = {sx, 0.0f, 0.0f, -sy, -view.x * sx, top * sy};
+            for (const uint32_t i : m_Backdrop)
+            {
+                const Node& node = m_Nodes[i];
+                if (!Overlaps(node.bounds, area))
+                    continue;
+                m_Context.m_World = node.world;
+                m_Context.m_ToPixels = m_Context.m_WorldToPixels * node.world;
+                node.renderer->Draw(m_Context);
+            }
+            m_Device.m_Recorder = recorder;
+            m_Context.m_WorldToPixels = screen;
+            SDL_SetRenderTarget(sdl, nullptr);
+            band->key = key;
+            ++m_Device.m_Stats.backdropBandsDrawn;
+        }
+        band->lastUse = m_Frame;
+        // The band's top row lies where the world's band top falls on the screen.
+        const SDL_Rect dst{m_Viewport.x, static_cast<int>(std::floor(screen.ty - top * sy + 0.5f)), width,
+                           height};
+        SDL_RenderSetClipRect(sdl, &m_Viewport);
+        SDL_SetTextureBlendMode(band->texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(band->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(band->texture, 255);
+        SDL_RenderCopy(sdl, band->texture, nullptr, &dst);
+        m_Context.Record(band->texture, {0, 0, width, height}, dst, Color::White());
+    }
+    m_CurrentClip = -2;
+    // The backdrop's renderers seen now count as drawn, in their places.
+    for (size_t k = 0; k < seen; ++k)
+    {
+        Renderer* renderer = m_Nodes[m_Items[k]].renderer;
+        renderer->m_LastDrawOrder = m_DrawCounter++;
+        renderer->m_LastDrawFrame = m_Frame;
+        ++m_Device.m_Stats.itemsDrawn;
+    }
+    return seen;
 }
 
 void RenderPipeline::DrawOverlay()
@@ -459,19 +628,24 @@ void RenderPipeline::DrawOverlay()
             ++m_Device.m_Stats.itemsCulled;
     }
     m_CameraMasks.clear(); // sprite masks belong to cameras
+    SortItems();
     DrawItems();
 }
 
-void RenderPipeline::DrawItems()
+void RenderPipeline::SortItems()
 {
     std::sort(m_Items.begin(), m_Items.end(),
               [this](uint32_t a, uint32_t b) { return Less(m_Nodes[a].key, m_Nodes[b].key); });
+}
+
+void RenderPipeline::DrawItems(size_t first)
+{
     const auto interactionOf = [this](uint32_t item)
     {
         const Renderer* renderer = m_Nodes[item].renderer;
         return renderer != nullptr ? renderer->MaskInteraction() : SpriteMaskInteraction::None;
     };
-    for (size_t k = 0; k < m_Items.size();)
+    for (size_t k = first; k < m_Items.size();)
     {
         const SpriteMaskInteraction interaction = interactionOf(m_Items[k]);
         if (interaction == SpriteMaskInteraction::None)

@@ -120,8 +120,13 @@ private:
     void DrawCamera(const Camera& camera);
     // The overlay canvases, after every camera: local space of the canvases in screen pixels.
     void DrawOverlay();
-    // The nodes the current pass draws (m_Items), sorted, then drawn.
-    void DrawItems();
+    // The nodes the current pass draws (m_Items), sorted, then drawn from the first one on.
+    void SortItems();
+    void DrawItems(size_t first = 0);
+    // The camera's backdrop from its bands (made or remade as needed): the number of the sorted
+    // items it stands for, 0 when it cannot be used (the items are drawn as usual then).
+    size_t DrawBackdrop(const Camera& camera, Rect view, float sx, float sy);
+    void FillViewport(const Camera& camera);
     void DrawNode(const Node& node);
     void DrawParticles(const ParticleSystem& system);
     // The sprite of a particle effect by resource path, kept while effects use it (nullptr for none).
@@ -162,6 +167,22 @@ private:
     SDL_Rect m_CurrentClipWithin{};
     bool m_CurrentClipOpen = true;
     std::vector<Camera*> m_Cameras;
+
+    // The backdrop's bands: opaque textures of the viewport's size, each the backdrop of one band of
+    // the world, the least recently used remade when a band is needed that none holds.
+    struct Band
+    {
+        SDL_Texture* texture = nullptr;
+        int32_t width = 0;
+        int32_t height = 0;
+        uint64_t key = 0;
+        uint64_t lastUse = 0;
+    };
+    static constexpr size_t BandCount = 4;
+    std::array<Band, BandCount> m_Bands{};
+    std::vector<uint32_t> m_Backdrop;
+    // The first camera clears the screen with its backdrop: no clear before it.
+    bool m_ClearWithBackdrop = false;
 
     // The mask layer: content, eraser, coverage and inverse coverage.
     std::array<SDL_Texture*, 4> m_Targets{};

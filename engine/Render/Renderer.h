@@ -6,8 +6,10 @@
 #include "engine/Render/Material.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Engine
@@ -15,6 +17,27 @@ namespace Engine
 
 class Camera;
 class DrawContext;
+
+// Folds plain values (without padding) into a renderer's content key, FNV-1a over their bytes.
+class ContentHash
+{
+public:
+    template <typename T>
+    ContentHash& Add(const T& value)
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (const unsigned char byte : bytes)
+            m_Hash = (m_Hash ^ byte) * 1099511628211ull;
+        return *this;
+    }
+    // Never 0 (0 means no key).
+    uint64_t Value() const { return m_Hash == 0 ? 1 : m_Hash; }
+
+private:
+    uint64_t m_Hash = 14695981039346656037ull;
+};
 
 // Base of the components the frame's drawing looks at (renderers, sorting groups, masks). The
 // drawing walks the loaded scenes once per frame and tells them apart by kind, so that it needs
@@ -34,7 +57,7 @@ public:
     Kind NodeKind() const { return m_Kind; }
 
 protected:
-    explicit RenderComponent(Kind kind) : m_Kind(kind) {}
+    explicit RenderComponent(Kind kind) : m_Kind(kind) { MarkRenderNode(); }
     RenderComponent(const RenderComponent& other) = default;
 
 private:
@@ -88,6 +111,9 @@ public:
     // The local rectangle it draws in; false when it draws nothing now.
     virtual bool GetLocalBounds(Rect& bounds) const = 0;
     virtual void Draw(DrawContext& context) = 0;
+    // A key of everything its drawing depends on besides its placement, for pictures kept across
+    // frames (a camera's backdrop): equal keys draw the same. 0 when it cannot tell (never kept).
+    virtual uint64_t ContentKey() const { return 0; }
 
 protected:
     Renderer() : RenderComponent(Kind::Renderer) {}

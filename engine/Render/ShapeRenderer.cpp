@@ -32,6 +32,21 @@ bool ShapeRenderer::GetLocalBounds(Rect& bounds) const
     return m_Size.x > 0.0f && m_Size.y > 0.0f;
 }
 
+uint64_t ShapeRenderer::ContentKey() const
+{
+    ContentHash hash;
+    hash.Add(m_Kind)
+        .Add(m_Size)
+        .Add(m_Pivot)
+        .Add(m_Color)
+        .Add(m_CornerRadius)
+        .Add(m_Filled)
+        .Add(m_OutlineWidth);
+    if (m_Kind == ShapeKind::Triangle)
+        hash.Add(m_Points).Add(m_PointColors);
+    return hash.Add(SortingOrder()).Value();
+}
+
 void ShapeRenderer::Draw(DrawContext& context)
 {
     const Rect rect = LocalRect();

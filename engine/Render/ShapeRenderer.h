@@ -48,6 +48,7 @@ public:
 
     bool GetLocalBounds(Rect& bounds) const override;
     void Draw(DrawContext& context) override;
+    uint64_t ContentKey() const override;
 
 private:
     Rect LocalRect() const;

@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <map>
 
 namespace Engine
@@ -28,6 +29,16 @@ std::map<std::string, std::weak_ptr<Sprite>, std::less<>>& Cache()
 {
     static auto* cache = new std::map<std::string, std::weak_ptr<Sprite>, std::less<>>();
     return *cache;
+}
+
+// The last sprites loaded from files stay loaded after their last user lets go, until as many
+// others were loaded: a clip that switches pictures, or hides one and shows it again, does not read
+// it from disk each time.
+constexpr size_t kKeptLoaded = 32;
+std::deque<std::shared_ptr<Sprite>>& KeptLoaded()
+{
+    static auto* kept = new std::deque<std::shared_ptr<Sprite>>();
+    return *kept;
 }
 
 // The root element is looked for in this many leading characters.
@@ -326,7 +337,13 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view resourcePath)
             sprite = FromImageBytes(std::string(resourcePath), *bytes);
     }
     if (sprite)
+    {
         cache[std::string(resourcePath)] = sprite;
+        std::deque<std::shared_ptr<Sprite>>& kept = KeptLoaded();
+        kept.push_back(sprite);
+        if (kept.size() > kKeptLoaded)
+            kept.pop_front();
+    }
     return sprite;
 }
 

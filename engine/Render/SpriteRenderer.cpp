@@ -55,6 +55,17 @@ bool SpriteRenderer::GetLocalBounds(Rect& bounds) const
     return size.x > 0.0f && size.y > 0.0f;
 }
 
+uint64_t SpriteRenderer::ContentKey() const
+{
+    if (!m_Sprite)
+        return 0;
+    ContentHash hash;
+    hash.Add(m_Sprite->Id()).Add(m_Color).Add(m_FlipX).Add(m_FlipY).Add(m_DrawMode).Add(Size()).Add(Pivot());
+    if (const std::optional<Palette> palette = EffectivePalette())
+        hash.Add(palette->Key());
+    return hash.Add(SortingOrder()).Value();
+}
+
 void SpriteRenderer::Draw(DrawContext& context)
 {
     Rect bounds;

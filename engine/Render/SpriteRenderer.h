@@ -65,6 +65,7 @@ public:
 
     bool GetLocalBounds(Rect& bounds) const override;
     void Draw(DrawContext& context) override;
+    uint64_t ContentKey() const override;
 
 private:
     SpritePtr m_Sprite;

@@ -163,6 +163,8 @@ void MainScene::Build(Engine::Scene&, GameSubsystems subsystems)
     SetSortingLayers();
     Engine::Camera* camera = MakeCamera("World Camera", Color::FromHex(SKY), 0.0f);
     camera->SetMainCamera(true);
+    // The sea, the land and the shore, kept between frames.
+    camera->SetBackdropLayerID(Engine::SortingLayer::NameToID(BACKGROUND_LAYER));
     auto* gameCamera = camera->GetGameObject().AddComponent<GameCamera>();
     // The main scene's ears, on the world camera (the loading scene switches its own off).
     gameCamera->SetAudioListener(camera->GetGameObject().AddComponent<Engine::AudioListener>());

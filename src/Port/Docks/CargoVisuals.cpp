@@ -79,6 +79,11 @@ void CargoVisuals::SetCargo(const LargeNumber& newCargo, bool forceNow)
     m_CurrentCargo = newCargo;
     if (IsActiveAndEnabled())
     {
+        // A pile that already shows the new amount's stage has nothing to step (no routine is
+        // started for it, which would cost one every frame while the cargo grows).
+        const int32_t target = ComputeCargoStage(m_CurrentCargo);
+        if (target == m_TargetStage && target == m_CurrentStage && target == m_VisibleStage)
+            return;
         if (m_Stepping)
             StopCoroutine(m_Stepping);
         m_Stepping = StartCoroutine(Stepping(forceNow));

@@ -48,10 +48,12 @@ float RandomSide()
     return sign >= 0.5f ? size : -size;
 }
 
-Sprite SecondarySprite(const Port* port)
+// A reference, so that the panels' every-frame passes copy no path.
+const Sprite& SecondarySprite(const Port* port)
 {
+    static const Sprite none{};
     return port != nullptr && port->SecondaryCommodity != nullptr ? port->SecondaryCommodity->Sprite().Small()
-                                                                  : Sprite{};
+                                                                  : none;
 }
 
 void ShowIcon(Engine::Vector3 from, Engine::Vector3 to, std::string_view text, const Sprite& sprite,
@@ -347,7 +349,7 @@ void StableUI::ShowBoostTexts()
         return;
     const std::vector<SimStable::ISimWaggon*>& waggons = SimStable()->SimWaggons();
     const std::vector<WaggonVisibleInfo>& infos = visual->WaggonInfo();
-    const Sprite sprite = SecondarySprite(Bound().Port);
+    const Sprite& sprite = SecondarySprite(Bound().Port);
     const Engine::Vector3 farm = Bound().CargoVisualPos;
     for (size_t i = 0; i < std::min(infos.size(), waggons.size()); ++i)
     {
@@ -382,7 +384,7 @@ void StableUI::ShowCargoIcons()
         return;
     const std::vector<SimStable::ISimWaggon*>& waggons = stable->SimWaggons();
     const std::vector<WaggonVisibleInfo>& infos = visual->WaggonInfo();
-    const Sprite sprite = SecondarySprite(Bound().Port);
+    const Sprite& sprite = SecondarySprite(Bound().Port);
     const float now = Engine::Time::TimeSinceLevelLoad();
     for (size_t i = 0; i < std::min(infos.size(), waggons.size()); ++i)
     {
