@@ -1,8 +1,8 @@
-// A kill of the game binary in the middle of play loses at most the last few seconds: the game
-// runs (as fast as it goes) on a player whose first dock earns coins (made by the crash test's
-// player process), is killed with SIGKILL a moment after it saved coins it earned, and the newest
-// save it left is then at most the balance check and the soft save delay old, holds those coins,
-// and is the copy the next start loads.
+// A kill of the game binary in the middle of play loses at most the last few seconds: a scripted
+// new player builds the first dock, takes its ship and keeps the farm's workers, the waggons and
+// the dock's workers going; the game is killed with SIGKILL a moment after it saved coins it
+// earned, and the newest save it left is then at most the balance check and the soft save delay
+// old, holds those coins, and is the copy the next start loads.
 #include "RunCommand.h"
 #include "support/TempDir.h"
 
@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -36,10 +37,11 @@ using Clock = std::chrono::system_clock;
 using Ostrel::Game::SaveCopies;
 using Ostrel::Game::SaveFile;
 
-// Players tried until one earns while the game runs on its own.
-constexpr int32_t ATTEMPTS = 5;
-// 100 ns ticks from 0001-01-01 to 1970-01-01.
-constexpr int64_t UNIX_EPOCH_TICKS = 621355968000000000;
+// Rounds of sending the workers the script plays (one a second of the game's clock): far more
+// than the test waits for.
+constexpr int32_t ROUNDS = 900;
+// How long the test waits for a save with earned coins (a sanitizer build under load is slow).
+constexpr auto EARNING_TIMEOUT = std::chrono::seconds(240);
 
 // A process of its own; killed with SIGKILL when it is still running at the end.
 class Process
@@ -90,6 +92,8 @@ private:
 struct SeenSave
 {
     uint64_t Counter = 0;
+    // When the test first saw the copy (it looks every 0.1 s; a scripted run's calendar is not
+    // the wall clock, so the header's save time cannot be compared with the moment of the kill).
     Clock::time_point Time;
     double Coins = 0.0;
 };
@@ -124,11 +128,7 @@ std::optional<SeenSave> NewestSave(const fs::path& dataDir)
             SaveFile::FromByteArray(SaveCopies::Decrypt(store.ReadBytes(saves.front().StoredName)), "test");
         if (!file)
             return std::nullopt;
-        const int64_t unixTicks = file->Header.ClientSaveTime - UNIX_EPOCH_TICKS;
-        return SeenSave{file->SaveCounter(),
-                        Clock::time_point(std::chrono::duration_cast<Clock::duration>(
-                            std::chrono::duration<int64_t, std::ratio<1, 10000000>>(unixTicks))),
-                        CoinsOf(file->Read("User.Data.json"))};
+        return SeenSave{file->SaveCounter(), Clock::now(), CoinsOf(file->Read("User.Data.json"))};
     }
     catch (const std::exception&)
     {
@@ -142,64 +142,77 @@ std::string Game(const std::string& args, const fs::path& dataDir)
            " --data-dir '" + dataDir.string() + "'";
 }
 
+// The script: the first dock built and its ship taken, then rounds of sending the farm's workers,
+// the waggons and the dock's workers.
+std::string KeepPlayingScript()
+{
+    std::string steps = R"js({"wait_for": "Waiting For Build/Build", "timeout": 300},
+        {"tap": "Waiting For Build/Build"},
+        {"wait_for": "In Building/Building/Button", "timeout": 10},
+        {"tap": "In Building/Building/Button", "repeat": 100, "gap": 0.1},
+        {"wait_for": "Ship Item(Clone)", "timeout": 10},
+        {"tap": "Ship Item(Clone)", "repeat": 10, "gap": 1},
+        {"wait_for": "Active/Upgrade", "timeout": 120})js";
+    for (int32_t round = 0; round < ROUNDS; ++round)
+        steps += R"js(, {"tap": ["Go Workers/Body", "Production UI/Boost"], "optional": true},
+            {"tap": ["Stable UI/Go Workers/Body", "Stable UI/Boost"], "optional": true},
+            {"tap": ["Send Workers/Body", "Active/Boost"], "optional": true}, {"wait": 1})js";
+    return "{\"steps\": [" + steps + "]}";
+}
+
 TEST(CrashKillTest, AKillInTheMiddleOfPlayLosesAtMostTheLastFewSeconds)
 {
-#ifndef MARIGOLD_SAVE_CHILD
-    GTEST_SKIP() << "the crash test's player is not built";
-#else
     TestSupport::TempDir dir;
     const fs::path data = dir.Path() / "data";
-    std::optional<SeenSave> start;
-    std::optional<SeenSave> earned;
-    Clock::time_point killed;
-    // A player left between taps may have nothing in motion to earn from: then another one.
-    for (int32_t attempt = 0; attempt < ATTEMPTS && !earned; ++attempt)
+    fs::create_directories(data);
+    const fs::path script = dir.Path() / "keep-playing.json";
     {
-        fs::remove_all(data);
-        fs::create_directories(data);
-        // A player whose first dock works: the crash test's player plays the first town a while.
-        {
-            Process child(MARIGOLD_SAVE_CHILD, {"play", std::to_string(7 + attempt)},
-                          dir.Path() / "child.txt", data);
-            for (int32_t i = 0; i < 200; ++i)
-            {
-                const std::optional<SeenSave> save = NewestSave(data);
-                if (save && save->Counter >= 60)
-                    break;
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-        }
-        start = NewestSave(data);
-        ASSERT_TRUE(start);
-        ASSERT_GT(start->Coins, 0.0);
+        std::ofstream out(script);
+        out << KeepPlayingScript();
+    }
 
-        // At its real pace the game (after its intro) earns and saves; it is killed a moment after
-        // a save with more coins.
-        Process game(MARIGOLD_GAME_BINARY,
-                     {"--headless", "--fast", "--seconds", "300", "--data-dir", data.string()},
-                     dir.Path() / "game.txt", std::nullopt);
-        for (int32_t i = 0; i < 120 && !earned; ++i)
-        {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            const std::optional<SeenSave> save = NewestSave(data);
-            if (save && save->Counter > start->Counter && save->Coins > start->Coins)
-                earned = save;
-        }
-        if (earned)
-            std::this_thread::sleep_for(std::chrono::seconds(3));
-        killed = Clock::now();
-        game.Kill();
+    Process game(MARIGOLD_GAME_BINARY,
+                 {"--headless", "--seed", "1", "--script", script.string(), "--script-out",
+                  (dir.Path() / "out").string(), "--data-dir", data.string()},
+                 dir.Path() / "game.txt", std::nullopt);
+    // Each copy is timed when it is first seen; the first one seen holds the coins to beat.
+    std::optional<SeenSave> first;
+    std::optional<SeenSave> seen;
+    std::optional<SeenSave> earned;
+    const auto look = [&]
+    {
+        const std::optional<SeenSave> save = NewestSave(data);
+        if (save && (!seen || save->Counter != seen->Counter))
+            seen = save;
+        if (seen && !first)
+            first = seen;
+    };
+    for (const auto deadline = Clock::now() + EARNING_TIMEOUT; !earned && Clock::now() < deadline;)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        look();
+        if (seen && seen->Counter > first->Counter && seen->Coins > first->Coins)
+            earned = seen;
     }
     ASSERT_TRUE(earned) << "the game never saved the coins it earned";
+    // Play on a moment, still timing the copies, and kill.
+    for (const auto until = Clock::now() + std::chrono::seconds(3); Clock::now() < until;)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        look();
+    }
+    const Clock::time_point killed = Clock::now();
+    game.Kill();
 
     const std::optional<SeenSave> last = NewestSave(data);
     ASSERT_TRUE(last);
+    ASSERT_EQ(last->Counter, seen->Counter) << "a copy written in the last tenth of a second";
     EXPECT_GE(last->Counter, earned->Counter);
     EXPECT_GE(last->Coins, earned->Coins);
-    const double lost = std::chrono::duration<double>(killed - last->Time).count();
+    const double lost = std::chrono::duration<double>(killed - seen->Time).count();
     std::printf("[ kill ] the last save before the kill was %.1f s old (counter %llu, %.0f coins, %.0f at "
-                "the start)\n",
-                lost, static_cast<unsigned long long>(last->Counter), last->Coins, start->Coins);
+                "the first save)\n",
+                lost, static_cast<unsigned long long>(last->Counter), last->Coins, first->Coins);
     EXPECT_GE(lost, 0.0);
     EXPECT_LE(lost, Ostrel::Game::User::BALANCE_CHECK_INTERVAL + Ostrel::Game::User::SOFT_SAVE_DELAY + 1.5)
         << "seconds of play lost";
@@ -210,7 +223,6 @@ TEST(CrashKillTest, AKillInTheMiddleOfPlayLosesAtMostTheLastFewSeconds)
     EXPECT_NE(again.output.find("Loaded from local save - " + std::to_string(last->Counter)),
               std::string::npos)
         << again.output;
-#endif
 }
 
 } // namespace
