@@ -73,7 +73,10 @@ void Component::Refresh()
     {
         m_Live = !m_Live;
         if (m_Live)
+        {
+            ObjectWorld::Instance().NoteStartPending();
             OnEnable();
+        }
         else
             OnDisable();
         if (alive.expired())
@@ -81,6 +84,24 @@ void Component::Refresh()
     }
     if (!m_GameObject->ActiveInHierarchy() || m_Destroying)
         RoutineScheduler::Instance().StopAll(this);
+}
+
+void Component::Update()
+{
+    if (!m_NoUpdate)
+    {
+        m_NoUpdate = true;
+        ObjectWorld::Instance().NotePassesChanged();
+    }
+}
+
+void Component::LateUpdate()
+{
+    if (!m_NoLateUpdate)
+    {
+        m_NoLateUpdate = true;
+        ObjectWorld::Instance().NotePassesChanged();
+    }
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine)

@@ -29,6 +29,7 @@ void ObjectWorld::Register(Component& component)
 {
     component.m_WorldIndex = static_cast<int64_t>(m_Components.size());
     m_Components.push_back(&component);
+    m_PassesStale = true;
 }
 
 void ObjectWorld::Unregister(Component& component)
@@ -42,6 +43,10 @@ void ObjectWorld::Unregister(Component& component)
 
 void ObjectWorld::RunStarts()
 {
+    // Only a component turned live since the last pass can need its Start.
+    if (!m_StartsPending)
+        return;
+    m_StartsPending = false;
     for (size_t i = 0, count = m_Components.size(); i < count; ++i)
     {
         Component* component = m_Components[i];
@@ -53,11 +58,35 @@ void ObjectWorld::RunStarts()
     }
 }
 
+void ObjectWorld::RefreshPasses()
+{
+    if (!m_PassesStale)
+        return;
+    m_PassesStale = false;
+    m_UpdateIndexes.clear();
+    m_LateUpdateIndexes.clear();
+    for (size_t i = 0; i < m_Components.size(); ++i)
+    {
+        const Component* component = m_Components[i];
+        if (component == nullptr)
+            continue;
+        if (!component->m_NoUpdate)
+            m_UpdateIndexes.push_back(static_cast<uint32_t>(i));
+        if (!component->m_NoLateUpdate)
+            m_LateUpdateIndexes.push_back(static_cast<uint32_t>(i));
+    }
+}
+
 void ObjectWorld::RunUpdates()
 {
-    for (size_t i = 0, count = m_Components.size(); i < count; ++i)
+    RefreshPasses();
+    // Indexes stay valid through the pass: components are only added at the end, and removed
+    // ones leave their slot empty until ProcessDestroys.
+    for (size_t k = 0, count = m_UpdateIndexes.size(); k < count; ++k)
     {
-        Component* component = m_Components[i];
+        if (m_UpdateIndexes[k] >= m_Components.size())
+            break; // the list was compacted meanwhile
+        Component* component = m_Components[m_UpdateIndexes[k]];
         if (component && component->m_Live && component->m_Started && !component->m_Destroying)
             component->Update();
     }
@@ -65,9 +94,12 @@ void ObjectWorld::RunUpdates()
 
 void ObjectWorld::RunLateUpdates()
 {
-    for (size_t i = 0, count = m_Components.size(); i < count; ++i)
+    RefreshPasses();
+    for (size_t k = 0, count = m_LateUpdateIndexes.size(); k < count; ++k)
     {
-        Component* component = m_Components[i];
+        if (m_LateUpdateIndexes[k] >= m_Components.size())
+            break; // the list was compacted meanwhile
+        Component* component = m_Components[m_LateUpdateIndexes[k]];
         if (component && component->m_Live && component->m_Started && !component->m_Destroying)
             component->LateUpdate();
     }
@@ -108,6 +140,7 @@ void ObjectWorld::ProcessDestroys()
         for (size_t i = 0; i < m_Components.size(); ++i)
             m_Components[i]->m_WorldIndex = static_cast<int64_t>(i);
         m_FreeSlots = 0;
+        m_PassesStale = true;
     }
 }
 
