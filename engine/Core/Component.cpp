@@ -78,7 +78,10 @@ void Component::Refresh()
             OnEnable();
         }
         else
+        {
+            ObjectWorld::Instance().NoteNotLive();
             OnDisable();
+        }
         if (alive.expired())
             return;
     }

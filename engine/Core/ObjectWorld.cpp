@@ -68,7 +68,7 @@ void ObjectWorld::RefreshPasses()
     for (size_t i = 0; i < m_Components.size(); ++i)
     {
         const Component* component = m_Components[i];
-        if (component == nullptr)
+        if (component == nullptr || !component->m_Live)
             continue;
         if (!component->m_NoUpdate)
             m_UpdateIndexes.push_back(static_cast<uint32_t>(i));
@@ -77,32 +77,42 @@ void ObjectWorld::RefreshPasses()
     }
 }
 
-void ObjectWorld::RunUpdates()
+void ObjectWorld::RunPass(const std::vector<uint32_t>& indexes, void (Component::*pass)())
 {
     RefreshPasses();
-    // Indexes stay valid through the pass: components are only added at the end, and removed
-    // ones leave their slot empty until ProcessDestroys.
-    for (size_t k = 0, count = m_UpdateIndexes.size(); k < count; ++k)
+    const size_t count = m_Components.size();
+    const auto run = [&](size_t i)
     {
-        if (m_UpdateIndexes[k] >= m_Components.size())
-            break; // the list was compacted meanwhile
-        Component* component = m_Components[m_UpdateIndexes[k]];
+        Component* component = m_Components[i];
         if (component && component->m_Live && component->m_Started && !component->m_Destroying)
-            component->Update();
+            (component->*pass)();
+    };
+    // The live components with the pass, in creation order. When one of them changes what the
+    // list holds (a component turned live, a new one), the rest of the pass looks at every
+    // component after it, as if all were listed.
+    for (size_t k = 0; k < indexes.size(); ++k)
+    {
+        const size_t i = indexes[k];
+        if (i >= m_Components.size())
+            return; // compacted meanwhile
+        run(i);
+        if (m_PassesStale)
+        {
+            for (size_t j = i + 1; j < count && j < m_Components.size(); ++j)
+                run(j);
+            return;
+        }
     }
+}
+
+void ObjectWorld::RunUpdates()
+{
+    RunPass(m_UpdateIndexes, &Component::Update);
 }
 
 void ObjectWorld::RunLateUpdates()
 {
-    RefreshPasses();
-    for (size_t k = 0, count = m_LateUpdateIndexes.size(); k < count; ++k)
-    {
-        if (m_LateUpdateIndexes[k] >= m_Components.size())
-            break; // the list was compacted meanwhile
-        Component* component = m_Components[m_LateUpdateIndexes[k]];
-        if (component && component->m_Live && component->m_Started && !component->m_Destroying)
-            component->LateUpdate();
-    }
+    RunPass(m_LateUpdateIndexes, &Component::LateUpdate);
 }
 
 void ObjectWorld::Broadcast(const std::function<void(Component&)>& send)
