@@ -73,14 +73,38 @@ void Component::Refresh()
     {
         m_Live = !m_Live;
         if (m_Live)
+        {
+            ObjectWorld::Instance().NoteStartPending();
             OnEnable();
+        }
         else
+        {
+            ObjectWorld::Instance().NoteNotLive();
             OnDisable();
+        }
         if (alive.expired())
             return;
     }
     if (!m_GameObject->ActiveInHierarchy() || m_Destroying)
         RoutineScheduler::Instance().StopAll(this);
+}
+
+void Component::Update()
+{
+    if (!m_NoUpdate)
+    {
+        m_NoUpdate = true;
+        ObjectWorld::Instance().NotePassesChanged();
+    }
+}
+
+void Component::LateUpdate()
+{
+    if (!m_NoLateUpdate)
+    {
+        m_NoLateUpdate = true;
+        ObjectWorld::Instance().NotePassesChanged();
+    }
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine)

@@ -79,8 +79,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The default passes note that this component has none, so the frame skips it.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -116,6 +117,8 @@ private:
     bool m_Destroying = false;
     bool m_Destroyed = false; // OnDestroy delivered
     bool m_RenderNode = false;
+    bool m_NoUpdate = false;     // its Update is the empty default
+    bool m_NoLateUpdate = false; // its LateUpdate is the empty default
     int64_t m_WorldIndex = -1;
 };
 

@@ -29,6 +29,7 @@ void ObjectWorld::Register(Component& component)
 {
     component.m_WorldIndex = static_cast<int64_t>(m_Components.size());
     m_Components.push_back(&component);
+    m_PassesStale = true;
 }
 
 void ObjectWorld::Unregister(Component& component)
@@ -42,6 +43,10 @@ void ObjectWorld::Unregister(Component& component)
 
 void ObjectWorld::RunStarts()
 {
+    // Only a component turned live since the last pass can need its Start.
+    if (!m_StartsPending)
+        return;
+    m_StartsPending = false;
     for (size_t i = 0, count = m_Components.size(); i < count; ++i)
     {
         Component* component = m_Components[i];
@@ -53,24 +58,61 @@ void ObjectWorld::RunStarts()
     }
 }
 
-void ObjectWorld::RunUpdates()
+void ObjectWorld::RefreshPasses()
 {
-    for (size_t i = 0, count = m_Components.size(); i < count; ++i)
+    if (!m_PassesStale)
+        return;
+    m_PassesStale = false;
+    m_UpdateIndexes.clear();
+    m_LateUpdateIndexes.clear();
+    for (size_t i = 0; i < m_Components.size(); ++i)
+    {
+        const Component* component = m_Components[i];
+        if (component == nullptr || !component->m_Live)
+            continue;
+        if (!component->m_NoUpdate)
+            m_UpdateIndexes.push_back(static_cast<uint32_t>(i));
+        if (!component->m_NoLateUpdate)
+            m_LateUpdateIndexes.push_back(static_cast<uint32_t>(i));
+    }
+}
+
+void ObjectWorld::RunPass(const std::vector<uint32_t>& indexes, void (Component::*pass)())
+{
+    RefreshPasses();
+    const size_t count = m_Components.size();
+    const auto run = [&](size_t i)
     {
         Component* component = m_Components[i];
         if (component && component->m_Live && component->m_Started && !component->m_Destroying)
-            component->Update();
+            (component->*pass)();
+    };
+    // The live components with the pass, in creation order. When one of them changes what the
+    // list holds (a component turned live, a new one), the rest of the pass looks at every
+    // component after it, as if all were listed.
+    for (size_t k = 0; k < indexes.size(); ++k)
+    {
+        const size_t i = indexes[k];
+        if (i >= m_Components.size())
+            return; // compacted meanwhile
+        run(i);
+        if (m_PassesStale)
+        {
+            for (size_t j = i + 1; j < count && j < m_Components.size(); ++j)
+                run(j);
+            return;
+        }
     }
+}
+
+void ObjectWorld::RunUpdates()
+{
+    RunPass(m_UpdateIndexes, &Component::Update);
 }
 
 void ObjectWorld::RunLateUpdates()
 {
-    for (size_t i = 0, count = m_Components.size(); i < count; ++i)
-    {
-        Component* component = m_Components[i];
-        if (component && component->m_Live && component->m_Started && !component->m_Destroying)
-            component->LateUpdate();
-    }
+    RunPass(m_LateUpdateIndexes, &Component::LateUpdate);
 }
 
 void ObjectWorld::Broadcast(const std::function<void(Component&)>& send)
@@ -108,6 +150,7 @@ void ObjectWorld::ProcessDestroys()
         for (size_t i = 0; i < m_Components.size(); ++i)
             m_Components[i]->m_WorldIndex = static_cast<int64_t>(i);
         m_FreeSlots = 0;
+        m_PassesStale = true;
     }
 }
 

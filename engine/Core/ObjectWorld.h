@@ -34,6 +34,16 @@ public:
     void RunStarts();
     void RunUpdates();
     void RunLateUpdates();
+    // A component turned live (it may need its Start).
+    void NoteStartPending()
+    {
+        m_StartsPending = true;
+        m_PassesStale = true;
+    }
+    // A component stopped being live.
+    void NoteNotLive() { m_PassesStale = true; }
+    // A component showed it has no Update or LateUpdate of its own.
+    void NotePassesChanged() { m_PassesStale = true; }
     // Calls send for every awoken component of an active object.
     void Broadcast(const std::function<void(Component&)>& send);
 
@@ -74,6 +84,14 @@ private:
 
     std::vector<Component*> m_Components;
     size_t m_FreeSlots = 0;
+    // The update passes walk only the components with an Update (a LateUpdate) of their own:
+    // the live ones' indexes in m_Components, in creation order, made again when that list changes.
+    void RefreshPasses();
+    void RunPass(const std::vector<uint32_t>& indexes, void (Component::*pass)());
+    std::vector<uint32_t> m_UpdateIndexes;
+    std::vector<uint32_t> m_LateUpdateIndexes;
+    bool m_PassesStale = true;
+    bool m_StartsPending = true;
     std::vector<std::pair<std::weak_ptr<const void>, Object*>> m_DestroyQueue;
     int32_t m_BatchDepth = 0;
     std::vector<WeakRef<GameObject>> m_BatchRoots;

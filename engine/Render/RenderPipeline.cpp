@@ -178,14 +178,11 @@ void RenderPipeline::Collect()
     {
         if (scene == nullptr)
             return;
-        for (size_t i = scene->RootCount(); i-- > 0;)
-            m_Stack.push_back(
-                Pending{scene->RootAt(i), identity, SortKey{}, 0, -1, Route::AnyCamera, nullptr, false});
-        while (!m_Stack.empty())
+        Pending root{nullptr, identity, SortKey{}, 0, -1, Route::AnyCamera, nullptr, false};
+        for (size_t i = 0; i < scene->RootCount(); ++i)
         {
-            const Pending pending = m_Stack.back();
-            m_Stack.pop_back();
-            Visit(pending);
+            root.object = scene->RootAt(i);
+            Visit(root);
         }
     };
     for (int32_t i = 0; i < SceneManager::SceneCount(); ++i)
@@ -352,10 +349,17 @@ void RenderPipeline::Visit(const Pending& pending)
         node.key.slot = static_cast<uint32_t>(i);
         m_Nodes.push_back(node);
     }
+    // The children next, depth first in their order (one placement for them all).
     const Transform& parent = object->GetTransform();
-    for (size_t i = parent.ChildCount(); i-- > 0;)
-        m_Stack.push_back(Pending{&parent.GetChild(i)->GetGameObject(), world, key, depth, clip, route,
-                                  routeCamera, inCanvas});
+    const size_t children = parent.ChildCount();
+    if (children == 0)
+        return;
+    Pending child{nullptr, world, key, depth, clip, route, routeCamera, inCanvas};
+    for (size_t i = 0; i < children; ++i)
+    {
+        child.object = &parent.GetChild(i)->GetGameObject();
+        Visit(child);
+    }
 }
 
 bool RenderPipeline::Visible(const Node& node, Rect view) const

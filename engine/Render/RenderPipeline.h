@@ -145,7 +145,6 @@ private:
     std::vector<Node> m_Nodes;
     std::vector<Clip> m_Clips;
     std::vector<Mask> m_Masks;
-    std::vector<Pending> m_Stack;
     std::vector<RenderComponent*> m_Local;
     std::vector<uint32_t> m_Items;
     std::vector<uint32_t> m_CameraMasks;
