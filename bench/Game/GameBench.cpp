@@ -17,7 +17,6 @@
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
-#include "Simulation/Services/ICaptainManager.h"
 #include "Simulation/Settings/DockSettings.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/GenericSettings.h"
@@ -32,6 +31,7 @@
 #include "User/UserData.h"
 #include "User/UserWorld.h"
 #include "bench/AllocationCounter.h"
+#include "bench/BenchCaptain.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/GameObject.h"
@@ -67,20 +67,6 @@ constexpr int32_t CHECKED_FRAMES = 20000;
 constexpr int32_t CHECKED_DRAWN_FRAMES = 1800;
 constexpr int32_t DOCK_LEVEL = 150;
 constexpr int32_t FEED_LEVEL = 300;
-
-class BenchCaptain final : public Ostrel::Game::IPortCaptain
-{
-public:
-    int32_t Slots() const override { return 1; }
-    const Ostrel::Shared::SettingsID& SettingsID() const override { return m_ID; }
-    Ostrel::Game::Currency Price() const override { return Ostrel::Game::Currency::Soft(LargeNumber(0)); }
-    int32_t UnlockLevel() const override { return 1; }
-    std::vector<Ostrel::Game::IArtifact*>& TmpArtifacts() override { return m_None; }
-
-private:
-    Ostrel::Shared::SettingsID m_ID{"Captain.Bench"};
-    std::vector<Ostrel::Game::IArtifact*> m_None;
-};
 
 // The first town grown to that many docks (its dock looks repeated down the column), for the
 // late-game town with all its visuals.
@@ -206,14 +192,14 @@ public:
 private:
     void Hire(SimUnit& unit)
     {
-        m_Captains.push_back(std::make_unique<BenchCaptain>());
+        m_Captains.push_back(std::make_unique<Bench::BenchCaptain>());
         Port().AssignCaptain(&unit, m_Captains.back().get(), {});
     }
 
     fs::path m_Dir;
     std::shared_ptr<Engine::ManualClock> m_Clock = std::make_shared<Engine::ManualClock>();
     DateTime m_Now{2024, 5, 1, 12, 0, 0, Ostrel::Shared::DateTimeKind::Utc};
-    std::vector<std::unique_ptr<BenchCaptain>> m_Captains;
+    std::vector<std::unique_ptr<Bench::BenchCaptain>> m_Captains;
 };
 
 template <typename Step>

@@ -15,7 +15,6 @@
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
-#include "Simulation/Services/ICaptainManager.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Settings/PortSettings.h"
@@ -137,21 +136,6 @@ double CpuSeconds(clockid_t clock)
 
 } // namespace
 
-// A captain of one slot on a unit, so that every unit of the late town works on its own.
-class PlayedGame::Captain final : public Ostrel::Game::IPortCaptain
-{
-public:
-    int32_t Slots() const override { return 1; }
-    const Ostrel::Shared::SettingsID& SettingsID() const override { return m_ID; }
-    Ostrel::Game::Currency Price() const override { return Ostrel::Game::Currency::Soft(LargeNumber(0)); }
-    int32_t UnlockLevel() const override { return 1; }
-    std::vector<Ostrel::Game::IArtifact*>& TmpArtifacts() override { return m_Artifacts; }
-
-private:
-    Ostrel::Shared::SettingsID m_ID{"Captain.PlayBench"};
-    std::vector<Ostrel::Game::IArtifact*> m_Artifacts;
-};
-
 PlayedGame::PlayedGame(Start start)
     : m_Dir(fs::temp_directory_path() / ("marigold_bench_play_" + std::to_string(::getpid()))),
       m_Now(2024, 5, 1, 12, 0, 0, Ostrel::Shared::DateTimeKind::Utc)
@@ -206,7 +190,7 @@ void PlayedGame::HireEveryUnit()
         units.push_back(dock.get());
     for (SimUnit* unit : units)
     {
-        m_Captains.push_back(std::make_unique<Captain>());
+        m_Captains.push_back(std::make_unique<Bench::BenchCaptain>("Captain.PlayBench"));
         port.AssignCaptain(unit, m_Captains.back().get(), {});
     }
 }

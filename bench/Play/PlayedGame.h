@@ -9,6 +9,7 @@
 // the frame), when asked for.
 
 #include "Shared/DateTime.h"
+#include "bench/BenchCaptain.h"
 #include "engine/Core/Time.h"
 
 #include <filesystem>
@@ -80,8 +81,6 @@ public:
     static constexpr double FRAME_SECONDS = 1.0 / 30.0;
 
 private:
-    class Captain;
-
     void HireEveryUnit();
 
     std::filesystem::path m_Dir;
@@ -90,7 +89,7 @@ private:
     double m_GameSeconds = 0.0;
     std::unique_ptr<Engine::RenderDevice> m_Device;
     int64_t m_HookFrames = 0;
-    std::vector<std::unique_ptr<Captain>> m_Captains;
+    std::vector<std::unique_ptr<Bench::BenchCaptain>> m_Captains;
 };
 
 } // namespace PlayBench
