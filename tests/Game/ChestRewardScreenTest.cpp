@@ -85,17 +85,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        Engine::Screen::SetSize(540, 960);
-        SkipIntro();
-        MainScene::Register(
-            [this]
-            {
-                GameSubsystems subsystems = LoggedSubsystems(Log);
-                subsystems.GuiGameMain = GameSubsystems::Defaults().GuiGameMain;
-                subsystems.FlyoverManagerUI = GameSubsystems::Defaults().FlyoverManagerUI;
-                subsystems.TutorialDirector = GameSubsystems::Defaults().TutorialDirector;
-                return subsystems;
-            });
+        PlayWithShippedScreens();
         MetaFeatures::SetChestManagerFactory(
             [this](DataTown&, SimPort&) -> std::unique_ptr<IChestManager>
             {

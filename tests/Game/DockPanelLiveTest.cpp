@@ -66,19 +66,9 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        Engine::Screen::SetSize(540, 960);
-        SkipIntro();
         MainScene::StartUp();
         // The real main GUI, world flyovers and the town's controls unlocked from the start.
-        MainScene::Register(
-            [this]
-            {
-                GameSubsystems subsystems = LoggedSubsystems(Log);
-                subsystems.GuiGameMain = GameSubsystems::Defaults().GuiGameMain;
-                subsystems.FlyoverManagerUI = GameSubsystems::Defaults().FlyoverManagerUI;
-                subsystems.TutorialDirector = GameSubsystems::Defaults().TutorialDirector;
-                return subsystems;
-            });
+        PlayWithShippedScreens();
     }
 
     void TearDown() override

@@ -28,6 +28,7 @@
 #include "engine/Core/Paths.h"
 #include "engine/Core/Prefs.h"
 #include "engine/Core/SceneManager.h"
+#include "engine/Core/Screen.h"
 #include "engine/Core/Time.h"
 #include "engine/Platform/AnalyticsService.h"
 #include "engine/Platform/LocalNotifications.h"
@@ -233,6 +234,37 @@ protected:
 
     // Marks the intro as played, so that the game starts without it.
     static void SkipIntro() { Engine::Prefs::SetInt(Ostrel::Game::Game::INTRO_PLAYED_KEY, 1); }
+
+    // Which of the game's own subsystems a test plays with, in place of the logging stand-ins.
+    struct ShippedParts
+    {
+        bool Flyovers = true;
+        bool Tutorial = true;
+        bool GuiTutorial = false;
+    };
+    // A phone's screen, the intro skipped, and the main scene with the game's own main GUI (and
+    // the parts named) over the logging stand-ins.
+    void PlayWithShippedScreens(ShippedParts parts)
+    {
+        Engine::Screen::SetSize(540, 960);
+        SkipIntro();
+        Ostrel::Game::MainScene::Register(
+            [this, parts]
+            {
+                using Ostrel::Game::GameSubsystems;
+                GameSubsystems subsystems = LoggedSubsystems(Log);
+                const GameSubsystems defaults = GameSubsystems::Defaults();
+                subsystems.GuiGameMain = defaults.GuiGameMain;
+                if (parts.Flyovers)
+                    subsystems.FlyoverManagerUI = defaults.FlyoverManagerUI;
+                if (parts.Tutorial)
+                    subsystems.TutorialDirector = defaults.TutorialDirector;
+                if (parts.GuiTutorial)
+                    subsystems.GuiTutorialDirector = defaults.GuiTutorialDirector;
+                return subsystems;
+            });
+    }
+    void PlayWithShippedScreens() { PlayWithShippedScreens(ShippedParts{}); }
 
     // Loads the main scene; its root wakes at once and starts in the next frame.
     Ostrel::Game::Game* Start()

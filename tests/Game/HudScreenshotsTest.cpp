@@ -51,20 +51,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        Engine::Screen::SetSize(540, 960);
-        SkipIntro();
-        // The game's own main GUI, world flyovers and tutorials over the logging stand-ins.
-        MainScene::Register(
-            [this]
-            {
-                GameSubsystems subsystems = LoggedSubsystems(Log);
-                const GameSubsystems defaults = GameSubsystems::Defaults();
-                subsystems.GuiGameMain = defaults.GuiGameMain;
-                subsystems.FlyoverManagerUI = defaults.FlyoverManagerUI;
-                subsystems.TutorialDirector = defaults.TutorialDirector;
-                subsystems.GuiTutorialDirector = defaults.GuiTutorialDirector;
-                return subsystems;
-            });
+        PlayWithShippedScreens({true, true, true});
     }
     void TearDown() override
     {

@@ -37,17 +37,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        Engine::Screen::SetSize(540, 960);
-        SkipIntro();
-        // The real main GUI and world flyovers in place of the logging ones.
-        MainScene::Register(
-            [this]
-            {
-                GameSubsystems subsystems = LoggedSubsystems(Log);
-                subsystems.GuiGameMain = GameSubsystems::Defaults().GuiGameMain;
-                subsystems.FlyoverManagerUI = GameSubsystems::Defaults().FlyoverManagerUI;
-                return subsystems;
-            });
+        PlayWithShippedScreens({true, false, false});
     }
 
     Port& StartInTown()

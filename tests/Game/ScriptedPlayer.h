@@ -30,19 +30,7 @@ protected:
         GameFixture::SetUp();
         // Silent, as the headless game plays (a machine without a sound device is warned of).
         Engine::AudioSystem::SetDriver("dummy");
-        Engine::Screen::SetSize(540, 960);
-        SkipIntro();
-        MainScene::Register(
-            [this]
-            {
-                using Ostrel::Game::GameSubsystems;
-                GameSubsystems subsystems = LoggedSubsystems(Log);
-                subsystems.GuiGameMain = GameSubsystems::Defaults().GuiGameMain;
-                subsystems.FlyoverManagerUI = GameSubsystems::Defaults().FlyoverManagerUI;
-                subsystems.TutorialDirector = GameSubsystems::Defaults().TutorialDirector;
-                subsystems.GuiTutorialDirector = GameSubsystems::Defaults().GuiTutorialDirector;
-                return subsystems;
-            });
+        PlayWithShippedScreens({true, true, true});
         m_Hook = Engine::Debug::Subscribe(
             [this](Engine::LogType type, std::string_view line)
             {

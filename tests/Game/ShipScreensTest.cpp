@@ -64,18 +64,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        Engine::Screen::SetSize(540, 960);
-        SkipIntro();
-        // The game's own main GUI and world flyovers over the logging stand-ins.
-        MainScene::Register(
-            [this]
-            {
-                GameSubsystems subsystems = LoggedSubsystems(Log);
-                const GameSubsystems defaults = GameSubsystems::Defaults();
-                subsystems.GuiGameMain = defaults.GuiGameMain;
-                subsystems.FlyoverManagerUI = defaults.FlyoverManagerUI;
-                return subsystems;
-            });
+        PlayWithShippedScreens({true, false, false});
     }
     void TearDown() override
     {
