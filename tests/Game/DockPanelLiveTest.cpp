@@ -75,22 +75,6 @@ protected:
     {
         GameFixture::TearDown();
         AdsManager::Reset();
-        m_Device.reset();
-    }
-
-    // Draws the frame as the window shows it into <build>/screens/name.png (and the folder
-    // MARIGOLD_WRITE_SCREENS names); the pixels.
-    Engine::PixelImage Draw(const std::string& name)
-    {
-        if (!m_Device)
-        {
-            std::string error;
-            m_Device = Engine::RenderDevice::CreateHeadless(540, 960, error);
-            EXPECT_TRUE(m_Device) << error;
-            if (!m_Device)
-                return {};
-        }
-        return TestSupport::DrawAndSave(*m_Device, name);
     }
 
     static const Ostrel::Shared::SettingsID& FirstTown()
@@ -187,7 +171,6 @@ protected:
     ::SimPort* m_SimPort = nullptr;
     std::shared_ptr<ScriptedPurchaseServices> m_Purchases;
     std::shared_ptr<RecordingAnalytics> m_Analytics;
-    std::unique_ptr<Engine::RenderDevice> m_Device;
 };
 
 TEST_F(DockPanelLiveTest, TheFirstDockIsBuiltFreeShownAtEachChangesPaceAndOpensTheShipChoiceByItself)

@@ -34,8 +34,10 @@
 #include "engine/Platform/LocalNotifications.h"
 #include "engine/Platform/Network.h"
 #include "engine/Platform/RemoteConfigService.h"
+#include "engine/Render/RenderDevice.h"
 #include "engine/Render/SortingLayer.h"
 #include "support/Globals.h"
+#include "support/Screenshots.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +207,7 @@ protected:
         Ostrel::Shared::Log::TimeStamps = true;
         Engine::Paths::Reset();
         GlobalsFixture::TearDown();
+        m_Screen.reset();
     }
 
     static void ResetGame()
@@ -266,6 +269,27 @@ protected:
     }
     void PlayWithShippedScreens() { PlayWithShippedScreens(ShippedParts{}); }
 
+    // A frame drawn on a headless phone screen through the window's drawing path, its pixels; with
+    // a name also written as <build>/screens/name.png (and into the folder MARIGOLD_WRITE_SCREENS
+    // names).
+    Engine::PixelImage Draw(const std::string& name = {})
+    {
+        if (!m_Screen)
+        {
+            std::string error;
+            m_Screen = Engine::RenderDevice::CreateHeadless(540, 960, error);
+            EXPECT_TRUE(m_Screen) << error;
+            if (!m_Screen)
+                return {};
+        }
+        if (name.empty())
+        {
+            m_Screen->RenderFrame();
+            return m_Screen->Capture();
+        }
+        return TestSupport::DrawAndSave(*m_Screen, name);
+    }
+
     // Loads the main scene; its root wakes at once and starts in the next frame.
     Ostrel::Game::Game* Start()
     {
@@ -315,6 +339,7 @@ protected:
 
 private:
     TestSupport::TempDir m_Dir{TestSupport::MemoryTempParent()};
+    std::unique_ptr<Engine::RenderDevice> m_Screen;
 };
 
 } // namespace GameTests

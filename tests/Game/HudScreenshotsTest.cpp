@@ -53,23 +53,6 @@ protected:
         GameFixture::SetUp();
         PlayWithShippedScreens({true, true, true});
     }
-    void TearDown() override
-    {
-        GameFixture::TearDown();
-        m_Device.reset();
-    }
-
-    Engine::PixelImage Draw(const std::string& name)
-    {
-        if (!m_Device)
-        {
-            std::string error;
-            m_Device = Engine::RenderDevice::CreateHeadless(540, 960, error);
-            EXPECT_TRUE(m_Device) << error;
-        }
-        return TestSupport::DrawAndSave(*m_Device, name);
-    }
-
     static int32_t Count(const Engine::PixelImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
                          uint32_t rgb, int32_t tolerance = 14)
     {
@@ -154,8 +137,6 @@ protected:
     {
         return label != nullptr && label->GetGameObject().ActiveInHierarchy() ? label->Text() : std::string();
     }
-
-    std::unique_ptr<Engine::RenderDevice> m_Device;
 };
 
 TEST_F(HudScreenshotsTest, TheHudOverTheFirstTownAtTheStartOfAGame)

@@ -43,12 +43,6 @@ protected:
         SkipIntro();
         Ostrel::Game::MainScene::StartUp();
     }
-    void TearDown() override
-    {
-        GameFixture::TearDown();
-        m_Device.reset();
-    }
-
     // The first town with its farm, stable and first docks far upgraded, written as the game saves.
     void WriteLateTown() const
     {
@@ -71,27 +65,6 @@ protected:
         Engine::Time::BeginFrame();
         ASSERT_TRUE(user.Save());
     }
-
-    void Draw(const std::string& name)
-    {
-        if (!m_Device)
-        {
-            std::string error;
-            m_Device = Engine::RenderDevice::CreateHeadless(540, 960, error);
-            ASSERT_TRUE(m_Device) << error;
-        }
-        const std::filesystem::path folder = std::filesystem::path(MARIGOLD_BINARY_DIR) / "screens";
-        std::filesystem::create_directories(folder);
-        std::string error;
-        EXPECT_TRUE(m_Device->SaveScreenshot(folder / (name + ".png"), error)) << error;
-        if (const char* docs = std::getenv("MARIGOLD_WRITE_SCREENS"); docs != nullptr && *docs != '\0')
-        {
-            EXPECT_TRUE(m_Device->SaveScreenshot(std::filesystem::path(docs) / (name + ".png"), error))
-                << error;
-        }
-    }
-
-    std::unique_ptr<Engine::RenderDevice> m_Device;
 };
 
 TEST_F(PortVisualsScreenshotsTest, TheFirstTownAtWorkLateInTheGame)

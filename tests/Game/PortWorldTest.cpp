@@ -44,7 +44,6 @@ protected:
     {
         Engine::Input::Reset();
         GameFixture::TearDown();
-        m_Device.reset();
     }
 
     // One finger from one screen point to another in steps, one frame each, then lifted.
@@ -61,28 +60,7 @@ protected:
         Frame();
     }
 
-    void Draw(const std::string& name)
-    {
-        if (!m_Device)
-        {
-            std::string error;
-            m_Device = Engine::RenderDevice::CreateHeadless(540, 960, error);
-            ASSERT_TRUE(m_Device) << error;
-        }
-        const std::filesystem::path folder = std::filesystem::path(MARIGOLD_BINARY_DIR) / "screens";
-        std::filesystem::create_directories(folder);
-        std::string error;
-        EXPECT_TRUE(m_Device->SaveScreenshot(folder / (name + ".png"), error)) << error;
-        if (const char* docs = std::getenv("MARIGOLD_WRITE_SCREENS"); docs != nullptr && *docs != '\0')
-        {
-            EXPECT_TRUE(m_Device->SaveScreenshot(std::filesystem::path(docs) / (name + ".png"), error))
-                << error;
-        }
-    }
-
     static float CameraY(Game& game) { return game.Camera()->Position().y; }
-
-    std::unique_ptr<Engine::RenderDevice> m_Device;
 };
 
 TEST_F(PortWorldTest, TheFirstTownOpensAsAPortSceneFittedToTheWorldCamera)

@@ -66,12 +66,6 @@ protected:
         GameFixture::SetUp();
         PlayWithShippedScreens({true, false, false});
     }
-    void TearDown() override
-    {
-        GameFixture::TearDown();
-        m_Device.reset();
-    }
-
     // The first town some hours in: three docks at work (and, with newDock, the fourth built and
     // waiting for its ship), and a player with the fame that opens every ship class.
     void WriteTown(bool newDock) const
@@ -121,23 +115,6 @@ protected:
         return *m_Town->Port();
     }
 
-    // A frame drawn; written as a picture when it has a name.
-    Engine::PixelImage Draw(const std::string& name)
-    {
-        if (!m_Device)
-        {
-            std::string error;
-            m_Device = Engine::RenderDevice::CreateHeadless(540, 960, error);
-            EXPECT_TRUE(m_Device) << error;
-        }
-        if (name.empty())
-        {
-            m_Device->RenderFrame();
-            return m_Device->Capture();
-        }
-        return TestSupport::DrawAndSave(*m_Device, name);
-    }
-
     static int32_t Count(const Engine::PixelImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
                          uint32_t rgb, int32_t tolerance = 14)
     {
@@ -184,7 +161,6 @@ protected:
     static constexpr int32_t WORKING_DOCKS = 3;
     static constexpr std::string_view EXCLUSIVE_SHIP = "Ship.010_Exc_001_HMS_Victoria";
 
-    std::unique_ptr<Engine::RenderDevice> m_Device;
     Town* m_Town = nullptr;
 };
 
