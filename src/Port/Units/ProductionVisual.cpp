@@ -1,4 +1,5 @@
 #include "Port/Units/ProductionVisual.h"
+#include "Port/Units/RecommendedLevel.h"
 
 #include "Port/Port.h"
 #include "Port/Units/UnitParts.h"
@@ -140,19 +141,11 @@ std::pair<int32_t, bool> ProductionVisual::RecommendedLevel(const LargeNumber& r
 {
     if (SimUnit == nullptr || !SimUnit->SimData().CurrentLevelData)
         return {UnitRecommendedLevel, LowProductionWarning};
-    int32_t level = SimUnit->Level();
-    LargeNumber value = SimUnit->SimData().CurrentLevelData->ValuePerSec;
-    if (referenceProduction <= value)
-        return {level, false};
-    const bool warning = value * LargeNumber(2) < referenceProduction;
-    const int32_t maxLevel = SimUnit->MaxLevel();
-    const LargeNumber enough = referenceProduction * LargeNumber(1.1);
-    while (level < maxLevel && value < enough && m_ProductionSetup)
-    {
-        // Two levels a step, never past the last level.
-        level = std::min(level + 2, maxLevel);
-        value = SimUtils::ComputeProductionSimData(*m_ProductionSetup, level).ValuePerSec;
-    }
+    const auto [level, warning] = RecommendLevel(
+        SimUnit->Level(), SimUnit->MaxLevel(), SimUnit->SimData().CurrentLevelData->ValuePerSec,
+        referenceProduction, m_ProductionSetup != nullptr,
+        [this](int32_t at)
+        { return SimUtils::ComputeProductionSimData(*m_ProductionSetup, at).ValuePerSec; });
     LowProductionWarning = warning;
     UnitRecommendedLevel = level;
     return {level, warning};

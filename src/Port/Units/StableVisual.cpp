@@ -1,4 +1,5 @@
 #include "Port/Units/StableVisual.h"
+#include "Port/Units/RecommendedLevel.h"
 
 #include "Port/Docks/DockVisual.h"
 #include "Port/Units/UnitParts.h"
@@ -190,19 +191,11 @@ std::pair<int32_t, bool> StableVisual::RecommendedLevel(const LargeNumber& refer
 {
     if (SimUnit == nullptr || !SimUnit->SimData().CurrentLevelData)
         return {UnitRecommendedLevel, LowProductionWarning};
-    int32_t level = SimUnit->Level();
-    LargeNumber value = SimUnit->SimData().CurrentLevelData->ValuePerSec;
-    if (referenceProduction <= value)
-        return {level, false};
-    const bool warning = value * LargeNumber(2) < referenceProduction;
-    const int32_t maxLevel = SimUnit->Settings().MaxLevel();
-    const LargeNumber enough = referenceProduction * LargeNumber(1.1);
-    while (level < maxLevel && value < enough && m_ProductionSetup)
-    {
-        // Two levels a step, never past the last level.
-        level = std::min(level + 2, maxLevel);
-        value = SimUtils::ComputeStableSimData(*m_ProductionSetup, level, m_ActiveDockCount).ValuePerSec;
-    }
+    const auto [level, warning] = RecommendLevel(
+        SimUnit->Level(), SimUnit->MaxLevel(), SimUnit->SimData().CurrentLevelData->ValuePerSec,
+        referenceProduction, m_ProductionSetup != nullptr,
+        [this](int32_t at)
+        { return SimUtils::ComputeStableSimData(*m_ProductionSetup, at, m_ActiveDockCount).ValuePerSec; });
     LowProductionWarning = warning;
     UnitRecommendedLevel = level;
     return {level, warning};
