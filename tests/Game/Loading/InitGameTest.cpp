@@ -2,6 +2,7 @@
 // version prompts, the anonymous sign-in with the cloud copy of the save (newer and older), and
 // failures that fall back without stopping the start.
 #include "../GameFixture.h"
+#include "LoadingDoubles.h"
 
 #include "Game/Loading/InitGame.h"
 #include "Game/Loading/LoadingScene.h"
@@ -52,36 +53,6 @@ struct CaseName
         return info.param.name;
     }
 };
-
-// A database that cannot be reached: every request fails.
-class FailingCloud final : public Engine::ICloudDatabase
-{
-public:
-    std::shared_ptr<Engine::DatabaseReadTask> GetValueAsync(std::string_view) override
-    {
-        return Engine::DatabaseReadTask::Failed("The database is unreachable.");
-    }
-    std::shared_ptr<Engine::DatabaseWriteTask> SetValueAsync(std::string_view, Engine::JsonValue) override
-    {
-        return Engine::DatabaseWriteTask::Failed("The database is unreachable.");
-    }
-    std::shared_ptr<Engine::DatabaseWriteTask> RemoveValueAsync(std::string_view) override
-    {
-        return Engine::DatabaseWriteTask::Failed("The database is unreachable.");
-    }
-    std::shared_ptr<Engine::AsyncTask<std::string>> PushAsync(std::string_view, Engine::JsonValue) override
-    {
-        return Engine::AsyncTask<std::string>::Failed("The database is unreachable.");
-    }
-    std::string DatabaseUrl() const override { return {}; }
-};
-
-bool HasLine(const TestSupport::LogRecorder& log, std::string_view text)
-{
-    const std::vector<std::string> lines = log.Texts();
-    return std::any_of(lines.begin(), lines.end(),
-                       [text](const std::string& line) { return line.find(text) != std::string::npos; });
-}
 
 class InitGameTest : public GameFixture
 {

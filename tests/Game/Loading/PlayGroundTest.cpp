@@ -1,6 +1,7 @@
 // The developer test scenes: the loading screen's steps on their own, and the sign-in panel with
 // its buttons, its status lines, the social sign-in test, the log view and the database read.
 #include "../GameFixture.h"
+#include "LoadingDoubles.h"
 
 #include "Game/Loading/PlayGroundScenes.h"
 #include "Plugins/AccountManager/AccountManager3.h"
@@ -39,36 +40,6 @@ using Ostrel::Game::PlayGroundScenes;
 using Quillon::Plugins::AccountManager3;
 using testing::ElementsAre;
 using testing::Pair;
-
-bool HasLine(const TestSupport::LogRecorder& log, std::string_view text)
-{
-    const std::vector<std::string> lines = log.Texts();
-    return std::any_of(lines.begin(), lines.end(),
-                       [text](const std::string& line) { return line.find(text) != std::string::npos; });
-}
-
-// A database that cannot be reached: every request fails.
-class FailingCloud final : public Engine::ICloudDatabase
-{
-public:
-    std::shared_ptr<Engine::DatabaseReadTask> GetValueAsync(std::string_view) override
-    {
-        return Engine::DatabaseReadTask::Failed("The database is unreachable.");
-    }
-    std::shared_ptr<Engine::DatabaseWriteTask> SetValueAsync(std::string_view, Engine::JsonValue) override
-    {
-        return Engine::DatabaseWriteTask::Failed("The database is unreachable.");
-    }
-    std::shared_ptr<Engine::DatabaseWriteTask> RemoveValueAsync(std::string_view) override
-    {
-        return Engine::DatabaseWriteTask::Failed("The database is unreachable.");
-    }
-    std::shared_ptr<Engine::AsyncTask<std::string>> PushAsync(std::string_view, Engine::JsonValue) override
-    {
-        return Engine::AsyncTask<std::string>::Failed("The database is unreachable.");
-    }
-    std::string DatabaseUrl() const override { return {}; }
-};
 
 // A social platform with a signed-in user who has a profile picture.
 class PictureSocial final : public Engine::ISocialPlatform
