@@ -179,8 +179,10 @@ TEST(CrashKillTest, AKillInTheMiddleOfPlayLosesAtMostTheLastFewSeconds)
     std::optional<SeenSave> first;
     std::optional<SeenSave> seen;
     std::optional<SeenSave> earned;
+    Clock::time_point lastLook;
     const auto look = [&]
     {
+        lastLook = Clock::now();
         const std::optional<SeenSave> save = NewestSave(data);
         if (save && (!seen || save->Counter != seen->Counter))
             seen = save;
@@ -206,10 +208,11 @@ TEST(CrashKillTest, AKillInTheMiddleOfPlayLosesAtMostTheLastFewSeconds)
 
     const std::optional<SeenSave> last = NewestSave(data);
     ASSERT_TRUE(last);
-    ASSERT_EQ(last->Counter, seen->Counter) << "a copy written in the last tenth of a second";
+    // A copy written after the last look is younger than that look.
+    const Clock::time_point savedBy = last->Counter == seen->Counter ? seen->Time : lastLook;
     EXPECT_GE(last->Counter, earned->Counter);
     EXPECT_GE(last->Coins, earned->Coins);
-    const double lost = std::chrono::duration<double>(killed - seen->Time).count();
+    const double lost = std::chrono::duration<double>(killed - savedBy).count();
     std::printf("[ kill ] the last save before the kill was %.1f s old (counter %llu, %.0f coins, %.0f at "
                 "the first save)\n",
                 lost, static_cast<unsigned long long>(last->Counter), last->Coins, first->Coins);
