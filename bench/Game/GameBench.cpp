@@ -42,6 +42,7 @@
 #include "engine/Core/Screen.h"
 #include "engine/Core/Time.h"
 #include "engine/Input/Input.h"
+#include "engine/Render/RenderCaches.h"
 #include "engine/Render/RenderDevice.h"
 
 #include <benchmark/benchmark.h>
@@ -65,6 +66,9 @@ constexpr int32_t WARM_FRAMES = 3000;
 // Frames checked for allocations after the timed ones (fewer for the drawn frames, which cost more).
 constexpr int32_t CHECKED_FRAMES = 20000;
 constexpr int32_t CHECKED_DRAWN_FRAMES = 1800;
+// Drawn frames before the measured ones: a minute of play, in which the figures have walked,
+// leaned and turned through every pose they take, so the sprite caches hold every raster.
+constexpr int32_t WARM_DRAWN_FRAMES = 3600;
 constexpr int32_t DOCK_LEVEL = 150;
 constexpr int32_t FEED_LEVEL = 300;
 
@@ -226,7 +230,10 @@ void Measure(benchmark::State& state, RunningGame& game, Step step, int32_t chec
     state.counters["ships"] = double(game.Port().GetNumberOfShips());
     state.counters["docks"] = double(game.Port().Docks().size());
     if (const Engine::RenderDevice* device = Engine::RenderDevice::Current())
+    {
         state.counters["backdrop bands drawn"] = double(device->Stats().backdropBandsDrawn);
+        state.counters["sprite raster MiB"] = double(device->SpriteTextures().Bytes()) / double(1 << 20);
+    }
 }
 
 void GameFrame(benchmark::State& state)
@@ -280,7 +287,7 @@ void FirstTownFlingFrameWithDrawing(benchmark::State& state)
         game.Frame();
         device->RenderFrame();
     };
-    for (int32_t i = 0; i < 600; ++i) // one cycle to warm the sprite caches
+    for (int32_t i = 0; i < WARM_DRAWN_FRAMES; ++i) // six fling cycles
         step();
     Measure(state, game, step, CHECKED_DRAWN_FRAMES);
     Engine::Input::Reset();
@@ -308,7 +315,7 @@ void LateTown60DocksFrameWithDrawing(benchmark::State& state)
         game.Frame();
         device->RenderFrame();
     };
-    for (int32_t i = 0; i < 600; ++i) // warms the sprite caches
+    for (int32_t i = 0; i < WARM_DRAWN_FRAMES; ++i)
         step();
     Measure(state, game, step, CHECKED_DRAWN_FRAMES);
 }

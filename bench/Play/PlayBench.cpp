@@ -33,7 +33,9 @@ namespace
 
 using PlayBench::PlayedGame;
 
-constexpr int32_t WARM_FRAMES = 600;
+// A minute of play before the measured frames: the figures have taken every pose by then, so the
+// sprite caches hold every raster.
+constexpr int32_t WARM_FRAMES = 3600;
 constexpr int32_t FRAME_ITERATIONS = 600;
 
 // Where the benchmarks write what they drew, when MARIGOLD_PLAY_PICTURES names a folder.

@@ -137,15 +137,6 @@ const AnimationState* Animation::State(std::string_view name) const
     return const_cast<Animation*>(this)->State(name);
 }
 
-std::vector<AnimationState*> Animation::States()
-{
-    std::vector<AnimationState*> states;
-    states.reserve(m_States.size());
-    for (auto& state : m_States)
-        states.push_back(state.get());
-    return states;
-}
-
 bool Animation::Play()
 {
     return !m_States.empty() && Play(m_States.front()->m_Name);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,7 +91,13 @@ public:
     AnimationState* State(std::string_view name);
     const AnimationState* State(std::string_view name) const;
     AnimationState* operator[](std::string_view name) { return State(name); }
-    std::vector<AnimationState*> States();
+    // Every state, in the order added: a view (no copy) that stays valid while no clip is added
+    // or removed.
+    auto States()
+    {
+        return m_States | std::views::transform([](const std::unique_ptr<AnimationState>& state)
+                                                { return state.get(); });
+    }
 
     bool PlayAutomatically() const { return m_PlayAutomatically; }
     void SetPlayAutomatically(bool play) { m_PlayAutomatically = play; }

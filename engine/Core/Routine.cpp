@@ -48,17 +48,13 @@ YieldValue& Routine::Current()
     return m_Handle.promise().current;
 }
 
-YieldValue::YieldValue(Routine&& nested)
-    : m_Kind(Kind::Nested), m_Nested(std::make_unique<Routine>(std::move(nested)))
-{
-}
+YieldValue::YieldValue(Routine&& nested) : m_Kind(Kind::Nested), m_Nested(std::move(nested)) {}
 
 YieldValue::~YieldValue() = default;
 
 Routine YieldValue::TakeNested()
 {
-    Routine nested = m_Nested ? std::move(*m_Nested) : Routine();
-    m_Nested.reset();
+    Routine nested = std::move(m_Nested);
     m_Kind = Kind::NextFrame;
     return nested;
 }

@@ -36,6 +36,8 @@
 // A Routine can also be stepped by hand (MoveNext / Current), which is how a host that nests
 // routines itself drives them; the scheduler is not involved then.
 
+#include "engine/Core/BlockPool.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -171,7 +173,7 @@ public:
     template <class T>
     requires std::is_base_of_v<CustomYieldInstruction, std::remove_cvref_t<T>> &&
         (!std::is_lvalue_reference_v<T>)YieldValue(T&& wait)
-        : YieldValue(std::make_shared<std::remove_cvref_t<T>>(std::forward<T>(wait)))
+        : YieldValue(MakePooled<std::remove_cvref_t<T>>(std::forward<T>(wait)))
     {
     }
     YieldValue(Routine&& nested);
@@ -195,7 +197,7 @@ private:
     float m_Seconds = 0.0f;
     CustomYieldInstruction* m_Custom = nullptr;
     std::shared_ptr<CustomYieldInstruction> m_Owned;
-    std::unique_ptr<Routine> m_Nested;
+    Routine m_Nested;
 };
 
 struct Routine::promise_type
@@ -213,6 +215,10 @@ struct Routine::promise_type
     }
     void return_void() {}
     void unhandled_exception() { exception = std::current_exception(); }
+
+    // Coroutine frames come from the block pool: routines start and end every frame.
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { BlockPool::Free(frame, size); }
 };
 
 } // namespace Engine

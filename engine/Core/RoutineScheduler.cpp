@@ -29,19 +29,50 @@ struct Entry
     YieldValue& Wait() { return stack.back().Current(); }
 };
 
-// Drops the coroutine frames; destructors that run meanwhile see an empty stack.
+// Drops the coroutine frames; destructors that run meanwhile see an empty stack. The stack keeps
+// its room for the record's next use.
 void DropStack(Entry& entry)
 {
-    std::vector<Routine> dying = std::move(entry.stack);
-    entry.stack.clear();
+    std::vector<Routine> dying;
+    dying.swap(entry.stack);
     dying.clear();
+    if (entry.stack.empty())
+        entry.stack.swap(dying);
 }
 } // namespace
 
 struct RoutineScheduler::State
 {
     std::vector<std::unique_ptr<Entry>> entries;
+    // Records of ended routines, reused by the next starts (with their stacks' room).
+    std::vector<std::unique_ptr<Entry>> spare;
     uint64_t lastId = 0;
+
+    std::unique_ptr<Entry> NewEntry()
+    {
+        if (spare.empty())
+            return std::make_unique<Entry>();
+        std::unique_ptr<Entry> entry = std::move(spare.back());
+        spare.pop_back();
+        *entry = Entry{.stack = std::move(entry->stack)};
+        return entry;
+    }
+
+    // Moves the records of ended routines to the spares.
+    void DropEnded()
+    {
+        const auto ended = [](const std::unique_ptr<Entry>& entry)
+        { return !entry->running && entry->stack.empty(); };
+        auto kept = entries.begin();
+        for (auto& entry : entries)
+        {
+            if (ended(entry))
+                spare.push_back(std::move(entry));
+            else
+                *kept++ = std::move(entry);
+        }
+        entries.erase(kept, entries.end());
+    }
     bool inEndOfFrame = false;
 
     Entry* Find(uint64_t id) const
@@ -146,7 +177,7 @@ struct RoutineScheduler::State
             if (isDue)
                 Advance(entry);
         }
-        std::erase_if(entries, [](const auto& entry) { return !entry->running && entry->stack.empty(); });
+        DropEnded();
     }
 };
 
@@ -164,7 +195,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner)
 {
     if (!routine.Valid())
         return {};
-    auto entry = std::make_unique<Entry>();
+    std::unique_ptr<Entry> entry = m_State->NewEntry();
     entry->id = ++m_State->lastId;
     entry->owner = owner;
     entry->stack.push_back(std::move(routine));
@@ -248,6 +279,7 @@ void RoutineScheduler::Reset()
 {
     StopAll();
     m_State->entries.clear();
+    m_State->spare.clear();
     m_State->inEndOfFrame = false;
 }
 

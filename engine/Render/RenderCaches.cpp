@@ -52,6 +52,11 @@ void ApplyFlags(SDL_Surface* surface, uint8_t flags)
     }
 }
 
+size_t RasterBytes(const RasterTexture& raster)
+{
+    return raster.texture != nullptr ? size_t(raster.width) * size_t(raster.height) * 4 : 0;
+}
+
 void Destroy(RasterTexture& raster, RenderStats& stats)
 {
     if (raster.texture != nullptr)
@@ -267,8 +272,10 @@ const RasterTexture* SpriteTextureCache::Get(const Sprite& sprite, const Palette
         Make(sprite, recolour ? palette : nullptr, flags, clampSize(width), clampSize(height), turn, tint);
     entry.sprite = sprite.weak_from_this();
     entry.lastUse = m_Frame;
+    m_Bytes += RasterBytes(entry.raster);
     auto inserted = m_Entries.emplace(key, std::move(entry)).first;
     LimitSteps(key);
+    LimitBytes();
     return inserted->second.raster.texture ? &inserted->second.raster : nullptr;
 }
 
@@ -334,7 +341,26 @@ RasterTexture SpriteTextureCache::Make(const Sprite& sprite, const Palette* pale
 
 void SpriteTextureCache::Release(Entry& entry)
 {
+    m_Bytes -= RasterBytes(entry.raster);
     Destroy(entry.raster, m_Stats);
+}
+
+void SpriteTextureCache::LimitBytes()
+{
+    while (m_Bytes > m_ByteBudget)
+    {
+        auto oldest = m_Entries.end();
+        for (auto it = m_Entries.begin(); it != m_Entries.end(); ++it)
+        {
+            if (it->second.lastUse < m_Frame &&
+                (oldest == m_Entries.end() || it->second.lastUse < oldest->second.lastUse))
+                oldest = it;
+        }
+        if (oldest == m_Entries.end())
+            return;
+        Release(oldest->second);
+        m_Entries.erase(oldest);
+    }
 }
 
 void SpriteTextureCache::LimitSteps(const Key& key)

@@ -44,7 +44,9 @@ constexpr uint32_t WhiteTint = 0xffffff;
 // the same step (about 9 % per step), so a zoom rasterises once per step, not every frame. A sprite
 // keeps at most MaxStepsPerLook rasters per palette and mirroring (the least recently used goes);
 // the rasters of a released sprite are freed at the next frame, and those unused for
-// IdleFramesBeforeRelease frames are freed too.
+// IdleFramesBeforeRelease frames (a minute) are freed too. Past ByteBudget bytes of pixels the
+// least recently used rasters go first, so a port whose sights come back every few seconds (a
+// waggon turning, a flyover popping in) draws them again without making them again.
 //
 // A turned picture has rasters of its own, turned in steps of 360 / TurnSteps degrees (a ship
 // rocking or a figure leaning), so that it is copied like an upright one instead of drawn as
@@ -58,7 +60,8 @@ public:
     static constexpr size_t MaxTurnsPerLook = 128;
     static constexpr size_t MaxTintsPerLook = 8;
     static constexpr int32_t TurnSteps = 360;
-    static constexpr uint64_t IdleFramesBeforeRelease = 600;
+    static constexpr uint64_t IdleFramesBeforeRelease = 3600;
+    static constexpr size_t ByteBudget = size_t(64) << 20;
 
     enum Flags : uint8_t
     {
@@ -83,6 +86,9 @@ public:
 
     size_t Count() const { return m_Entries.size(); }
     size_t CountFor(const Sprite& sprite) const;
+    // Bytes of pixels the rasters hold, and the most they may hold (ByteBudget unless set).
+    size_t Bytes() const { return m_Bytes; }
+    void SetByteBudget(size_t bytes) { m_ByteBudget = bytes; }
 
     // The step a pixel extent falls in (exposed for tests).
     static int32_t SizeStep(float pixels);
@@ -120,6 +126,8 @@ private:
                        int32_t height, int32_t turn, uint32_t tint);
     void Release(Entry& entry);
     void LimitSteps(const Key& key);
+    // Frees the least recently used rasters (none drawn in this frame) while over the budget.
+    void LimitBytes();
 
     SDL_Renderer* m_Renderer;
     RenderStats& m_Stats;
@@ -127,6 +135,8 @@ private:
     std::unordered_map<Key, Entry, KeyHash> m_Entries;
     uint64_t m_Frame = 0;
     uint64_t m_SeenReleases = 0;
+    size_t m_Bytes = 0;
+    size_t m_ByteBudget = ByteBudget;
 };
 
 // Rendered text lines, white (the colour is applied when drawing), by font, pixel size, outline

@@ -108,6 +108,7 @@ public:
     const RenderStats& Stats() const { return m_Stats; }
     FontLibrary& Fonts() { return *m_Fonts; }
     SpriteTextureCache& SpriteTextures() { return *m_SpriteTextures; }
+    const SpriteTextureCache& SpriteTextures() const { return *m_SpriteTextures; }
     TextTextureCache& TextTextures() { return *m_TextTextures; }
     SDL_Renderer* Sdl() const { return m_Renderer; }
     int32_t MaxTextureSize() const { return m_MaxTextureSize; }

@@ -58,7 +58,7 @@ std::shared_ptr<WaitForUnscaledSeconds> WaitFor::UnscaledSeconds(float seconds)
 {
     if (!(seconds > 0.0f))
         return nullptr;
-    return std::make_shared<WaitForUnscaledSeconds>(seconds);
+    return Engine::MakePooled<WaitForUnscaledSeconds>(seconds);
 }
 
 const Engine::WaitForEndOfFrame* WaitFor::EndOfFrame()

@@ -137,6 +137,23 @@ TEST_F(ProductionUITest, SixtyPercentHighlightsWithoutWarningFortyPercentWarns)
     EXPECT_FALSE(Panel->Help().OfferActive()) << "no ad offer without a captain";
 }
 
+TEST_F(ProductionUITest, TheWarningNamesTheRecommendedLevelAndFollowsItWhenItChanges)
+{
+    Start(1);
+    FarmMakes(0.4);
+    RunFor(1.2);
+    ASSERT_NE(Panel->m_LowProductionText, nullptr);
+    const int32_t first = Panel->RecommendedLevel();
+    EXPECT_NE(Panel->m_LowProductionText->Text().find(std::to_string(first)), std::string::npos)
+        << Panel->m_LowProductionText->Text();
+    FarmMakes(1.2); // enough: the farm's own level is the recommendation
+    RunFor(4.1);
+    const int32_t second = Panel->RecommendedLevel();
+    ASSERT_NE(second, first);
+    EXPECT_NE(Panel->m_LowProductionText->Text().find(std::to_string(second)), std::string::npos)
+        << Panel->m_LowProductionText->Text();
+}
+
 TEST_F(ProductionUITest, TheUpgradeButtonOpensTheFarmsUpgradeScreen)
 {
     GameServices::Unlocks().SetProductionUpgradeUnlocked(true);

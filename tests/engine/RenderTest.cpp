@@ -466,6 +466,56 @@ TEST_F(RasterCacheTest, AZoomRasterisesOncePerSizeStepAndKeepsFewRasters)
     EXPECT_LE(m_Device->SpriteTextures().CountFor(*sprite), Engine::SpriteTextureCache::MaxStepsPerLook);
 }
 
+TEST_F(RasterCacheTest, ARasterHiddenForSecondsIsDrawnAgainWithoutBeingMadeAgainAndGoesAfterAMinute)
+{
+    MakeCamera();
+    const Engine::SpritePtr sprite = SolidSprite("#ff0000");
+    auto* renderer = AddSprite(sprite, {0.0f, 0.0f});
+    Draw();
+    const uint64_t made = m_Device->Stats().texturesCreated;
+    renderer->GetGameObject().SetActive(false);
+    for (int32_t i = 0; i < 20 * 60; ++i) // 20 s hidden: a sight that comes back every few seconds
+        Draw();
+    renderer->GetGameObject().SetActive(true);
+    Draw();
+    EXPECT_EQ(m_Device->Stats().texturesCreated, made);
+    renderer->GetGameObject().SetActive(false);
+    for (uint64_t i = 0; i <= Engine::SpriteTextureCache::IdleFramesBeforeRelease + 60; ++i)
+        Draw();
+    EXPECT_EQ(m_Device->SpriteTextures().CountFor(*sprite), 0u) << "unused for over a minute";
+}
+
+TEST_F(RasterCacheTest, PastItsByteBudgetTheCacheFreesTheLeastRecentlyUsedRasters)
+{
+    MakeCamera();
+    // Four looks of one size; the budget holds three of them.
+    Engine::GameObject& measure = AddSprite(SolidSprite("#ffffff"), {0.0f, 0.0f})->GetGameObject();
+    Draw();
+    measure.SetActive(false);
+    const size_t RasterBytes = m_Device->SpriteTextures().Bytes();
+    ASSERT_GT(RasterBytes, 0u);
+    m_Device->SpriteTextures().Clear();
+    m_Device->SpriteTextures().SetByteBudget(3 * RasterBytes);
+    std::vector<Engine::SpritePtr> sprites;
+    std::vector<Engine::SpriteRenderer*> renderers;
+    for (const char* fill : {"#ff0000", "#00ff00", "#0000ff", "#ffff00"})
+    {
+        sprites.push_back(SolidSprite(fill));
+        renderers.push_back(AddSprite(sprites.back(), {0.0f, 0.0f}));
+        renderers.back()->GetGameObject().SetActive(false);
+    }
+    for (Engine::SpriteRenderer* renderer : renderers) // one new look per frame
+    {
+        renderer->GetGameObject().SetActive(true);
+        Draw();
+        renderer->GetGameObject().SetActive(false);
+    }
+    EXPECT_LE(m_Device->SpriteTextures().Bytes(), 3 * RasterBytes);
+    EXPECT_EQ(m_Device->SpriteTextures().CountFor(*sprites[0]), 0u) << "the least recently used went";
+    for (size_t i = 1; i < sprites.size(); ++i)
+        EXPECT_EQ(m_Device->SpriteTextures().CountFor(*sprites[i]), 1u) << i;
+}
+
 TEST_F(RasterCacheTest, ASpriteNoLongerHeldLosesItsRasters)
 {
     MakeCamera();

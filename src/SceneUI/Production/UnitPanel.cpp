@@ -109,6 +109,7 @@ void UnitPanel::StartRoutines(float checkInterval)
 
 void UnitPanel::OnDeactivate()
 {
+    m_WarningTextLevel = -1;
     StopAllCoroutines();
     m_AutomatedInfoRoutine = {};
     m_AutomatedInfoPending = false;
@@ -193,8 +194,11 @@ void UnitPanel::SetRecommendation(int32_t level, bool low)
 {
     m_RecommendedLevel = level;
     m_LevelLow = low;
-    if (m_LowProductionText != nullptr)
+    if (m_LowProductionText != nullptr && level != m_WarningTextLevel)
+    {
+        m_WarningTextLevel = level;
         m_LowProductionText->SetText(LowProductionRules::WarningText(m_RecommendedLevel));
+    }
 }
 
 IGuiUnitVisual* UnitPanel::UnitVisual()

@@ -137,6 +137,9 @@ private:
 
     int32_t m_RecommendedLevel = -1;
     bool m_LevelLow = false;
+    // The level the warning text was written for (-1: none yet); the text is formatted again only
+    // when it changes, not at every check.
+    int32_t m_WarningTextLevel = -1;
     bool m_IsActiveAdBooster = false;
     bool m_AutomatedInfoPending = false;
     Engine::RoutineHandle m_AutomatedInfoRoutine;

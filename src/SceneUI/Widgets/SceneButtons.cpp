@@ -208,21 +208,26 @@ Engine::Routine ButtonUI::HintAnimation()
     SetActive(&m_Animation->GetGameObject(), true);
     m_Animation->Play();
     // The one-shot attention clip runs once, then the first looping clip until the hint hides.
+    std::string oneShot;
     for (Engine::AnimationState* state : m_Animation->States())
     {
-        if (state->EffectiveWrapMode() == Engine::WrapMode::Loop)
-            continue;
-        const std::string name = state->Name();
-        m_Animation->Play(name);
+        if (state->EffectiveWrapMode() != Engine::WrapMode::Loop)
+        {
+            oneShot = state->Name();
+            break;
+        }
+    }
+    if (!oneShot.empty())
+    {
+        m_Animation->Play(oneShot);
         while (true)
         {
-            const Engine::AnimationState* playing = m_Animation->State(name);
+            const Engine::AnimationState* playing = m_Animation->State(oneShot);
             // A one-shot clip that ended stops by itself (its time goes back to 0).
             if (playing == nullptr || !playing->Enabled() || playing->NormalizedTime() >= 0.9999f)
                 break;
             co_yield Engine::WaitForEndOfFrame();
         }
-        break;
     }
     for (Engine::AnimationState* state : m_Animation->States())
     {
