@@ -233,6 +233,7 @@ void Measure(benchmark::State& state, RunningGame& game, Step step, int32_t chec
     {
         state.counters["backdrop bands drawn"] = double(device->Stats().backdropBandsDrawn);
         state.counters["sprite raster MiB"] = double(device->SpriteTextures().Bytes()) / double(1 << 20);
+        state.counters["subtrees skipped"] = double(device->Stats().subtreesSkipped);
     }
 }
 

@@ -32,6 +32,8 @@ struct RenderStats
     uint64_t backdropBandsDrawn = 0;
     // The last frame drawn.
     uint32_t itemsDrawn = 0;
+    // Subtrees skipped as far from every camera (see SubtreeCulling).
+    uint32_t subtreesSkipped = 0;
     uint32_t itemsCulled = 0;
     uint32_t maskedBatches = 0;
 };

@@ -11,6 +11,7 @@
 #include "engine/Render/RenderDevice.h"
 #include "engine/Render/SortingLayer.h"
 #include "engine/Render/SpriteMask.h"
+#include "engine/Render/SubtreeCulling.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,6 +122,7 @@ void RenderPipeline::Render()
     m_Device.m_TextTextures->BeginFrame(m_Frame);
     m_Device.m_Stats.itemsDrawn = 0;
     m_Device.m_Stats.itemsCulled = 0;
+    m_Device.m_Stats.subtreesSkipped = 0;
     m_Device.m_Stats.maskedBatches = 0;
     m_DrawCounter = 0;
 
@@ -278,6 +280,7 @@ void RenderPipeline::Visit(const Pending& pending)
     const Camera* routeCamera = pending.camera;
     bool inCanvas = pending.inCanvas;
     m_Local.clear();
+    SubtreeCulling* culling = nullptr;
     const size_t count = object->ComponentCount();
     for (size_t i = 0; i < count; ++i)
     {
@@ -325,6 +328,9 @@ void RenderPipeline::Visit(const Pending& pending)
             clip = static_cast<int32_t>(m_Clips.size() - 1);
             break;
         }
+        case RenderComponent::Kind::SubtreeCulling:
+            culling = static_cast<SubtreeCulling*>(component);
+            break;
         case RenderComponent::Kind::SpriteMask:
         {
             auto* mask = static_cast<SpriteMask*>(component);
@@ -335,6 +341,12 @@ void RenderPipeline::Visit(const Pending& pending)
         }
         }
     }
+    if (culling != nullptr && Skips(*culling))
+    {
+        ++m_Device.m_Stats.subtreesSkipped;
+        return;
+    }
+    const size_t firstNode = m_Nodes.size();
     for (size_t i = 0; i < m_Local.size(); ++i)
     {
         auto* renderer = static_cast<Renderer*>(m_Local[i]);
@@ -352,14 +364,55 @@ void RenderPipeline::Visit(const Pending& pending)
     // The children next, depth first in their order (one placement for them all).
     const Transform& parent = object->GetTransform();
     const size_t children = parent.ChildCount();
-    if (children == 0)
-        return;
-    Pending child{nullptr, world, key, depth, clip, route, routeCamera, inCanvas};
-    for (size_t i = 0; i < children; ++i)
+    if (children > 0)
     {
-        child.object = &parent.GetChild(i)->GetGameObject();
-        Visit(child);
+        Pending child{nullptr, world, key, depth, clip, route, routeCamera, inCanvas};
+        for (size_t i = 0; i < children; ++i)
+        {
+            child.object = &parent.GetChild(i)->GetGameObject();
+            Visit(child);
+        }
     }
+    if (culling != nullptr)
+        Learn(*culling, firstNode);
+}
+
+bool RenderPipeline::Skips(const SubtreeCulling& culling) const
+{
+    if (!culling.Decides(m_Frame) || m_Cameras.empty())
+        return false;
+    const Rect bounds = culling.LearnedBounds();
+    for (const Camera* camera : m_Cameras)
+    {
+        const Rect view = camera->WorldRect();
+        const float margin = view.height * SubtreeCulling::MarginViews;
+        if (Overlaps(bounds, {view.x - margin, view.y - margin, view.width + 2.0f * margin,
+                              view.height + 2.0f * margin}))
+            return false;
+    }
+    return true;
+}
+
+void RenderPipeline::Learn(SubtreeCulling& culling, size_t firstNode) const
+{
+    // Nothing drawn: nothing to learn from (whatever appears next must be drawn at once).
+    if (firstNode == m_Nodes.size())
+    {
+        culling.Learn({}, false, m_Frame);
+        return;
+    }
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    bool inWorld = true;
+    for (size_t i = firstNode; i < m_Nodes.size(); ++i)
+    {
+        const Node& node = m_Nodes[i];
+        inWorld = inWorld && node.route == Route::AnyCamera;
+        x0 = std::min(x0, node.bounds.x);
+        y0 = std::min(y0, node.bounds.y);
+        x1 = std::max(x1, node.bounds.XMax());
+        y1 = std::max(y1, node.bounds.YMax());
+    }
+    culling.Learn({x0, y0, x1 - x0, y1 - y0}, inWorld, m_Frame);
 }
 
 bool RenderPipeline::Visible(const Node& node, Rect view) const

@@ -24,6 +24,7 @@ class GameObject;
 class ParticleSystem;
 class RenderDevice;
 class SpriteMask;
+class SubtreeCulling;
 
 class RenderPipeline
 {
@@ -112,6 +113,10 @@ private:
     static bool Less(const SortKey& a, const SortKey& b);
     void Collect();
     void Visit(const Pending& pending);
+    // Whether a culled subtree is far from every camera now (by the bounds it learnt).
+    bool Skips(const SubtreeCulling& culling) const;
+    // Teaches a culled subtree where it drew: the nodes added since firstNode.
+    void Learn(SubtreeCulling& culling, size_t firstNode) const;
     // Nodes for the particles of the effects playing now.
     void CollectParticles();
     void PushSortLevel(SortKey& key, uint32_t& depth, int32_t layerId, int32_t order, int32_t hierarchy);

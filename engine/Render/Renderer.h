@@ -52,6 +52,7 @@ public:
         RectMask,
         SpriteMask,
         Canvas,
+        SubtreeCulling,
     };
 
     Kind NodeKind() const { return m_Kind; }

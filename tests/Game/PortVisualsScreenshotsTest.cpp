@@ -87,6 +87,13 @@ TEST_F(PortVisualsScreenshotsTest, TheFirstTownAtWorkLateInTheGame)
         ASSERT_NE(dock.m_VisualWorkers, nullptr);
         EXPECT_GT(dock.m_VisualWorkers->ActiveWorkers(), 0) << i;
     }
+
+    // The docks far below the screen are not walked by the drawing once it knows where they are.
+    Frames(1);
+    Draw();
+    const uint32_t skipped = Engine::RenderDevice::Current()->Stats().subtreesSkipped;
+    EXPECT_GT(skipped, 0u);
+    EXPECT_LT(skipped, uint32_t(port.DockVisuals.size() - 2)) << "the docks on the screen are drawn";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/Render/ShapeRenderer.h"
 #include "engine/Render/SpriteMask.h"
 #include "engine/Render/SpriteRenderer.h"
+#include "engine/Render/SubtreeCulling.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -650,6 +651,73 @@ TEST_F(MaskTest, ASpriteMaskShowsMaskedRenderersInsideOrOutsideIt)
     const Engine::PixelImage unmasked = Draw();
     EXPECT_EQ(CountOf(unmasked, kRed), 0) << "no mask: nothing is inside one";
     EXPECT_TRUE(Near(AtWorld(unmasked, *camera, {1.5f, 0.0f}), kGreen));
+}
+
+} // namespace
+
+namespace
+{
+
+// A subtree that may be skipped: its root at the origin, with a red square child at `at`.
+class SubtreeCullingTest : public RenderFixture
+{
+protected:
+    void SetUp() override
+    {
+        RenderFixture::SetUp();
+        m_Camera = MakeCamera(); // sees 10 units of height, so the margin is 5 units
+        GameObject* group = GameObject::Create("Group");
+        group->AddComponent<Engine::SubtreeCulling>();
+        m_Child = AddSprite(SolidSprite("#ff0000"), {0.0f, 0.0f}, "Child", &group->GetTransform());
+    }
+    void ChildAt(Vector2 at) { m_Child->GetTransform().SetLocalPosition({at.x, at.y, 0.0f}); }
+    bool ChildDrawn(const Engine::PixelImage& image) const
+    {
+        const Engine::Vector3 at = m_Child->GetTransform().Position();
+        return Near(AtWorld(image, *m_Camera, {at.x, at.y}), 0xff0000);
+    }
+
+    Engine::Camera* m_Camera = nullptr;
+    Engine::SpriteRenderer* m_Child = nullptr;
+};
+
+TEST_F(SubtreeCullingTest, AFarSubtreeIsSkippedAndDrawnInTheFrameTheCameraReachesIt)
+{
+    ChildAt({0.0f, 30.0f});
+    Draw(); // walked: learns where it draws
+    Draw();
+    EXPECT_EQ(m_Device->Stats().subtreesSkipped, 1u);
+    m_Camera->GetTransform().SetLocalPosition({0.0f, 30.0f, -10.0f});
+    const Engine::PixelImage image = Draw();
+    EXPECT_EQ(m_Device->Stats().subtreesSkipped, 0u);
+    EXPECT_TRUE(ChildDrawn(image));
+}
+
+TEST_F(SubtreeCullingTest, WhatComesIntoViewFromWithinTheMarginIsDrawnAtOnceFromFarWithinTheRefresh)
+{
+    ChildAt({0.0f, 9.0f}); // out of view, within half a view of it
+    Draw();
+    ChildAt({0.0f, 0.0f});
+    EXPECT_TRUE(ChildDrawn(Draw()));
+
+    ChildAt({0.0f, 30.0f});
+    Draw();
+    Draw();
+    ChildAt({0.0f, 0.0f});
+    bool drawn = false;
+    for (uint64_t frame = 0; frame < Engine::SubtreeCulling::RefreshFrames && !drawn; ++frame)
+        drawn = ChildDrawn(Draw());
+    EXPECT_TRUE(drawn);
+}
+
+TEST_F(SubtreeCullingTest, ASubtreeThatDrewNothingIsNeverSkipped)
+{
+    m_Child->SetEnabled(false);
+    Draw();
+    Draw();
+    EXPECT_EQ(m_Device->Stats().subtreesSkipped, 0u);
+    m_Child->SetEnabled(true);
+    EXPECT_TRUE(ChildDrawn(Draw()));
 }
 
 } // namespace

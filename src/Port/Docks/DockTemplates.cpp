@@ -20,6 +20,7 @@
 #include "engine/Render/Material.h"
 #include "engine/Render/Palette.h"
 #include "engine/Render/SpriteRenderer.h"
+#include "engine/Render/SubtreeCulling.h"
 
 #include <array>
 #include <memory>
@@ -116,6 +117,8 @@ std::string DockTemplates::ArtTemplateName(int32_t stage, int32_t variant)
 void DockTemplates::BuildDock(Engine::GameObject& root)
 {
     auto* dock = root.AddComponent<DockVisual>();
+    // A long port shows a few of its docks at a time: the others are not walked by the drawing.
+    root.AddComponent<Engine::SubtreeCulling>();
     dock->m_ActiveArtPos = Child(root, "Art", {-250.0f, 0.0f, 0.0f});
     dock->m_ShipPosition = Child(root, "Ship", {230.0f, -180.0f, 0.0f});
     dock->m_DockUIPos = Child(root, "Panel", {-250.0f, 260.0f, 0.0f});
