@@ -276,7 +276,11 @@ void VisualWorker::PlayAnimWithVisibilityCheck(AnimState state, AnimState nextSt
 
 void VisualWorker::PlayAnimInternal(const std::string& clip)
 {
-    const bool randomStart = !(IsIdleClip(clip) && IsIdleClip(m_CurrentAnim));
+    PlayClip(clip, !(IsIdleClip(clip) && IsIdleClip(m_CurrentAnim)));
+}
+
+void VisualWorker::PlayClip(const std::string& clip, bool randomStart)
+{
     m_CurrentAnim = clip;
     m_AnimSpeedup = 1.0;
     if (m_Animation == nullptr || clip.empty())
@@ -315,10 +319,8 @@ void VisualWorker::UpdateAnim(double deltaTime, double speedup)
     const bool playing = m_Animation->IsPlaying();
     if (visible && !playing)
     {
-        // Cleared first, so the clip starts at a random time.
-        std::string clip = std::move(m_CurrentAnim);
-        m_CurrentAnim.clear();
-        PlayAnimInternal(clip);
+        // Started again from a random time (as a clip that follows no other).
+        PlayClip(m_CurrentAnim, true);
         current = !m_CurrentAnim.empty() ? m_Animation->State(m_CurrentAnim) : nullptr;
     }
     else if (!visible && playing)

@@ -116,6 +116,8 @@ private:
     void UpdateAnim(double deltaTime, double speedup);
     void PlayAnimWithVisibilityCheck(AnimState state, AnimState nextState, float nextClipDelay);
     void PlayAnimInternal(const std::string& clip);
+    // Plays clip (which may be m_CurrentAnim itself), from a random time when randomStart.
+    void PlayClip(const std::string& clip, bool randomStart);
     const std::string& GetClip(AnimState animation) const;
     float ClipLength(const std::string& clip) const;
     void ShowCargoText(bool minusSign, const LargeNumber& cargo) const;

@@ -311,8 +311,7 @@ void FlyoverManagerUI::GameDone()
 {
     for (auto& queue : m_Cache)
     {
-        for (FlyoverUI* flyover : queue)
-            Engine::Object::Destroy(&flyover->GetGameObject());
+        queue.ForEach([](FlyoverUI* flyover) { Engine::Object::Destroy(&flyover->GetGameObject()); });
         queue.clear();
     }
     for (FlyoverUI* flyover : m_Active)

@@ -3,12 +3,12 @@
 #include "SceneUI/OverlayServices.h"
 #include "Simulation/Settings/Sprite.h"
 #include "engine/Core/Component.h"
+#include "engine/Core/RingQueue.h"
 #include "engine/Core/Vector3.h"
 #include "engine/Render/Color.h"
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -175,7 +175,7 @@ private:
     FlyoverUI* Make(const FlyoverUISetup& setup);
 
     static inline FlyoverManagerUI* s_Instance = nullptr;
-    std::array<std::deque<FlyoverUI*>, FLYOVER_TYPE_COUNT> m_Cache;
+    std::array<Engine::RingQueue<FlyoverUI*>, FLYOVER_TYPE_COUNT> m_Cache;
     std::array<bool, FLYOVER_TYPE_COUNT> m_HasQueue{};
     std::vector<FlyoverUI*> m_Active;
     std::vector<FlyoverUISetup*> m_OrigFlyovers;
