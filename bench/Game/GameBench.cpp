@@ -218,15 +218,21 @@ void Measure(benchmark::State& state, RunningGame& game, Step step, int32_t chec
     state.counters["save passes"] = double(game.Saves() - saves);
     // Afterwards, untimed: the allocations of the frames in which no save pass ran.
     int64_t quiet = 0;
+    int64_t allocating = 0;
     for (int32_t i = 0; i < checkedFrames; ++i)
     {
         const int64_t allocations = Bench::AllocationCount();
         const uint64_t counter = game.Saves();
         step();
         if (game.Saves() == counter)
+        {
             quiet += Bench::AllocationCount() - allocations;
+            allocating += Bench::AllocationCount() > allocations ? 1 : 0;
+        }
     }
     state.counters["allocs in frames without save"] = double(quiet);
+    state.counters["frames without save that allocate"] = double(allocating);
+    state.counters["frames checked"] = double(checkedFrames);
     state.counters["ships"] = double(game.Port().GetNumberOfShips());
     state.counters["docks"] = double(game.Port().Docks().size());
     if (const Engine::RenderDevice* device = Engine::RenderDevice::Current())
