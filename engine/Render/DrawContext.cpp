@@ -73,6 +73,29 @@ void SliceEdges(float from, float to, float first, float second, int edges[4])
     edges[2] = Round(to - second);
     edges[3] = Round(to);
 }
+
+// Stretches a raster at the nearest pixel while it lives, when asked (a stand-in of another size:
+// the software renderer stretches a blended copy with smoothing through scratch surfaces, and a
+// stand-in shows for a moment only); linear again afterwards, as rasters are made.
+class NearestScaling
+{
+public:
+    NearestScaling(SDL_Texture* texture, bool on) : m_Texture(on ? texture : nullptr)
+    {
+        if (m_Texture != nullptr)
+            SDL_SetTextureScaleMode(m_Texture, SDL_ScaleModeNearest);
+    }
+    ~NearestScaling()
+    {
+        if (m_Texture != nullptr)
+            SDL_SetTextureScaleMode(m_Texture, SDL_ScaleModeLinear);
+    }
+    NearestScaling(const NearestScaling&) = delete;
+    NearestScaling& operator=(const NearestScaling&) = delete;
+
+private:
+    SDL_Texture* m_Texture;
+};
 } // namespace
 
 Vector2 DrawContext::PixelScale() const
@@ -215,17 +238,37 @@ bool DrawContext::DrawTurned(const Sprite& sprite, const Palette* palette, Rect 
     if (width < 0.5f || height < 0.5f)
         return true;
     const uint8_t flags = MirrorFlags(upright, flipX, flipY);
+    bool standIn = false;
     const RasterTexture* raster =
-        m_Device->SpriteTextures().Get(sprite, palette, flags, width, height, turn, TintKey(tint));
+        m_Device->SpriteTextures().Get(sprite, palette, flags, width, height, turn, TintKey(tint), &standIn);
     if (raster == nullptr)
         return true;
+    // A raster made for this size is copied at its own size; another size's is stretched to the
+    // bounding box this size turns into.
+    float boxWidth = static_cast<float>(raster->width);
+    float boxHeight = static_cast<float>(raster->height);
+    if (standIn)
+    {
+        // The picture in the stand-in scaled to this size's box, its padding with it.
+        const float radians = static_cast<float>(turn) * 2.0f * std::numbers::pi_v<float> /
+                              static_cast<float>(SpriteTextureCache::TurnSteps);
+        const float c = std::fabs(std::cos(radians));
+        const float s = std::fabs(std::sin(radians));
+        const float padding = turn != 0 ? static_cast<float>(SpriteTextureCache::TurnPadding) : 0.0f;
+        boxWidth *= (width * c + height * s) / std::max(1.0f, boxWidth - padding);
+        boxHeight *= (width * s + height * c) / std::max(1.0f, boxHeight - padding);
+        boxWidth = std::round(boxWidth);
+        boxHeight = std::round(boxHeight);
+    }
     const Vector2 centre =
         m.Apply({localRect.x + localRect.width * 0.5f, localRect.y + localRect.height * 0.5f});
-    const SDL_Rect dst{Round(centre.x - static_cast<float>(raster->width) * 0.5f),
-                       Round(centre.y - static_cast<float>(raster->height) * 0.5f), raster->width,
-                       raster->height};
+    const SDL_Rect dst{Round(centre.x - boxWidth * 0.5f), Round(centre.y - boxHeight * 0.5f),
+                       static_cast<int>(boxWidth), static_cast<int>(boxHeight)};
     SetTint(*raster, tint);
-    SDL_RenderCopy(m_Device->Sdl(), raster->texture, nullptr, &dst);
+    {
+        const NearestScaling nearest(raster->texture, standIn);
+        SDL_RenderCopy(m_Device->Sdl(), raster->texture, nullptr, &dst);
+    }
     Record(raster->texture, {0, 0, raster->width, raster->height}, dst, tint);
     return true;
 }
@@ -241,9 +284,13 @@ void DrawContext::DrawSprite(const Sprite& sprite, const Palette* palette, Rect 
     if (width < 0.5f || height < 0.5f)
         return;
     const uint8_t flags = MirrorFlags(toPixels, flipX, flipY);
-    if (const RasterTexture* raster =
-            m_Device->SpriteTextures().Get(sprite, palette, flags, width, height, 0, TintKey(tint)))
-        DrawRaster(*raster, toPixels, localRect, tint, true);
+    bool standIn = false;
+    const RasterTexture* raster =
+        m_Device->SpriteTextures().Get(sprite, palette, flags, width, height, 0, TintKey(tint), &standIn);
+    if (raster == nullptr)
+        return;
+    const NearestScaling nearest(raster->texture, standIn);
+    DrawRaster(*raster, toPixels, localRect, tint, true);
 }
 
 void DrawContext::DrawSpriteSliced(const Sprite& sprite, const Palette* palette, Rect localRect, Color tint,

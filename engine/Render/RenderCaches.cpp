@@ -123,8 +123,9 @@ SDL_Surface* Turned(SDL_Surface* source, int32_t turn)
     const float s = static_cast<float>(std::sin(angle));
     const int32_t w = source->w;
     const int32_t h = source->h;
-    const int32_t outW = static_cast<int32_t>(std::ceil(std::fabs(w * c) + std::fabs(h * s))) + 2;
-    const int32_t outH = static_cast<int32_t>(std::ceil(std::fabs(w * s) + std::fabs(h * c))) + 2;
+    const int32_t padding = SpriteTextureCache::TurnPadding;
+    const int32_t outW = static_cast<int32_t>(std::ceil(std::fabs(w * c) + std::fabs(h * s))) + padding;
+    const int32_t outH = static_cast<int32_t>(std::ceil(std::fabs(w * s) + std::fabs(h * c))) + padding;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
     if (out == nullptr)
         return nullptr;
@@ -236,8 +237,11 @@ size_t SpriteTextureCache::CountFor(const Sprite& sprite) const
 }
 
 const RasterTexture* SpriteTextureCache::Get(const Sprite& sprite, const Palette* palette, uint8_t flags,
-                                             float width, float height, int32_t turn, uint32_t tint)
+                                             float width, float height, int32_t turn, uint32_t tint,
+                                             bool* standIn)
 {
+    if (standIn != nullptr)
+        *standIn = false;
     const bool vector = sprite.GetKind() == Sprite::Kind::Vector;
     const bool recolour = vector && palette != nullptr && sprite.IsRecolourable();
     turn = ((turn % TurnSteps) + TurnSteps) % TurnSteps;
@@ -263,7 +267,20 @@ const RasterTexture* SpriteTextureCache::Get(const Sprite& sprite, const Palette
         for (const auto& [other, entry] : m_Entries)
             tints += other.SameLook(key) && other.tint != WhiteTint ? 1 : 0;
         if (tints >= MaxTintsPerLook)
-            return Get(sprite, palette, flags, width, height, turn, WhiteTint);
+            return Get(sprite, palette, flags, width, height, turn, WhiteTint, standIn);
+    }
+    Entry* other = vector && standIn != nullptr ? StandIn(key) : nullptr;
+    const bool steady = other != nullptr && other->standInFrame + 1 == m_Frame &&
+                        other->standInX == key.stepX && other->standInY == key.stepY;
+    if (other != nullptr && !steady)
+    {
+        other->lastUse = m_Frame;
+        other->standInX = key.stepX;
+        other->standInY = key.stepY;
+        other->standInFrame = m_Frame;
+        if (standIn != nullptr)
+            *standIn = true;
+        return other->raster.texture ? &other->raster : nullptr;
     }
     const auto clampSize = [this](float pixels)
     { return std::clamp(static_cast<int32_t>(std::lround(pixels)), 1, m_MaxTextureSize); };
@@ -272,6 +289,7 @@ const RasterTexture* SpriteTextureCache::Get(const Sprite& sprite, const Palette
         Make(sprite, recolour ? palette : nullptr, flags, clampSize(width), clampSize(height), turn, tint);
     entry.sprite = sprite.weak_from_this();
     entry.lastUse = m_Frame;
+    entry.made = m_Frame;
     m_Bytes += RasterBytes(entry.raster);
     auto inserted = m_Entries.emplace(key, std::move(entry)).first;
     LimitSteps(key);
@@ -283,6 +301,8 @@ RasterTexture SpriteTextureCache::Make(const Sprite& sprite, const Palette* pale
                                        int32_t width, int32_t height, int32_t turn, uint32_t tint)
 {
     SDL_Surface* surface = nullptr;
+    fprintf(stderr, "MAKE %llu %s %d %d turn %d flags %d tint %x pal %p\n", (unsigned long long)m_Frame,
+            sprite.Name().c_str(), width, height, turn, flags, tint, (const void*)palette);
     if (sprite.GetKind() == Sprite::Kind::Vector)
     {
         const std::string svg = sprite.SvgForSize(width, height, palette);
@@ -343,6 +363,32 @@ void SpriteTextureCache::Release(Entry& entry)
 {
     m_Bytes -= RasterBytes(entry.raster);
     Destroy(entry.raster, m_Stats);
+}
+
+SpriteTextureCache::Entry* SpriteTextureCache::StandIn(const Key& key)
+{
+    Entry* nearest = nullptr;
+    int32_t nearestDistance = 0;
+    bool nearestLarger = false;
+    uint64_t lastMade = 0;
+    for (auto& [other, entry] : m_Entries)
+    {
+        if (!other.SameLook(key) || other.turn != key.turn || other.tint != key.tint)
+            continue;
+        lastMade = std::max(lastMade, entry.made);
+        const int32_t distance = std::abs(other.stepX - key.stepX) + std::abs(other.stepY - key.stepY);
+        const bool larger = other.stepX >= key.stepX && other.stepY >= key.stepY;
+        if (nearest == nullptr || distance < nearestDistance ||
+            (distance == nearestDistance && larger && !nearestLarger))
+        {
+            nearest = &entry;
+            nearestDistance = distance;
+            nearestLarger = larger;
+        }
+    }
+    // Sizes first seen in the same frame all get rasters: only a size that changes over frames waits.
+    const bool throttled = m_Frame > lastMade && m_Frame < lastMade + ResizeThrottleFrames;
+    return nearest != nullptr && throttled ? nearest : nullptr;
 }
 
 void SpriteTextureCache::LimitBytes()

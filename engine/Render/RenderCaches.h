@@ -48,6 +48,12 @@ constexpr uint32_t WhiteTint = 0xffffff;
 // least recently used rasters go first, so a port whose sights come back every few seconds (a
 // waggon turning, a flyover popping in) draws them again without making them again.
 //
+// A look whose size changes from frame to frame (a pop-in, a figure turning round by squashing)
+// gets at most one new raster per ResizeThrottleFrames: in between, a size it has no raster for is
+// drawn from its nearest raster, stretched (for the callers that can, see Get's standIn), so that an
+// animation through many size steps costs one raster, not one per step. A size asked for in two
+// frames running has stopped changing and gets its own raster at once.
+//
 // A turned picture has rasters of its own, turned in steps of 360 / TurnSteps degrees (a ship
 // rocking or a figure leaning), so that it is copied like an upright one instead of drawn as
 // textured triangles, which the software renderer does many times slower; a look keeps at most
@@ -60,7 +66,10 @@ public:
     static constexpr size_t MaxTurnsPerLook = 128;
     static constexpr size_t MaxTintsPerLook = 8;
     static constexpr int32_t TurnSteps = 360;
+    // Pixels a turned raster is wider and taller than the turned picture's bounding box.
+    static constexpr int32_t TurnPadding = 2;
     static constexpr uint64_t IdleFramesBeforeRelease = 3600;
+    static constexpr uint64_t ResizeThrottleFrames = 30;
     static constexpr size_t ByteBudget = size_t(64) << 20;
 
     enum Flags : uint8_t
@@ -77,9 +86,11 @@ public:
 
     // The raster for drawing at width x height pixels, turned by turn steps clockwise on the screen
     // (0 to TurnSteps - 1; a turned raster is the bounding box of the turned picture, its centre
-    // the picture's); nullptr when it cannot be made.
+    // the picture's); nullptr when it cannot be made. A caller that can stretch another size's
+    // raster passes standIn, which is set to whether the raster is one.
     const RasterTexture* Get(const Sprite& sprite, const Palette* palette, uint8_t flags, float width,
-                             float height, int32_t turn = 0, uint32_t tint = WhiteTint);
+                             float height, int32_t turn = 0, uint32_t tint = WhiteTint,
+                             bool* standIn = nullptr);
     // Called once per frame: frees what belongs to released sprites and what stayed unused.
     void BeginFrame(uint64_t frame);
     void Clear();
@@ -120,12 +131,21 @@ private:
         RasterTexture raster;
         std::weak_ptr<const Sprite> sprite;
         uint64_t lastUse = 0;
+        uint64_t made = 0;
+        // The size steps this raster last stood in for, and in which frame.
+        int32_t standInX = 0;
+        int32_t standInY = 0;
+        uint64_t standInFrame = 0;
     };
 
     RasterTexture Make(const Sprite& sprite, const Palette* palette, uint8_t flags, int32_t width,
                        int32_t height, int32_t turn, uint32_t tint);
     void Release(Entry& entry);
     void LimitSteps(const Key& key);
+    // The raster of another size step to draw key's look from while it was given a new raster in
+    // one of the last ResizeThrottleFrames frames (the nearest step, a larger one before a
+    // smaller), or nullptr.
+    Entry* StandIn(const Key& key);
     // Frees the least recently used rasters (none drawn in this frame) while over the budget.
     void LimitBytes();
 

@@ -467,6 +467,61 @@ TEST_F(RasterCacheTest, AZoomRasterisesOncePerSizeStepAndKeepsFewRasters)
     EXPECT_LE(m_Device->SpriteTextures().CountFor(*sprite), Engine::SpriteTextureCache::MaxStepsPerLook);
 }
 
+TEST_F(RasterCacheTest, APopInThroughASizeStepAFrameMakesOneRasterThenItsLastSizeOnceItHolds)
+{
+    MakeCamera();
+    auto* renderer = AddSprite(ShipSprite(), {0.0f, 0.0f});
+    Engine::Transform& transform = renderer->GetGameObject().GetTransform();
+    const uint64_t before = m_Device->Stats().texturesCreated;
+    // A tenth of its size to all of it in 12 frames: about 21 % a frame, past a size step each frame.
+    for (int32_t i = 0; i <= 12; ++i)
+    {
+        const float scale = 0.1f * std::pow(10.0f, static_cast<float>(i) / 12.0f);
+        transform.SetLocalScale({scale, scale, 1.0f});
+        Draw();
+    }
+    EXPECT_EQ(m_Device->Stats().texturesCreated - before, 1u) << "the first size's raster stood in";
+    Draw(); // the same size a second frame running: its own raster
+    EXPECT_EQ(m_Device->Stats().texturesCreated - before, 2u);
+    for (int32_t i = 0; i < 30; ++i)
+        Draw();
+    EXPECT_EQ(m_Device->Stats().texturesCreated - before, 2u);
+}
+TEST_F(RasterCacheTest, ATurnedStandInIsStretchedToTheBoxItsSizeTurnsInto)
+{
+    MakeCamera();
+    auto* renderer = AddSprite(SolidSprite("#ff0000", 200, 100), {0.0f, 0.0f}); // 24 x 12 pixels
+    Engine::Transform& transform = renderer->GetGameObject().GetTransform();
+    transform.SetLocalRotation(Engine::Quaternion::Euler(0.0f, 0.0f, 30.0f));
+    // The turned corners are soft: half-covered pixels count.
+    constexpr int32_t SoftEdges = 160;
+    const Box turned = BoundsOf(Draw(), 0xff0000, SoftEdges);
+    const uint64_t made = m_Device->Stats().texturesCreated;
+    transform.SetLocalScale({2.0f, 2.0f, 1.0f});
+    const Box twice = BoundsOf(Draw(), 0xff0000, SoftEdges);
+    EXPECT_EQ(m_Device->Stats().texturesCreated, made);
+    EXPECT_NEAR(twice.width, 2 * turned.width, 3);
+    EXPECT_NEAR(twice.height, 2 * turned.height, 3);
+    EXPECT_NEAR(twice.CentreX(), turned.CentreX(), 1);
+}
+
+TEST_F(RasterCacheTest, AStandInOfAnotherSizeIsStretchedToTheSizeDrawn)
+{
+    MakeCamera();
+    auto* renderer = AddSprite(SolidSprite("#ff0000"), {0.0f, 0.0f}); // 1 unit: 12 pixels
+    Draw();
+    const uint64_t made = m_Device->Stats().texturesCreated;
+    for (const float scale : {2.0f, 0.5f}) // the next frames: 24, then 6 pixels, from the 12-pixel raster
+    {
+        SCOPED_TRACE(scale);
+        renderer->GetGameObject().GetTransform().SetLocalScale({scale, scale, 1.0f});
+        const Box box = BoundsOf(Draw(), 0xff0000);
+        EXPECT_EQ(m_Device->Stats().texturesCreated, made) << "drawn from the raster it has";
+        EXPECT_NEAR(box.width, 12.0f * scale, 1.0f);
+        EXPECT_NEAR(box.height, 12.0f * scale, 1.0f);
+    }
+}
+
 TEST_F(RasterCacheTest, ARasterHiddenForSecondsIsDrawnAgainWithoutBeingMadeAgainAndGoesAfterAMinute)
 {
     MakeCamera();
