@@ -175,7 +175,8 @@ TEST_F(GuiFlyoversTest, BurstFlyoversComeBetweenTheDelayAndOneAndAHalfTimesIt)
     std::vector<double> starts;
     int32_t seen = 0;
     m_Flyovers->GenerateMulti(EType::MultiSoftCurrency, Source(), {}, 8, 0.2f, true);
-    for (int32_t i = 0; i < 512; ++i)
+    // Three seconds: seven waits of up to 0.31 s each end in time whatever their random lengths.
+    for (int32_t i = 0; i < 768; ++i)
     {
         // Each coin made asks for the coin counter's sound.
         while (seen < int32_t(m_Sounds.size()))
