@@ -301,8 +301,6 @@ RasterTexture SpriteTextureCache::Make(const Sprite& sprite, const Palette* pale
                                        int32_t width, int32_t height, int32_t turn, uint32_t tint)
 {
     SDL_Surface* surface = nullptr;
-    fprintf(stderr, "MAKE %llu %s %d %d turn %d flags %d tint %x pal %p\n", (unsigned long long)m_Frame,
-            sprite.Name().c_str(), width, height, turn, flags, tint, (const void*)palette);
     if (sprite.GetKind() == Sprite::Kind::Vector)
     {
         const std::string svg = sprite.SvgForSize(width, height, palette);
