@@ -12,8 +12,6 @@
 #include "Shared/CachedDateTime.h"
 #include "Shared/DateTime.h"
 #include "Shared/Log.h"
-#include "Simulation/Data/DataBooster.h"
-#include "Simulation/Data/DataTown.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
@@ -21,17 +19,14 @@
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Settings/PortSettings.h"
-#include "Simulation/SimIdHelper.h"
 #include "Simulation/Units/SimDock.h"
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"
 #include "User/GameFramework.h"
-#include "User/PlayerComponents.h"
 #include "User/User.h"
-#include "User/UserData.h"
-#include "User/UserWorld.h"
 #include "bench/AllocationCounter.h"
 #include "bench/BenchCaptain.h"
+#include "bench/LateGameSave.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/GameObject.h"
@@ -69,8 +64,6 @@ constexpr int32_t CHECKED_DRAWN_FRAMES = 1800;
 // Drawn frames before the measured ones: a minute of play, in which the figures have walked,
 // leaned and turned through every pose they take, so the sprite caches hold every raster.
 constexpr int32_t WARM_DRAWN_FRAMES = 3600;
-constexpr int32_t DOCK_LEVEL = 150;
-constexpr int32_t FEED_LEVEL = 300;
 
 // The first town grown to that many docks (its dock looks repeated down the column), for the
 // late-game town with all its visuals.
@@ -85,38 +78,6 @@ void GrowFirstTown(int32_t docks)
     for (size_t i = shipped; i < size_t(docks); ++i)
         looks->DockSettingArray.push_back(looks->DockSettingArray[i % shipped]);
     port.m_DockCount = docks;
-}
-
-// The late-game save of the first town, written as the game writes it.
-void WriteLateGameSave(const DateTime& now)
-{
-    Ostrel::Game::User user(Ostrel::Game::PlayerComponents::Set());
-    Ostrel::Game::UserWorld& world = *user.Get<Ostrel::Game::UserWorld>();
-    const Ostrel::Game::GameSettings& settings = *Ostrel::Game::GameSettings::Instance();
-    const SettingsID& first = settings.Generic->InitialPort;
-    const PortSettings& port = *settings.Ports->Get(first);
-    world.Contruct(first, 1);
-    Ostrel::Game::DataTown& town = world[first];
-    town.Production.Level = FEED_LEVEL;
-    town.Stable.Level = FEED_LEVEL;
-    town.Port.InitDocks(port.DockCount());
-    for (const std::unique_ptr<Ostrel::Game::DataDock>& dock : town.Port.m_Docks)
-    {
-        dock->Level = DOCK_LEVEL;
-        dock->Status = DockStatus::ACTIVE;
-    }
-    town.DeactivationTime = now;
-    world.SetLastActiveRegion(first);
-    const int32_t portID = SimIdHelper::GeneratePortID(1);
-    for (const auto& [id, unit] :
-         {std::pair{"Booster.Global_2x_1h", Ostrel::Game::DataBooster::GLOBAL_UNIT_ID},
-          std::pair{"Booster.Town_2x_1h", portID}, std::pair{"Booster.Ship_Capacity_1", portID}})
-        world.Data().Boosters.push_back({SettingsID(id), now.AddHours(10), unit});
-    user.Get<Ostrel::Game::UserData>()->AddCurrency(Ostrel::Game::Currency::Soft(LargeNumber(1.0, 30)),
-                                                    "Bench");
-    Engine::Time::BeginFrame();
-    if (!user.Save())
-        throw std::runtime_error("the late-game save was not written");
 }
 
 // The game, started from that save in a data folder of its own and warmed up.
@@ -145,7 +106,7 @@ public:
         Ostrel::Game::MainScene::Register();
         if (docks > 0)
             GrowFirstTown(docks);
-        WriteLateGameSave(m_Now);
+        Bench::WriteLateGameSave(m_Now);
         Engine::Prefs::SetInt(Game::INTRO_PLAYED_KEY, 1);
         Engine::SceneManager::LoadScene(Ostrel::Game::MainScene::NAME);
         Game* game = Game::Instance();

@@ -10,26 +10,19 @@
 #include "Shared/ANRCrasher.h"
 #include "Shared/CachedDateTime.h"
 #include "Shared/Log.h"
-#include "Simulation/Data/DataBooster.h"
-#include "Simulation/Data/DataTown.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Settings/GameSettings.h"
-#include "Simulation/Settings/GenericSettings.h"
-#include "Simulation/Settings/PortSettings.h"
-#include "Simulation/SimIdHelper.h"
 #include "Simulation/Units/SimDock.h"
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"
 #include "User/AudioManager.h"
 #include "User/GameOptions.h"
-#include "User/PlayerComponents.h"
 #include "User/User.h"
 #include "User/UserComponentIO.h"
-#include "User/UserData.h"
 #include "User/UserServices.h"
-#include "User/UserWorld.h"
+#include "bench/LateGameSave.h"
 #include "engine/Audio/AudioMixer.h"
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Application.h"
@@ -63,8 +56,6 @@ using Ostrel::Shared::SettingsID;
 namespace
 {
 
-constexpr int32_t DOCK_LEVEL = 150;
-constexpr int32_t FEED_LEVEL = 300;
 constexpr int32_t SCREEN_WIDTH = 540;
 constexpr int32_t SCREEN_HEIGHT = 960;
 
@@ -91,39 +82,6 @@ void ResetEverything()
     Engine::Prefs::Reset();
     Engine::SortingLayer::Reset();
     Engine::AudioMixer::Reset();
-}
-
-// The late-game save of the first town, written as the game writes it: every dock built and at a
-// high level, the farm and the stable higher still, a global, a town and a ship booster running
-// for ten hours, and money for every upgrade.
-void WriteLateGameSave(const DateTime& now)
-{
-    Ostrel::Game::User user(Ostrel::Game::PlayerComponents::Set());
-    Ostrel::Game::UserWorld& world = *user.Get<Ostrel::Game::UserWorld>();
-    const Ostrel::Game::GameSettings& settings = *Ostrel::Game::GameSettings::Instance();
-    const SettingsID& first = settings.Generic->InitialPort;
-    world.Contruct(first, 1);
-    Ostrel::Game::DataTown& town = world[first];
-    town.Production.Level = FEED_LEVEL;
-    town.Stable.Level = FEED_LEVEL;
-    town.Port.InitDocks(settings.Ports->Get(first)->DockCount());
-    for (const std::unique_ptr<Ostrel::Game::DataDock>& dock : town.Port.m_Docks)
-    {
-        dock->Level = DOCK_LEVEL;
-        dock->Status = DockStatus::ACTIVE;
-    }
-    town.DeactivationTime = now;
-    world.SetLastActiveRegion(first);
-    const int32_t portID = SimIdHelper::GeneratePortID(1);
-    world.Data().Boosters.push_back(
-        {SettingsID("Booster.Global_2x_1h"), now.AddHours(10), Ostrel::Game::DataBooster::GLOBAL_UNIT_ID});
-    world.Data().Boosters.push_back({SettingsID("Booster.Town_2x_1h"), now.AddHours(10), portID});
-    world.Data().Boosters.push_back({SettingsID("Booster.Ship_Capacity_1"), now.AddHours(10), portID});
-    user.Get<Ostrel::Game::UserData>()->AddCurrency(Ostrel::Game::Currency::Soft(LargeNumber(1.0, 30)),
-                                                    "Bench");
-    Engine::Time::BeginFrame();
-    if (!user.Save())
-        throw std::runtime_error("the late-game save was not written");
 }
 
 // Reads one of the process's clocks in seconds.
@@ -157,7 +115,7 @@ PlayedGame::PlayedGame(Start start)
     Ostrel::Game::MainScene::StartUp();
     Ostrel::Game::MainScene::Register();
     if (start == Start::LateGameSave)
-        WriteLateGameSave(m_Now);
+        Bench::WriteLateGameSave(m_Now);
     Engine::Prefs::SetInt(Game::INTRO_PLAYED_KEY, 1);
     Engine::SceneManager::LoadScene(Ostrel::Game::MainScene::NAME);
     Game* game = Game::Instance();

@@ -16,6 +16,7 @@
 #include "Shared/Json/AnimationData.h"
 #include "Shared/Log.h"
 #include "Simulation/Services/GameServices.h"
+#include "UI/GuiGame/GuiGameMain.h"
 #include "User/AudioManager.h"
 #include "User/GameOptions.h"
 #include "User/User.h"
@@ -288,6 +289,23 @@ protected:
             return m_Screen->Capture();
         }
         return TestSupport::DrawAndSave(*m_Screen, name);
+    }
+    // The headless screen of Draw (nullptr before the first draw).
+    const Engine::RenderDevice* Screen() const { return m_Screen.get(); }
+
+    // Pixels of a drawn frame near rgb in the rectangle (x0, y0)-(x1, y1).
+    static int32_t Count(const Engine::PixelImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                         uint32_t rgb, int32_t tolerance = 14)
+    {
+        return TestSupport::CountNear(image, x0, y0, x1, y1, rgb, tolerance);
+    }
+
+    // The running game's main GUI.
+    static Ostrel::Game::GuiGameMain& Main()
+    {
+        Ostrel::Game::GuiGameMain* main = Ostrel::Game::GuiGameMain::Instance();
+        EXPECT_NE(main, nullptr);
+        return *main;
     }
 
     // Loads the main scene; its root wakes at once and starts in the next frame.

@@ -53,19 +53,6 @@ protected:
         GameFixture::SetUp();
         PlayWithShippedScreens({true, true, true});
     }
-    static int32_t Count(const Engine::PixelImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
-                         uint32_t rgb, int32_t tolerance = 14)
-    {
-        return TestSupport::CountNear(image, x0, y0, x1, y1, rgb, tolerance);
-    }
-
-    static GuiGameMain& Main()
-    {
-        GuiGameMain* main = GuiGameMain::Instance();
-        EXPECT_NE(main, nullptr);
-        return *main;
-    }
-
     // The first town far on: the farm, the stable and the first docks upgraded far, the player
     // rich and famous; written as the game saves it, so that the game starts with it.
     void WriteLateGame() const

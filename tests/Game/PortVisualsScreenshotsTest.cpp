@@ -91,7 +91,7 @@ TEST_F(PortVisualsScreenshotsTest, TheFirstTownAtWorkLateInTheGame)
     // The docks far below the screen are not walked by the drawing once it knows where they are.
     Frames(1);
     Draw();
-    const uint32_t skipped = Engine::RenderDevice::Current()->Stats().subtreesSkipped;
+    const uint32_t skipped = Screen()->Stats().subtreesSkipped;
     EXPECT_GT(skipped, 0u);
     EXPECT_LT(skipped, uint32_t(port.DockVisuals.size() - 2)) << "the docks on the screen are drawn";
 }

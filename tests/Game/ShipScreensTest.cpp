@@ -115,19 +115,6 @@ protected:
         return *m_Town->Port();
     }
 
-    static int32_t Count(const Engine::PixelImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
-                         uint32_t rgb, int32_t tolerance = 14)
-    {
-        return TestSupport::CountNear(image, x0, y0, x1, y1, rgb, tolerance);
-    }
-
-    static GuiGameMain& Main()
-    {
-        GuiGameMain* main = GuiGameMain::Instance();
-        EXPECT_NE(main, nullptr);
-        return *main;
-    }
-
     // 8-bit red, green, blue of a colour.
     static uint32_t Rgb(Engine::Color colour)
     {

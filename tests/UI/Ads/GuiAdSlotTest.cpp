@@ -315,6 +315,19 @@ protected:
             "Speed Up", canvas->GetTransform(), Ostrel::Game::GuiLayout::Centered({}, {300.0f, 70.0f}),
             Ostrel::Game::GuiAdsTextIds::Watch);
     }
+    // An ad icon on a canvas with a caption of that kind under it.
+    template <class Caption>
+    std::pair<Engine::Image*, Caption*> MakeAdIcon()
+    {
+        Engine::GameObject* canvas = MakeCanvas();
+        Engine::RectTransform* rect = Box("Ad Icon", canvas->GetTransform(), {}, {60.0f, 60.0f});
+        auto* icon = rect->GetGameObject().GetComponent<Engine::Image>();
+        icon->SetSpritePath("Art/Ads/AdVideo");
+        auto* caption = Engine::RectTransform::Create("Caption", &rect->GetTransform())
+                            ->GetGameObject()
+                            .AddComponent<Caption>(Ostrel::Game::GuiAdsTextIds::Watch);
+        return {icon, caption};
+    }
 };
 
 TEST_F(GuiButtonAdsTest, TheCaptionSaysNotReadyInTheGracePeriodThenNoAdAndTheButtonIsOff)
@@ -355,13 +368,7 @@ TEST_F(GuiButtonAdsTest, AReadyAdShowsTheOwnCaptionAndALiteralSetMeanwhileWaitsF
 
 TEST_F(GuiButtonAdsTest, TheAdsRemovedIconReplacesTheAdIconOnceAndNeverBack)
 {
-    Engine::GameObject* canvas = MakeCanvas();
-    Engine::RectTransform* rect = Box("Ad Icon", canvas->GetTransform(), {}, {60.0f, 60.0f});
-    auto* icon = rect->GetGameObject().GetComponent<Engine::Image>();
-    icon->SetSpritePath("Art/Ads/AdVideo");
-    auto* caption = Engine::RectTransform::Create("Caption", &rect->GetTransform())
-                        ->GetGameObject()
-                        .AddComponent<Ostrel::Shared::LocalizedText>(Ostrel::Game::GuiAdsTextIds::Watch);
+    auto [icon, caption] = MakeAdIcon<Ostrel::Shared::LocalizedText>();
     Ostrel::Game::GuiAdIconReplacer* replacer =
         Ostrel::Game::GuiAdsBuilders::AddAdIconReplacer(*icon, caption);
     Frames(3);
@@ -439,13 +446,7 @@ TEST_F(GuiSceneButtonAdsTest, AReadyAdShowsTheTemplatesLiteralCaptionOrOneSetLat
 
 TEST_F(GuiButtonAdsTest, TheAdsRemovedCaptionAlsoReplacesAWorldSpaceCaption)
 {
-    Engine::GameObject* canvas = MakeCanvas();
-    Engine::RectTransform* rect = Box("Ad Icon", canvas->GetTransform(), {}, {60.0f, 60.0f});
-    auto* icon = rect->GetGameObject().GetComponent<Engine::Image>();
-    icon->SetSpritePath("Art/Ads/AdVideo");
-    auto* caption = Engine::RectTransform::Create("Caption", &rect->GetTransform())
-                        ->GetGameObject()
-                        .AddComponent<Ostrel::Shared::LocalizedMeshText>(Ostrel::Game::GuiAdsTextIds::Watch);
+    auto [icon, caption] = MakeAdIcon<Ostrel::Shared::LocalizedMeshText>();
     Ostrel::Game::GuiAdsBuilders::AddAdIconReplacer(*icon, nullptr, caption);
     Frames(3);
     EXPECT_EQ(caption->ID(), Ostrel::Game::GuiAdsTextIds::Watch);
