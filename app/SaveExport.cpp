@@ -2,8 +2,8 @@
 
 #include "Shared/Json/Data.h"
 #include "Shared/Storage/FileStorage.h"
-#include "User/SaveCopies.h"
-#include "User/SaveFile.h"
+#include "User/Save/SaveCopies.h"
+#include "User/Save/SaveFile.h"
 #include "engine/Core/AtomicFile.h"
 #include "engine/Core/Paths.h"
 

@@ -11,10 +11,10 @@
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Settings/PortSettings.h"
 #include "Simulation/SimIdHelper.h"
-#include "User/PlayerComponents.h"
+#include "User/Components/PlayerComponents.h"
+#include "User/Components/UserData.h"
+#include "User/Components/UserWorld.h"
 #include "User/User.h"
-#include "User/UserData.h"
-#include "User/UserWorld.h"
 #include "engine/Core/Time.h"
 
 #include <memory>

@@ -157,7 +157,7 @@ void BM_ErrorReport(benchmark::State& state)
 {
     Backend backend;
     RunBatched(state, &backend,
-               [] { Analytics::LogError(ERROR_TEXT, "src/User/UserData.cpp", 120, "Load"); });
+               [] { Analytics::LogError(ERROR_TEXT, "src/User/Components/UserData.cpp", 120, "Load"); });
 }
 BENCHMARK(BM_ErrorReport);
 
@@ -169,7 +169,7 @@ void BM_LogLine_Error(benchmark::State& state)
                [&]
                {
                    FormatLine(line, "game_error", "value={0} value1={1} value2={2} value3={3}", ERROR_TEXT,
-                              "src/User/UserData.cpp", 120, "Load");
+                              "src/User/Components/UserData.cpp", 120, "Load");
                    Ostrel::Shared::Log::ErrorAlways(std::string_view(line));
                });
 }

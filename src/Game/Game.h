@@ -9,7 +9,7 @@
 #include "Simulation/Numbers/LargeNumber.h"
 #include "Simulation/Port/BoosterManager.h"
 #include "UI/InputBlockLayer.h"
-#include "User/PlayerComponents.h"
+#include "User/Components/PlayerComponents.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Event.h"
 #include "engine/Core/Object.h"

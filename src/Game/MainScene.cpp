@@ -19,7 +19,7 @@
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Settings/PortSettings.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
-#include "User/UserWorld.h"
+#include "User/Components/UserWorld.h"
 #include "engine/Anim/AnimationAssets.h"
 #include "engine/Anim/Animator.h"
 #include "engine/Anim/Targets.h"

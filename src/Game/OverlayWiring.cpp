@@ -26,7 +26,7 @@
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Units/GuiUpgradeScreenDock.h"
 #include "UI/GuiGame/Widgets/GuiWidgets.h"
-#include "User/UserWorld.h"
+#include "User/Components/UserWorld.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Gui/CanvasGroup.h"

@@ -4,10 +4,10 @@
 #include "UI/GuiGame/Ships/DockShipVisual.h"
 #include "UI/GuiGame/Ships/GuiShipRepaintScreen.h"
 #include "UI/GuiGame/Ships/GuiUnlockDockScreenNew.h"
+#include "User/Components/UserData.h"
+#include "User/Components/UserPrefs.h"
+#include "User/Components/UserShopData.h"
 #include "User/User.h"
-#include "User/UserData.h"
-#include "User/UserPrefs.h"
-#include "User/UserShopData.h"
 
 namespace Ostrel::Game
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Shared/SettingsID.h"
-#include "User/UserRewards.h"
+#include "User/Components/UserRewards.h"
 #include "engine/Core/Vector2.h"
 #include "engine/Render/Color.h"
 

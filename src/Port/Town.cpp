@@ -13,7 +13,7 @@
 #include "Simulation/Settings/PortSettings.h"
 #include "Simulation/Stats/Statistics.h"
 #include "Simulation/Units/SimDock.h"
-#include "User/UserWorld.h"
+#include "User/Components/UserWorld.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Simulation/Numbers/LargeNumber.h"
-#include "User/IUserComponent.h"
-#include "User/SaveCopies.h"
-#include "User/SaveFile.h"
+#include "User/Components/IUserComponent.h"
+#include "User/Save/SaveCopies.h"
+#include "User/Save/SaveFile.h"
 #include "User/UserServices.h"
 
 #include <array>

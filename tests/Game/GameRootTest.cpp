@@ -13,9 +13,9 @@
 #include "Simulation/Settings/PortSettings.h"
 #include "Simulation/Settings/SettingsContext.h"
 #include "Simulation/SimIdHelper.h"
+#include "User/Components/UserData.h"
+#include "User/Components/UserWorld.h"
 #include "User/GameFramework.h"
-#include "User/UserData.h"
-#include "User/UserWorld.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Platform/MemoryAnalytics.h"
 

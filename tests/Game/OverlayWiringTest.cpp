@@ -20,7 +20,7 @@
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Hud/GuiScreenScrollNotification.h"
 #include "UI/GuiGame/Units/GuiUpgradeScreenDock.h"
-#include "User/UserWorld.h"
+#include "User/Components/UserWorld.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Screen.h"
 

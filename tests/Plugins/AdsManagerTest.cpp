@@ -5,9 +5,9 @@
 #include "Plugins/Ads/AdsManager_Mediation.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Stats/Statistics.h"
+#include "User/Components/UserData.h"
+#include "User/Components/UserStatistics.h"
 #include "User/User.h"
-#include "User/UserData.h"
-#include "User/UserStatistics.h"
 
 #include "engine/Core/Paths.h"
 #include "engine/Core/Prefs.h"

@@ -5,10 +5,10 @@
 #include "Plugins/CloudDatabase/OnlineUserServices.h"
 
 #include "Shared/Storage/FileStorage.h"
-#include "User/SaveCandidates.h"
-#include "User/SaveCopies.h"
-#include "User/SaveFile.h"
-#include "User/SaveFileName.h"
+#include "User/Save/SaveCandidates.h"
+#include "User/Save/SaveCopies.h"
+#include "User/Save/SaveFile.h"
+#include "User/Save/SaveFileName.h"
 
 #include <gmock/gmock.h>
 

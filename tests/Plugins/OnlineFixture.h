@@ -7,7 +7,7 @@
 #include "Plugins/CloudDatabase/CloudDatabase.h"
 
 #include "Shared/Log.h"
-#include "User/UserCloud.h"
+#include "User/Save/UserCloud.h"
 #include "User/UserServices.h"
 
 #include "engine/Core/Paths.h"

@@ -6,7 +6,7 @@
 #include "Shared/RateMe.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/RecordingAnalytics.h"
-#include "User/UserData.h"
+#include "User/Components/UserData.h"
 
 #include "engine/Core/Prefs.h"
 #include "engine/Core/RoutineScheduler.h"

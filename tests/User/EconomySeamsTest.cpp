@@ -3,8 +3,8 @@
 #include "Simulation/Settings/ShipBuilder.h"
 #include "Simulation/Settings/ShipSettings.h"
 #include "Simulation/TradeUtils.h"
-#include "User/UserData.h"
-#include "User/UserStorage.h"
+#include "User/Components/UserData.h"
+#include "User/Components/UserStorage.h"
 #include "UserTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "Simulation/Port/PortTestSupport.h"
-#include "User/UserData.h"
+#include "User/Components/UserData.h"
 
 #include <gtest/gtest.h>
 #include <vector>

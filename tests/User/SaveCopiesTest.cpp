@@ -3,7 +3,7 @@
 #include "Support/UserFixture.h"
 
 #include "Shared/Storage/Base64Storage.h"
-#include "User/SaveCandidates.h"
+#include "User/Save/SaveCandidates.h"
 
 #include <fstream>
 

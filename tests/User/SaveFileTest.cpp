@@ -6,7 +6,7 @@
 #include "Shared/Storage/Base64Storage.h"
 #include "Shared/Storage/Crc64.h"
 #include "Shared/Storage/GZipStorage.h"
-#include "User/SaveMessages.h"
+#include "User/Save/SaveMessages.h"
 
 #include <cstring>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "User/UserData.h"
+#include "User/Components/UserData.h"
 #include "Simulation/Settings/IAPSettings.h"
-#include "User/UserStatistics.h"
+#include "User/Components/UserStatistics.h"
 #include "UserTestSupport.h"
 
 #include <gtest/gtest.h>

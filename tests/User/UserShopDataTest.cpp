@@ -1,4 +1,4 @@
-#include "User/UserShopData.h"
+#include "User/Components/UserShopData.h"
 #include "Simulation/Settings/IAPSettings.h"
 #include "Simulation/Settings/ShipSettings.h"
 #include "UserTestSupport.h"

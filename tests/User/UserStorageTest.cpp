@@ -1,4 +1,4 @@
-#include "User/UserStorage.h"
+#include "User/Components/UserStorage.h"
 #include "Simulation/Settings/ShipBuilder.h"
 #include "Simulation/Settings/ShipSettings.h"
 #include "UserTestSupport.h"

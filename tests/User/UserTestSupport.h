@@ -9,10 +9,10 @@
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/ShipBuilder.h"
 #include "Simulation/Stats/Statistics.h"
+#include "User/Components/UserData.h"
 #include "User/RewardService.h"
-#include "User/UserCloud.h"
-#include "User/UserComponentIO.h"
-#include "User/UserData.h"
+#include "User/Save/UserCloud.h"
+#include "User/Save/UserComponentIO.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "User/UserWorld.h"
+#include "User/Components/UserWorld.h"
 #include "Shared/Json/Data.h"
 #include "Simulation/Settings/ShipBuilder.h"
-#include "User/UserStatistics.h"
+#include "User/Components/UserStatistics.h"
 #include "UserTestSupport.h"
 
 #include <gmock/gmock.h>

@@ -7,8 +7,8 @@
 #include "support/TempDir.h"
 
 #include "Shared/Storage/FileStorage.h"
-#include "User/SaveCopies.h"
-#include "User/SaveFile.h"
+#include "User/Save/SaveCopies.h"
+#include "User/Save/SaveFile.h"
 #include "User/User.h"
 
 #include <chrono>

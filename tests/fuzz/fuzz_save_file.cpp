@@ -3,8 +3,8 @@
 // into a new file give a file that reads back the same. The same bytes as Base64 text take the
 // preference-copy path.
 #include "Shared/Storage/Base64Storage.h"
-#include "User/SaveFile.h"
-#include "User/SaveFileEnvironment.h"
+#include "User/Save/SaveFile.h"
+#include "User/Save/SaveFileEnvironment.h"
 #include "engine/Core/Debug.h"
 
 #include <cstdlib>

@@ -2,9 +2,9 @@
 
 #include "Shared/Coroutines.h"
 #include "Shared/WaitFor.h"
+#include "User/Components/UserData.h"
+#include "User/Components/UserStatistics.h"
 #include "User/User.h"
-#include "User/UserData.h"
-#include "User/UserStatistics.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 #include "Plugins/RemoteConfig/RemoteConfig.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Stats/Statistics.h"
-#include "User/UserData.h"
+#include "User/Components/UserData.h"
 
 #include "engine/Core/Prefs.h"
 #include "engine/Core/Random.h"

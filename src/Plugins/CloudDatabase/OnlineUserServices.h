@@ -1,6 +1,6 @@
 #pragma once
 
-#include "User/UserCloud.h"
+#include "User/Save/UserCloud.h"
 #include "User/UserServices.h"
 
 #include <optional>

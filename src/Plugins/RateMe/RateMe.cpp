@@ -5,7 +5,7 @@
 #include "Shared/TextDatabase.h"
 #include "Shared/WaitFor.h"
 #include "Simulation/Settings/GameSettings.h"
-#include "User/UserData.h"
+#include "User/Components/UserData.h"
 
 #include <utility>
 

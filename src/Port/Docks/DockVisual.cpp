@@ -20,7 +20,7 @@
 #include "Simulation/Settings/ShipSettings.h"
 #include "Simulation/Units/SimDock.h"
 #include "UI/GuiGame/GuiGameMain.h"
-#include "User/UserStorage.h"
+#include "User/Components/UserStorage.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 

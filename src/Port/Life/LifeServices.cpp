@@ -13,7 +13,7 @@
 #include "Simulation/Settings/PortSettings.h"
 #include "Simulation/Stats/Statistics.h"
 #include "UI/GuiGame/Rewards/GuiRewardView.h"
-#include "User/UserRewards.h"
+#include "User/Components/UserRewards.h"
 #include "engine/Core/GameObject.h"
 
 #include <cstdio>

@@ -6,7 +6,7 @@
 #include "Simulation/Data/DataWorld.h"
 #include "Simulation/Services/GenericSettingsAccess.h"
 #include "Simulation/Settings/GenericSettings.h"
-#include "User/UserWorld.h"
+#include "User/Components/UserWorld.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
 #include "support/Globals.h"

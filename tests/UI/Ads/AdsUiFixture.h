@@ -11,7 +11,7 @@
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Stats/Statistics.h"
 #include "UI/GuiGame/Ads/GuiAdsServices.h"
-#include "User/UserData.h"
+#include "User/Components/UserData.h"
 #include "engine/Platform/AdsService.h"
 #include "engine/Platform/LocalAds.h"
 

@@ -4,10 +4,10 @@
 
 #include "Simulation/Settings/PortSettings.h"
 #include "UI/GuiGame/Rewards/GuiUnlockScreens.h"
-#include "User/PlayerComponents.h"
+#include "User/Components/PlayerComponents.h"
+#include "User/Components/UserData.h"
+#include "User/Components/UserWorld.h"
 #include "User/User.h"
-#include "User/UserData.h"
-#include "User/UserWorld.h"
 #include "engine/Core/Paths.h"
 #include "engine/Core/Prefs.h"
 #include "support/TempDir.h"

@@ -15,8 +15,8 @@
 #include "UI/GuiGame/Ships/DockShipVisual.h"
 #include "UI/GuiGame/Ships/GuiShipScreenBuilders.h"
 #include "UI/GuiGame/Ships/ShipScreenServices.h"
-#include "User/UserData.h"
-#include "User/UserStorage.h"
+#include "User/Components/UserData.h"
+#include "User/Components/UserStorage.h"
 #include "engine/Core/Random.h"
 
 #include <functional>

@@ -12,11 +12,11 @@
 //     done <counter>                                 after the pass has written every copy
 // The digest is the CRC-64 of the documents; a loaded player must have the digest of the
 // intent of its counter.
-#include "User/PlayerComponents.h"
-#include "User/UserData.h"
-#include "User/UserStatistics.h"
-#include "User/UserStorage.h"
-#include "User/UserWorld.h"
+#include "User/Components/PlayerComponents.h"
+#include "User/Components/UserData.h"
+#include "User/Components/UserStatistics.h"
+#include "User/Components/UserStorage.h"
+#include "User/Components/UserWorld.h"
 
 #include "app/GameIdentity.h"
 #include "support/Globals.h"

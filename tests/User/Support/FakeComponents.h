@@ -1,6 +1,6 @@
 #pragma once
 
-#include "User/IUserComponent.h"
+#include "User/Components/IUserComponent.h"
 #include "User/User.h"
 
 #include <cstdint>

@@ -10,13 +10,13 @@
 #include "Simulation/Settings/QuestSettings.h"
 #include "Simulation/Settings/ShipSettings.h"
 #include "Simulation/Stats/Statistics.h"
-#include "User/UserData.h"
-#include "User/UserPrefs.h"
-#include "User/UserQuests.h"
-#include "User/UserRewards.h"
-#include "User/UserStatistics.h"
-#include "User/UserStorage.h"
-#include "User/UserWorld.h"
+#include "User/Components/UserData.h"
+#include "User/Components/UserPrefs.h"
+#include "User/Components/UserQuests.h"
+#include "User/Components/UserRewards.h"
+#include "User/Components/UserStatistics.h"
+#include "User/Components/UserStorage.h"
+#include "User/Components/UserWorld.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Shared/SettingsID.h"
-#include "User/PlayerComponents.h"
+#include "User/Components/PlayerComponents.h"
 
 // A whole player of the late game in the nine real components, for the round trips and the save
 // benchmark: it runs on the shipped settings (and lengthens a few of them).

@@ -2,10 +2,10 @@
 
 #include "Plugins/Ads/AdsManager.h"
 #include "Simulation/Stats/Statistics.h"
+#include "User/Components/UserData.h"
+#include "User/Components/UserWorld.h"
 #include "User/RewardService.h"
 #include "User/User.h"
-#include "User/UserData.h"
-#include "User/UserWorld.h"
 
 #include <utility>
 

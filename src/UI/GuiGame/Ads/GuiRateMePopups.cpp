@@ -10,7 +10,7 @@
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
 #include "UI/GuiGame/GuiUtils.h"
-#include "User/UserData.h"
+#include "User/Components/UserData.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/Button.h"
 #include "engine/Gui/Image.h"

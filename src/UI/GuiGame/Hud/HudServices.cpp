@@ -2,7 +2,7 @@
 
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/UserBalances.h"
-#include "User/UserData.h"
+#include "User/Components/UserData.h"
 
 namespace Ostrel::Game
 {

@@ -1,9 +1,9 @@
 #include "UI/GuiGame/Rewards/GuiRewardServices.h"
 
 #include "Simulation/Services/IArtifactManager.h"
-#include "User/PlayerComponents.h"
-#include "User/UserData.h"
-#include "User/UserWorld.h"
+#include "User/Components/PlayerComponents.h"
+#include "User/Components/UserData.h"
+#include "User/Components/UserWorld.h"
 
 #include <utility>
 

@@ -2,8 +2,8 @@
 
 #include "Plugins/Ads/AdsManager.h"
 #include "Simulation/Settings/ShipSettings.h"
-#include "User/UserData.h"
-#include "User/UserStorage.h"
+#include "User/Components/UserData.h"
+#include "User/Components/UserStorage.h"
 
 #include <utility>
 
