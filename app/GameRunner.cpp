@@ -32,6 +32,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -179,6 +180,9 @@ private:
     bool m_Ready = false;
 };
 
+// The environment variable that chooses the window's renderer.
+constexpr const char* RendererVariable = "MARIGOLD_RENDERER";
+
 // The key the engine keeps the device's id under.
 constexpr const char* DEVICE_ID_KEY = "Engine.DeviceUniqueIdentifier";
 
@@ -245,6 +249,11 @@ int RunGame(const Engine::LaunchOptions& options)
         Engine::BackgroundWorker::SetRunInline(true);
     }
 
+    // Frames back to back leave a background thread no time of its own: a read the game waits
+    // for a few frames at 30 a second would time out before it ends. Its jobs run at once instead,
+    // as they do for a script.
+    if (options.fast)
+        Engine::BackgroundWorker::SetRunInline(true);
     // Headless runs make every sound on the silent dummy device.
     if (options.headless)
         Engine::AudioSystem::SetDriver("dummy");
@@ -276,7 +285,9 @@ int RunGame(const Engine::LaunchOptions& options)
                       << "); run with --headless to play without one\n";
             return 1;
         }
-        device = Engine::RenderDevice::CreateForWindow(window->Handle(), error);
+        // MARIGOLD_RENDERER=software|accelerated|auto chooses the window's renderer.
+        device = Engine::RenderDevice::CreateForWindow(
+            window->Handle(), error, Engine::RenderDevice::WindowRendererFrom(std::getenv(RendererVariable)));
         window->UpdateScreenSize();
     }
     else
@@ -287,10 +298,11 @@ int RunGame(const Engine::LaunchOptions& options)
         std::cerr << "marigold: cannot draw (" << error << ")\n";
         return 1;
     }
-    // A headless script draws for its screenshots alone: no one watches the other frames.
+    // Headless, no one watches: only the frames written out are drawn (a script's screenshot
+    // steps; the screenshot at the end draws its own frame).
     std::function<bool()> drawFrame;
-    if (script && !window && options.screenshot.empty())
-        drawFrame = [&script] { return script->DrawsForScreenshot(); };
+    if (!window)
+        drawFrame = [&script] { return script && script->DrawsForScreenshot(); };
     hooks.emplace(*device, window.get(), options.screenshot, std::move(drawFrame));
     std::optional<HeadlessEvents> headlessEvents;
     if (script)
@@ -321,8 +333,7 @@ int RunGame(const Engine::LaunchOptions& options)
         Ostrel::FPSManager::Initialize();
 
     Engine::Debug::Log("Marigold starting; device " + Engine::Device::UniqueIdentifier() + ", data folder " +
-                       Engine::Paths::PersistentDataPath().string() + ", drawing with " +
-                       device->BackendName());
+                       Engine::Paths::PersistentDataPath().string() + ", drawing with " + device->Choice());
     Engine::SceneManager::LoadScene(scene, Engine::LoadSceneMode::Single);
     const int64_t frames = Engine::Application::Run(
         [&]
@@ -339,7 +350,8 @@ int RunGame(const Engine::LaunchOptions& options)
                 hooks->WriteScreenshot();
         });
     Engine::Debug::Log("Marigold stopped after " + std::to_string(frames) + " frames, " +
-                       std::to_string(Engine::Time::RealtimeSinceStartup()) + " s of the game's clock");
+                       std::to_string(Engine::Time::RealtimeSinceStartup()) + " s of the game's clock, " +
+                       std::to_string(device->Stats().frames) + " drawn");
     // A screenshot asked for and not written fails the run, so that scripts notice; so does a
     // script that could not be played to its end.
     if (script && script->Failed())

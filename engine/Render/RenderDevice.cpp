@@ -10,6 +10,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace Engine
 {
 
@@ -37,7 +40,62 @@ RenderDevice* RenderDevice::Current()
     return g_Current;
 }
 
-std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(SDL_Window* window, std::string& error)
+RenderDevice::WindowRenderer RenderDevice::WindowRendererFrom(const char* value)
+{
+    const std::string_view name = value != nullptr ? value : "";
+    if (name.empty() || name == "auto")
+        return WindowRenderer::Auto;
+    if (name == "accelerated")
+        return WindowRenderer::Accelerated;
+    if (name == "software")
+        return WindowRenderer::Software;
+    Debug::LogWarning("Unknown renderer '" + std::string(name) +
+                      "' asked for (auto, accelerated or software): choosing automatically");
+    return WindowRenderer::Auto;
+}
+
+bool RenderDevice::IsSoftwareRasteriser(std::string_view glRenderer)
+{
+    std::string lower(glRenderer);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const std::string_view name : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+    {
+        if (lower.find(name) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+namespace
+{
+// The GL driver's renderer string while a GL renderer's context is current ("" otherwise).
+std::string GlRendererName(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+        std::string_view(info.name).find("opengl") == std::string_view::npos ||
+        SDL_GL_GetCurrentContext() == nullptr)
+        return "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(GL_RENDERER_NAME) : nullptr;
+    return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
+// The software renderer, presenting through the window's plain framebuffer (unless the
+// environment says otherwise): SDL's default on X11 uploads every frame into a GL texture,
+// which costs more than the drawing itself on a software GL driver.
+SDL_Renderer* CreateSoftware(SDL_Window* window)
+{
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+} // namespace
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(SDL_Window* window, std::string& error,
+                                                            WindowRenderer choice)
 {
     if (g_Current != nullptr)
     {
@@ -46,10 +104,25 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(SDL_Window* window, 
     }
     std::unique_ptr<RenderDevice> device(new RenderDevice());
     device->m_Window = window;
-    device->m_Renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    std::string why = "asked for";
+    if (choice != WindowRenderer::Software)
+    {
+        device->m_Renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        const std::string gl = device->m_Renderer != nullptr ? GlRendererName(device->m_Renderer) : "";
+        if (device->m_Renderer == nullptr)
+            why = std::string("no accelerated renderer (") + SDL_GetError() + ")";
+        else if (choice == WindowRenderer::Auto && IsSoftwareRasteriser(gl))
+        {
+            why = "the GL driver is the software rasteriser " + gl;
+            SDL_DestroyRenderer(device->m_Renderer);
+            device->m_Renderer = nullptr;
+        }
+        else
+            why = choice == WindowRenderer::Auto ? (gl.empty() ? "a GPU" : "the GPU " + gl) : "asked for";
+    }
     if (device->m_Renderer == nullptr)
-        device->m_Renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        device->m_Renderer = CreateSoftware(window);
     if (device->m_Renderer == nullptr)
     {
         error = SDL_GetError();
@@ -57,6 +130,11 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(SDL_Window* window, 
     }
     if (!device->Init(error))
         return nullptr;
+    const char* framebuffer = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    const bool plain =
+        device->BackendName() == "software" && framebuffer != nullptr && std::string_view(framebuffer) == "0";
+    device->m_Choice = device->BackendName() + (plain ? " (plain framebuffer)" : "") + ": " + why;
+    Debug::Log("Drawing with the renderer " + device->m_Choice);
     return device;
 }
 
@@ -83,6 +161,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int32_t width, int32_
     Screen::SetSize(width, height);
     if (!device->Init(error))
         return nullptr;
+    device->m_Choice = device->BackendName() + " (headless)";
     return device;
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct SDL_Renderer;
@@ -81,8 +82,27 @@ struct RecordedDraw
 class RenderDevice
 {
 public:
-    // A device drawing into the window.
-    static std::unique_ptr<RenderDevice> CreateForWindow(SDL_Window* window, std::string& error);
+    // Which SDL renderer a window draws with.
+    enum class WindowRenderer
+    {
+        // The accelerated renderer on a real GPU; the software renderer (presenting through the
+        // window's plain framebuffer) when there is none or when the GL driver is a software
+        // rasteriser (llvmpipe, softpipe, swrast), which costs several times more processor time.
+        Auto,
+        Accelerated,
+        Software,
+    };
+    // The choice named by an environment variable's value ("auto", "accelerated", "software");
+    // Auto for none, with a warning for an unknown one.
+    static WindowRenderer WindowRendererFrom(const char* value);
+    // Whether a GL renderer string names a software rasteriser.
+    static bool IsSoftwareRasteriser(std::string_view glRenderer);
+
+    // A device drawing into the window. Call before anything else asks for the window's surface:
+    // the software renderer's plain framebuffer is chosen when the renderer is made. The choice
+    // taken and why is logged (see Choice).
+    static std::unique_ptr<RenderDevice> CreateForWindow(SDL_Window* window, std::string& error,
+                                                         WindowRenderer renderer = WindowRenderer::Auto);
     // A software device drawing into a surface of width x height pixels; the screen's size is set
     // to it.
     static std::unique_ptr<RenderDevice> CreateHeadless(int32_t width, int32_t height, std::string& error);
@@ -96,6 +116,9 @@ public:
     bool IsHeadless() const { return m_Surface != nullptr; }
     // The SDL renderer's name ("software", "opengl", ...).
     std::string BackendName() const;
+    // How the window's renderer was chosen ("software: the GL driver is llvmpipe, ..."); the
+    // backend's name headless.
+    const std::string& Choice() const { return m_Choice; }
     int32_t Width() const;
     int32_t Height() const;
 
@@ -128,6 +151,7 @@ private:
     void ResizeHeadless(int32_t width, int32_t height);
 
     SDL_Window* m_Window = nullptr;
+    std::string m_Choice;
     SDL_Surface* m_Surface = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
     int32_t m_MaxTextureSize = 4096;

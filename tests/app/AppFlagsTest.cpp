@@ -93,6 +93,23 @@ TEST(AppFlagsTest, HeadlessIsPacedUnlessFast)
         << fast.output;
 }
 
+// Headless, nobody watches: a run without a screenshot draws no frame at all, and one with a
+// screenshot draws only the frame it writes.
+TEST(AppFlagsTest, HeadlessDrawsOnlyTheFramesItWritesOut)
+{
+    TestSupport::TempDir dir;
+    const RunResult plain = RunGame("--headless --fast --frames 90 --data-dir '" + dir.Path().string() + "'");
+    EXPECT_EQ(plain.exitCode, 0) << plain.output;
+    EXPECT_NE(plain.output.find("s of the game's clock, 0 drawn"), std::string::npos) << plain.output;
+
+    const fs::path picture = dir.Path() / "last.png";
+    const RunResult shot = RunGame("--headless --fast --frames 90 --screenshot '" + picture.string() +
+                                   "' --data-dir '" + dir.Path().string() + "'");
+    EXPECT_EQ(shot.exitCode, 0) << shot.output;
+    EXPECT_NE(shot.output.find("s of the game's clock, 1 drawn"), std::string::npos) << shot.output;
+    EXPECT_GT(fs::file_size(picture), 1000u);
+}
+
 TEST(AppFlagsTest, BadFlagsPrintUsageAndExit2)
 {
     for (const std::string args :
