@@ -17,6 +17,7 @@
 #include "engine/Core/Application.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/Device.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Core/Paths.h"
 #include "engine/Core/Prefs.h"
 #include "engine/Core/Random.h"
@@ -27,10 +28,12 @@
 #include "engine/Platform/AndroidBridge.h"
 #include "engine/Platform/BackgroundWorker.h"
 #include "engine/Render/RenderDevice.h"
+#include "engine/Render/Renderer.h"
 
 #include <SDL.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -64,23 +67,67 @@ bool CheckLimits(const Engine::LaunchOptions& options)
     return true;
 }
 
+// Near the process's start: the watch below counts from here.
+const std::chrono::steady_clock::time_point g_ProcessStart = std::chrono::steady_clock::now();
+
+// Watches for the first frame that draws the object of a name (one of the renderers below it
+// drawn): logs the time since the start and asks for the quit.
+class FirstDrawnWatch
+{
+public:
+    explicit FirstDrawnWatch(std::string name) : m_Name(std::move(name)) {}
+
+    // Whether the object is there and active, so that this frame would draw it.
+    bool Shown() const
+    {
+        const Engine::GameObject* object = Engine::GameObject::Find(m_Name);
+        return object != nullptr && object->ActiveInHierarchy();
+    }
+    // After a frame was drawn.
+    void Check()
+    {
+        if (m_Seen || !Shown())
+            return;
+        for (const Engine::Renderer* renderer :
+             Engine::GameObject::Find(m_Name)->GetComponentsInChildren<Engine::Renderer>())
+        {
+            if (!renderer->IsVisible())
+                continue;
+            m_Seen = true;
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - g_ProcessStart).count();
+            Engine::Debug::Log("First frame drawing " + m_Name + " after " + std::to_string(seconds) +
+                               " s, frame " + std::to_string(Engine::Time::FrameCount()));
+            Engine::Application::Quit();
+            return;
+        }
+    }
+
+private:
+    std::string m_Name;
+    bool m_Seen = false;
+};
+
 // Connects the engine to the drawing and the window while they live: every frame is drawn and
 // presented, moving the app to the background minimises the window, and the quit sequence writes
 // the screenshot asked for (while the scene still exists).
 class DisplayHooks
 {
 public:
-    // drawFrame, when set, tells whether a frame is drawn (else every one is).
+    // drawFrame, when set, tells whether a frame is drawn (else every one is); afterDraw, when
+    // set, runs after each frame drawn.
     DisplayHooks(Engine::RenderDevice& device, DesktopWindow* window, std::filesystem::path screenshot,
-                 std::function<bool()> drawFrame)
+                 std::function<bool()> drawFrame, std::function<void()> afterDraw)
     {
         Engine::Application::SetRenderHook(
-            [&device, drawFrame = std::move(drawFrame)]
+            [&device, drawFrame = std::move(drawFrame), afterDraw = std::move(afterDraw)]
             {
                 if (drawFrame && !drawFrame())
                     return;
                 device.RenderFrame();
                 device.Present();
+                if (afterDraw)
+                    afterDraw();
             });
         if (window != nullptr)
             Engine::AndroidBridge::SetMoveToBackHook([window] { window->Minimise(); });
@@ -300,10 +347,19 @@ int RunGame(const Engine::LaunchOptions& options)
     }
     // Headless, no one watches: only the frames written out are drawn (a script's screenshot
     // steps; the screenshot at the end draws its own frame).
+    // (and the frame that first shows the object a run waits for).
+    std::optional<FirstDrawnWatch> watch;
+    std::function<void()> afterDraw;
+    if (!options.untilDrawn.empty())
+    {
+        watch.emplace(options.untilDrawn);
+        afterDraw = [&watch] { watch->Check(); };
+    }
     std::function<bool()> drawFrame;
     if (!window)
-        drawFrame = [&script] { return script && script->DrawsForScreenshot(); };
-    hooks.emplace(*device, window.get(), options.screenshot, std::move(drawFrame));
+        drawFrame = [&script, &watch]
+        { return (script && script->DrawsForScreenshot()) || (watch && watch->Shown()); };
+    hooks.emplace(*device, window.get(), options.screenshot, std::move(drawFrame), std::move(afterDraw));
     std::optional<HeadlessEvents> headlessEvents;
     if (script)
     {

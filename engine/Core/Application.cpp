@@ -218,6 +218,11 @@ bool Application::IsPlaying()
     return State().playing;
 }
 
+bool Application::InFrame()
+{
+    return State().inFrame;
+}
+
 void Application::SetPaused(bool paused)
 {
     AppState& state = State();

@@ -62,6 +62,8 @@ public:
     static bool IsQuitting();
     // True while the loop runs frames (the game is "playing").
     static bool IsPlaying();
+    // True inside RunFrame.
+    static bool InFrame();
 
     // The app went to the background (true) or came back (false). Sends OnApplicationPause and
     // raises PauseChanged when the state changes; going to the background saves the preferences.

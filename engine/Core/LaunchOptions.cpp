@@ -72,10 +72,10 @@ std::string ApplyValue(const std::string& flag, const std::string& value, Launch
                                   : options.exportSave) = value;
         return value.empty() ? flag + " needs a file or folder name" : "";
     }
-    if (flag == "--scene")
+    if (flag == "--scene" || flag == "--until-drawn")
     {
-        options.scene = value;
-        return value.empty() ? "--scene needs a scene name" : "";
+        (flag == "--scene" ? options.scene : options.untilDrawn) = value;
+        return value.empty() ? flag + " needs a name" : "";
     }
     if (value.empty())
         return "--data-dir needs a folder";
@@ -87,8 +87,8 @@ std::string ApplyValue(const std::string& flag, const std::string& value, Launch
 LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args)
 {
     static const std::set<std::string, std::less<>> kValueFlags = {
-        "--frames", "--seconds",    "--data-dir", "--screenshot", "--scene",
-        "--script", "--script-out", "--seed",     "--export-save"};
+        "--frames", "--seconds",    "--data-dir", "--screenshot",  "--scene",
+        "--script", "--script-out", "--seed",     "--export-save", "--until-drawn"};
     static const std::set<std::string, std::less<>> kSwitches = {"--headless", "--fast", "--help", "-h"};
     LaunchParseResult result;
     std::set<std::string> seen;
@@ -123,6 +123,7 @@ std::string LaunchUsage(const std::string& program)
     return "Usage: " + program +
            " [--headless] [--fast] [--frames N] [--seconds S] [--data-dir DIR] [--screenshot FILE.png]\n"
            "    [--scene NAME] [--script FILE.json] [--script-out DIR] [--seed N] [--export-save DIR]\n"
+           "    [--until-drawn NAME]\n"
            "  --headless            run without a window\n"
            "  --fast                run the frames as fast as possible; the game's clock still moves\n"
            "                        by one whole frame per frame (for tests and balancing)\n"
@@ -139,6 +140,8 @@ std::string LaunchUsage(const std::string& program)
            "  --seed N              seed the game's random source (and a new device's id) with N\n"
            "  --export-save DIR     write the documents of the data folder's newest save into DIR\n"
            "                        as JSON files, and quit without playing\n"
+           "  --until-drawn NAME    quit after the first frame that draws the object NAME, logging the\n"
+           "                        time since the start (headless, that frame is drawn)\n"
            "  --help                show this text\n";
 }
 

@@ -19,6 +19,7 @@ struct LaunchOptions
     std::filesystem::path dataDir;    // --data-dir DIR: the persistent data folder
     std::filesystem::path screenshot; // --screenshot FILE.png: the last frame written as a PNG
     std::string scene;                // --scene NAME: start in that scene instead of the game's
+    std::string untilDrawn;           // --until-drawn NAME: quit after the first frame drawing NAME
     std::filesystem::path script;     // --script FILE.json: a scripted player plays the steps
     std::filesystem::path scriptOut;  // --script-out DIR: the script's screenshots and state files
     std::optional<uint64_t> seed;     // --seed N: the random source's seed

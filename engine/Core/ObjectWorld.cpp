@@ -1,5 +1,6 @@
 #include "engine/Core/ObjectWorld.h"
 
+#include "engine/Core/Application.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
@@ -43,6 +44,8 @@ void ObjectWorld::Unregister(Component& component)
 
 void ObjectWorld::RunStarts()
 {
+    for (const auto& scene : loaded)
+        scene->m_WaitsForStart = false;
     // Only a component turned live since the last pass can need its Start.
     if (!m_StartsPending)
         return;
@@ -245,6 +248,7 @@ Scene* ObjectWorld::LoadScene(std::string_view name, LoadSceneMode mode)
     }
     m_BuildTargets.pop_back();
     scene.m_Loaded = true;
+    scene.m_WaitsForStart = Application::InFrame();
     EndBatch(scene.GetRootGameObjects());
     Time::MarkLevelLoaded();
     sceneLoaded.Invoke(scene, mode);

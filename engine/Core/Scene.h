@@ -24,6 +24,9 @@ public:
     // Unique among the scenes loaded in this run.
     int32_t Handle() const { return m_Handle; }
     bool IsLoaded() const { return m_Loaded; }
+    // Loaded during a frame and not yet through the start of the next one: its objects have not
+    // started (a screen that hides itself at its start still shows), so it is not drawn yet.
+    bool WaitsForStart() const { return m_WaitsForStart; }
     std::vector<GameObject*> GetRootGameObjects() const;
     size_t RootCount() const { return m_Roots.size(); }
     // The root at index (in order), or nullptr; lets a per-frame walk visit the roots without a copy.
@@ -43,6 +46,7 @@ private:
     std::string m_Name;
     int32_t m_Handle;
     bool m_Loaded = false;
+    bool m_WaitsForStart = false;
     std::vector<std::unique_ptr<GameObject>> m_Roots;
 };
 

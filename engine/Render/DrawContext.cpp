@@ -170,6 +170,35 @@ uint32_t DrawContext::TintKey(Color tint) const
     return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
 }
 
+bool DrawContext::CopyVisiblePart(const RasterTexture& raster, const SDL_Rect& dst, int flip)
+{
+    // SDL's software renderer stretches a copy that reaches past the screen through a scratch
+    // picture of the whole destination: a sprite drawn at many times the screen's size would take
+    // gigabytes. Such a copy takes only the part of the raster the screen shows.
+    const int32_t width = m_Device->Width();
+    const int32_t height = m_Device->Height();
+    const int32_t limit = SpriteTextureCache::ScreenLimitFactor * std::max(width, height);
+    if (flip != SDL_FLIP_NONE || (dst.w <= limit && dst.h <= limit))
+        return false;
+    const SDL_Rect screen{0, 0, width, height};
+    SDL_Rect visible{};
+    if (!SDL_IntersectRect(&dst, &screen, &visible))
+        return true;
+    const double sx = static_cast<double>(raster.width) / dst.w;
+    const double sy = static_cast<double>(raster.height) / dst.h;
+    const int x0 = static_cast<int>(std::floor((visible.x - dst.x) * sx));
+    const int y0 = static_cast<int>(std::floor((visible.y - dst.y) * sy));
+    const int x1 = std::min(raster.width, static_cast<int>(std::ceil((visible.x + visible.w - dst.x) * sx)));
+    const int y1 = std::min(raster.height, static_cast<int>(std::ceil((visible.y + visible.h - dst.y) * sy)));
+    const SDL_Rect src{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    // The source's whole pixels land a little outside the visible part; the clip keeps the rest.
+    const SDL_FRect to{static_cast<float>(dst.x + x0 / sx), static_cast<float>(dst.y + y0 / sy),
+                       static_cast<float>(src.w / sx), static_cast<float>(src.h / sy)};
+    SDL_RenderCopyF(m_Device->Sdl(), raster.texture, &src, &to);
+    Record(raster.texture, src, visible, Color::White());
+    return true;
+}
+
 void DrawContext::DrawRaster(const RasterTexture& raster, const Affine2D& toPixels, Rect localRect,
                              Color tint, bool mirrorBaked)
 {
@@ -179,6 +208,11 @@ void DrawContext::DrawRaster(const RasterTexture& raster, const Affine2D& toPixe
     {
         const SDL_Rect dst = SnappedRect(toPixels, localRect);
         if (dst.w <= 0 || dst.h <= 0)
+            return;
+        if (CopyVisiblePart(raster, dst,
+                            mirrorBaked ? SDL_FLIP_NONE
+                                        : ((toPixels.a < 0.0f ? SDL_FLIP_HORIZONTAL : 0) |
+                                           (toPixels.d > 0.0f ? SDL_FLIP_VERTICAL : 0))))
             return;
         const int flip = mirrorBaked ? SDL_FLIP_NONE
                                      : ((toPixels.a < 0.0f ? SDL_FLIP_HORIZONTAL : 0) |

@@ -86,6 +86,9 @@ private:
     void DrawRaster(const RasterTexture& raster, const Affine2D& toPixels, Rect localRect, Color tint,
                     bool mirrorBaked);
     uint8_t MirrorFlags(const Affine2D& toPixels, bool flipX, bool flipY) const;
+    // Copies only what the screen shows of a raster whose destination is far larger than the
+    // screen (then true); false for any other copy, which goes on as usual.
+    bool CopyVisiblePart(const RasterTexture& raster, const SDL_Rect& dst, int flip);
     // A turned sprite through the cache's turned rasters, copied like an upright one; false when
     // the mapping shears it (drawn as triangles then).
     bool DrawTurned(const Sprite& sprite, const Palette* palette, Rect localRect, Color tint, bool flipX,

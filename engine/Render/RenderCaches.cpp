@@ -242,6 +242,18 @@ const RasterTexture* SpriteTextureCache::Get(const Sprite& sprite, const Palette
 {
     if (standIn != nullptr)
         *standIn = false;
+    m_Stats.largestRasterWidth = std::max(m_Stats.largestRasterWidth, width);
+    m_Stats.largestRasterHeight = std::max(m_Stats.largestRasterHeight, height);
+    if (m_ScreenLimit > 0)
+    {
+        // Past the limit the picture is made smaller, in proportion, and stretched when copied.
+        const float over = std::max(width, height) / static_cast<float>(m_ScreenLimit);
+        if (over > 1.0f)
+        {
+            width /= over;
+            height /= over;
+        }
+    }
     const bool vector = sprite.GetKind() == Sprite::Kind::Vector;
     const bool recolour = vector && palette != nullptr && sprite.IsRecolourable();
     turn = ((turn % TurnSteps) + TurnSteps) % TurnSteps;

@@ -100,6 +100,10 @@ public:
     // Bytes of pixels the rasters hold, and the most they may hold (ByteBudget unless set).
     size_t Bytes() const { return m_Bytes; }
     void SetByteBudget(size_t bytes) { m_ByteBudget = bytes; }
+    // The largest raster side made, whatever is asked: a few times the screen's larger side (the
+    // device sets it from its output), never more than the renderer's texture limit.
+    void SetScreenLimit(int32_t pixels) { m_ScreenLimit = pixels; }
+    static constexpr int32_t ScreenLimitFactor = 2;
 
     // The step a pixel extent falls in (exposed for tests).
     static int32_t SizeStep(float pixels);
@@ -157,6 +161,7 @@ private:
     uint64_t m_SeenReleases = 0;
     size_t m_Bytes = 0;
     size_t m_ByteBudget = ByteBudget;
+    int32_t m_ScreenLimit = 0;
 };
 
 // Rendered text lines, white (the colour is applied when drawing), by font, pixel size, outline

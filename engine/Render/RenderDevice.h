@@ -37,6 +37,10 @@ struct RenderStats
     uint32_t subtreesSkipped = 0;
     uint32_t itemsCulled = 0;
     uint32_t maskedBatches = 0;
+    // The widest and tallest sprite raster asked for since the device was made, in pixels (before
+    // any limit): a picture asked far beyond the screen says something is drawn at a wrong scale.
+    float largestRasterWidth = 0.0f;
+    float largestRasterHeight = 0.0f;
 };
 
 // Pixels read back from the screen: RGBA, top row first.

@@ -119,6 +119,8 @@ void RenderPipeline::Render()
     m_Frame = ++m_Device.m_Stats.frames;
     g_LastFrame = m_Frame;
     m_Device.m_SpriteTextures->BeginFrame(m_Frame);
+    m_Device.m_SpriteTextures->SetScreenLimit(SpriteTextureCache::ScreenLimitFactor *
+                                              std::max(m_Device.Width(), m_Device.Height()));
     m_Device.m_TextTextures->BeginFrame(m_Frame);
     m_Device.m_Stats.itemsDrawn = 0;
     m_Device.m_Stats.itemsCulled = 0;
@@ -178,7 +180,7 @@ void RenderPipeline::Collect()
     Matrix34 identity{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
     const auto walk = [&](const Scene* scene)
     {
-        if (scene == nullptr)
+        if (scene == nullptr || scene->WaitsForStart())
             return;
         Pending root{nullptr, identity, SortKey{}, 0, -1, Route::AnyCamera, nullptr, false};
         for (size_t i = 0; i < scene->RootCount(); ++i)
@@ -187,9 +189,16 @@ void RenderPipeline::Collect()
             Visit(root);
         }
     };
+    // What a scene loaded in this frame moved to the kept scene has not started either.
+    bool anyWaits = false;
     for (int32_t i = 0; i < SceneManager::SceneCount(); ++i)
-        walk(SceneManager::GetSceneAt(i));
-    walk(ObjectWorld::Instance().DontDestroyOnLoadSceneIfAny());
+    {
+        const Scene* scene = SceneManager::GetSceneAt(i);
+        anyWaits = anyWaits || (scene != nullptr && scene->WaitsForStart());
+        walk(scene);
+    }
+    if (!anyWaits)
+        walk(ObjectWorld::Instance().DontDestroyOnLoadSceneIfAny());
     CollectParticles();
 }
 

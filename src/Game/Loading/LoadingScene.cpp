@@ -23,6 +23,9 @@ void LoadingScene::Build(Engine::Scene&)
     auto* camera = Engine::GameObject::Create("Loading Camera")->AddComponent<Engine::Camera>();
     camera->GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
     camera->SetBackgroundColor(Engine::Color::FromHex(0x1f6f8b));
+    // It only clears the screen behind the loading screen (an overlay): it sees no layer, so that
+    // the main scene, loaded beside it, is never drawn through it at this camera's scale.
+    camera->SetCullingMask(0);
     Engine::GameObject::Create("Event System")->AddComponent<Engine::EventSystem>();
     GuiLoadingBuilders::BuildGuiGameInit();
     Engine::GameObject* init = Engine::GameObject::Create("Init Game");

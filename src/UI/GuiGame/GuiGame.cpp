@@ -185,8 +185,26 @@ std::string GuiGame::TopScreenStackName() const
     return path;
 }
 
+void GuiGame::Start()
+{
+    if (m_Initialized)
+        return;
+    for (GuiScreen* screen : GetComponentsInChildren<GuiScreen>(false))
+    {
+        m_HiddenBeforeInit.emplace_back(screen);
+        screen->GetGameObject().SetActive(false);
+    }
+}
+
 void GuiGame::GameInit()
 {
+    m_Initialized = true;
+    for (const auto& hidden : m_HiddenBeforeInit)
+    {
+        if (GuiScreen* screen = hidden.Get())
+            screen->GetGameObject().SetActive(true);
+    }
+    m_HiddenBeforeInit.clear();
     if (m_Audio != nullptr)
         m_OriginalPitch = m_Audio->Pitch();
 

@@ -91,6 +91,9 @@ public:
     const std::vector<Engine::WeakRef<GuiScreen>>& AvailableScreens() const { return m_AvailableScreens; }
 
     virtual void GameInit();
+    // Until game-init the screens (built active) are hidden: a screen that is not open never
+    // shows, not even in the frames between the scene's load and the game's start.
+    void Start() override;
     virtual void GameStart();
     void GameUpdate(float deltaTime, float unscaledDeltaTime);
     void GameDone();
@@ -130,6 +133,9 @@ private:
     Engine::CanvasScaler* m_CanvasScaler = nullptr;
     Engine::GameObject* m_ScreenFade = nullptr;
     std::vector<Engine::WeakRef<GuiScreen>> m_AvailableScreens;
+    // The screens Start hid before game-init; game-init shows them again for their OnInitialize.
+    std::vector<Engine::WeakRef<GuiScreen>> m_HiddenBeforeInit;
+    bool m_Initialized = false;
     std::vector<Engine::WeakRef<GuiSafeArea>> m_SafeAreas;
     std::vector<Engine::WeakRef<GuiScreen>> m_Screens;
     std::unique_ptr<IGuiFrameworkRegistry> m_GameFrameworkManager = std::make_unique<IGuiFrameworkRegistry>();

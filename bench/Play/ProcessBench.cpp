@@ -1,0 +1,245 @@
+// The game as a player starts it, a whole process each time, beside the smallest SDL program doing
+// the same (bench/Peers/SdlPeer.cpp), in the same run:
+//  - the start-up of a late-game save to the first frame that draws the HUD (the process started,
+//    the loading scene, the town, drawing included), headless and in a window, with the peak
+//    resident memory of the process, against the peer's first presented frame;
+//  - the processor time of the game left alone in a window at its 30 frames a second, the first
+//    town at the start of a game and the late town, against the peer presenting the same window
+//    30 times a second; and the late town headless, where no frame is drawn.
+// The window figures need a display: run the program under a virtual one (xvfb-run -a).
+#include "bench/LateGameSave.h"
+#include "bench/Play/ChildProcess.h"
+
+#include "Game/Game.h"
+#include "Game/MainScene.h"
+#include "Shared/DateTime.h"
+#include "engine/Core/Paths.h"
+#include "engine/Core/Prefs.h"
+#include "support/Globals.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+namespace fs = std::filesystem;
+using PlayBench::ChildProcess;
+
+constexpr double MB = 1024.0 * 1024.0;
+constexpr const char* HUD_OBJECT = "GuiStatusBar";
+constexpr auto START_TIMEOUT = std::chrono::seconds(60);
+
+// A data folder that removes itself.
+class Folder
+{
+public:
+    explicit Folder(const std::string& name)
+        : m_Path(fs::temp_directory_path() /
+                 (name + std::to_string(::getpid()) + "_" + std::to_string(++s_Count)))
+    {
+        std::error_code ignored;
+        fs::remove_all(m_Path, ignored);
+        fs::create_directories(m_Path);
+    }
+    ~Folder()
+    {
+        std::error_code ignored;
+        fs::remove_all(m_Path, ignored);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    const fs::path& Path() const { return m_Path; }
+
+private:
+    static inline int32_t s_Count = 0;
+    fs::path m_Path;
+};
+
+// The late-game save of the first town, made once as the game writes it (its calendar now, the
+// intro played), copied into a fresh data folder for each run.
+const fs::path& LateGameFolder()
+{
+    static Folder folder("marigold_bench_process_late_");
+    static bool written = false;
+    if (!written)
+    {
+        written = true;
+        TestSupport::ResetGlobals();
+        Engine::Paths::SetDataDirOverride(folder.Path());
+        Engine::Prefs::Reset();
+        Ostrel::Game::MainScene::StartUp();
+        Bench::WriteLateGameSave(Ostrel::Shared::DateTime::UtcNow());
+        Engine::Prefs::SetInt(Ostrel::Game::Game::INTRO_PLAYED_KEY, 1);
+        if (!Engine::Prefs::Save() || !fs::exists(Engine::Prefs::FilePath()))
+            throw std::runtime_error("the late game's preferences were not written");
+        TestSupport::ResetGlobals();
+        Engine::Paths::Reset();
+    }
+    return folder.Path();
+}
+
+bool HasDisplay(benchmark::State& state)
+{
+    const char* display = std::getenv("DISPLAY");
+    if (display != nullptr && *display != '\0')
+        return true;
+    state.SkipWithError("no display: run under a virtual one (xvfb-run -a)");
+    return false;
+}
+
+// Arguments: headless (1) or in a window (0).
+void GameStartToFirstHudFrame(benchmark::State& state)
+{
+    const bool headless = state.range(0) != 0;
+    if (!headless && !HasDisplay(state))
+        return;
+    double seconds = 0.0;
+    double peak = 0.0;
+    for (auto _ : state)
+    {
+        Folder run("marigold_bench_process_run_");
+        fs::copy(LateGameFolder(), run.Path(), fs::copy_options::recursive);
+        std::vector<std::string> args{"--data-dir", run.Path().string(), "--until-drawn", HUD_OBJECT};
+        if (headless)
+            args.insert(args.end(), {"--headless", "--screenshot", (run.Path() / "first.png").string()});
+        ChildProcess game(MARIGOLD_GAME_BINARY, args);
+        const std::optional<double> drawn =
+            game.WaitForLine(std::string("First frame drawing ") + HUD_OBJECT, START_TIMEOUT);
+        game.Wait(std::chrono::seconds(30));
+        if (!drawn)
+        {
+            state.SkipWithError(("the HUD was never drawn:\n" + game.Output()).c_str());
+            return;
+        }
+        seconds += *drawn;
+        peak = std::max(peak, game.PeakResidentBytes());
+    }
+    state.counters["start_s"] = seconds / double(state.iterations());
+    state.counters["peak_MB"] = peak / MB;
+}
+BENCHMARK(GameStartToFirstHudFrame)
+    ->ArgName("headless")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
+void PeerStartToFirstFrame(benchmark::State& state)
+{
+    const bool headless = state.range(0) != 0;
+    if (!headless && !HasDisplay(state))
+        return;
+    double seconds = 0.0;
+    double peak = 0.0;
+    for (auto _ : state)
+    {
+        std::vector<std::string> args{"--first-frame"};
+        if (headless)
+            args.emplace_back("--headless");
+        ChildProcess peer(MARIGOLD_SDL_PEER, args);
+        const std::optional<double> drawn = peer.WaitForLine("First frame drawn", START_TIMEOUT);
+        peer.Wait(std::chrono::seconds(10));
+        if (!drawn)
+        {
+            state.SkipWithError(("the peer drew nothing:\n" + peer.Output()).c_str());
+            return;
+        }
+        seconds += *drawn;
+        peak = std::max(peak, peer.PeakResidentBytes());
+    }
+    state.counters["start_s"] = seconds / double(state.iterations());
+    state.counters["peak_MB"] = peak / MB;
+}
+BENCHMARK(PeerStartToFirstFrame)
+    ->ArgName("headless")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
+// The first town is left alone this long before the measured stretch (the loading screen and the
+// intro of a first start are over by then).
+constexpr double WARM_SECONDS = 9.0;
+constexpr double MEASURED_SECONDS = 10.0;
+
+// Samples a running process's processor time over the measured stretch, after the warm-up.
+double CoreShare(const std::function<double()>& cpuSeconds)
+{
+    std::this_thread::sleep_for(std::chrono::duration<double>(WARM_SECONDS));
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = cpuSeconds();
+    std::this_thread::sleep_for(std::chrono::duration<double>(MEASURED_SECONDS));
+    const double cpu = cpuSeconds() - cpuStart;
+    return 100.0 * cpu / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+enum Town : int64_t
+{
+    FIRST_TOWN = 0,
+    LATE_TOWN = 1,
+};
+enum Drawing : int64_t
+{
+    WINDOW = 0,
+    HEADLESS = 1,
+};
+
+// Arguments: the town, and how it is drawn.
+void GameIdleCpu(benchmark::State& state)
+{
+    const auto town = static_cast<Town>(state.range(0));
+    const auto drawing = static_cast<Drawing>(state.range(1));
+    if (drawing != HEADLESS && !HasDisplay(state))
+        return;
+    double share = 0.0;
+    for (auto _ : state)
+    {
+        Folder run("marigold_bench_process_idle_");
+        if (town == LATE_TOWN)
+            fs::copy(LateGameFolder(), run.Path(), fs::copy_options::recursive);
+        std::vector<std::string> args{"--data-dir", run.Path().string()};
+        if (drawing == HEADLESS)
+            args.emplace_back("--headless");
+        ChildProcess game(MARIGOLD_GAME_BINARY, args);
+        if (!game.WaitForLine("Marigold starting", START_TIMEOUT))
+        {
+            state.SkipWithError(("the game did not start:\n" + game.Output()).c_str());
+            return;
+        }
+        share = CoreShare([&game] { return game.CpuSeconds(); });
+        game.Stop();
+    }
+    state.counters["core_%"] = share;
+}
+BENCHMARK(GameIdleCpu)
+    ->ArgNames({"town", "drawing"})
+    ->Args({FIRST_TOWN, WINDOW})
+    ->Args({LATE_TOWN, WINDOW})
+    ->Args({LATE_TOWN, HEADLESS})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
+void PeerIdleCpu(benchmark::State& state)
+{
+    if (!HasDisplay(state))
+        return;
+    double share = 0.0;
+    for (auto _ : state)
+    {
+        ChildProcess peer(MARIGOLD_SDL_PEER,
+                          {"--present-seconds", std::to_string(WARM_SECONDS + MEASURED_SECONDS + 2.0)});
+        share = CoreShare([&peer] { return peer.CpuSeconds(); });
+        peer.Stop();
+    }
+    state.counters["core_%"] = share;
+}
+BENCHMARK(PeerIdleCpu)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+} // namespace
