@@ -75,7 +75,8 @@ std::string ApplyValue(const std::string& flag, const std::string& value, Launch
     if (flag == "--scene" || flag == "--until-drawn")
     {
         (flag == "--scene" ? options.scene : options.untilDrawn) = value;
-        return value.empty() ? flag + " needs a name" : "";
+        return value.empty() ? flag + (flag == "--scene" ? " needs a scene name" : " needs an object name")
+                             : "";
     }
     if (value.empty())
         return "--data-dir needs a folder";

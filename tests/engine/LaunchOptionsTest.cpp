@@ -79,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"ScreenshotEmpty", {"--screenshot="}, "needs a file name"},
                       BadCase{"SceneEmpty", {"--scene", ""}, "needs a scene name"},
                       BadCase{"SceneWithoutValue", {"--scene"}, "needs a value"},
+                      BadCase{"UntilDrawnEmpty", {"--until-drawn="}, "needs an object name"},
                       BadCase{"ScriptEmpty", {"--script="}, "needs a file"},
                       BadCase{"NegativeSeed", {"--seed", "-1"}, "from 0 up"},
                       BadCase{"SeedNotANumber", {"--seed", "7a"}, "from 0 up"},
