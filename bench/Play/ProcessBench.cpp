@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <unistd.h>
@@ -91,35 +92,47 @@ bool HasDisplay(benchmark::State& state)
     return false;
 }
 
+// Runs a program to its first drawn frame (the line it prints then) as many times as the state
+// asks; its mean time to that line and its largest peak resident memory go into the counters.
+template <typename Run>
+void StartFigures(benchmark::State& state, const std::string& line, Run run)
+{
+    double seconds = 0.0;
+    double peak = 0.0;
+    for (auto _ : state)
+    {
+        Folder folder("marigold_bench_process_run_");
+        std::unique_ptr<ChildProcess> child = run(folder.Path());
+        const std::optional<double> drawn = child->WaitForLine(line, START_TIMEOUT);
+        child->Wait(std::chrono::seconds(30));
+        if (!drawn)
+        {
+            state.SkipWithError(("no first frame:\n" + child->Output()).c_str());
+            return;
+        }
+        seconds += *drawn;
+        peak = std::max(peak, child->PeakResidentBytes());
+    }
+    state.counters["start_s"] = seconds / double(state.iterations());
+    state.counters["peak_MB"] = peak / MB;
+}
+
 // Arguments: headless (1) or in a window (0).
 void GameStartToFirstHudFrame(benchmark::State& state)
 {
     const bool headless = state.range(0) != 0;
     if (!headless && !HasDisplay(state))
         return;
-    double seconds = 0.0;
-    double peak = 0.0;
-    for (auto _ : state)
-    {
-        Folder run("marigold_bench_process_run_");
-        fs::copy(LateGameFolder(), run.Path(), fs::copy_options::recursive);
-        std::vector<std::string> args{"--data-dir", run.Path().string(), "--until-drawn", HUD_OBJECT};
-        if (headless)
-            args.insert(args.end(), {"--headless", "--screenshot", (run.Path() / "first.png").string()});
-        ChildProcess game(MARIGOLD_GAME_BINARY, args);
-        const std::optional<double> drawn =
-            game.WaitForLine(std::string("First frame drawing ") + HUD_OBJECT, START_TIMEOUT);
-        game.Wait(std::chrono::seconds(30));
-        if (!drawn)
+    StartFigures(
+        state, std::string("First frame drawing ") + HUD_OBJECT,
+        [headless](const fs::path& folder)
         {
-            state.SkipWithError(("the HUD was never drawn:\n" + game.Output()).c_str());
-            return;
-        }
-        seconds += *drawn;
-        peak = std::max(peak, game.PeakResidentBytes());
-    }
-    state.counters["start_s"] = seconds / double(state.iterations());
-    state.counters["peak_MB"] = peak / MB;
+            fs::copy(LateGameFolder(), folder, fs::copy_options::recursive);
+            std::vector<std::string> args{"--data-dir", folder.string(), "--until-drawn", HUD_OBJECT};
+            if (headless)
+                args.insert(args.end(), {"--headless", "--screenshot", (folder / "first.png").string()});
+            return std::make_unique<ChildProcess>(MARIGOLD_GAME_BINARY, args);
+        });
 }
 BENCHMARK(GameStartToFirstHudFrame)
     ->ArgName("headless")
@@ -134,26 +147,14 @@ void PeerStartToFirstFrame(benchmark::State& state)
     const bool headless = state.range(0) != 0;
     if (!headless && !HasDisplay(state))
         return;
-    double seconds = 0.0;
-    double peak = 0.0;
-    for (auto _ : state)
-    {
-        std::vector<std::string> args{"--first-frame"};
-        if (headless)
-            args.emplace_back("--headless");
-        ChildProcess peer(MARIGOLD_SDL_PEER, args);
-        const std::optional<double> drawn = peer.WaitForLine("First frame drawn", START_TIMEOUT);
-        peer.Wait(std::chrono::seconds(10));
-        if (!drawn)
-        {
-            state.SkipWithError(("the peer drew nothing:\n" + peer.Output()).c_str());
-            return;
-        }
-        seconds += *drawn;
-        peak = std::max(peak, peer.PeakResidentBytes());
-    }
-    state.counters["start_s"] = seconds / double(state.iterations());
-    state.counters["peak_MB"] = peak / MB;
+    StartFigures(state, "First frame drawn",
+                 [headless](const fs::path&)
+                 {
+                     std::vector<std::string> args{"--first-frame"};
+                     if (headless)
+                         args.emplace_back("--headless");
+                     return std::make_unique<ChildProcess>(MARIGOLD_SDL_PEER, args);
+                 });
 }
 BENCHMARK(PeerStartToFirstFrame)
     ->ArgName("headless")
