@@ -123,6 +123,12 @@ Engine::Routine GuiScreenScrollNotification::CheckRoutine()
     }
 }
 
+Engine::Vector3 GuiScreenScrollNotification::CheckPoint(const IScrollNotificationDock& dock)
+{
+    const Engine::Vector3 position = dock.WorldPosition();
+    return {position.x, position.y - LOWER_EDGE * dock.Size().y, position.z};
+}
+
 void GuiScreenScrollNotification::Check()
 {
     const IHudGame* game = HudServices::Game();
@@ -132,10 +138,7 @@ void GuiScreenScrollNotification::Check()
     while (i < m_NotificationList.size())
     {
         const Data& data = m_NotificationList[i];
-        const Engine::Vector3 position = data.Dock->WorldPosition();
-        const Engine::Vector2 size = data.Dock->Size();
-        const Engine::Vector3 point{position.x, position.y - LOWER_EDGE * size.y, position.z};
-        if (game == nullptr || game->IsVisible(point, true))
+        if (game == nullptr || game->IsVisible(CheckPoint(*data.Dock), true))
         {
             // The last registration takes its place and is tested next.
             DropAt(i);
@@ -177,13 +180,33 @@ void GuiScreenScrollNotification::Check()
         m_Parts.Price->SetText(HudPriceText::Get(*price));
 }
 
+std::optional<Engine::Vector3> GuiScreenScrollNotification::OffScreenTarget(const IHudGame& game) const
+{
+    std::optional<Engine::Vector3> target;
+    for (const Data& data : m_NotificationList)
+    {
+        if (game.IsVisible(CheckPoint(*data.Dock), true))
+            continue;
+        const Engine::Vector3 position = data.Dock->WorldPosition();
+        const Engine::Vector3 lowerEdge{position.x, position.y - 0.5f * data.Dock->Size().y, position.z};
+        if (!target || lowerEdge.y < target->y)
+            target = lowerEdge;
+    }
+    return target;
+}
+
 void GuiScreenScrollNotification::OnScrollPressed()
 {
     IHudGame* game = HudServices::Game();
     if (game == nullptr || game->ActiveRegionKind() != HudRegionKind::Town)
         return;
-    if (const std::optional<Engine::Vector3> target = game->LastDockPos())
-        game->ScrollToView(*target, true, true);
+    // The point 600 units below the last open dock is often on screen already (under the action
+    // bar), so the indicator would point at a dock it never brings into view: it scrolls until the
+    // lowest dock it points at stands whole in the band the HUD leaves free.
+    if (const std::optional<Engine::Vector3> target = OffScreenTarget(*game))
+        game->ScrollToView(*target, true, false);
+    else if (const std::optional<Engine::Vector3> last = game->LastDockPos())
+        game->ScrollToView(*last, true, true);
 }
 
 } // namespace Ostrel::Game

@@ -7,6 +7,7 @@
 #include "engine/Core/Vector3.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Engine
@@ -24,6 +25,7 @@ namespace Ostrel::Game
 {
 
 class GuiButton;
+class IHudGame;
 class IScrollNotificationDock;
 
 // The off-screen dock indicator at the bottom of the HUD. The dock overlays register every dock
@@ -31,8 +33,9 @@ class IScrollNotificationDock;
 // updates; a check 2 s after a region became active and then every 0.4 s drops the docks whose
 // lower edge is on screen, and while some registered dock is still off screen and no screen is
 // open, the indicator shows (with the price of such a dock when one has a price; a later one
-// replaces an earlier). A tap scrolls the town down to its last dock. The action bar's scroll-down
-// button takes the indicator's place while it is not showing.
+// replaces an earlier). A tap scrolls the town down until the lowest off-screen dock it points at
+// stands whole above the HUD's bottom bar (to the town's last dock when none is off screen). The
+// action bar's scroll-down button takes the indicator's place while it is not showing.
 class GuiScreenScrollNotification : public GameFramework
 {
 public:
@@ -92,6 +95,10 @@ public:
     void OnScrollPressed();
 
 private:
+    // The point of a dock that must be on screen for its registration to drop.
+    static Engine::Vector3 CheckPoint(const IScrollNotificationDock& dock);
+    // The lower edge of the lowest registered dock now off screen; none when none is.
+    std::optional<Engine::Vector3> OffScreenTarget(const IHudGame& game) const;
     Engine::Routine CheckRoutine();
     void StopCheck();
     void HideIndicators();
