@@ -451,3 +451,56 @@ TEST_F(DockPanelLiveTest, FinishingARebuildNowAsksItsQuestionAndSpendsForItsTarg
 
 } // namespace
 } // namespace GameTests
+
+namespace GameTests
+{
+namespace
+{
+
+// The panel of a dock on the screen refreshes every 0.1 s as the game's timed waits count it: in
+// whole hundredths, rounded up, so 0.11 s apart. Each pass sets the build button to what the player
+// can afford; the test flips that right after each pass and times the next.
+TEST_F(DockPanelLiveTest, AShownPanelRefreshesEveryTimedTenthOfASecond)
+{
+    WriteTown(
+        [](DataPort& port)
+        {
+            port.m_Docks[0]->Status = DockStatus::ACTIVE;
+            port.m_Docks[1]->Status = DockStatus::WAIT_FOR_BUILD_START;
+        });
+    StartTown();
+    DockUI* panel = Panel(1);
+    ASSERT_NE(panel, nullptr);
+    m_Game->ActiveTown()->ScrollToView(m_Port->DockVisuals[1]->GetTransform().Position(), true, false);
+    Frames(90, FRAME);
+    ASSERT_TRUE(panel->IsVisible()) << "the panel is on the screen";
+    const Currency price = Dock(1).DockBuildPrice();
+    const auto& user = GameServices::User();
+    constexpr double STEP = 0.0025;
+    std::vector<double> passes;
+    double now = 0.0;
+    for (int32_t flips = 0; flips < 4; ++flips)
+    {
+        if (user->HasEnough(price))
+            user->RemoveCurrency(price, "Test");
+        else
+            user->AddCurrency(price, "Test");
+        const bool affordable = user->HasEnough(price);
+        for (int32_t i = 0; i < 800 && panel->m_BuildButton->Interactable() != affordable; ++i)
+        {
+            Frame(STEP);
+            now += STEP;
+        }
+        ASSERT_EQ(panel->m_BuildButton->Interactable(), affordable);
+        passes.push_back(now);
+    }
+    for (size_t i = 2; i < passes.size(); ++i)
+    {
+        // 0.11 s, up to one step of the frames later; a wait of 0.1 s would have ended by 0.1025 s.
+        EXPECT_GE(passes[i] - passes[i - 1], 0.108) << "between passes " << i - 1 << " and " << i;
+        EXPECT_LE(passes[i] - passes[i - 1], 0.1151) << "between passes " << i - 1 << " and " << i;
+    }
+}
+
+} // namespace
+} // namespace GameTests

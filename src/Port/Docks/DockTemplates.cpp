@@ -121,18 +121,21 @@ void DockTemplates::BuildDock(Engine::GameObject& root)
     root.AddComponent<Engine::SubtreeCulling>();
     dock->m_ActiveArtPos = Child(root, "Art", {-250.0f, 0.0f, 0.0f});
     dock->m_ShipPosition = Child(root, "Ship", {230.0f, -180.0f, 0.0f});
-    dock->m_DockUIPos = Child(root, "Panel", {-250.0f, 260.0f, 0.0f});
-    dock->m_WaggonWaypoint = Child(root, "Waggon Stop", {-520.0f, 0.0f, 0.0f});
+    // Right of the quay's middle, so that the panel's row keeps clear of the screen's left edge.
+    dock->m_DockUIPos = Child(root, "Panel", {-190.0f, 260.0f, 0.0f});
+    // On the quay's left end, where a waggon with its bar and boost button stays on the screen.
+    dock->m_WaggonWaypoint = Child(root, "Waggon Stop", {-460.0f, 0.0f, 0.0f});
     dock->m_AnimalDummy = Child(root, "Animal", {480.0f, -320.0f, 0.0f});
 
-    Engine::Transform* cargo = Child(root, "Cargo", {-420.0f, -170.0f, 0.0f});
+    // On the quay's planks, its widest row inside their edges.
+    Engine::Transform* cargo = Child(root, "Cargo", {-370.0f, -170.0f, 0.0f});
     // The pile, bottom row first: 4, 3, 3, 2.
     constexpr std::array<int32_t, 4> ROWS{4, 3, 3, 2};
     for (size_t row = 0, index = 0; row < ROWS.size(); ++row)
     {
         for (int32_t i = 0; i < ROWS[row] && index < size_t(CARGO_OBJECTS); ++i, ++index)
         {
-            const float x = (float(i) - float(ROWS[row] - 1) * 0.5f) * 72.0f;
+            const float x = (float(i) - float(ROWS[row] - 1) * 0.5f) * 70.0f;
             Engine::Transform* crate = Child(cargo->GetGameObject(), "Crate " + std::to_string(index),
                                              {x, float(row) * 56.0f, 0.0f});
             Picture(crate->GetGameObject(), "Art/Port/Docks/Crate", ORDER_CARGO + int32_t(row));

@@ -24,7 +24,8 @@ class LifeTemplates
 public:
     static constexpr std::string_view DOLPHIN = "Ports/Common/Dolphin";
     // Where the dog lies on the town's base, on the grass above the beach, left of the path.
-    static constexpr Engine::Vector2 DOG_POS{-1180.0f, -130.0f};
+    // On the beach right of the road's end, clear of the first dock's panel.
+    static constexpr Engine::Vector2 DOG_POS{-760.0f, -100.0f};
     // The bird flies across the port's middle; the sea animal surfaces right of the docks.
     static constexpr float BIRD_SPAWNER_X = -1000.0f;
     static constexpr float AQUA_SPAWNER_X = -440.0f;

@@ -47,9 +47,10 @@ public:
     static constexpr float BASE_BOTTOM = -800.0f;
     static constexpr float BASE_TOP = 1000.0f;
     // The base's layout box for each screen shape: taller screens show more of the land above.
-    // Each box ends at the beach, where the first dock starts.
-    static constexpr PortBaseResizer::ColliderSizes BOX_4_3{{0.0f, 150.0f}, {BASE_WIDTH, 900.0f}};
-    static constexpr PortBaseResizer::ColliderSizes BOX_16_9{{0.0f, 250.0f}, {BASE_WIDTH, 1100.0f}};
+    // Each box ends at the beach, where the first dock starts, and its top leaves a strip of land
+    // above the farm's and the stable's roofs for the status bar and the objective over them.
+    static constexpr PortBaseResizer::ColliderSizes BOX_4_3{{0.0f, 210.0f}, {BASE_WIDTH, 1020.0f}};
+    static constexpr PortBaseResizer::ColliderSizes BOX_16_9{{0.0f, 310.0f}, {BASE_WIDTH, 1220.0f}};
     static constexpr PortBaseResizer::ColliderSizes BOX_19_9{{0.0f, 350.0f}, {BASE_WIDTH, 1300.0f}};
     // Where the farm and the stable stand on the base (base-local).
     static constexpr Engine::Vector2 FARM_POS{-250.0f, 260.0f};

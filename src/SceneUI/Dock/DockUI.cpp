@@ -17,10 +17,12 @@
 #include "Shared/LocalizedText.h"
 #include "Shared/StringFormat.h"
 #include "Shared/TextDatabase.h"
+#include "Shared/WaitFor.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameBlackBoard.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
+#include "Simulation/Settings/CommoditySettings.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/SimUtils.h"
@@ -200,6 +202,9 @@ void DockUI::Activate()
     GetGameObject().SetActive(true);
     Wire();
     AlignUpgradeButton();
+    // The porters carry the town's second good: the send button shows its picture.
+    if (m_Port != nullptr && m_Port->SecondaryCommodity != nullptr)
+        m_SendButton->InitImage(m_Port->SecondaryCommodity->Sprite().Small());
     m_CanvasIsVisible = true;
     m_PendingChange = false;
     ChangeDockStatusNow(m_SimDock->Status());
@@ -379,11 +384,11 @@ void DockUI::CargoDisplay()
 Engine::Routine DockUI::UpdateUI()
 {
     RefreshPass(true);
-    co_yield Engine::WaitForSeconds(DockUIRules::FirstRefreshWait(m_SimDock->UnitIndex()));
+    co_yield Ostrel::Shared::WaitFor::Seconds(DockUIRules::FirstRefreshWait(m_SimDock->UnitIndex()));
     while (true)
     {
         RefreshPass(false);
-        co_yield Engine::WaitForSeconds(
+        co_yield Ostrel::Shared::WaitFor::Seconds(
             DockUIRules::NextRefreshWait(m_CanvasIsVisible, Engine::Random::Value()));
     }
 }

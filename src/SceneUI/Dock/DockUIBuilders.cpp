@@ -2,6 +2,7 @@
 
 #include "Port/Scene/PortScene.h"
 #include "SceneUI/Dock/DockUI.h"
+#include "SceneUI/Production/WorldPanelCanvas.h"
 #include "SceneUI/Widgets/SceneBubbles.h"
 #include "SceneUI/Widgets/SceneButtons.h"
 #include "SceneUI/Widgets/SceneCargo.h"
@@ -59,7 +60,11 @@ Engine::GameObject* DockUIBuilders::BuildDockPanelTemplate(Engine::Transform* pa
         Engine::GameObject::Create(Ostrel::Game::PortScene::DOCK_PANEL_TEMPLATE, parent);
     object->SetActive(false);
     object->AddComponent<Engine::RectTransform>()->SetSizeDelta({WIDTH, HEIGHT});
-    object->AddComponent<Engine::Canvas>(Engine::RenderMode::WorldSpace);
+    // Drawn on the panels' layer, over the quay, the ships and the porters, as the farm's and the
+    // stable's panels are.
+    auto* canvas = object->AddComponent<Engine::Canvas>(Engine::RenderMode::WorldSpace);
+    canvas->SetSortingLayerName(Ostrel::Game::WorldPanelCanvas::SORTING_LAYER);
+    canvas->SetSortingOrder(Ostrel::Game::WorldPanelCanvas::SORTING_ORDER);
     auto* raycaster = object->AddComponent<Engine::GraphicRaycaster>();
     auto* panel = object->AddComponent<DockUI>();
     panel->m_Raycaster = raycaster;
@@ -100,16 +105,17 @@ Engine::GameObject* DockUIBuilders::BuildDockPanelTemplate(Engine::Transform* pa
 
     // ACTIVE: upgrade, captain, cargo on the quay, the ship's bar, send and boost.
     Engine::Transform& active = T(g[6]);
-    panel->m_Upgrade = B::BuildUpgrade("Upgrade", active, At(-150, 120, 300, 90), LEVEL_TEXT, MAX_TEXT);
-    panel->m_Captain = B::BuildCaptain("Captain", active, At(60, 120, 80, 80));
-    panel->m_DockNumber = Caption(active, At(-280, 120, 50, 50), 0, 34.0f);
+    // The row over the quay: the dock's number, its upgrade plate and its captain, side by side.
+    panel->m_Upgrade = B::BuildUpgrade("Upgrade", active, At(-130, 120, 300, 90), LEVEL_TEXT, MAX_TEXT);
+    panel->m_Captain = B::BuildCaptain("Captain", active, At(75, 120, 80, 80));
+    panel->m_DockNumber = Caption(active, At(-310, 120, 50, 50), 0, 34.0f);
     panel->m_DockCargoInfo = B::BuildCargoInfo("Dock Cargo", active, At(-190, 10, 200, 60));
     panel->m_ShipCargoProgress = B::BuildCargoProgress("Ship Cargo", active, At(140, 10, 260, 40));
     panel->m_SendButton =
         B::BuildButton("Send Workers", active, At(-60, -110, 120, 120), B::ART_BUTTON, B::ART_WORKERS);
     panel->m_BoostButton =
         B::BuildSimpleButton("Boost", active, At(90, -110, 110, 110), B::ART_BUTTON_GOLD, B::ART_BOOST);
-    panel->m_AutomatedInfo = B::BuildAutomatedInfo("Captain Bubble", active, At(60, 220, 100, 110));
+    panel->m_AutomatedInfo = B::BuildAutomatedInfo("Captain Bubble", active, At(75, 220, 100, 110));
 
     // Rebuilding: the countdown and finish-now; then the button that opens the dock again.
     panel->m_RebuildProgress = B::BuildRebuildProgress("Rebuild", T(g[7]), At(-110, 0, 220, 80));

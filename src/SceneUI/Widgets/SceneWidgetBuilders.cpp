@@ -234,11 +234,12 @@ UpgradeUI* SceneWidgetBuilders::BuildUpgrade(std::string name, Engine::Transform
     auto* widget = rect->GetGameObject().AddComponent<UpgradeUI>();
     const float h = layout.Size.y;
     widget->Btn = AddButtonOn(*rect, ART_PLATE);
+    // The arrow keeps to the plate's left end, clear of the name and the level beside it.
     Engine::RectTransform* arrow =
-        Rect("Arrow", T(rect), GuiLayout::At({0.0f, 0.5f}, {h * 0.5f, 0.0f}, {h * 0.8f, h * 0.8f}));
+        Rect("Arrow", T(rect), GuiLayout::At({0.0f, 0.5f}, {h * 0.1f, 0.0f}, {h * 0.8f, h * 0.8f}));
     Engine::Image* ready = GuiWidgets::AddImage(*arrow, ART_UPGRADE);
     Engine::Image* notReady = GuiWidgets::AddImage(
-        *Rect("Arrow Grey", T(rect), GuiLayout::At({0.0f, 0.5f}, {h * 0.5f, 0.0f}, {h * 0.8f, h * 0.8f})),
+        *Rect("Arrow Grey", T(rect), GuiLayout::At({0.0f, 0.5f}, {h * 0.1f, 0.0f}, {h * 0.8f, h * 0.8f})),
         ART_UPGRADE, GuiStyle::Stone);
     widget->ButtonReady = {&ready->GetGameObject()};
     widget->ButtonNotReady = {&notReady->GetGameObject()};

@@ -243,8 +243,9 @@ GuiScreenScrollNotification* GuiHudBuilders::BuildScrollNotification(Engine::Tra
     auto* notification = root->GetGameObject().AddComponent<GuiScreenScrollNotification>();
     Engine::RectTransform* group =
         GuiWidgets::AddRect("Indicator Group", root->GetTransform(), GuiLayout::Fill());
-    // The tap area: an invisible picture over the group.
-    GuiWidgets::AddImage(*group, {}, GuiStyle::Hex(0xffffff, 0.0f));
+    // The button over the group takes the taps on the indicator that shows (its pictures pass
+    // them up), so that while neither shows nothing at its place is a dead tap.
+    GuiWidgets::AddImage(*group, {}, GuiStyle::Hex(0xffffff, 0.0f))->SetRaycastTarget(false);
     auto* button = group->GetGameObject().AddComponent<GuiButton>();
     button->SetClickSound(Engine::AudioClip::Load("Audio/Click"));
 
@@ -253,8 +254,7 @@ GuiScreenScrollNotification* GuiHudBuilders::BuildScrollNotification(Engine::Tra
     Engine::RectTransform* priced =
         Place("Indicator Price", group->GetTransform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 64.0f});
     GuiWidgets::AddImage(*priced, "Art/Hud/IndicatorPrice", Engine::Color::White(),
-                         Engine::Image::Type::Sliced)
-        ->SetRaycastTarget(false);
+                         Engine::Image::Type::Sliced);
     Icon("Arrow", priced->GetTransform(), "Art/Hud/ScrollDown", {0.0f, 0.5f}, {30.0f, 0.0f}, 40.0f);
     Engine::Image* currency =
         Icon("Currency", priced->GetTransform(), "Art/Icons/Coin", {0.0f, 0.5f}, {74.0f, 0.0f}, 40.0f);
