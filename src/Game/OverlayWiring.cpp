@@ -18,6 +18,7 @@
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
+#include "Simulation/Settings/CommoditySettings.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Settings/SettingsContext.h"
@@ -53,28 +54,36 @@ struct FlyoverKind
     float MoveSpeed;
     FlyoverInterpolation Interpolation;
     int32_t CacheSize;
+    // The picture beside the text (the one a request names replaces it), and a picture drawn behind
+    // it; an icon-only kind shows its picture alone, centred.
+    const char* Picture = nullptr;
+    const char* Backdrop = nullptr;
+    bool IconOnly = false;
 };
+
+constexpr const char* CRATE = "Art/Port/Docks/Crate";
 
 // The kinds the port raises: the ships' coins and their bonus and boosted forms, the coal towns'
 // coal, the quay's boosted cargo and the figures' cargo texts.
 const FlyoverKind FLYOVER_KINDS[] = {
-    {"Cargo", FlyoverUIType::CARGO, GuiStyle::Cream, 34.0f, 1.2f, 90.0f, FlyoverInterpolation::EASY_OUT, 30},
+    {"Cargo", FlyoverUIType::CARGO, GuiStyle::Cream, 34.0f, 1.2f, 90.0f, FlyoverInterpolation::EASY_OUT, 30,
+     CRATE},
     {"Coins", FlyoverUIType::SOFT_CURRENCY, GuiStyle::Gold, 40.0f, 1.4f, 110.0f,
-     FlyoverInterpolation::EASY_OUT, 20},
+     FlyoverInterpolation::EASY_OUT, 20, "Art/Icons/Coin"},
     {"Coin Bonus", FlyoverUIType::SOFT_CURRENCY_BONUS, GuiStyle::Gold, 44.0f, 1.6f, 110.0f,
-     FlyoverInterpolation::EASY_OUT, 10},
+     FlyoverInterpolation::EASY_OUT, 10, "Art/Icons/Coin"},
     {"Boosted Coins", FlyoverUIType::BOOSTED_SOFT_CURRENCY, GuiStyle::Copper, 44.0f, 1.4f, 110.0f,
-     FlyoverInterpolation::EASY_OUT, 20},
+     FlyoverInterpolation::EASY_OUT, 20, "Art/Icons/Coin"},
     {"Coal", FlyoverUIType::COAL_CURRENCY, GuiStyle::Stone, 40.0f, 1.4f, 110.0f,
-     FlyoverInterpolation::EASY_OUT, 20},
+     FlyoverInterpolation::EASY_OUT, 20, "Art/Icons/Coal"},
     {"Boosted Coal", FlyoverUIType::BOOSTED_COAL_CURRENCY, GuiStyle::Copper, 44.0f, 1.4f, 110.0f,
-     FlyoverInterpolation::EASY_OUT, 20},
+     FlyoverInterpolation::EASY_OUT, 20, "Art/Icons/Coal"},
     {"Boosted Cargo", FlyoverUIType::BOOSTED_CARGO, GuiStyle::Copper, 36.0f, 1.0f, 1.0f,
-     FlyoverInterpolation::EASY_IN, 10},
+     FlyoverInterpolation::EASY_IN, 10, CRATE},
     {"Waggon Cargo", FlyoverUIType::WAGGON_CARGO, GuiStyle::Cream, 32.0f, 1.2f, 80.0f,
-     FlyoverInterpolation::EASY_OUT, 10},
+     FlyoverInterpolation::EASY_OUT, 10, CRATE, nullptr, true},
     {"Boosted Text", FlyoverUIType::TEXT_BOOSTED, GuiStyle::Copper, 36.0f, 1.2f, 80.0f,
-     FlyoverInterpolation::LINEAR, 10},
+     FlyoverInterpolation::LINEAR, 10, CRATE, "Art/Flyovers/BoostFlash", true},
 };
 
 void AddFlyoverSetup(Engine::Transform& at, const FlyoverKind& kind)
@@ -85,7 +94,24 @@ void AddFlyoverSetup(Engine::Transform& at, const FlyoverKind& kind)
         GuiWidgets::AddRect("Template", object->GetTransform(), GuiLayout::Centered({}, {360.0f, 64.0f}));
     auto* flyover = rect->GetGameObject().AddComponent<SceneUI::FlyoverUI>();
     flyover->m_FlyoverInfoRoot = rect->GetGameObject().AddComponent<Engine::CanvasGroup>();
-    flyover->m_Text = GuiWidgets::AddText(*rect, 0, "", kind.TextSize, kind.Color);
+    const float icon = kind.TextSize * 1.4f;
+    if (kind.Backdrop != nullptr)
+        GuiWidgets::AddImage(*GuiWidgets::AddRect("Backdrop", rect->GetTransform(),
+                                                  GuiLayout::Centered({}, {icon * 1.8f, icon * 1.8f})),
+                             kind.Backdrop);
+    if (kind.Picture != nullptr)
+        flyover->m_Image = GuiWidgets::AddImage(
+            *GuiWidgets::AddRect(
+                "Picture", rect->GetTransform(),
+                GuiLayout::Centered({kind.IconOnly ? 0.0f : -icon * 0.6f, 0.0f}, {icon, icon})),
+            kind.Picture);
+    Engine::RectTransform* text =
+        kind.Picture != nullptr && !kind.IconOnly
+            ? GuiWidgets::AddRect("Text", rect->GetTransform(), GuiLayout::Fill(180.0f, 0.0f, 0.0f, 0.0f))
+            : rect;
+    flyover->m_Text =
+        GuiWidgets::AddText(*text, 0, "", kind.TextSize, kind.Color,
+                            text != rect ? Engine::TextAnchor::MiddleLeft : Engine::TextAnchor::MiddleCenter);
     setup->Root = flyover;
     setup->Type = kind.Type;
     setup->CACHE_SIZE = kind.CacheSize;
@@ -243,6 +269,8 @@ void OverlayWiring::Install(Game& game)
         {
             if (SceneUI::FlyoverManagerUI* flyovers = SceneUI::FlyoverManagerUI::Instance())
                 flyovers->ShowFlyoverInfo(info.Position, info.Text,
+                                          info.Commodity != nullptr ? info.Commodity->Sprite().Small()
+                                                                    : Sprite(),
                                           SceneUI::FlyoverUIType(int32_t(info.Type)));
         });
 

@@ -11,11 +11,13 @@
 #include "Port/Life/LifeServices.h"
 #include "Port/Port.h"
 #include "Port/PortPanels.h"
+#include "Port/Town.h"
 #include "Port/Units/UnitVisualServices.h"
 #include "SceneUI/Dock/DockUIServices.h"
 #include "SceneUI/Flyovers/FlyoverManagerUI.h"
 #include "Simulation/Numbers/Currency.h"
 #include "Simulation/Port/SimPort.h"
+#include "Simulation/Settings/CommoditySettings.h"
 #include "Simulation/Units/SimDock.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Hud/GuiScreenScrollNotification.h"
@@ -23,6 +25,8 @@
 #include "User/Components/UserWorld.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Screen.h"
+#include "engine/Gui/Image.h"
+#include "engine/Render/Sprite.h"
 
 namespace GameTests
 {
@@ -126,6 +130,70 @@ TEST_F(OverlayWiringTest, TheWorldFlyoversShowWhatThePortRaisesOnScreenOnly)
 
     Frames(90);
     EXPECT_EQ(flyovers->ActiveCount(), size_t(0)) << "the root drives them to their end";
+}
+
+struct PictureCase
+{
+    const char* Name;
+    SceneUI::FlyoverUIType Type;
+    const char* Text;
+};
+
+class WorldFlyoverPictureTest : public OverlayWiringTest, public testing::WithParamInterface<PictureCase>
+{
+};
+
+// The floating texts and icons of the port draw their pictures: a request's picture beside its
+// number, or alone for the waggons' cargo icons and the boost icons.
+TEST_P(WorldFlyoverPictureTest, TheFlyoverDrawsThePictureItIsGiven)
+{
+    StartInTown();
+    Frames(30);
+    FlyoverManagerUI* flyovers = FlyoverManagerUI::Instance();
+    ASSERT_NE(flyovers, nullptr);
+    const Engine::Vector3 centre = m_Game->Camera()->Position();
+    constexpr uint32_t WOOD = 0xb07a4a;
+    const auto woodNearCentre = [this]
+    {
+        const Engine::PixelImage image = Draw();
+        return Count(image, 200, 380, 340, 520, WOOD, 10);
+    };
+    const int32_t before = woodNearCentre();
+    ASSERT_GT(flyovers->ShowFlyoverInfo({centre.x, centre.y, 0.0f},
+                                        {centre.x + 40.0f, centre.y + 60.0f, 0.0f}, GetParam().Text,
+                                        Sprite("Art/Port/Docks/Crate"), GetParam().Type),
+              0.0f);
+    Frames(8);
+    EXPECT_GT(woodNearCentre() - before, 60) << "the crate shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WorldFlyoverPictureTest,
+                         testing::Values(PictureCase{"WaggonCargo", SceneUI::FlyoverUIType::WAGGON_CARGO, ""},
+                                         PictureCase{"Boost", SceneUI::FlyoverUIType::TEXT_BOOSTED, ""},
+                                         PictureCase{"Cargo", SceneUI::FlyoverUIType::CARGO, "+ 3"},
+                                         PictureCase{"BoostedCargo", SceneUI::FlyoverUIType::BOOSTED_CARGO,
+                                                     "+ 3"}),
+                         [](const testing::TestParamInfo<PictureCase>& info) { return info.param.Name; });
+
+// A porter's cargo text carries the picture of the good it carries.
+TEST_F(OverlayWiringTest, APortersCargoTextCarriesItsGoodsPicture)
+{
+    StartInTown();
+    const Port& port = *m_Game->ActiveTown()->Port();
+    ASSERT_NE(port.SecondaryCommodity, nullptr);
+    const Engine::Vector3 centre = m_Game->Camera()->Position();
+    UnitVisualServices::ShowFlyoverInfo(
+        {.Text = "+ 3", .Commodity = port.SecondaryCommodity, .Position = {centre.x, centre.y, 0.0f}});
+    bool shown = false;
+    for (const SceneUI::FlyoverUI* flyover :
+         FlyoverManagerUI::Instance()->GetGameObject().GetComponentsInChildren<SceneUI::FlyoverUI>())
+    {
+        if (flyover->Type() == SceneUI::FlyoverUIType::CARGO && !flyover->IsFinished() &&
+            flyover->m_Image != nullptr && flyover->m_Image->GetSprite() &&
+            flyover->m_Image->GetSprite() == Engine::Sprite::Load(port.SecondaryCommodity->Sprite().Small()))
+            shown = true;
+    }
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(OverlayWiringTest, ThePortsCreaturesReadThePlayersWorldAndTheRootRemovesTheSeamsWhenItEnds)
