@@ -137,7 +137,8 @@ TEST_F(PortWorldTest, TheMapPansInsideItsAreaAndATapOnAMarkerOpensAnOpenTown)
     ASSERT_TRUE(game.ShowMap());
     Frame();
     const Engine::Vector2 pin = Ostrel::Game::WorldMapScene::PIN_POSITIONS[0];
-    const Engine::Vector2 tap{270.0f + pin.x * 0.5f, 480.0f + pin.y * 0.5f};
+    const Engine::Vector2 view = Ostrel::Game::WorldMapScene::FIRST_VIEW;
+    const Engine::Vector2 tap{270.0f + (pin.x - view.x) * 0.5f, 480.0f + (pin.y - view.y) * 0.5f};
     Engine::Input::FingerDown(0, tap);
     Frame();
     Engine::Input::FingerUp(0, tap);
@@ -148,7 +149,7 @@ TEST_F(PortWorldTest, TheMapPansInsideItsAreaAndATapOnAMarkerOpensAnOpenTown)
     ASSERT_TRUE(game.ShowMap());
     Frame();
     const Engine::Vector2 locked = Ostrel::Game::WorldMapScene::PIN_POSITIONS[3];
-    const Engine::Vector2 lockedTap{270.0f + locked.x * 0.5f, 480.0f + locked.y * 0.5f};
+    const Engine::Vector2 lockedTap{270.0f + (locked.x - view.x) * 0.5f, 480.0f + (locked.y - view.y) * 0.5f};
     Engine::Input::FingerDown(0, lockedTap);
     Frame();
     Engine::Input::FingerUp(0, lockedTap);

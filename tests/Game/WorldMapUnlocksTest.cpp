@@ -4,6 +4,7 @@
 // coins is refused and keeps everything. The foundry's marker shows its lock, then its opening gift
 // once.
 #include "GameFixture.h"
+#include "TownLayout.h"
 
 #include "Port/Town.h"
 #include "Port/WorldMap/WorldMap.h"
@@ -27,6 +28,7 @@
 #include "engine/Gui/Button.h"
 #include "engine/Gui/Canvas.h"
 #include "engine/Gui/RectTransform.h"
+#include "engine/Gui/ShownObjects.h"
 #include "engine/Input/Input.h"
 #include "engine/Render/Camera.h"
 
@@ -101,8 +103,12 @@ protected:
         TapAt(at);
         return true;
     }
-    // A map-local point on the map as it opens (centred).
-    void TapOnMap(Engine::Vector2 at) { TapAt({270.0f + at.x * 0.5f, 480.0f + at.y * 0.5f}); }
+    // A map-local point on the map as it opens (centred on its first view).
+    void TapOnMap(Engine::Vector2 at)
+    {
+        const Engine::Vector2 view = WorldMapScene::FIRST_VIEW;
+        TapAt({270.0f + (at.x - view.x) * 0.5f, 480.0f + (at.y - view.y) * 0.5f});
+    }
     // The marker of the port at that place in the port list.
     void TapMarker(size_t index) { TapOnMap(WorldMapScene::PIN_POSITIONS[index]); }
 
@@ -138,6 +144,41 @@ protected:
         Frames(40); // the action bar looks at its unlocks now and then
     }
 };
+
+// The map as it first opens shows every marker whole between the status bar and the action bar:
+// none lies under the HUD, where a tap would not reach it.
+TEST_F(WorldMapUnlocksTest, TheFirstViewKeepsEveryMarkerClearOfTheHud)
+{
+    Game& game = StartAndRun();
+    ASSERT_TRUE(game.ShowMap());
+    Frames(10);
+    const Engine::Camera* camera = game.Camera()->ActiveCamera();
+    ASSERT_NE(camera, nullptr);
+    std::vector<ScreenBox> bars;
+    for (const ScreenBox& box : TownLayout::Graphics(TownLayout::Overlays()))
+    {
+        if (Engine::ShownObjects::PathEndsWith(box.Path, "HUD/GuiStatusBar") ||
+            Engine::ShownObjects::PathEndsWith(box.Path, "HUD/GuiActionBar/Background"))
+            bars.push_back(box);
+    }
+    ASSERT_EQ(bars.size(), size_t(2));
+    size_t markers = 0;
+    for (const Engine::BoxCollider2D* collider :
+         game.WorldMap()->GetGameObject().GetComponentsInChildren<Engine::BoxCollider2D>())
+    {
+        if (collider->GetGameObject().GetComponent<WorldMapPin>() == nullptr &&
+            collider->GetGameObject().GetComponent<WorldMapFoundryPin>() == nullptr)
+            continue;
+        ++markers;
+        const ScreenBox marker = TownLayout::BoxOf(*collider, *camera);
+        EXPECT_GE(marker.X0, 0.0f) << marker.Describe();
+        EXPECT_LE(marker.X1, float(Engine::Screen::Width())) << marker.Describe();
+        for (const ScreenBox& bar : bars)
+            EXPECT_FALSE(marker.Overlaps(bar)) << marker.Describe() << " under " << bar.Describe();
+    }
+    EXPECT_EQ(markers, GameSettings::Instance()->Generic->PortsInGame.size() + 1)
+        << "every town and the foundry";
+}
 
 TEST_F(WorldMapUnlocksTest, TheSecondTownIsBoughtFromItsMarkerWelcomesThePlayerAndOpens)
 {

@@ -101,8 +101,7 @@ void WorldMapScene::Build(WorldMap& map, const std::vector<const PortSettings*>&
         Engine::CreateObjectAt("Camera Area", {0.0f, 0.0f}, at)->AddComponent<Engine::BoxCollider2D>();
     area->SetSize(AREA_SIZE);
     area->SetEnabled(false); // bounds only: taps go to the markers
-    auto* view =
-        Engine::CreateObjectAt("Camera Size", {0.0f, 0.0f}, at)->AddComponent<Engine::BoxCollider2D>();
+    auto* view = Engine::CreateObjectAt("Camera Size", FIRST_VIEW, at)->AddComponent<Engine::BoxCollider2D>();
     view->SetSize(VIEW_SIZE);
     view->SetEnabled(false);
     map.m_CameraArea = area;

@@ -66,14 +66,18 @@ public:
     static constexpr Engine::Vector2 AREA_SIZE{1400.0f, 2400.0f};
     // The camera shows this much of it (a portrait screen of the reference width).
     static constexpr Engine::Vector2 VIEW_SIZE{1080.0f, 1920.0f};
-    // The markers' places, map-local, in the order of the configured ports (more ports wrap).
+    // The markers' places, map-local, in the order of the configured ports (more ports wrap): on
+    // their islands, which the picture draws at 0.82 of their height around its middle.
     static constexpr Engine::Vector2 PIN_POSITIONS[] = {
-        {-260.0f, -620.0f}, {250.0f, -170.0f}, {-210.0f, 330.0f}, {230.0f, 790.0f}};
+        {-260.0f, -508.0f}, {250.0f, -139.0f}, {-210.0f, 271.0f}, {230.0f, 648.0f}};
+    // Where the first view of the map is centred, map-local: every marker and its name between
+    // the status bar and the action bar.
+    static constexpr Engine::Vector2 FIRST_VIEW{0.0f, 100.0f};
     static constexpr Engine::Vector2 PIN_SIZE{160.0f, 200.0f};
     // The padlock over a locked town's flag, marker-local.
     static constexpr Engine::Vector2 LOCK_OFFSET{0.0f, 112.0f};
     // The foundry's marker, map-local, and its name's text id.
-    static constexpr Engine::Vector2 FOUNDRY_POSITION{260.0f, 430.0f};
+    static constexpr Engine::Vector2 FOUNDRY_POSITION{260.0f, 353.0f};
     static constexpr int32_t FOUNDRY_NAME = 10030006;
 
     // Gives the map its picture, boxes and the markers of the ports (in their configured order).
