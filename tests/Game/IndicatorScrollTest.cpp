@@ -8,6 +8,7 @@
 #include "Port/Town.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Hud/GuiScreenScrollNotification.h"
+#include "User/Components/UserData.h"
 #include "engine/Core/Screen.h"
 #include "engine/Gui/ShownObjects.h"
 #include "engine/Input/Input.h"
@@ -29,6 +30,8 @@ struct NextDockCase
     DockStatus Status;
     // The button of the next dock's panel the player is to reach.
     const char* Offer;
+    // Whether the player can pay for it (the plain indicator), else the indicator shows its price.
+    bool Affordable;
 };
 
 class IndicatorScrollTest : public GameFixture, public testing::WithParamInterface<NextDockCase>
@@ -63,10 +66,12 @@ protected:
 TEST_P(IndicatorScrollTest, ATapOnTheIndicatorBringsTheNextDocksOfferIntoView)
 {
     WriteFirstTown(Now,
-                   [](DataTown& town, User&)
+                   [](DataTown& town, User& user)
                    {
                        town.Port.m_Docks[0]->Status = DockStatus::ACTIVE;
                        town.Port.m_Docks[1]->Status = GetParam().Status;
+                       if (GetParam().Affordable)
+                           user.Get<UserData>()->AddCurrency(Currency::Soft(LargeNumber(1.0e6)), "Test");
                    });
     Game& game = StartAndRun();
     // The first check runs 2 s after the town is shown.
@@ -74,6 +79,9 @@ TEST_P(IndicatorScrollTest, ATapOnTheIndicatorBringsTheNextDocksOfferIntoView)
     const GuiScreenScrollNotification& indicator = *Main().Hud().ScrollNotification;
     ASSERT_TRUE(indicator.NotificationActive());
     ASSERT_FALSE(OnScreen(GetParam().Offer)) << "the offer starts below the view";
+    const char* shown =
+        GetParam().Affordable ? "Indicator Group/Indicator" : "Indicator Group/Indicator Price";
+    ASSERT_TRUE(ShownObjects::Find(shown, {false, true, false})) << shown;
     const std::optional<ShownObjects::Shown> button = OnScreen("GuiScreenScrollNotification/Indicator Group");
     ASSERT_TRUE(button) << ShownObjects::Describe();
     const float before = game.Camera()->Position().y;
@@ -92,12 +100,16 @@ TEST_P(IndicatorScrollTest, ATapOnTheIndicatorBringsTheNextDocksOfferIntoView)
     EXPECT_FALSE(indicator.NotificationActive());
 }
 
-INSTANTIATE_TEST_SUITE_P(NextDock, IndicatorScrollTest,
-                         testing::Values(NextDockCase{"Debris", DockStatus::WAIT_FOR_CLEAR_DEBRIS_START,
-                                                      "Waiting For Clear Debris/Clear Debris"},
-                                         NextDockCase{"Build", DockStatus::WAIT_FOR_BUILD_START,
-                                                      "Waiting For Build/Build"}),
-                         [](const testing::TestParamInfo<NextDockCase>& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    NextDock, IndicatorScrollTest,
+    testing::Values(NextDockCase{"Debris", DockStatus::WAIT_FOR_CLEAR_DEBRIS_START,
+                                 "Waiting For Clear Debris/Clear Debris", false},
+                    NextDockCase{"AffordableDebris", DockStatus::WAIT_FOR_CLEAR_DEBRIS_START,
+                                 "Waiting For Clear Debris/Clear Debris", true},
+                    NextDockCase{"Build", DockStatus::WAIT_FOR_BUILD_START, "Waiting For Build/Build", false},
+                    NextDockCase{"AffordableBuild", DockStatus::WAIT_FOR_BUILD_START,
+                                 "Waiting For Build/Build", true}),
+    [](const testing::TestParamInfo<NextDockCase>& info) { return info.param.Name; });
 
 } // namespace
 } // namespace GameTests

@@ -251,6 +251,7 @@ GuiScreenScrollNotification* GuiHudBuilders::BuildScrollNotification(Engine::Tra
 
     Engine::Image* plain =
         Icon("Indicator", group->GetTransform(), "Art/Hud/Indicator", {0.5f, 0.5f}, {0.0f, 0.0f}, 84.0f);
+    plain->SetRaycastTarget(true);
     Engine::RectTransform* priced =
         Place("Indicator Price", group->GetTransform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 64.0f});
     GuiWidgets::AddImage(*priced, "Art/Hud/IndicatorPrice", Engine::Color::White(),
