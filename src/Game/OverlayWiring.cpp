@@ -112,6 +112,8 @@ void AddFlyoverSetup(Engine::Transform& at, const FlyoverKind& kind)
     flyover->m_Text =
         GuiWidgets::AddText(*text, 0, "", kind.TextSize, kind.Color,
                             text != rect ? Engine::TextAnchor::MiddleLeft : Engine::TextAnchor::MiddleCenter);
+    // A template is never shown itself: its copies are, once the manager has made them.
+    rect->GetGameObject().SetActive(false);
     setup->Root = flyover;
     setup->Type = kind.Type;
     setup->CACHE_SIZE = kind.CacheSize;
