@@ -47,6 +47,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -167,6 +168,31 @@ TEST_F(ShipScreensTest, TheShipChoiceOfTheNewDockOverTheFirstTown)
     EXPECT_GT(Count(image, 20, 120, 520, 230, 0xf7c948), 300);
     EXPECT_GT(Count(image, 20, 240, 520, 940, 0xe4d0e6), 3000);
     EXPECT_GT(Count(image, 20, 240, 520, 940, 0x7cc26b), 1000);
+}
+
+// The sale offer and the ships' colours come from the game's random source, which every start of the
+// game in a test seeds alike: a second run of the same start draws the very same picture.
+TEST_F(ShipScreensTest, TheShipChoiceIsTheSamePictureInEveryRun)
+{
+    const Ostrel::Shared::DateTime start = Now;
+    const double clock = Clock->Now();
+    StartInTown(true);
+    const Engine::PixelImage first = Draw();
+
+    // Another run as a new test starts it: fresh statics, an empty data folder, the same clocks.
+    TearDown();
+    for (const auto& entry : std::filesystem::directory_iterator(DataDir()))
+        std::filesystem::remove_all(entry.path());
+    Now = start;
+    Clock->Set(clock);
+    SetUp();
+    StartInTown(true);
+    const Engine::PixelImage second = Draw();
+    ASSERT_EQ(first.pixels.size(), second.pixels.size());
+    int32_t differing = 0;
+    for (size_t i = 0; i < first.pixels.size(); ++i)
+        differing += first.pixels[i] != second.pixels[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(ShipScreensTest, ARepaintOnTheScreenShowsOnTheShipInThePort)
