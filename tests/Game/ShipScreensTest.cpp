@@ -170,6 +170,27 @@ TEST_F(ShipScreensTest, TheShipChoiceOfTheNewDockOverTheFirstTown)
     EXPECT_GT(Count(image, 20, 240, 520, 940, 0x7cc26b), 1000);
 }
 
+// The dock's upgrade screen's Change ship button opens the choice for a working dock: its own title,
+// on the header's plank like every screen's, and its close button.
+TEST_F(ShipScreensTest, TheShipChangeOfAWorkingDockHasItsTitleOnThePlank)
+{
+    Port& port = StartInTown(false);
+    ASSERT_TRUE(SceneUI::DockUIServices::OpenUpgradeScreen(*m_Town->SimPort(), &port, SimDockAt(0),
+                                                           *port.DockVisuals[0]));
+    Frames(10);
+    auto* upgrade = dynamic_cast<GuiUpgradeScreenDock*>(Main().Top());
+    ASSERT_NE(upgrade, nullptr);
+    upgrade->GetDockParts().ChangeShip->GetParts().Button->UniveralListener();
+    Frames(30);
+    auto* screen = dynamic_cast<GuiUnlockDockScreenNew*>(Main().Top());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->GetParts().ChangeShipHeader->ActiveInHierarchy());
+    const Engine::PixelImage image = Draw("ship-change");
+    ExpectTheTownBehind(image);
+    // The cream letters of the title lie on the copper plank (y 50 to 105).
+    EXPECT_GT(Count(image, 150, 60, 390, 100, 0xfff4dc, 20), 300) << "the title on the plank";
+}
+
 // The sale offer and the ships' colours come from the game's random source, which every start of the
 // game in a test seeds alike: a second run of the same start draws the very same picture.
 TEST_F(ShipScreensTest, TheShipChoiceIsTheSamePictureInEveryRun)
