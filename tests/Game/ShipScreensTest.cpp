@@ -146,6 +146,24 @@ protected:
 
     ::SimDock& SimDockAt(int32_t index) const { return *m_Town->SimPort()->Docks()[size_t(index)]; }
 
+    // Opens the first dock's upgrade screen by its panel and presses one of its ship buttons, as the
+    // player does; the screen on top after the frames (nullptr when none of that type).
+    template <class T>
+    T* PressOnTheDockUpgrade(Port& port, GuiUnlockButton* GuiUpgradeScreenDock::DockParts::*button,
+                             int32_t frames)
+    {
+        if (!SceneUI::DockUIServices::OpenUpgradeScreen(*m_Town->SimPort(), &port, SimDockAt(0),
+                                                        *port.DockVisuals[0]))
+            return nullptr;
+        Frames(10);
+        auto* upgrade = dynamic_cast<GuiUpgradeScreenDock*>(Main().Top());
+        if (upgrade == nullptr)
+            return nullptr;
+        (upgrade->GetDockParts().*button)->GetParts().Button->UniveralListener();
+        Frames(frames);
+        return dynamic_cast<T*>(Main().Top());
+    }
+
     static constexpr int32_t WORKING_DOCKS = 3;
     static constexpr std::string_view EXCLUSIVE_SHIP = "Ship.010_Exc_001_HMS_Victoria";
 
@@ -175,14 +193,8 @@ TEST_F(ShipScreensTest, TheShipChoiceOfTheNewDockOverTheFirstTown)
 TEST_F(ShipScreensTest, TheShipChangeOfAWorkingDockHasItsTitleOnThePlank)
 {
     Port& port = StartInTown(false);
-    ASSERT_TRUE(SceneUI::DockUIServices::OpenUpgradeScreen(*m_Town->SimPort(), &port, SimDockAt(0),
-                                                           *port.DockVisuals[0]));
-    Frames(10);
-    auto* upgrade = dynamic_cast<GuiUpgradeScreenDock*>(Main().Top());
-    ASSERT_NE(upgrade, nullptr);
-    upgrade->GetDockParts().ChangeShip->GetParts().Button->UniveralListener();
-    Frames(30);
-    auto* screen = dynamic_cast<GuiUnlockDockScreenNew*>(Main().Top());
+    auto* screen =
+        PressOnTheDockUpgrade<GuiUnlockDockScreenNew>(port, &GuiUpgradeScreenDock::DockParts::ChangeShip, 30);
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->GetParts().ChangeShipHeader->ActiveInHierarchy());
     const Engine::PixelImage image = Draw("ship-change");
@@ -220,19 +232,13 @@ TEST_F(ShipScreensTest, ARepaintOnTheScreenShowsOnTheShipInThePort)
 {
     Port& port = StartInTown(false);
     ASSERT_EQ(Main().Top(), nullptr) << "no screen over the port";
-    ::SimDock& dock = SimDockAt(0);
     DockVisual& visual = *port.DockVisuals[0];
     ASSERT_NE(visual.ActiveShip, nullptr);
     const Engine::PixelImage portBefore = DrawPort({});
 
     // From the dock's upgrade screen, as the player goes: its Repaint button opens the repaint.
-    ASSERT_TRUE(SceneUI::DockUIServices::OpenUpgradeScreen(*m_Town->SimPort(), &port, dock, visual));
-    Frames(10);
-    auto* upgrade = dynamic_cast<GuiUpgradeScreenDock*>(Main().Top());
-    ASSERT_NE(upgrade, nullptr);
-    upgrade->GetDockParts().RepaintShip->GetParts().Button->UniveralListener();
-    Frames(10);
-    auto* repaint = dynamic_cast<GuiShipRepaintScreen*>(Main().Top());
+    auto* repaint =
+        PressOnTheDockUpgrade<GuiShipRepaintScreen>(port, &GuiUpgradeScreenDock::DockParts::RepaintShip, 10);
     ASSERT_NE(repaint, nullptr);
     // New hull colours that the port does not show yet, previewed on the screen's picture.
     const auto fresh = [&]
