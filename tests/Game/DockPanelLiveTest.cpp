@@ -8,6 +8,7 @@
 #include "Plugins/Ads/AdsManager.h"
 #include "Port/Docks/DockVisual.h"
 #include "Port/Port.h"
+#include "Port/SpringScroller.h"
 #include "Port/Town.h"
 #include "SceneUI/Dock/DockUI.h"
 #include "SceneUI/Flyovers/FlyoverManagerUI.h"
@@ -110,6 +111,41 @@ protected:
     }
 
     ::SimDock& Dock(size_t index) const { return *m_SimPort->Docks().at(index); }
+
+    // A rectangle of a world panel as the pixels of a drawn frame (top left x0, y0 to x1, y1).
+    struct Box
+    {
+        int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        int32_t Area() const { return (x1 - x0) * (y1 - y0); }
+        bool Within(const Engine::PixelImage& image) const
+        {
+            return x0 >= 0 && y0 >= 0 && x1 <= image.width && y1 <= image.height && x0 < x1 && y0 < y1;
+        }
+    };
+    static Box OnScreen(const Engine::Component& part, const Engine::Component& panel,
+                        const Engine::PixelImage& image, int32_t inset = 0)
+    {
+        const auto* rect = part.GetGameObject().GetComponent<Engine::RectTransform>();
+        const auto* canvas = panel.GetGameObject().GetComponent<Engine::Canvas>();
+        const Engine::Camera* camera = canvas != nullptr ? canvas->EventCamera() : nullptr;
+        EXPECT_NE(rect, nullptr);
+        EXPECT_NE(camera, nullptr);
+        if (rect == nullptr || camera == nullptr)
+            return {};
+        const auto corners = rect->WorldCorners();
+        const Engine::Vector3 low = camera->WorldToScreenPoint(corners[0]);
+        const Engine::Vector3 high = camera->WorldToScreenPoint(corners[2]);
+        return {int32_t(low.x) + inset, image.height - int32_t(high.y) + inset, int32_t(high.x) - inset,
+                image.height - int32_t(low.y) - inset};
+    }
+    // The share of a box's pixels near rgb.
+    static float Share(const Engine::PixelImage& image, const Box& box, uint32_t rgb, int32_t tolerance = 10)
+    {
+        if (box.Area() <= 0)
+            return 0.0f;
+        return float(TestSupport::CountNear(image, box.x0, box.y0, box.x1, box.y1, rgb, tolerance)) /
+               float(box.Area());
+    }
 
     // The panel the port keeps for the dock (none when the dock has no panel).
     DockUI* Panel(size_t index) const
@@ -264,19 +300,9 @@ TEST_F(DockPanelLiveTest, Screenshot)
     for (PortPanel* part : m_Port->GetGameObject().GetComponentsInChildren<PortPanel>(true))
         farm = farm != nullptr ? farm : dynamic_cast<ProductionUI*>(part);
     ASSERT_NE(farm, nullptr);
-    auto* icon =
-        farm->CargoInfoUI()->m_CommodityImages.front()->GetGameObject().GetComponent<Engine::RectTransform>();
-    const Engine::Camera* camera = farm->GetGameObject().GetComponent<Engine::Canvas>()->EventCamera();
-    ASSERT_NE(camera, nullptr);
-    const auto corners = icon->WorldCorners();
-    const Engine::Vector3 low = camera->WorldToScreenPoint(corners[0]);
-    const Engine::Vector3 high = camera->WorldToScreenPoint(corners[2]);
-    const int32_t x0 = int32_t(low.x) + 2, x1 = int32_t(high.x) - 2;
-    const int32_t y0 = image.height - int32_t(high.y) + 2, y1 = image.height - int32_t(low.y) - 2;
-    ASSERT_LT(x0, x1);
-    ASSERT_LT(y0, y1);
-    const int32_t white = TestSupport::CountNear(image, x0, y0, x1, y1, 0xffffff, 4);
-    EXPECT_LT(white, (x1 - x0) * (y1 - y0) / 5) << "the counter's picture is blank";
+    const Box icon = OnScreen(*farm->CargoInfoUI()->m_CommodityImages.front(), *farm, image, 2);
+    ASSERT_TRUE(icon.Within(image));
+    EXPECT_LT(Share(image, icon, 0xffffff, 4), 0.2f) << "the counter's picture is blank";
 }
 
 // A boost tap on the working farm flies its cargo from the farm to its pile, once.
@@ -346,9 +372,44 @@ protected:
 TEST_F(DockPanelClearingTest, Screenshot)
 {
     WriteClearingTown();
-    StartClearing();
+    DockUI& clearing = StartClearing();
+    // The view between the two docks' panels (the scroller counts downwards from the top).
+    const float working = Panel(0)->GetTransform().Position().y;
+    const float cleared = clearing.GetTransform().Position().y;
+    SpringScroller& scroller = *m_Game->ActiveTown()->Scroller();
+    const float down = m_Game->Camera()->Position().y - (working + cleared) * 0.5f;
+    scroller.ForcePosition({scroller.ActualPosition().x, scroller.ActualPosition().y + down});
     Frames(90, FRAME);
-    Draw("dock-overlay-first-town-at-work");
+    const Engine::PixelImage image = Draw("dock-overlay-first-town-at-work");
+    DockUI& work = *Panel(0);
+    ASSERT_EQ(work.ShownStatus(), DockStatus::ACTIVE);
+
+    // The working dock's counter shows the cotton the town ships (white bolls), not a wooden crate.
+    Engine::Image& counter = *work.m_DockCargoInfo->m_CommodityImages.front();
+    ASSERT_TRUE(counter.GetSprite());
+    EXPECT_EQ(counter.GetSprite()->Name(), "Art/Commodities/Cotton_Small");
+    const Box icon = OnScreen(counter, work, image, 1);
+    ASSERT_TRUE(icon.Within(image));
+    EXPECT_GT(Share(image, icon, 0xe8f6fa, 6), 0.015f) << "the cotton's bolls";
+    EXPECT_LT(Share(image, icon, 0xb07a4a), 0.03f) << "no crate's wood";
+
+    // Its name plate with the upgrade arrow: cream, whole on the screen, below the HUD's balances.
+    const Box plate = OnScreen(*work.m_Upgrade, work, image);
+    ASSERT_TRUE(plate.Within(image));
+    EXPECT_GT(plate.y0, 100) << "under the HUD";
+    EXPECT_GT(Share(image, plate, 0xfff4dc, 12), 0.3f);
+
+    // The clearing dock's finish button (gold, its time and price) and its ad button beside it.
+    ASSERT_TRUE(clearing.m_ClearDebrisProgress->Btn->GetGameObject().ActiveInHierarchy());
+    const Box finish = OnScreen(*clearing.m_ClearDebrisProgress->Btn, clearing, image);
+    ASSERT_TRUE(finish.Within(image));
+    EXPECT_GT(Share(image, finish, 0xf7c948, 14), 0.4f) << "the gold finish button";
+    EXPECT_GT(Share(image, finish, 0x24324a, 40), 0.02f) << "its time and price in ink";
+    ASSERT_TRUE(AdButtonShown(clearing));
+    const Box ad = OnScreen(*clearing.m_ClearDebrisProgress->AdsButton, clearing, image);
+    ASSERT_TRUE(ad.Within(image));
+    EXPECT_LE(finish.x1, ad.x0 + 2) << "side by side, not over each other";
+    EXPECT_LT(Share(image, ad, 0x1f6f8b, 10), 0.2f) << "the ad button is drawn over the sea";
 }
 
 TEST_F(DockPanelClearingTest, TheRewardThatReachesTheMaximumRemovesTheAdSpeedUp)

@@ -28,6 +28,7 @@
 #include "engine/Core/MainThreadQueue.h"
 #include "engine/Core/Paths.h"
 #include "engine/Core/Prefs.h"
+#include "engine/Core/Random.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Core/Screen.h"
 #include "engine/Core/Time.h"
@@ -211,9 +212,14 @@ protected:
         m_Screen.reset();
     }
 
+    // The seed of the game's random source at every start of the game in a test (else it is the
+    // clock's, and pictures and outcomes change from run to run).
+    static constexpr uint64_t RANDOM_SEED = 1;
+
     static void ResetGame()
     {
         Engine::Application::Reset();
+        Engine::Random::InitState(RANDOM_SEED);
         Ostrel::Game::Game::ResetStatics();
         Ostrel::Game::GameOptions::Reset();
         Ostrel::Game::AudioManager::Reset();

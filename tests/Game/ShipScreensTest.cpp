@@ -47,6 +47,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -145,6 +146,24 @@ protected:
 
     ::SimDock& SimDockAt(int32_t index) const { return *m_Town->SimPort()->Docks()[size_t(index)]; }
 
+    // Opens the first dock's upgrade screen by its panel and presses one of its ship buttons, as the
+    // player does; the screen on top after the frames (nullptr when none of that type).
+    template <class T>
+    T* PressOnTheDockUpgrade(Port& port, GuiUnlockButton* GuiUpgradeScreenDock::DockParts::*button,
+                             int32_t frames)
+    {
+        if (!SceneUI::DockUIServices::OpenUpgradeScreen(*m_Town->SimPort(), &port, SimDockAt(0),
+                                                        *port.DockVisuals[0]))
+            return nullptr;
+        Frames(10);
+        auto* upgrade = dynamic_cast<GuiUpgradeScreenDock*>(Main().Top());
+        if (upgrade == nullptr)
+            return nullptr;
+        (upgrade->GetDockParts().*button)->GetParts().Button->UniveralListener();
+        Frames(frames);
+        return dynamic_cast<T*>(Main().Top());
+    }
+
     static constexpr int32_t WORKING_DOCKS = 3;
     static constexpr std::string_view EXCLUSIVE_SHIP = "Ship.010_Exc_001_HMS_Victoria";
 
@@ -169,23 +188,57 @@ TEST_F(ShipScreensTest, TheShipChoiceOfTheNewDockOverTheFirstTown)
     EXPECT_GT(Count(image, 20, 240, 520, 940, 0x7cc26b), 1000);
 }
 
+// The dock's upgrade screen's Change ship button opens the choice for a working dock: its own title,
+// on the header's plank like every screen's, and its close button.
+TEST_F(ShipScreensTest, TheShipChangeOfAWorkingDockHasItsTitleOnThePlank)
+{
+    Port& port = StartInTown(false);
+    auto* screen =
+        PressOnTheDockUpgrade<GuiUnlockDockScreenNew>(port, &GuiUpgradeScreenDock::DockParts::ChangeShip, 30);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->GetParts().ChangeShipHeader->ActiveInHierarchy());
+    const Engine::PixelImage image = Draw("ship-change");
+    ExpectTheTownBehind(image);
+    // The cream letters of the title lie on the copper plank (y 50 to 105).
+    EXPECT_GT(Count(image, 150, 60, 390, 100, 0xfff4dc, 20), 300) << "the title on the plank";
+}
+
+// The sale offer and the ships' colours come from the game's random source, which every start of the
+// game in a test seeds alike: a second run of the same start draws the very same picture.
+TEST_F(ShipScreensTest, TheShipChoiceIsTheSamePictureInEveryRun)
+{
+    const Ostrel::Shared::DateTime start = Now;
+    const double clock = Clock->Now();
+    StartInTown(true);
+    const Engine::PixelImage first = Draw();
+
+    // Another run as a new test starts it: fresh statics, an empty data folder, the same clocks.
+    TearDown();
+    for (const auto& entry : std::filesystem::directory_iterator(DataDir()))
+        std::filesystem::remove_all(entry.path());
+    Now = start;
+    Clock->Set(clock);
+    SetUp();
+    StartInTown(true);
+    const Engine::PixelImage second = Draw();
+    ASSERT_EQ(first.pixels.size(), second.pixels.size());
+    int32_t differing = 0;
+    for (size_t i = 0; i < first.pixels.size(); ++i)
+        differing += first.pixels[i] != second.pixels[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(ShipScreensTest, ARepaintOnTheScreenShowsOnTheShipInThePort)
 {
     Port& port = StartInTown(false);
     ASSERT_EQ(Main().Top(), nullptr) << "no screen over the port";
-    ::SimDock& dock = SimDockAt(0);
     DockVisual& visual = *port.DockVisuals[0];
     ASSERT_NE(visual.ActiveShip, nullptr);
     const Engine::PixelImage portBefore = DrawPort({});
 
     // From the dock's upgrade screen, as the player goes: its Repaint button opens the repaint.
-    ASSERT_TRUE(SceneUI::DockUIServices::OpenUpgradeScreen(*m_Town->SimPort(), &port, dock, visual));
-    Frames(10);
-    auto* upgrade = dynamic_cast<GuiUpgradeScreenDock*>(Main().Top());
-    ASSERT_NE(upgrade, nullptr);
-    upgrade->GetDockParts().RepaintShip->GetParts().Button->UniveralListener();
-    Frames(10);
-    auto* repaint = dynamic_cast<GuiShipRepaintScreen*>(Main().Top());
+    auto* repaint =
+        PressOnTheDockUpgrade<GuiShipRepaintScreen>(port, &GuiUpgradeScreenDock::DockParts::RepaintShip, 10);
     ASSERT_NE(repaint, nullptr);
     // New hull colours that the port does not show yet, previewed on the screen's picture.
     const auto fresh = [&]

@@ -289,6 +289,37 @@ TEST_F(AdSlotScheduleTest, AnExpiredOfferIsBlockedForTheShowCooldownPlusFifteenS
     EXPECT_GT(Ostrel::Game::SaveRequestFlag::Pending(), 0);
 }
 
+TEST_F(AdSlotScheduleTest, AnAdWatchedPastTheShowTimePaysAndBlocksOnlyForTheItemCooldown)
+{
+    Start({Ordinary("A", 10, 5)});
+    ASSERT_EQ(Prepared(), "A");
+    Run(8.0);
+    m_Schedule->OnAds();
+    // The ad plays on past the offer's show time (10 s) and past the next choice.
+    Run(12.0);
+    EXPECT_EQ(Prepared(), "A");
+    EXPECT_TRUE(m_Services.claims.empty());
+    m_Services.Answer(true);
+    EXPECT_EQ(m_Services.claims, (Strings{"GuiAdSlot:10"}));
+    EXPECT_EQ(Item(0).UseCount, 1);
+    EXPECT_EQ(Item(0).BlockedUntil, m_Services.utc.AddSeconds(120.0));
+    EXPECT_EQ(m_Schedule->GenericBlockedUntil(), m_Services.utc.AddSeconds(60.0));
+}
+
+TEST_F(AdSlotScheduleTest, AnAdRefusedPastTheShowTimeSpendsAndBlocksNothing)
+{
+    Start({Ordinary("A", 10, 5)});
+    Run(8.0);
+    m_Schedule->OnAds();
+    Run(12.0);
+    m_Services.Answer(false);
+    EXPECT_EQ(Prepared(), "");
+    EXPECT_EQ(Item(0).UseCount, 0);
+    EXPECT_TRUE(Item(0).IsReady(m_Services.utc, m_Services.gameplay));
+    EXPECT_LE(m_Schedule->GenericBlockedUntil(), m_Services.utc);
+    EXPECT_TRUE(m_Services.claims.empty());
+}
+
 TEST_F(AdSlotScheduleTest, ARefusedAdSpendsNothingAndTheOfferMayComeAgain)
 {
     Start({Ordinary("A")});

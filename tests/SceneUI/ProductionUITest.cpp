@@ -154,6 +154,21 @@ TEST_F(ProductionUITest, TheWarningNamesTheRecommendedLevelAndFollowsItWhenItCha
         << Panel->m_LowProductionText->Text();
 }
 
+// The panel asks the farm's visual, which keeps the recommendation the port's low-production flag
+// (the action bar's warning) reads.
+TEST_F(ProductionUITest, TheCheckLeavesItsRecommendationWithTheFarmsVisual)
+{
+    auto* visual = Engine::GameObject::Create("Farm")->AddComponent<Ostrel::Game::ProductionVisual>();
+    visual->Initialize(first());
+    Start(1, visual);
+    FarmMakes(0.4);
+    RunFor(1.2);
+    ASSERT_GT(Panel->RecommendedLevel(), m_Port->Production().Level());
+    EXPECT_EQ(visual->UnitRecommendedLevel, Panel->RecommendedLevel());
+    EXPECT_TRUE(visual->LowProductionWarning);
+    EXPECT_TRUE(visual->IsLowProductionWarning());
+}
+
 TEST_F(ProductionUITest, TheUpgradeButtonOpensTheFarmsUpgradeScreen)
 {
     GameServices::Unlocks().SetProductionUpgradeUnlocked(true);

@@ -1,8 +1,10 @@
+#include "Port/Units/RecommendedLevel.h"
 #include "SceneUI/Production/LowProductionRules.h"
 #include "SceneUI/Production/ProductionRules.h"
 #include "SceneUI/Stable/StableRules.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace
@@ -152,40 +154,62 @@ LargeNumber Linear(int32_t level)
     return LargeNumber(10.0 * level);
 }
 
-TEST(LowProductionRules, SixtyPercentIsBelowButNotLowFortyPercentIsLow)
+// The recommended level (the one rule of the farm's and the stable's visuals and panels) of a unit
+// making 10 x level per second, and what the panel shows for it.
+struct RecommendCase
 {
-    // Level 6 makes 60 of the docks' 100: below (level text highlighted, small mark), no warning.
-    const auto sixty = LowProductionRules::Recommend(6, 100, Linear(6), LargeNumber(100), Linear);
-    EXPECT_EQ(sixty, (LowProductionRules::Recommendation{12, false}));
-    EXPECT_FALSE(LowProductionRules::Warn(sixty.Low, 6, sixty.Level));
-    EXPECT_EQ(LowProductionRules::HighlightOf(6, sixty.Level, sixty.Low),
-              (LowProductionRules::Highlight{true, true}));
-    // Level 4 makes 40: low (warning and hint), highlighted without the small mark.
-    const auto forty = LowProductionRules::Recommend(4, 100, Linear(4), LargeNumber(100), Linear);
-    EXPECT_EQ(forty, (LowProductionRules::Recommendation{12, true}));
-    EXPECT_TRUE(LowProductionRules::Warn(forty.Low, 4, forty.Level));
-    EXPECT_EQ(LowProductionRules::HighlightOf(4, forty.Level, forty.Low),
-              (LowProductionRules::Highlight{true, false}));
+    std::string name;
+    int32_t level;
+    int32_t maxLevel;
+    double output; // the unit's current output per second
+    double reference;
+    bool canStep;
+    int32_t recommended;
+    bool low;
+    bool warn;                               // the warning with its hint
+    LowProductionRules::Highlight highlight; // the level text
+};
+
+void PrintTo(const RecommendCase& c, std::ostream* os)
+{
+    *os << c.name;
 }
 
-TEST(LowProductionRules, NoDocksMeansReferenceZeroAndTheCurrentLevel)
+class RecommendedLevelTest : public ::testing::TestWithParam<RecommendCase>
 {
-    const auto none = LowProductionRules::Recommend(3, 100, Linear(3), LargeNumber(0), Linear);
-    EXPECT_EQ(none, (LowProductionRules::Recommendation{3, false}));
-    EXPECT_FALSE(LowProductionRules::Warn(none.Low, 3, none.Level));
-    EXPECT_EQ(LowProductionRules::HighlightOf(3, none.Level, none.Low), (LowProductionRules::Highlight{}));
+};
+
+TEST_P(RecommendedLevelTest, TheLevelClimbsInStepsOfTwoToTenPercentAboveTheDocks)
+{
+    const RecommendCase& c = GetParam();
+    const auto [level, low] = Ostrel::Game::RecommendedLevel::Recommend(
+        c.level, c.maxLevel, LargeNumber(c.output), LargeNumber(c.reference), c.canStep, Linear);
+    EXPECT_EQ(level, c.recommended);
+    EXPECT_EQ(low, c.low);
+    EXPECT_EQ(LowProductionRules::Warn(low, c.level, level), c.warn);
+    EXPECT_EQ(LowProductionRules::HighlightOf(c.level, level, low), c.highlight);
 }
 
-TEST(LowProductionRules, TheClimbStopsAtTheLastLevelAndAtTenPercentAbove)
-{
-    // 10 short of 1.1 x 100 at level 10; 11 is past it, the step of two lands on 12.
-    EXPECT_EQ(LowProductionRules::Recommend(2, 100, Linear(2), LargeNumber(100), Linear).Level, 12);
-    EXPECT_EQ(LowProductionRules::Recommend(2, 7, Linear(2), LargeNumber(100), Linear).Level, 7);
-    EXPECT_EQ(LowProductionRules::Recommend(7, 7, Linear(7), LargeNumber(100), Linear).Level, 7);
-    // A boosted current output that already covers the docks needs nothing more.
-    EXPECT_EQ(LowProductionRules::Recommend(2, 100, LargeNumber(100), LargeNumber(100), Linear),
-              (LowProductionRules::Recommendation{2, false}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecommendedLevelTest,
+    ::testing::Values(
+        // 60 of the docks' 100: below (level text highlighted, small mark), no warning.
+        RecommendCase{"SixtyPercentIsBelowNotLow", 6, 100, 60, 100, true, 12, false, false, {true, true}},
+        // 40: low (warning and hint), highlighted without the small mark.
+        RecommendCase{"FortyPercentIsLow", 4, 100, 40, 100, true, 12, true, true, {true, false}},
+        RecommendCase{"HalfIsNotLow", 5, 100, 50, 100, true, 11, false, false, {true, true}},
+        // No docks: reference 0, the current level.
+        RecommendCase{"NoDocks", 3, 100, 30, 0, true, 3, false, false, {}},
+        RecommendCase{"EnoughAlready", 10, 100, 100, 100, true, 10, false, false, {}},
+        // A boosted output that covers the docks needs nothing more.
+        RecommendCase{"BoostedEnough", 2, 100, 100, 100, true, 2, false, false, {}},
+        // 10 short of 1.1 x 100 at level 10; the step of two lands on 12.
+        RecommendCase{"TenPercentAbove", 2, 100, 20, 100, true, 12, true, true, {true, false}},
+        RecommendCase{"NeverPastTheLastLevel", 2, 7, 20, 100, true, 7, true, true, {true, false}},
+        RecommendCase{"AtTheLastLevel", 7, 7, 70, 100, true, 7, false, false, {}},
+        // A unit without its level setup keeps its level, low or not.
+        RecommendCase{"WithoutSetup", 4, 100, 40, 100, false, 4, true, false, {}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(LowProductionRules, TheAdOfferNeedsACaptainNoBubbleNoHintAndAUsableBooster)
 {

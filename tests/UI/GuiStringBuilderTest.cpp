@@ -63,8 +63,34 @@ TEST_F(GuiStringBuilderTest, LargeNumbersShowThreeDigitsCutWithTheUnit)
         {LargeNumber::FromStoredWords(std::array<int32_t, 4>{5, 0, 0, 2 << 16}, 1), true, false, "0.05 K"},
     };
     for (const auto& c : cases)
+    {
         EXPECT_EQ(GuiStringBuilder::Get(c.value, c.decimals, c.trailingZeroes), c.text) << c.text;
+        // The shown value is the number the text stands for (in the normal form).
+        if (GuiStringBuilder::ShownValue(c.value, c.decimals).Exponent() != c.value.Exponent())
+            continue;
+        EXPECT_EQ(GuiStringBuilder::Get(GuiStringBuilder::ShownValue(c.value, c.decimals), c.decimals,
+                                        c.trailingZeroes),
+                  c.text)
+            << c.text;
+    }
     EXPECT_EQ(LargeNumber(1234).ToString(), "1.23 K");
+}
+
+TEST_F(GuiStringBuilderTest, TheShownValueIsTheNumberCutAsItsTextIs)
+{
+    const struct
+    {
+        LargeNumber value;
+        bool decimals;
+        LargeNumber shown;
+    } cases[] = {
+        {LargeNumber(12.75), true, LargeNumber(12)},    {LargeNumber(6.6), true, LargeNumber(6)},
+        {LargeNumber(1999), true, LargeNumber(1990)},   {LargeNumber(1999), false, LargeNumber(1000)},
+        {LargeNumber(12345), true, LargeNumber(12300)}, {LargeNumber(-1234), true, LargeNumber(-1230)},
+        {LargeNumber(0.5), true, LargeNumber::ZERO},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GuiStringBuilder::ShownValue(c.value, c.decimals), c.shown) << c.value.ToDouble();
 }
 
 TEST_F(GuiStringBuilderTest, WholeNumbersAreGroupedByThree)

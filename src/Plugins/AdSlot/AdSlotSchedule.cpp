@@ -88,6 +88,7 @@ void AdSlotSchedule::GameStart(DataWorld& world)
     unlocks.UnlockSeaAnimal(world.SeaAnimalUnlocked);
     unlocks.UnlockBird(world.BirdUnlocked);
     m_FirstOneTimeAdShown = false;
+    m_AdPlaying = false;
     m_PreparedItem = nullptr;
     m_VisibleItem = nullptr;
     m_TmpItems.clear();
@@ -197,6 +198,9 @@ void AdSlotSchedule::ActivateAdVisuals(const AdSlotRealItem& offer)
 
 void AdSlotSchedule::GameUpdate(float deltaTime)
 {
+    // An offer that ran out while its ad played would pay nothing for an ad watched to the end.
+    if (m_AdPlaying)
+        return;
     if (m_UpdateTimer > 0.0f)
         m_UpdateTimer -= deltaTime;
     if (m_UpdateTimer <= 0.0f)
@@ -248,11 +252,13 @@ int32_t AdSlotSchedule::AnimalLabelTextID(GuiAdSlotAnimalUnlock animal)
 void AdSlotSchedule::OnAds()
 {
     m_View.HideAdsButtonAndSlider();
+    m_AdPlaying = true;
     m_Services.ShowRewardedVideo(PlacementFor(m_PreparedItem),
                                  [this, alive = std::weak_ptr<const int32_t>(m_Alive)](bool result)
                                  {
                                      if (alive.expired())
                                          return;
+                                     m_AdPlaying = false;
                                      if (result)
                                      {
                                          UsePlacement(false);

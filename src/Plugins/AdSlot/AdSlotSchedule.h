@@ -101,6 +101,7 @@ public:
     void GameStart(DataWorld& world);
     // Every frame with the scaled frame time: the choice every UPDATE_INTERVAL seconds (and in
     // the frame after a use or an expiry), the show time checked every UPDATE_VISIBILITY_INTERVAL.
+    // While an ad plays the schedule waits for its answer: the offer neither expires nor changes.
     void GameUpdate(float deltaTime);
     // Game done: answers that still come are ignored.
     void GameDone();
@@ -133,6 +134,7 @@ public:
     const AdSlotRealItem* VisibleItem() const { return m_VisibleItem; }
     const Shared::DateTime& GenericBlockedUntil() const { return m_AdsGenericBlockedUntil; }
     bool FirstOneTimeAdShown() const { return m_FirstOneTimeAdShown; }
+    bool AdPlaying() const { return m_AdPlaying; }
     float UpdateTimer() const { return m_UpdateTimer; }
 
 private:
@@ -152,6 +154,8 @@ private:
     AdSlotRealItem* m_VisibleItem = nullptr;
     Shared::DateTime m_AdsGenericBlockedUntil;
     bool m_FirstOneTimeAdShown = false;
+    // From the ads button's press until the ad's answer.
+    bool m_AdPlaying = false;
     // Expires at game done (and with the schedule): late ad answers then do nothing.
     std::shared_ptr<const int32_t> m_Alive = std::make_shared<const int32_t>(0);
 };

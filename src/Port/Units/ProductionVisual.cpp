@@ -141,7 +141,7 @@ std::pair<int32_t, bool> ProductionVisual::RecommendedLevel(const LargeNumber& r
 {
     if (SimUnit == nullptr || !SimUnit->SimData().CurrentLevelData)
         return {UnitRecommendedLevel, LowProductionWarning};
-    const auto [level, warning] = RecommendLevel(
+    const auto [level, warning] = RecommendedLevel::Recommend(
         SimUnit->Level(), SimUnit->MaxLevel(), SimUnit->SimData().CurrentLevelData->ValuePerSec,
         referenceProduction, m_ProductionSetup != nullptr,
         [this](int32_t at)

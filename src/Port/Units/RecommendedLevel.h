@@ -9,25 +9,36 @@
 namespace Ostrel::Game
 {
 
-// The level a unit needs to keep up with the production it serves: from its level, two levels a
-// step (never past maxLevel) until its value per second is 10 % over the reference; and whether it
-// makes less than half the reference now. valueAt(level) is the unit's value per second at a
-// level; canStep false (a unit without its production setup) leaves the level as it is.
-template <class ValueAt>
-std::pair<int32_t, bool> RecommendLevel(int32_t level, int32_t maxLevel, LargeNumber value,
-                                        const LargeNumber& referenceProduction, bool canStep,
-                                        ValueAt&& valueAt)
+// The one rule of the level a unit (the farm, the stable) needs to keep up with the docks it serves.
+struct RecommendedLevel
 {
-    if (referenceProduction <= value)
-        return {level, false};
-    const bool warning = value * LargeNumber(2) < referenceProduction;
-    const LargeNumber enough = referenceProduction * LargeNumber(1.1);
-    while (canStep && level < maxLevel && value < enough)
+    // Below this share of the reference the unit is low (a warning), not just below.
+    static constexpr double LOW_SHARE = 0.5;
+    // The recommended level must give this many times the reference.
+    static constexpr double ENOUGH_SHARE = 1.1;
+    // The recommendation climbs in steps of this many levels.
+    static constexpr int32_t LEVEL_STEP = 2;
+
+    // (level, low) for a unit at level making value per second against the reference: its own level
+    // and not low when it makes the reference already; else low when it makes less than half of it,
+    // and the level climbs from its own in steps of two (never past maxLevel) while that level's
+    // value per second, valueAt(level), is below 1.1 x the reference. canStep false (a unit without
+    // its level setup) keeps its own level.
+    template <class ValueAt>
+    static std::pair<int32_t, bool> Recommend(int32_t level, int32_t maxLevel, LargeNumber value,
+                                              const LargeNumber& reference, bool canStep, ValueAt&& valueAt)
     {
-        level = std::min(level + 2, maxLevel);
-        value = valueAt(level);
+        if (reference <= value)
+            return {level, false};
+        const bool low = value * LargeNumber(1.0 / LOW_SHARE) < reference;
+        const LargeNumber enough = reference * LargeNumber(ENOUGH_SHARE);
+        while (canStep && level < maxLevel && value < enough)
+        {
+            level = std::min(level + LEVEL_STEP, maxLevel);
+            value = valueAt(level);
+        }
+        return {level, low};
     }
-    return {level, warning};
-}
+};
 
 } // namespace Ostrel::Game

@@ -215,7 +215,9 @@ void DockUI::Activate()
     m_DockCargoInfo->Show(true);
     const Ostrel::Game::GenericSettings* generic = Generic();
     if (m_UserFrom085OrLater)
-        m_DockCargoInfo->InitImage("Art/Port/Docks/Crate");
+        m_DockCargoInfo->InitImage(m_Port != nullptr && m_Port->SecondaryCommodity != nullptr
+                                       ? m_Port->SecondaryCommodity->Sprite().Small()
+                                       : Ostrel::Game::Sprite("Art/Port/Docks/Crate"));
     else if (generic != nullptr)
         m_DockCargoInfo->InitImage(generic->CurrencyImage(m_SimDock->ProducedCurrency()));
     m_ClearDebrisButton->SetCost(m_SimDock->DebrisClearPrice());

@@ -23,24 +23,6 @@ LargeNumber LowProductionRules::DockReference(const SimPort& port)
     return sum;
 }
 
-LowProductionRules::Recommendation
-LowProductionRules::Recommend(int32_t level, int32_t maxLevel, const LargeNumber& output,
-                              const LargeNumber& reference,
-                              const std::function<LargeNumber(int32_t)>& outputAt)
-{
-    if (reference <= output)
-        return {level, false};
-    const bool low = output * LargeNumber(1.0 / LOW_SHARE) < reference;
-    const LargeNumber enough = reference * LargeNumber(ENOUGH_SHARE);
-    LargeNumber value = output;
-    while (level < maxLevel && value < enough && outputAt)
-    {
-        level = std::min(level + LEVEL_STEP, maxLevel);
-        value = outputAt(level);
-    }
-    return {level, low};
-}
-
 bool LowProductionRules::Warn(bool levelLow, int32_t level, int32_t recommended)
 {
     return levelLow && level < recommended;

@@ -2,6 +2,7 @@
 
 #include "Port/Port.h"
 #include "Port/Units/ProductionVisual.h"
+#include "Port/Units/RecommendedLevel.h"
 #include "SceneUI/Flyovers/FlyoverManagerUI.h"
 #include "SceneUI/Production/ProductionRules.h"
 #include "SceneUI/Production/UnitPanelParts.h"
@@ -120,12 +121,20 @@ void ProductionUI::CheckLowProduction()
     ::SimProduction* production = SimProduction();
     if (production == nullptr || Bound().SimPort == nullptr || !production->SimData().CurrentLevelData)
         return;
+    const LargeNumber reference = LowProductionRules::DockReference(*Bound().SimPort);
+    // The farm's visual keeps the recommendation for the port's low-production flag.
+    if (ProductionVisual* visual = Bound().Production)
+    {
+        const auto [level, low] = visual->RecommendedLevel(reference);
+        SetRecommendation(level, low);
+        return;
+    }
     const ProductionSetup& setup = production->Settings();
-    const LowProductionRules::Recommendation recommendation = LowProductionRules::Recommend(
+    const auto [level, low] = RecommendedLevel::Recommend(
         production->Level(), production->MaxLevel(), production->SimData().CurrentLevelData->ValuePerSec,
-        LowProductionRules::DockReference(*Bound().SimPort),
-        [&setup](int32_t level) { return SimUtils::ComputeProductionSimData(setup, level).ValuePerSec; });
-    SetRecommendation(recommendation.Level, recommendation.Low);
+        reference, true,
+        [&setup](int32_t at) { return SimUtils::ComputeProductionSimData(setup, at).ValuePerSec; });
+    SetRecommendation(level, low);
 }
 
 void ProductionUI::Refresh(bool firstPass)

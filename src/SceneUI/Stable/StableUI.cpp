@@ -1,6 +1,7 @@
 #include "SceneUI/Stable/StableUI.h"
 
 #include "Port/Port.h"
+#include "Port/Units/RecommendedLevel.h"
 #include "Port/Units/StableVisual.h"
 #include "SceneUI/Flyovers/FlyoverManagerUI.h"
 #include "SceneUI/Production/LowProductionRules.h"
@@ -225,11 +226,12 @@ void StableUI::CheckLowProduction()
     {
         const ProductionSetup& setup = stable->Settings();
         const int32_t docks = stable->ActiveDocks();
-        const LowProductionRules::Recommendation recommendation = LowProductionRules::Recommend(
+        const auto [level, low] = RecommendedLevel::Recommend(
             stable->Level(), stable->MaxLevel(), stable->SimData().CurrentLevelData->ValuePerSec, reference,
-            [&setup, docks](int32_t level)
-            { return SimUtils::ComputeStableSimData(setup, level, docks).ValuePerSec; });
-        SetRecommendation(recommendation.Level, recommendation.Low);
+            true,
+            [&setup, docks](int32_t at)
+            { return SimUtils::ComputeStableSimData(setup, at, docks).ValuePerSec; });
+        SetRecommendation(level, low);
     }
 }
 

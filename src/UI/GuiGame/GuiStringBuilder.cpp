@@ -34,6 +34,25 @@ State& SharedState()
     return state;
 }
 
+// The digits the large form shows of a mantissa: Digits / 10^Decimals, cut (never rounded) from
+// the mantissa's hundredths to at most three significant digits.
+struct ShownMantissa
+{
+    int32_t Digits = 0;
+    int32_t Decimals = 0;
+};
+
+ShownMantissa Shown(const LargeNumber& x, bool decimalDigits)
+{
+    const int32_t b = (x.Mantissa() * Ostrel::Decimal(int32_t(100))).ToInt32();
+    const int32_t magnitude = b < 0 ? -b : b;
+    if (magnitude > 9999 || !decimalDigits || x.Exponent() == 0)
+        return {b / 100, 0};
+    if (magnitude >= 1000)
+        return {b / 10, 1};
+    return {b, 2};
+}
+
 // Writes text leftwards into a buffer: every print gets the index where its LAST character goes
 // and returns the index of its FIRST character (idx + 1 when it writes nothing). Characters left
 // of the buffer's start are not written; the returned index then tells how much room was needed.
@@ -119,18 +138,15 @@ public:
     // The large form: at most three significant digits, cut, then the unit suffix.
     int32_t Print(int32_t idx, const LargeNumber& x, bool decimalDigits, bool trailingZeroes)
     {
-        const int32_t b = (x.Mantissa() * Ostrel::Decimal(int32_t(100))).ToInt32();
-        const int32_t magnitude = b < 0 ? -b : b;
+        const ShownMantissa shown = Shown(x, decimalDigits);
         if (x.Exponent() >= 1)
         {
             idx = Print(idx, LargeNumber::GetUnits(x.Exponent())) - 1;
             idx = Print(idx, ' ') - 1;
         }
-        if (magnitude > 9999 || !decimalDigits || x.Exponent() == 0)
-            return Print(idx, int64_t(b / 100), m_State.GRP_SEPARATOR);
-        if (magnitude >= 1000)
-            return Print(idx, b / 10, 1, trailingZeroes);
-        return Print(idx, b, 2, trailingZeroes);
+        if (shown.Decimals == 0)
+            return Print(idx, int64_t(shown.Digits), m_State.GRP_SEPARATOR);
+        return Print(idx, shown.Digits, shown.Decimals, trailingZeroes);
     }
 
 private:
@@ -214,6 +230,15 @@ std::string GuiStringBuilder::Get(const Currency& x)
         amount <= LargeNumber::INT_MAX_VALUE)
         return Get(int64_t(amount.ToInteger()), false);
     return Get(amount, true, false);
+}
+
+LargeNumber GuiStringBuilder::ShownValue(const LargeNumber& x, bool decimalDigits)
+{
+    const ShownMantissa shown = Shown(x, decimalDigits);
+    Ostrel::Decimal mantissa(shown.Digits);
+    for (int32_t i = 0; i < shown.Decimals; ++i)
+        mantissa /= Ostrel::Decimal(int32_t(10));
+    return LargeNumber(mantissa, x.Exponent());
 }
 
 std::string GuiStringBuilder::Get(const LargeNumber& x, bool decimalDigits, bool trailingZeroes)

@@ -42,6 +42,9 @@ public:
     // The large form: the mantissa cut to at most three significant digits (decimals only when
     // decimalDigits is set and the exponent is above 0), then a blank and the unit suffix.
     static std::string Get(const LargeNumber& x, bool decimalDigits, bool trailingZeroes);
+    // The value that large form shows: x cut to the digits Get(x, decimalDigits, ...) writes
+    // (12.75 shows 12, 1 999 with decimals shows 1.99 K).
+    static LargeNumber ShownValue(const LargeNumber& x, bool decimalDigits);
     // format with its first "{0}" replaced by x; "" when format holds no "{0}".
     static std::string Get(std::string_view format, int32_t x, bool separator);
     static std::string Get(std::string_view format, const LargeNumber& x, bool decimalDigits,

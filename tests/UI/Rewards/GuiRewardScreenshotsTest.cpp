@@ -3,6 +3,7 @@
 // source folder's docs/screens), there too, to refresh the committed pictures.
 #include "RewardsFixture.h"
 
+#include "Simulation/Numbers/ErrorLog.h"
 #include "support/Screenshots.h"
 
 #include "Simulation/Settings/PortSettings.h"
@@ -12,6 +13,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <gmock/gmock.h>
+#include <vector>
 
 namespace UiTests
 {
@@ -93,6 +97,64 @@ TEST_F(GuiRewardScreenshotsTest, TheWelcomeOfTheSecondTown)
     const Engine::PixelImage image = Draw("town-welcome-screen");
     EXPECT_GT(Count(image, 40, 160, 500, 800, 0xfff4dc), 20000);
     EXPECT_GT(Count(image, 140, 780, 400, 880, 0x7cc26b), 3000);
+}
+
+// Every town's unlock and welcome screens show the town's own picture (each named by its settings,
+// none missing: no error line), not the frame's sea and hills behind it.
+TEST_F(GuiRewardScreenshotsTest, EveryTownShowsItsOwnPictures)
+{
+    struct Screen
+    {
+        const char* name;
+        std::function<Engine::Image*(const PortSettings&)> open;
+    };
+    const std::vector<Screen> screens = {
+        {"unlock",
+         [this](const PortSettings& town)
+         {
+             auto* screen = m_Main->OpenScreen<GuiTownUnlockScreen>(true);
+             screen->SetData(town.ID, {});
+             return screen->GetParts().TownImage;
+         }},
+        {"welcome",
+         [this](const PortSettings& town)
+         {
+             auto* screen = m_Main->OpenScreen<GuiTownUnlockedScreen>(true);
+             screen->SetData(town.ID, {});
+             return screen->GetParts().TownImage;
+         }},
+    };
+    NumbersTest::ErrorLog errors;
+    for (const Screen& screen : screens)
+    {
+        std::vector<Engine::PixelImage> pictures;
+        for (const PortSettings* town : GameSettings::Instance()->Ports->GetAllOf(false))
+        {
+            Engine::Image* picture = screen.open(*town);
+            ASSERT_NE(picture, nullptr);
+            RunFor(0.3);
+            const std::string name = town->ID.ToString().substr(town->ID.ToString().rfind('_') + 1);
+            pictures.push_back(Draw("town-" + std::string(screen.name) + "-" + name));
+            EXPECT_TRUE(picture->Enabled() && picture->GetSprite() != nullptr) << screen.name << " " << name;
+            m_Main->CloseAll();
+            RunFor(0.3);
+        }
+        ASSERT_EQ(pictures.size(), size_t(4));
+        // The towns' pictures differ from each other across the whole picture area.
+        for (size_t a = 0; a < pictures.size(); ++a)
+        {
+            for (size_t b = a + 1; b < pictures.size(); ++b)
+            {
+                int32_t differing = 0;
+                for (int32_t y = 160; y < 380; y += 2)
+                    for (int32_t x = 70; x < 470; x += 2)
+                        differing +=
+                            TestSupport::Near(pictures[a], x, y, pictures[b].At(x, y) >> 8, 24) ? 0 : 1;
+                EXPECT_GT(differing, 5000) << screen.name << ": towns " << a << " and " << b << " look alike";
+            }
+        }
+    }
+    EXPECT_THAT(errors.Take(), testing::IsEmpty());
 }
 
 } // namespace UiTests

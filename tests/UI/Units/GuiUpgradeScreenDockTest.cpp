@@ -48,6 +48,15 @@ private:
 class GuiUpgradeScreenDockTest : public UnitScreenFixture
 {
 protected:
+    // A row's gain: the step between the two values as the row shows them.
+    static std::string ShownGain(const LargeNumber& current, const LargeNumber& next)
+    {
+        using Ostrel::Game::GuiStringBuilder;
+        return GuiStringBuilder::Get(GuiStringBuilder::ShownValue(next, true) -
+                                         GuiStringBuilder::ShownValue(current, true),
+                                     true, false);
+    }
+
     GuiUpgradeScreenDock* OpenDock(int32_t index)
     {
         return Open<GuiUpgradeScreenDock>(DockAt(index), m_DockVisuals[size_t(index)].get(), &m_Scene);
@@ -85,16 +94,13 @@ TEST_F(GuiUpgradeScreenDockTest, TheDockShowsItsIncomeAndCapacityInRowsTwoAndThr
     EXPECT_TRUE(Shown(rows[1].Group));
     EXPECT_EQ(Text(rows[1].Name), "Income");
     EXPECT_EQ(Text(rows[1].Value), Ostrel::Game::GuiGame::FormatProductionPerSec(income));
-    EXPECT_EQ(Text(rows[1].ValueUpgraded),
-              Ostrel::Game::GuiStringBuilder::Get("+{0}", nextIncome - income, true, false));
+    EXPECT_EQ(Text(rows[1].ValueUpgraded), "+" + ShownGain(income, nextIncome));
     EXPECT_EQ(rows[1].Image->GetSprite()->Name(), "Art/Icons/CoinPerSec");
     EXPECT_EQ(Text(rows[2].Name), "Ship capacity");
     EXPECT_EQ(Text(rows[2].Value),
               Ostrel::Game::GuiStringBuilder::Get(data.CurrentLevelData->TotalCapacity, true, false));
-    EXPECT_EQ(
-        Text(rows[2].ValueUpgraded),
-        Ostrel::Game::GuiStringBuilder::Get(
-            "+{0}", data.NextLevelData->TotalCapacity - data.CurrentLevelData->TotalCapacity, true, false));
+    EXPECT_EQ(Text(rows[2].ValueUpgraded),
+              "+" + ShownGain(data.CurrentLevelData->TotalCapacity, data.NextLevelData->TotalCapacity));
     EXPECT_EQ(screen->GetParts().DefaultHeader->Caption()->ID(), UnitScreenFixture::DOCK_NAME);
 }
 

@@ -136,7 +136,9 @@ TEST_F(GuiUpgradeScreenTest, ProductionRowsShowValuesAndGains)
     EXPECT_EQ(rows[0].Name->ID(), GuiUnitTextIds::ProductionPerSec);
     EXPECT_EQ(Text(rows[0].Value), Ostrel::Game::GuiGame::FormatProductionPerSec(c.ValuePerSec));
     EXPECT_EQ(Text(rows[0].ValueUpgraded),
-              "+" + GuiStringBuilder::Get(n.ValuePerSec - c.ValuePerSec, true, false));
+              "+" + GuiStringBuilder::Get(GuiStringBuilder::ShownValue(n.ValuePerSec, true) -
+                                              GuiStringBuilder::ShownValue(c.ValuePerSec, true),
+                                          true, false));
     EXPECT_EQ(rows[1].Name->ID(), GuiUnitTextIds::ProductionWorkerCapacity);
     EXPECT_EQ(Text(rows[1].Value), GuiStringBuilder::Get(c.PerWorkerCapacity, true, false));
     EXPECT_EQ(rows[2].Name->ID(), GuiUnitTextIds::ProductionLoad);

@@ -251,15 +251,18 @@ GuiItemShip* GuiShipScreenBuilders::BuildShipCard(Engine::Transform& parent)
 
 GuiUnlockDockScreenNew* GuiShipScreenBuilders::BuildUnlockDockScreen(Engine::Transform& parent)
 {
-    const GuiPopupFrame frame = GuiScreenBuilders::BuildPopupFrame(
-        parent, "GuiUnlockDockScreenNew", {510.0f, 880.0f}, ShipTextIds::NewDockHeader);
+    constexpr Engine::Vector2 PANEL_SIZE{510.0f, 880.0f};
+    const GuiPopupFrame frame = GuiScreenBuilders::BuildPopupFrame(parent, "GuiUnlockDockScreenNew",
+                                                                   PANEL_SIZE, ShipTextIds::NewDockHeader);
     Engine::Transform& panel = frame.Panel->GetTransform();
     GuiUnlockDockScreenNew::Parts parts;
     parts.UnlockHeader = &frame.Caption->GetGameObject();
     Engine::RectTransform* change = Rect("Change Ship Header", panel, GuiLayout::Fill());
     parts.ChangeShipHeader = &change->GetGameObject();
-    Text(change->GetTransform(), "Caption", GuiLayout::At({0.5f, 1.0f}, {0.0f, -33.0f}, {340.0f, 56.0f}),
-         ShipTextIds::ChangeShipHeader, 30.0f, GuiStyle::Cream);
+    // The change-ship title stands where the frame's own does, on the header's plank.
+    GuiScreenBuilders::AddRibbonCaption(
+        *Rect("Plank", change->GetTransform(), GuiScreenBuilders::RibbonLayout(PANEL_SIZE)),
+        ShipTextIds::ChangeShipHeader);
     parts.ChangeShipClose = GuiWidgets::AddCloseButton(change->GetTransform()).button;
     for (int32_t i = 0; i < GuiUnlockDockScreenNew::CATEGORY_COUNT; ++i)
         parts.CategoryButtons[size_t(i)] = Tab(panel, i);

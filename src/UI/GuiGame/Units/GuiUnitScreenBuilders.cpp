@@ -378,7 +378,7 @@ GuiUpgradeScreenDock* GuiUnitScreenBuilders::BuildUpgradeScreenDock(Engine::Tran
     BaseScreen base = BuildUpgradeScreenBase(parent, "GuiUpgradeScreenDock", "Art/Ships/Sloop_Hull");
     using Type = GuiUpgradeScreen::SpriteOverrideType;
     base.Parts.SpriteOverrides = {
-        {{Type::SoftCurrency, {}}, {Type::None, {}}, {Type::Custom, "Art/Units/Cargo"}}};
+        {{Type::SoftCurrency, {}}, {Type::None, {}}, {Type::SecondaryCommodity, {}}}};
     GuiUpgradeScreenDock::DockParts dock;
     Engine::Transform& panel = base.Frame.Panel->GetTransform();
 

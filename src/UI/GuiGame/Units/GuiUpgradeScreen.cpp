@@ -5,6 +5,7 @@
 #include "Simulation/Data/IUserData.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameServices.h"
+#include "Simulation/Settings/CommoditySettings.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Settings/PortSettings.h"
@@ -65,11 +66,20 @@ const GenericSettings::PlayerPrestigeSetup* Prestige()
     return &*settings->Generic->PrestigeSetup;
 }
 
-// The big picture of one of the active town's commodities (the cargo crate until the commodities
-// have pictures of their own).
-Sprite CommoditySprite(const SimPort* /*port*/, bool /*primary*/)
+// The big picture of one of the town's commodities; the cargo crate when the town names none.
+Sprite CommoditySprite(const SimPort* port, bool primary)
 {
-    return "Art/Units/Cargo";
+    const Sprite crate = "Art/Units/Cargo";
+    GameSettings* settings = GameSettings::Instance();
+    if (port == nullptr || settings == nullptr || !settings->Commodities)
+        return crate;
+    const PortSettings& town = port->Settings();
+    const Shared::SettingsID& id = primary ? town.PrimaryCommodity : town.SecondaryCommodity;
+    const CommoditySettings* commodity =
+        Shared::SettingsIDExtensions::HasValue(id) ? settings->Commodities->Get(id) : nullptr;
+    if (commodity == nullptr || commodity->Sprite().Big().empty())
+        return crate;
+    return commodity->Sprite().Big();
 }
 } // namespace
 
@@ -82,6 +92,8 @@ void GuiUpgradeScreen::SetData(SimPort& port, IGuiUnitPortScene* portScene, SimU
     m_PortVisual = portScene;
     m_SimUnit = &unit;
     m_VisualObject = visual;
+    // The screen opens before its town is bound: the goods' icons come with the town.
+    OverrideRowSprites();
     if (m_Parts.DefaultHeader != nullptr)
     {
         if (visual != nullptr && m_Parts.DefaultHeader->Caption() != nullptr)
@@ -181,11 +193,16 @@ void GuiUpgradeScreen::OnPreopen()
         m_Parts.Items->Activate();
     if (m_Parts.DefaultHeader != nullptr)
         m_Parts.DefaultHeader->RegisterCloseCallback([this] { Close(); });
+    OverrideRowSprites();
+    if (m_Parts.UpgradeButton != nullptr)
+        m_Parts.UpgradeButton->Prepare();
+}
+
+void GuiUpgradeScreen::OverrideRowSprites()
+{
     for (size_t i = 0; i < m_Parts.Rows.size(); ++i)
         OverrideSprite(m_Parts.SpriteOverrides[i].OverrideBig, m_Parts.Rows[i].Image,
                        m_Parts.SpriteOverrides[i].CustomBig);
-    if (m_Parts.UpgradeButton != nullptr)
-        m_Parts.UpgradeButton->Prepare();
 }
 
 void GuiUpgradeScreen::OnActivated()
@@ -408,8 +425,10 @@ void GuiUpgradeScreen::UpdateUpgradeProgress()
 }
 
 void GuiUpgradeScreen::FillRow(Upgrade& row, int32_t captionId, const std::string& value,
-                               const LargeNumber& gain)
+                               const LargeNumber& current, const LargeNumber& next)
 {
+    const LargeNumber gain =
+        GuiStringBuilder::ShownValue(next, true) - GuiStringBuilder::ShownValue(current, true);
     if (row.Name != nullptr)
         row.Name->SetID(captionId);
     if (row.Value != nullptr)

@@ -137,6 +137,8 @@ public:
     void ShowGuiSprite();
     // The picture of a sprite override (currencies, the town's commodities, a custom one).
     void OverrideSprite(SpriteOverrideType type, Engine::Image* image, const Sprite& custom) const;
+    // Every row's icon override (the goods' icons are the bound town's).
+    void OverrideRowSprites();
     // The raw pair when the boosted current value is below the raw one, else the boosted pair: a
     // value is never shown below the unit's unboosted value.
     static std::pair<LargeNumber, LargeNumber> FakeBestValue(const LargeNumber& currentProposed,
@@ -182,8 +184,11 @@ protected:
     void PostUpgradeEffects(bool forceUpdate);
     void UpdateBonusFameFlyovers(bool forced);
 
-    // A row's current value and its "+" gain text.
-    static void FillRow(Upgrade& row, int32_t captionId, const std::string& value, const LargeNumber& gain);
+    // A row's current value text and its "+" gain text: next minus current as the two values are
+    // shown, so that the shown value plus the shown gain is what the next level shows (a capacity
+    // of 6.6 rising to 7.1 shows "6" and "+1", not the cut "+0" of 0.5).
+    static void FillRow(Upgrade& row, int32_t captionId, const std::string& value, const LargeNumber& current,
+                        const LargeNumber& next);
 
     IGuiUnitPortScene* PortScene() const { return m_PortVisual; }
 

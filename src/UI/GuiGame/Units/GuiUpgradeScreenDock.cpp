@@ -91,14 +91,14 @@ void GuiUpgradeScreenDock::FillUpgradeValues(int32_t index, Upgrade& row)
             row.Image->SetSpritePath(Dock() != nullptr && Dock()->ProducedCurrency() == E_Currency::Coal
                                          ? "Art/Icons/CoalPerSec"
                                          : "Art/Icons/CoinPerSec");
-        FillRow(row, GuiUnitTextIds::DockIncome, GuiGame::FormatProductionPerSec(current), next - current);
+        FillRow(row, GuiUnitTextIds::DockIncome, GuiGame::FormatProductionPerSec(current), current, next);
         break;
     }
     case 2:
         if (!levels.C || !levels.N)
             return;
         FillRow(row, GuiUnitTextIds::DockCapacity, GuiUpgradeRows::Number(levels.C->TotalCapacity),
-                levels.N->TotalCapacity - levels.C->TotalCapacity);
+                levels.C->TotalCapacity, levels.N->TotalCapacity);
         break;
     default:
         break;

@@ -22,21 +22,21 @@ void GuiUpgradeScreenProduction::FillUpgradeValues(int32_t index, Upgrade& row)
     {
     case 0:
         FillRow(row, GuiUnitTextIds::ProductionPerSec, GuiGame::FormatProductionPerSec(c.ValuePerSec),
-                n.ValuePerSec - c.ValuePerSec);
+                c.ValuePerSec, n.ValuePerSec);
         break;
     case 1:
     {
         const auto [current, next] = FakeBestValue(c.PerWorkerCapacity, n.PerWorkerCapacity,
                                                    rc.PerWorkerCapacity, rn.PerWorkerCapacity);
-        FillRow(row, GuiUnitTextIds::ProductionWorkerCapacity, GuiUpgradeRows::Number(current),
-                next - current);
+        FillRow(row, GuiUnitTextIds::ProductionWorkerCapacity, GuiUpgradeRows::Number(current), current,
+                next);
         break;
     }
     case 2:
     {
         const LargeNumber current = c.ValuePerSec * GuiUpgradeRows::CycleTime(rc);
         const LargeNumber next = n.ValuePerSec * GuiUpgradeRows::CycleTime(rn);
-        FillRow(row, GuiUnitTextIds::ProductionLoad, GuiUpgradeRows::Number(current), next - current);
+        FillRow(row, GuiUnitTextIds::ProductionLoad, GuiUpgradeRows::Number(current), current, next);
         break;
     }
     default:

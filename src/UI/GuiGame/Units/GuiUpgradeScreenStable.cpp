@@ -22,22 +22,22 @@ void GuiUpgradeScreenStable::FillUpgradeValues(int32_t index, Upgrade& row)
     {
     case 0:
         FillRow(row, GuiUnitTextIds::StablePerSec, GuiGame::FormatProductionPerSec(c.ValuePerSec),
-                n.ValuePerSec - c.ValuePerSec);
+                c.ValuePerSec, n.ValuePerSec);
         break;
     case 1:
     {
         using Rows = GuiUpgradeRows;
         const auto [current, next] = FakeBestValue(Rows::UnloadRate(c), Rows::UnloadRate(n),
                                                    Rows::UnloadRate(rc), Rows::UnloadRate(rn));
-        FillRow(row, GuiUnitTextIds::StableTransport, GuiGame::FormatProductionPerSec(current),
-                next - current);
+        FillRow(row, GuiUnitTextIds::StableTransport, GuiGame::FormatProductionPerSec(current), current,
+                next);
         break;
     }
     case 2:
     {
         const auto [current, next] = FakeBestValue(c.PerWorkerCapacity, n.PerWorkerCapacity,
                                                    rc.PerWorkerCapacity, rn.PerWorkerCapacity);
-        FillRow(row, GuiUnitTextIds::StableWaggonCapacity, GuiUpgradeRows::Number(current), next - current);
+        FillRow(row, GuiUnitTextIds::StableWaggonCapacity, GuiUpgradeRows::Number(current), current, next);
         break;
     }
     default:

@@ -198,17 +198,27 @@ GuiPopupFrame GuiScreenBuilders::BuildPopupFrame(Engine::Transform& parent, std:
         GuiWidgets::AddRect("Panel", root->GetTransform(), GuiLayout::Centered({0.0f, -10.0f}, panelSize));
     GuiWidgets::AddImage(*frame.Panel, "Art/Gui/Panel", Engine::Color::White(), Engine::Image::Type::Sliced);
     Engine::RectTransform* ribbon =
-        GuiWidgets::AddRect("Ribbon", frame.Panel->GetTransform(),
-                            GuiLayout::At({0.5f, 1.0f}, {0.0f, 4.0f}, {panelSize.x - 130.0f, 74.0f}));
+        GuiWidgets::AddRect("Ribbon", frame.Panel->GetTransform(), RibbonLayout(panelSize));
     GuiWidgets::AddImage(*ribbon, "Art/Gui/Ribbon", Engine::Color::White(), Engine::Image::Type::Sliced)
         ->SetRaycastTarget(false);
-    frame.Caption = GuiWidgets::AddText(
-        *GuiWidgets::AddRect("Caption", ribbon->GetTransform(), GuiLayout::Fill(20.0f, 10.0f, 20.0f, 4.0f)),
+    frame.Caption = AddRibbonCaption(*ribbon, captionId);
+    return frame;
+}
+
+GuiLayout GuiScreenBuilders::RibbonLayout(Engine::Vector2 panelSize)
+{
+    return GuiLayout::At({0.5f, 1.0f}, {0.0f, 4.0f}, {panelSize.x - 130.0f, 74.0f});
+}
+
+Shared::LocalizedText* GuiScreenBuilders::AddRibbonCaption(Engine::RectTransform& ribbon, int32_t captionId)
+{
+    Shared::LocalizedText* caption = GuiWidgets::AddText(
+        *GuiWidgets::AddRect("Caption", ribbon.GetTransform(), GuiLayout::Fill(20.0f, 10.0f, 20.0f, 4.0f)),
         captionId, {}, 30.0f, GuiStyle::Cream);
     // Long captions shrink to fit the ribbon.
-    frame.Caption->SetWrap(true);
-    frame.Caption->SetBestFit(true, 16.0f, 30.0f);
-    return frame;
+    caption->SetWrap(true);
+    caption->SetBestFit(true, 16.0f, 30.0f);
+    return caption;
 }
 
 GuiYesNoPopup* GuiScreenBuilders::BuildYesNoPopup(Engine::Transform& parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/GuiGame/Widgets/GuiWidgets.h"
 #include "engine/Core/Vector2.h"
 
 #include <cstdint>
@@ -90,6 +91,11 @@ public:
 
     static GuiPopupFrame BuildPopupFrame(Engine::Transform& parent, std::string name,
                                          Engine::Vector2 panelSize, int32_t captionId);
+    // Where a popup frame's header plank (the ribbon) sits on its panel.
+    static GuiLayout RibbonLayout(Engine::Vector2 panelSize);
+    // A caption on a ribbon's plank, as the frame's own (a screen with a second title puts it on
+    // a rectangle of RibbonLayout).
+    static Shared::LocalizedText* AddRibbonCaption(Engine::RectTransform& ribbon, int32_t captionId);
     static GuiYesNoPopup* BuildYesNoPopup(Engine::Transform& parent);
     static GuiInfoPopup* BuildInfoPopup(Engine::Transform& parent);
     static GuiGenericPopup* BuildGenericPopup(Engine::Transform& parent);
