@@ -32,6 +32,7 @@ LAYERS = [
     "SceneUI",
     "Tutorial",
     "Gameplay",
+    "Features",
     "Game",
 ]
 

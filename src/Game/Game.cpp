@@ -1,7 +1,10 @@
 #include "Game/Game.h"
 
+#include "Features/Leagues/LeaguesPart.h"
+#include "Features/Medals/MedalsPart.h"
 #include "Game/HudGame.h"
 #include "Game/Intro.h"
+#include "Game/MetaHosts.h"
 #include "Game/OverlayWiring.h"
 #include "Game/RewardWiring.h"
 #include "Game/RootUnitScreenServices.h"
@@ -246,6 +249,7 @@ void Game::Awake()
         m_Player.emplace(*parts);
     if (m_Player)
         m_Player->Data.Initialize(m_Player->Statistics);
+    InstallFeatures();
     ShipBuilder::Initialize();
     Engine::GameObject::DontDestroyOnLoad(&GetGameObject());
 }
@@ -305,6 +309,26 @@ void Game::InstallSeams()
             }
             return ports;
         });
+}
+
+void Game::InstallFeatures()
+{
+    m_LeaderboardHost = std::make_unique<RootLeaderboardHost>(*this);
+    m_MedalsHost = std::make_unique<RootMedalsHost>(*this);
+    if (GuiGameMain* main = GuiGameMain::Instance())
+    {
+        LeaguesPart::Install(*main, *s_User);
+        MedalsPart::Install(*main, *s_User);
+    }
+}
+
+void Game::UninstallFeatures()
+{
+    if (GuiGameMain* main = GuiGameMain::Instance())
+    {
+        LeaguesPart::Uninstall(*main);
+        MedalsPart::Uninstall(*main);
+    }
 }
 
 void Game::UninstallSeams()
@@ -523,8 +547,8 @@ void Game::GameInit()
     m_GuiGameMain->GameInit();
     if (m_Player)
     {
-        m_Player->Leaderboard.GameInit();
-        m_Player->Medals.GameInit();
+        m_Player->Leaderboard.GameInit(*s_User, *m_LeaderboardHost);
+        m_Player->Medals.GameInit(*s_User, *m_MedalsHost);
     }
 }
 
@@ -898,6 +922,7 @@ void Game::OnDestroy()
         m_Cache->Clear();
     m_Cache.reset();
     UninstallSeams();
+    UninstallFeatures();
     m_Player.reset();
     s_User.reset();
 }

@@ -32,6 +32,8 @@ namespace Ostrel::Game
 
 class CommoditySettings;
 class GameBlackBoard;
+class RootLeaderboardHost;
+class RootMedalsHost;
 class Port;
 class IGameUnlocks;
 class Town;
@@ -199,6 +201,9 @@ private:
     // Installs the seams of the lower layers that reach the player and this run, and removes them.
     void InstallSeams();
     void UninstallSeams();
+    // The meta features' screens and widgets in the main GUI, bound to the player, and back.
+    void InstallFeatures();
+    void UninstallFeatures();
 
     static inline Game* s_Instance = nullptr;
     static std::unique_ptr<::Ostrel::Game::User> s_User;
@@ -227,6 +232,9 @@ private:
     std::unique_ptr<IGuiTutorialDirector> m_GuiTutorialDirector;
     std::unique_ptr<IGuiGameMain> m_GuiGameMain;
     std::unique_ptr<IMiniGames> m_MiniGames;
+    // What the league and the medals read of this run.
+    std::unique_ptr<RootLeaderboardHost> m_LeaderboardHost;
+    std::unique_ptr<RootMedalsHost> m_MedalsHost;
     // The towns own their simulations; the list keeps the configured order.
     std::vector<std::unique_ptr<Town>> m_Towns;
     std::vector<Town*> m_TownList;

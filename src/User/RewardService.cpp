@@ -1,6 +1,7 @@
 #include "User/RewardService.h"
 
 #include "Shared/Log.h"
+#include "Simulation/Boosters/RewardKinds.h"
 #include "Simulation/Data/IUserData.h"
 #include "Simulation/Services/GameServices.h"
 
@@ -39,6 +40,12 @@ void BasicRewardService::Claim(const RewardList& rewards, std::string_view sourc
     IUserData& user = *GameServices::User();
     for (const std::unique_ptr<GeneralReward>& reward : rewards)
     {
+        // A currency amount made by a screen (a league place's gems).
+        if (const auto* currency = dynamic_cast<const RewardCurrency*>(reward.get()))
+        {
+            user.AddCurrency(currency->Currency(), source);
+            continue;
+        }
         const auto* defined = dynamic_cast<const DefinedReward*>(reward.get());
         if (defined == nullptr)
         {

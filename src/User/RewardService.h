@@ -45,9 +45,9 @@ private:
 
 // The stand-in reward model: multipliers and boosters as the economy makes them
 // (GeneralReward::Create), every other definition with a currency amount, fame or blueprint parts
-// as a DefinedReward. Granting adds currency (with the source) and fame to the installed player
-// data (GameServices::User); what it cannot grant yet (boosters, blueprints, artifacts, production
-// amounts, multipliers) is logged, not dropped silently.
+// as a DefinedReward. Granting adds currency (with the source; a RewardCurrency's amount too) and
+// fame to the installed player data (GameServices::User); what it cannot grant yet (boosters, blueprints,
+// artifacts, production amounts, multipliers) is logged, not dropped silently.
 class BasicRewardService final : public IRewardService
 {
 public:

@@ -237,14 +237,15 @@ TEST_F(SaveRootRoundTripTest, ADocumentMissingFromAnExpectedSaveIsReported)
     Engine::Prefs::SetInt("IntroPlayed", 1);
     User user(PlayerComponents::Set());
     EXPECT_EQ(user.LoadedFrom(), "new user");
-    // A new player's file holds no documents; only the rewards' absence is normal.
+    // A new player's file holds no documents; only the rewards' and the medals' absence is normal
+    // (a player without medal progress has nothing to say).
     std::vector<std::string> missing;
     for (const auto& event : Analytics->EventsNamed("LogError"))
         missing.push_back(event.Text1);
     std::vector<std::string> expected;
     for (std::string_view name : User::COMPONENT_ORDER)
     {
-        if (name != UserRewards::FILE_NAME)
+        if (name != UserRewards::FILE_NAME && name != UserMedals::FILE_NAME)
             expected.push_back("Component load. missing file: " + std::string(name));
     }
     EXPECT_EQ(missing, expected);

@@ -252,19 +252,26 @@ TEST_F(ComponentsTest, AnIntegerIsTakenOverFromTheDevicePreferencesOnce)
     Engine::Prefs::DeleteKey("Tutorial.HandHint");
 }
 
-// ---- documents kept for the meta features ------------------------------------------------
+// ---- the league's and the medals' documents ------------------------------------------------
 
-TEST_F(ComponentsTest, LeaderboardAndMedalsWriteEmptyDocumentsAndKeepLoadedOnes)
+// The stand-ins that kept these documents as loaded wrote "{}" for a new player and otherwise gave
+// back what they had loaded: both forms read into the components.
+TEST_F(ComponentsTest, LeaderboardAndMedalsReadTheDocumentsTheirStandInsKept)
 {
+    MemoryStorage store;
+    store.Write("User.Leaderboard.2.json", "{}");
+    store.Write("User.Medals.json", "{}");
     Ostrel::Game::UserLeaderboard leaderboard;
     Ostrel::Game::UserMedals medals;
-    MemoryStorage store;
-    leaderboard.Save(store);
-    medals.Save(store);
-    EXPECT_EQ(store.Read("User.Leaderboard.2.json"), "{}");
-    EXPECT_EQ(store.Read("User.Medals.json"), "{}");
+    leaderboard.Load(store);
+    medals.Load(store);
+    EXPECT_EQ(leaderboard.LeagueState(), Ostrel::Game::E_LeagueState::None);
+    EXPECT_EQ(leaderboard.LeagueIndex(), -1);
+    EXPECT_EQ(leaderboard.Count(), 0);
+    EXPECT_TRUE(medals.SaveData().empty());
 
-    store.Write("User.Medals.json", R"({"Medals": [{"ID": "Medal.Clicks", "Level": 2}]})");
+    store.Write("User.Medals.json",
+                R"({"m_SaveData":[{"ID":"Medal.04_WorkersHelpOut_100","Finished":2.5,"Unclaimed":1}]})");
     Ostrel::Game::UserMedals loaded;
     loaded.Load(store);
     MemoryStorage again;

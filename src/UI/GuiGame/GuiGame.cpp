@@ -105,6 +105,8 @@ GuiScreen* GuiGame::Push(GuiScreen& screen, std::type_index type, bool hidePrevi
 {
     if (InStack(&screen))
         return nullptr;
+    // The fade comes with the first screen that dims what is behind it.
+    const bool fadeShown = Top() != nullptr && (m_ScreenFade == nullptr || m_ScreenFade->ActiveSelf());
     if (GuiScreen* top = Top())
     {
         top->SetAsInteractable(false);
@@ -112,10 +114,9 @@ GuiScreen* GuiGame::Push(GuiScreen& screen, std::type_index type, bool hidePrevi
             top->GetGameObject().SetActive(false);
     }
     else
-    {
         OnFirstScreenActivated();
+    if (screen.DimsBackground() && !fadeShown)
         BackgroundFadeEnable(true, type);
-    }
     screen.SetAsInteractable(true);
     screen.OnPreopen();
     m_Screens.emplace_back(&screen);

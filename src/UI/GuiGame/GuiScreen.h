@@ -41,6 +41,9 @@ public:
     // Whether the back key closes the screen while it is on top. Screens whose result must be
     // acknowledged answer false.
     virtual bool IsClosedByBackButton() const { return true; }
+    // Whether the manager's background fade darkens what lies behind the screen. A notice that
+    // leaves the game in view answers false.
+    virtual bool DimsBackground() const { return true; }
     // Once, at the manager's game-init, before the screen's object is deactivated.
     virtual void OnInitialize() {}
     // Once, at the manager's game-done (in reverse registry order).

@@ -137,6 +137,8 @@ void GuiStatusBar::GameDone()
     }
     if (m_Parts.PlayerProfile != nullptr)
         m_Parts.PlayerProfile->GameDeinit();
+    if (m_Parts.Leaderboard != nullptr)
+        m_Parts.Leaderboard->GameDone();
 }
 
 void GuiStatusBar::RecomputeEarningsPerSec(bool refreshAll)

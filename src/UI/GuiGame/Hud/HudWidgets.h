@@ -31,6 +31,7 @@ public:
     virtual void GameInit() {}
     virtual void GameStart() {}
     virtual void GameUpdate(float /*deltaTime*/) {}
+    virtual void GameDone() {}
     virtual void OnRegionActivation(const Shared::SettingsID& /*region*/) {}
     virtual void OnRegionDeactivation(const Shared::SettingsID& /*region*/) {}
     virtual void HideUnncessaryButtons(bool /*hide*/) {}

@@ -6,6 +6,7 @@
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiDefaultHeader.h"
 #include "UI/GuiGame/GuiExitGamePopup.h"
+#include "UI/GuiGame/GuiFlyovers.h"
 #include "UI/GuiGame/GuiGame.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/GuiGenericPopup.h"
@@ -459,6 +460,21 @@ GuiGameMain* GuiScreenBuilders::BuildMainGui(const GuiFlyoverTargets& targets)
                 opened->OpenScreen<GuiFeedbackScreen>(true);
         });
     return main;
+}
+
+Engine::Transform* GuiScreenBuilders::SafeArea(const GuiGame& manager)
+{
+    return manager.GetTransform().Find("Safe Area");
+}
+
+void GuiScreenBuilders::AddFeatureScreen(GuiGameMain& main, Engine::GameObject& screen)
+{
+    Engine::Transform* safe = SafeArea(main);
+    if (safe == nullptr)
+        return;
+    screen.GetTransform().SetParent(safe, false);
+    if (const GuiFlyovers* flyovers = main.Flyovers())
+        screen.GetTransform().SetSiblingIndex(flyovers->GetTransform().GetSiblingIndex());
 }
 
 GuiGame* GuiScreenBuilders::BuildLoadingGui()

@@ -109,6 +109,11 @@ public:
     static GuiExitGamePopup* BuildExitGamePopup(Engine::Transform& parent);
     static GuiStartScreen* BuildStartScreen(Engine::Transform& parent);
     static GuiScrollListScreen* BuildScrollListScreen(Engine::Transform& parent);
+    // The safe-area panel of a screen manager, where its screens live (nullptr without one).
+    static Engine::Transform* SafeArea(const GuiGame& manager);
+    // A later feature's screen put into the main GUI: under its safe area, below the flyovers
+    // layer, so that rewards fly over every screen.
+    static void AddFeatureScreen(GuiGameMain& main, Engine::GameObject& screen);
     // The flyovers layer with one template per kind, flying to the targets.
     static GuiFlyovers* BuildFlyovers(Engine::Transform& parent, const GuiFlyoverTargets& targets);
 };

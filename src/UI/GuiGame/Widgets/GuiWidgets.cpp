@@ -6,6 +6,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/Font.h"
 #include "engine/Gui/RectTransform.h"
+#include "engine/Gui/Slider.h"
 
 namespace Ostrel::Game
 {
@@ -100,6 +101,40 @@ Shared::LocalizedText* GuiWidgets::AddText(Engine::RectTransform& rect, int32_t 
     text->SetAlignment(alignment);
     text->SetRaycastTarget(false);
     return text;
+}
+
+Shared::LocalizedText* GuiWidgets::AddLabel(std::string name, Engine::Transform& parent,
+                                            const GuiLayout& layout, int32_t textId, float size,
+                                            Engine::Color color, Engine::TextAnchor alignment, bool bold)
+{
+    return AddText(*AddRect(std::move(name), parent, layout), textId, {}, size, color, alignment, bold);
+}
+
+Engine::Image* GuiWidgets::AddPicture(std::string name, Engine::Transform& parent, const GuiLayout& layout,
+                                      std::string_view art)
+{
+    Engine::Image* image = AddImage(*AddRect(std::move(name), parent, layout), art);
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+Engine::Slider* GuiWidgets::AddProgressBar(std::string name, Engine::Transform& parent,
+                                           const GuiLayout& layout, Engine::Color fill)
+{
+    Engine::RectTransform* bar = AddRect(std::move(name), parent, layout);
+    AddImage(*bar, "Art/Gui/Track", Engine::Color::White(), Engine::Image::Type::Sliced)
+        ->SetRaycastTarget(false);
+    Engine::RectTransform* area =
+        AddRect("Fill Area", bar->GetTransform(), GuiLayout::Fill(5.0f, 5.0f, 5.0f, 5.0f));
+    Engine::RectTransform* fillRect = AddRect("Fill", area->GetTransform(), GuiLayout::Fill());
+    AddImage(*fillRect, "Art/Gui/Bar", fill, Engine::Image::Type::Sliced)->SetRaycastTarget(false);
+    auto* slider = bar->GetGameObject().AddComponent<Engine::Slider>();
+    slider->SetTransition(Engine::Transition::None);
+    slider->SetFillRect(fillRect);
+    slider->SetRange(0.0f, 1.0f);
+    slider->SetInteractable(false);
+    return slider;
 }
 
 GuiWidgets::Button GuiWidgets::AddButton(std::string name, Engine::Transform& parent, const GuiLayout& layout,

@@ -13,6 +13,7 @@ namespace Engine
 {
 class Font;
 class RectTransform;
+class Slider;
 class Transform;
 } // namespace Engine
 
@@ -86,6 +87,19 @@ public:
                                           std::string_view literal, float size, Engine::Color color,
                                           Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter,
                                           bool bold = true);
+
+    // A text in a rectangle of its own.
+    static Shared::LocalizedText* AddLabel(std::string name, Engine::Transform& parent,
+                                           const GuiLayout& layout, int32_t textId, float size,
+                                           Engine::Color color,
+                                           Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter,
+                                           bool bold = true);
+    // A picture in a rectangle of its own, kept in its proportions and letting taps through.
+    static Engine::Image* AddPicture(std::string name, Engine::Transform& parent, const GuiLayout& layout,
+                                     std::string_view art = {});
+    // A progress bar the player cannot drag: a dark track with a fill of the colour, from 0 to 1.
+    static Engine::Slider* AddProgressBar(std::string name, Engine::Transform& parent,
+                                          const GuiLayout& layout, Engine::Color fill);
 
     struct Button
     {

@@ -1,0 +1,40 @@
+#include "Features/Medals/MedalsPart.h"
+
+#include "Features/Medals/GuiMedalAcquiredPopup.h"
+#include "Features/Medals/GuiMedalInfoPopup.h"
+#include "Features/Medals/GuiMedalsScreen.h"
+#include "Features/Medals/MedalsBuilders.h"
+#include "UI/GuiGame/GuiGameMain.h"
+#include "UI/GuiGame/Widgets/GuiFeatureScreens.h"
+#include "User/Components/UserData.h"
+#include "User/Components/UserMedals.h"
+#include "User/User.h"
+#include "engine/Core/GameObject.h"
+
+namespace Ostrel::Game
+{
+void MedalsPart::Install(GuiGameMain& main, User& user)
+{
+    if (auto* screen = FeatureScreen(main, &MedalsBuilders::BuildScreen))
+        screen->SetModel(user.Get<UserMedals>(), user.Get<UserData>());
+    FeatureScreen(main, &MedalsBuilders::BuildAcquiredPopup);
+    FeatureScreen(main, &MedalsBuilders::BuildInfoPopup);
+}
+
+void MedalsPart::Uninstall(GuiGameMain& main)
+{
+    if (auto* screen = FeatureScreen<GuiMedalsScreen>(main, nullptr))
+        screen->SetModel(nullptr, nullptr);
+}
+
+bool MedalsPart::ShowAcquired(const IMedal& medal)
+{
+    GuiGameMain* main = GuiGameMain::Instance();
+    auto* popup = main != nullptr ? main->OpenScreen<GuiMedalAcquiredPopup>(false) : nullptr;
+    if (popup == nullptr)
+        return false;
+    popup->SetData(medal);
+    return true;
+}
+
+} // namespace Ostrel::Game

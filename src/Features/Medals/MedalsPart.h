@@ -1,0 +1,24 @@
+#pragma once
+
+namespace Ostrel::Game
+{
+
+class GuiGameMain;
+class IMedal;
+class User;
+
+// The medals' part of the game: the medals screen, the acquired banner and the details popup in the
+// main GUI, bound to the player's medals. The root installs it once the main GUI and the player
+// exist (before the main GUI's game-init) and uninstalls it before the player goes; the medals'
+// host announces a medal through ShowAcquired.
+class MedalsPart
+{
+public:
+    static void Install(GuiGameMain& main, User& user);
+    static void Uninstall(GuiGameMain& main);
+    // Opens the acquired banner for the medal over what is shown, without hiding it; false when the
+    // main GUI has no banner.
+    static bool ShowAcquired(const IMedal& medal);
+};
+
+} // namespace Ostrel::Game

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "User/Components/LeaderboardHost.h"
+#include "User/Components/MedalsHost.h"
+
+namespace Ostrel::Game
+{
+
+class Game;
+
+// The league's host in the running game: the per-frame local clock, the connectivity monitor, the
+// fame boost of the available towns' docks, the engine's seeded random source and the analytics.
+class RootLeaderboardHost final : public ILeaderboardHost
+{
+public:
+    explicit RootLeaderboardHost(const Game& game) : m_Game(game) {}
+
+    Shared::DateTime Now() const override;
+    bool IsOnline() const override;
+    float AverageFameBoost() const override;
+    float Range(float minInclusive, float maxInclusive) override;
+    int32_t Range(int32_t minInclusive, int32_t maxExclusive) override;
+    void LeagueStarted(int32_t league, double durationSeconds) override;
+    void LeagueFinished(int32_t league, int32_t position, int64_t value) override;
+
+private:
+    const Game& m_Game;
+};
+
+// The medals' host in the running game: the main GUI's screen stack, the mini-games, the available
+// towns, the game's coin income and the medals' banner.
+class RootMedalsHost final : public IMedalsHost
+{
+public:
+    explicit RootMedalsHost(const Game& game) : m_Game(game) {}
+
+    bool ScreenOpen() const override;
+    bool MiniGameRunning() const override;
+    int32_t AvailableTowns() const override;
+    LargeNumber TotalProductionPerSec() const override;
+    void ShowAcquired(const IMedal& medal) override;
+
+private:
+    const Game& m_Game;
+};
+
+} // namespace Ostrel::Game
