@@ -6,6 +6,7 @@
 #include "UI/GuiGame/GuiStringBuilder.h"
 #include "UI/GuiGame/GuiUtils.h"
 #include "engine/Core/Component.h"
+#include "engine/Gui/LayoutGroup.h"
 
 #include <string>
 
@@ -37,6 +38,7 @@ void GuiLeaderboardItem::OnCloned(const Engine::CloneMap& map)
          {&p.PosUpNumber, &p.PosDownNumber, &p.PositionNumber, &p.PlayerName, &p.Value, &p.RewardValue})
         *text = map.Map(*text);
     p.RewardIcon = map.Map(p.RewardIcon);
+    p.Layout = map.Map(p.Layout);
 }
 
 void GuiLeaderboardItem::Init(LeaderboardItemWrapper item)
@@ -51,6 +53,8 @@ void GuiLeaderboardItem::UpdateData()
     const bool separator = item.Record == nullptr;
     SetActive(m_Parts.SeparatorGroup, separator);
     SetActive(m_Parts.ItemGroup, !separator);
+    if (m_Parts.Layout != nullptr)
+        m_Parts.Layout->PreferredHeight = separator ? SEPARATOR_HEIGHT : ROW_HEIGHT;
     if (separator)
         ShowSeparator(item);
     else

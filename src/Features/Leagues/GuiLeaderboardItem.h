@@ -8,6 +8,7 @@ namespace Engine
 class CloneMap;
 class GameObject;
 class Image;
+class LayoutElement;
 } // namespace Engine
 
 namespace Ostrel::Shared
@@ -24,8 +25,13 @@ namespace Ostrel::Game
 class GuiLeaderboardItem : public GuiItem<LeaderboardItemWrapper>
 {
 public:
+    // The heights an entry asks of the list: a row, and a separator (a thinner band).
+    static constexpr float ROW_HEIGHT = 52.0f;
+    static constexpr float SEPARATOR_HEIGHT = 38.0f;
+
     struct Parts
     {
+        Engine::LayoutElement* Layout = nullptr;
         Engine::GameObject* SeparatorGroup = nullptr;
         Engine::GameObject* SeparatorPromote = nullptr;
         Engine::GameObject* SeparatorNormal = nullptr;

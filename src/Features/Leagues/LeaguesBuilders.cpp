@@ -31,7 +31,6 @@ using Engine::Color;
 using Engine::TextAnchor;
 using Engine::Vector2;
 
-constexpr float ROW_HEIGHT = 56.0f;
 constexpr Vector2 BUTTON_SIZE{220.0f, 78.0f};
 constexpr float BUTTON_Y = 34.0f;
 // The row tints over the white row picture.
@@ -333,10 +332,11 @@ GuiLeaderboardInfo* LeaguesBuilders::BuildInfo(Engine::Transform& place)
 
 GuiLeaderboardItem* LeaguesBuilders::BuildItemTemplate(Engine::Transform& parent)
 {
-    Engine::RectTransform* root =
-        GuiWidgets::AddRect("Leaderboard Item", parent, GuiLayout::Centered({}, {430.0f, ROW_HEIGHT}));
-    root->GetGameObject().AddComponent<Engine::LayoutElement>()->PreferredHeight = ROW_HEIGHT;
+    Engine::RectTransform* root = GuiWidgets::AddRect(
+        "Leaderboard Item", parent, GuiLayout::Centered({}, {430.0f, GuiLeaderboardItem::ROW_HEIGHT}));
     GuiLeaderboardItem::Parts parts;
+    parts.Layout = root->GetGameObject().AddComponent<Engine::LayoutElement>();
+    parts.Layout->PreferredHeight = GuiLeaderboardItem::ROW_HEIGHT;
 
     Engine::RectTransform* separator = GuiWidgets::AddRect("Separator", Of(root), GuiLayout::Fill());
     parts.SeparatorGroup = &separator->GetGameObject();
@@ -394,24 +394,24 @@ GuiLeaderboardScreen* LeaguesBuilders::BuildScreen(Engine::Transform& parent)
     parts.ItemTemplate = BuildItemTemplate(frame.Root->GetTransform());
 
     // The tier browser.
-    parts.LeagueLeftButton = AddArrow(panel, "Left", true, 110.0f);
-    parts.LeagueRightButton = AddArrow(panel, "Right", false, 110.0f);
+    parts.LeagueLeftButton = AddArrow(panel, "Left", true, 92.0f);
+    parts.LeagueRightButton = AddArrow(panel, "Right", false, 92.0f);
     parts.LeagueIcon = GuiWidgets::AddPicture("League Icon", panel,
-                                              GuiLayout::At({0.5f, 1.0f}, {0.0f, -66.0f}, {100.0f, 100.0f}),
+                                              GuiLayout::At({0.5f, 1.0f}, {0.0f, -64.0f}, {84.0f, 84.0f}),
                                               "Art/Leagues/Bronze");
-    parts.LeagueName = TopLabel(panel, "League Name", 172.0f, {300.0f, 38.0f}, 0, 30.0f, GuiStyle::Copper);
+    parts.LeagueName = TopLabel(panel, "League Name", 150.0f, {300.0f, 36.0f}, 0, 28.0f, GuiStyle::Copper);
     Engine::RectTransform* timer =
-        GuiWidgets::AddRect("Timer", panel, GuiLayout::At({0.5f, 1.0f}, {0.0f, -214.0f}, {260.0f, 34.0f}));
+        GuiWidgets::AddRect("Timer", panel, GuiLayout::At({0.5f, 1.0f}, {0.0f, -188.0f}, {260.0f, 32.0f}));
     GuiWidgets::AddPicture("Clock", Of(timer), GuiLayout::At({0.0f, 0.5f}, {0.0f, 0.0f}, {30.0f, 30.0f}),
                            "Art/Leagues/Clock");
     parts.LeagueTimer = GuiWidgets::AddLabel("Time", Of(timer), GuiLayout::Fill(38.0f, 0.0f, 0.0f, 0.0f), 0,
                                              22.0f, GuiStyle::Ink, TextAnchor::MiddleLeft, false);
     parts.OfflineIndicator = ObjectOf(GuiWidgets::AddPicture(
-        "Offline", panel, GuiLayout::At({1.0f, 1.0f}, {-40.0f, -210.0f}, {40.0f, 40.0f}),
+        "Offline", panel, GuiLayout::At({1.0f, 1.0f}, {-40.0f, -184.0f}, {40.0f, 40.0f}),
         "Art/Leagues/Offline"));
 
     // The player's tier: the captions and the table.
-    Engine::RectTransform* unlocked = BodyGroup(panel, "Unlocked", 258.0f);
+    Engine::RectTransform* unlocked = BodyGroup(panel, "Unlocked", 226.0f);
     parts.UnlockedGroup = &unlocked->GetGameObject();
     parts.DetailedInfoGroup = AddColumnCaptions(Of(unlocked));
     const TableView table = AddTable(Of(unlocked));
@@ -419,7 +419,7 @@ GuiLeaderboardScreen* LeaguesBuilders::BuildScreen(Engine::Transform& parent)
     parts.ScrollBar = table.Bar;
 
     // Another tier: what moves people in and out of it, and its state.
-    Engine::RectTransform* other = BodyGroup(panel, "Other", 258.0f);
+    Engine::RectTransform* other = BodyGroup(panel, "Other", 236.0f);
     parts.InfoPromote =
         TopLabel(Of(other), "Info Promote", 0.0f, {420.0f, 40.0f}, 0, 22.0f, DARK_GRASS, false);
     parts.InfoDemote =

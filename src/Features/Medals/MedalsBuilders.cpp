@@ -111,30 +111,32 @@ GuiMedalInfo* MedalsBuilders::BuildCard(Engine::Transform& parent)
         ->SetRaycastTarget(false);
     Engine::Transform& card = Of(root);
     GuiMedalInfo::Parts parts;
+    // The picture at the left, the texts and the progress in the middle, the reward over the claim
+    // button at the right.
     parts.Image =
-        GuiWidgets::AddPicture("Image", card, GuiLayout::At({0.0f, 0.5f}, {14.0f, 0.0f}, {104.0f, 104.0f}),
+        GuiWidgets::AddPicture("Image", card, GuiLayout::At({0.0f, 0.5f}, {12.0f, 0.0f}, {92.0f, 92.0f}),
                                "Art/Medals/WorkersHelpOut_Bronze");
     parts.Count = AddCountBadge(parts.Image->GetTransform());
     parts.Title =
-        GuiWidgets::AddLabel("Title", card, GuiLayout::At({0.0f, 1.0f}, {128.0f, -12.0f}, {200.0f, 32.0f}), 0,
+        GuiWidgets::AddLabel("Title", card, GuiLayout::At({0.0f, 1.0f}, {112.0f, -12.0f}, {192.0f, 32.0f}), 0,
                              24.0f, GuiStyle::Ink, TextAnchor::MiddleLeft);
     parts.Title->SetBestFit(true, 14.0f, 24.0f);
     parts.Description =
-        Paragraph(card, "Description", GuiLayout::At({0.0f, 1.0f}, {128.0f, -46.0f}, {200.0f, 56.0f}), 19.0f,
+        Paragraph(card, "Description", GuiLayout::At({0.0f, 1.0f}, {112.0f, -46.0f}, {192.0f, 56.0f}), 19.0f,
                   TextAnchor::UpperLeft);
     const Progress progress =
-        AddProgress(card, GuiLayout::At({0.0f, 0.0f}, {128.0f, 16.0f}, {200.0f, 30.0f}));
+        AddProgress(card, GuiLayout::At({0.0f, 0.0f}, {112.0f, 16.0f}, {192.0f, 30.0f}));
     parts.Progress = progress.Slider;
     parts.ProgressText = progress.Text;
 
     parts.RewardImage = GuiWidgets::AddPicture(
-        "Reward Image", card, GuiLayout::At({1.0f, 1.0f}, {-72.0f, -16.0f}, {40.0f, 40.0f}), "Art/Icons/Gem");
+        "Reward Image", card, GuiLayout::At({1.0f, 1.0f}, {-62.0f, -18.0f}, {38.0f, 38.0f}), "Art/Icons/Gem");
     parts.RewardAmount = GuiWidgets::AddLabel("Reward Amount", card,
-                                              GuiLayout::At({1.0f, 1.0f}, {-14.0f, -20.0f}, {58.0f, 32.0f}),
+                                              GuiLayout::At({1.0f, 1.0f}, {-10.0f, -20.0f}, {50.0f, 34.0f}),
                                               0, 24.0f, GuiStyle::Ink, TextAnchor::MiddleLeft);
     parts.RewardAmount->SetBestFit(true, 14.0f, 24.0f);
     parts.ClaimButton =
-        GuiWidgets::AddButton("Claim", card, GuiLayout::At({1.0f, 0.0f}, {-12.0f, 14.0f}, {110.0f, 58.0f}),
+        GuiWidgets::AddButton("Claim", card, GuiLayout::At({1.0f, 0.0f}, {-10.0f, 14.0f}, {100.0f, 56.0f}),
                               "Art/Gui/Button_Green", GuiRewardTextIds::Claim, 22.0f)
             .button;
     return root->GetGameObject().AddComponent<GuiMedalInfo>(parts);
