@@ -169,41 +169,6 @@ Engine::RectTransform* BodyGroup(Engine::Transform& panel, std::string name, flo
     return GuiWidgets::AddRect(std::move(name), panel, GuiLayout::Fill(24.0f, 24.0f, 24.0f, top));
 }
 
-struct TableView
-{
-    Engine::ScrollRect* Scroll = nullptr;
-    Engine::Scrollbar* Bar = nullptr;
-};
-
-TableView AddTable(Engine::Transform& group)
-{
-    Engine::RectTransform* viewport =
-        GuiWidgets::AddRect("Viewport", group, GuiLayout::Fill(0.0f, 0.0f, 22.0f, 34.0f));
-    GuiWidgets::AddImage(*viewport, {}, GuiStyle::Hex(0xf2d398, 0.35f));
-    viewport->GetGameObject().AddComponent<Engine::Mask>();
-    auto* scroll = viewport->GetGameObject().AddComponent<Engine::ScrollRect>();
-    Engine::RectTransform* content = GuiWidgets::AddRect(
-        "Content", Of(viewport), {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}});
-    auto* layout = content->GetGameObject().AddComponent<Engine::VerticalLayoutGroup>();
-    layout->Padding = {6.0f, 6.0f, 6.0f, 6.0f};
-    layout->Spacing = 4.0f;
-    layout->ChildForceExpandHeight = false;
-    content->GetGameObject().AddComponent<Engine::ContentSizeFitter>(
-        Engine::ContentSizeFitter::FitMode::Unconstrained, Engine::ContentSizeFitter::FitMode::PreferredSize);
-    scroll->SetContent(content);
-    scroll->SetHorizontal(false);
-    Engine::RectTransform* track = GuiWidgets::AddRect(
-        "Scrollbar", group, {{1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}, {0.0f, -17.0f}, {14.0f, -34.0f}});
-    GuiWidgets::AddImage(*track, "Art/Gui/Bar", GuiStyle::Hex(0x24324a, 0.2f), Engine::Image::Type::Sliced);
-    Engine::RectTransform* handle = GuiWidgets::AddRect("Handle", Of(track), GuiLayout::Fill());
-    GuiWidgets::AddImage(*handle, "Art/Gui/Bar", GuiStyle::Copper, Engine::Image::Type::Sliced);
-    auto* bar = track->GetGameObject().AddComponent<Engine::Scrollbar>();
-    bar->SetDirection(Engine::SlideDirection::BottomToTop);
-    bar->SetHandleRect(handle);
-    scroll->SetVerticalScrollbar(bar);
-    return {scroll, bar};
-}
-
 // The column captions over the table.
 Engine::GameObject* AddColumnCaptions(Engine::Transform& group)
 {
@@ -414,7 +379,9 @@ GuiLeaderboardScreen* LeaguesBuilders::BuildScreen(Engine::Transform& parent)
     Engine::RectTransform* unlocked = BodyGroup(panel, "Unlocked", 226.0f);
     parts.UnlockedGroup = &unlocked->GetGameObject();
     parts.DetailedInfoGroup = AddColumnCaptions(Of(unlocked));
-    const TableView table = AddTable(Of(unlocked));
+    const GuiWidgets::ScrollList table = GuiWidgets::AddScrollList(
+        Of(unlocked), GuiLayout::Fill(0.0f, 0.0f, 22.0f, 34.0f),
+        {{1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}, {0.0f, -17.0f}, {14.0f, -34.0f}}, 4.0f);
     parts.ScrollRect = table.Scroll;
     parts.ScrollBar = table.Bar;
 

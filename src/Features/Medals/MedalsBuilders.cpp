@@ -168,34 +168,12 @@ GuiMedalsScreen* MedalsBuilders::BuildScreen(Engine::Transform& parent)
     GuiMedalsScreen::Parts parts;
     parts.CloseButton = GuiWidgets::AddCloseButton(panel).button;
 
-    Engine::RectTransform* viewport =
-        GuiWidgets::AddRect("Viewport", panel, GuiLayout::Fill(22.0f, 26.0f, 44.0f, 86.0f));
-    GuiWidgets::AddImage(*viewport, {}, GuiStyle::Hex(0xf2d398, 0.35f));
-    viewport->GetGameObject().AddComponent<Engine::Mask>();
-    auto* scroll = viewport->GetGameObject().AddComponent<Engine::ScrollRect>();
-    Engine::RectTransform* content = GuiWidgets::AddRect(
-        "Content", Of(viewport), {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}});
-    auto* layout = content->GetGameObject().AddComponent<Engine::VerticalLayoutGroup>();
-    layout->Padding = {6.0f, 6.0f, 6.0f, 6.0f};
-    layout->Spacing = CARD_SPACING;
-    layout->ChildForceExpandHeight = false;
-    content->GetGameObject().AddComponent<Engine::ContentSizeFitter>(
-        Engine::ContentSizeFitter::FitMode::Unconstrained, Engine::ContentSizeFitter::FitMode::PreferredSize);
-    scroll->SetContent(content);
-    scroll->SetHorizontal(false);
-    Engine::RectTransform* track = GuiWidgets::AddRect(
-        "Scrollbar", panel, {{1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}, {-24.0f, -30.0f}, {14.0f, -112.0f}});
-    GuiWidgets::AddImage(*track, "Art/Gui/Bar", GuiStyle::Hex(0x24324a, 0.2f), Engine::Image::Type::Sliced);
-    Engine::RectTransform* handle = GuiWidgets::AddRect("Handle", Of(track), GuiLayout::Fill());
-    GuiWidgets::AddImage(*handle, "Art/Gui/Bar", GuiStyle::Copper, Engine::Image::Type::Sliced);
-    auto* bar = track->GetGameObject().AddComponent<Engine::Scrollbar>();
-    bar->SetDirection(Engine::SlideDirection::BottomToTop);
-    bar->SetHandleRect(handle);
-    scroll->SetVerticalScrollbar(bar);
-
-    BuildCard(Of(content));
-    parts.MedalsGroup = layout;
-    parts.ScrolledContent = content;
+    const GuiWidgets::ScrollList list = GuiWidgets::AddScrollList(
+        panel, GuiLayout::Fill(22.0f, 26.0f, 44.0f, 86.0f),
+        {{1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}, {-24.0f, -30.0f}, {14.0f, -112.0f}}, CARD_SPACING);
+    BuildCard(Of(list.Content));
+    parts.MedalsGroup = list.Layout;
+    parts.ScrolledContent = list.Content;
     auto* screen = frame.Root->AddComponent<GuiMedalsScreen>(parts);
     screen->SetFrame(frame.Group);
     return screen;

@@ -41,8 +41,8 @@ UserLeaderboard::UserLeaderboard()
     m_PrestigePerDay.reserve(DAYS_KEPT + 1);
 }
 
-// The player's data may go first: its prestige subscription holds a liveness token, and the
-// component leaves it alone here.
+// The player's data may have gone first (the save root destroys its components in order): the
+// component leaves it alone here. GameDone has taken the subscription off while both lived.
 UserLeaderboard::~UserLeaderboard() = default;
 
 int32_t UserLeaderboard::ToScore(int64_t prestige)
@@ -131,12 +131,10 @@ void UserLeaderboard::GameInit(User& user, ILeaderboardHost& host)
     if (m_Data != nullptr)
     {
         m_UserRecord->Nickname = m_Data->Nickname();
-        m_PrestigeHandle = m_Data->OnPrestigeChange.Subscribe(
-            [this, alive = std::weak_ptr<bool>(m_Alive)](int64_t prestige)
-            {
-                if (!alive.expired())
-                    OnUserPrestigeChange(prestige);
-            });
+        // The handler captures only the component (copied at every change without an
+        // allocation); GameDone takes it off again.
+        m_PrestigeHandle =
+            m_Data->OnPrestigeChange.Subscribe([this](int64_t prestige) { OnUserPrestigeChange(prestige); });
     }
     m_UserCurrValue = CurrentPrestige();
 }

@@ -99,6 +99,7 @@ public:
     // Takes the settings (a league whose settings fail CheckSettings stays off, logged), the
     // player's row (made when none was loaded) and the player's prestige, and follows its changes.
     void GameInit(User& user, ILeaderboardHost& host);
+    // Stops following the player's prestige; before the player's data goes on without this.
     void GameDone();
     // The league clock: the end-of-league check at most every 5 s.
     void GameUpdate(float deltaTime);
@@ -179,7 +180,6 @@ private:
     std::vector<PrestigePerDay> m_PrestigePerDay;
     int64_t m_UserCurrValue = 0;
     int32_t m_PrestigeHandle = 0;
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 
 // The screens' read-only view of one league row.

@@ -196,12 +196,7 @@ void UserMedals::GameUpdate(float deltaTime)
     m_Time2Notify -= deltaTime;
     if (m_Time2Update <= 0.0f)
     {
-        m_TotalOwnedCount = 0;
-        for (Medal& medal : m_Medals)
-        {
-            UpdateMedal(medal, m_1stUpdate);
-            m_TotalOwnedCount += medal.m_OwnedCount;
-        }
+        RefreshAll(m_1stUpdate);
         if (!m_UnclaimedList.empty() && m_Time2Notify == OFF)
             m_Time2Notify = m_1stUpdate ? FIRST_NOTICE_DELAY : -1.0f;
         m_Time2Update = UPDATE_INTERVAL;
@@ -209,6 +204,16 @@ void UserMedals::GameUpdate(float deltaTime)
     }
     if (m_Time2Notify <= 0.0f)
         ShowNotification();
+}
+
+void UserMedals::RefreshAll(bool forced)
+{
+    m_TotalOwnedCount = 0;
+    for (Medal& medal : m_Medals)
+    {
+        UpdateMedal(medal, forced);
+        m_TotalOwnedCount += medal.m_OwnedCount;
+    }
 }
 
 int64_t UserMedals::Counter(int32_t number) const

@@ -100,6 +100,9 @@ public:
     void GameDone();
     // The refresh pass every 2 s and the notice timer.
     void GameUpdate(float deltaTime);
+    // One refresh pass over every medal in number order (forced: every medal recomputed, as the
+    // first pass after start does), summing the copies owned.
+    void RefreshAll(bool forced);
 
     // The tutorial has no step left (medal 1 counts it).
     void OnTutorialFinished() { m_TutorialFinished = true; }

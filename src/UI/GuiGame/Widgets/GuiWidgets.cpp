@@ -5,7 +5,11 @@
 #include "engine/Audio/AudioClip.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/Font.h"
+#include "engine/Gui/LayoutGroup.h"
+#include "engine/Gui/Mask.h"
 #include "engine/Gui/RectTransform.h"
+#include "engine/Gui/ScrollRect.h"
+#include "engine/Gui/Scrollbar.h"
 #include "engine/Gui/Slider.h"
 
 namespace Ostrel::Game
@@ -135,6 +139,35 @@ Engine::Slider* GuiWidgets::AddProgressBar(std::string name, Engine::Transform& 
     slider->SetRange(0.0f, 1.0f);
     slider->SetInteractable(false);
     return slider;
+}
+
+GuiWidgets::ScrollList GuiWidgets::AddScrollList(Engine::Transform& parent, const GuiLayout& viewport,
+                                                 const GuiLayout& scrollbar, float spacing)
+{
+    ScrollList made;
+    Engine::RectTransform* view = AddRect("Viewport", parent, viewport);
+    AddImage(*view, {}, GuiStyle::Hex(0xf2d398, 0.35f));
+    view->GetGameObject().AddComponent<Engine::Mask>();
+    made.Scroll = view->GetGameObject().AddComponent<Engine::ScrollRect>();
+    made.Content = AddRect("Content", view->GetTransform(),
+                           {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}});
+    made.Layout = made.Content->GetGameObject().AddComponent<Engine::VerticalLayoutGroup>();
+    made.Layout->Padding = {6.0f, 6.0f, 6.0f, 6.0f};
+    made.Layout->Spacing = spacing;
+    made.Layout->ChildForceExpandHeight = false;
+    made.Content->GetGameObject().AddComponent<Engine::ContentSizeFitter>(
+        Engine::ContentSizeFitter::FitMode::Unconstrained, Engine::ContentSizeFitter::FitMode::PreferredSize);
+    made.Scroll->SetContent(made.Content);
+    made.Scroll->SetHorizontal(false);
+    Engine::RectTransform* track = AddRect("Scrollbar", parent, scrollbar);
+    AddImage(*track, "Art/Gui/Bar", GuiStyle::Hex(0x24324a, 0.2f), Engine::Image::Type::Sliced);
+    Engine::RectTransform* handle = AddRect("Handle", track->GetTransform(), GuiLayout::Fill());
+    AddImage(*handle, "Art/Gui/Bar", GuiStyle::Copper, Engine::Image::Type::Sliced);
+    made.Bar = track->GetGameObject().AddComponent<Engine::Scrollbar>();
+    made.Bar->SetDirection(Engine::SlideDirection::BottomToTop);
+    made.Bar->SetHandleRect(handle);
+    made.Scroll->SetVerticalScrollbar(made.Bar);
+    return made;
 }
 
 GuiWidgets::Button GuiWidgets::AddButton(std::string name, Engine::Transform& parent, const GuiLayout& layout,

@@ -13,8 +13,11 @@ namespace Engine
 {
 class Font;
 class RectTransform;
+class ScrollRect;
+class Scrollbar;
 class Slider;
 class Transform;
+class VerticalLayoutGroup;
 } // namespace Engine
 
 namespace Ostrel::Shared
@@ -100,6 +103,18 @@ public:
     // A progress bar the player cannot drag: a dark track with a fill of the colour, from 0 to 1.
     static Engine::Slider* AddProgressBar(std::string name, Engine::Transform& parent,
                                           const GuiLayout& layout, Engine::Color fill);
+
+    // A vertical scroll list: a masked viewport on a sand tint, the content column that grows with
+    // its entries (padding 6, the spacing given) and a copper scroll bar on a track.
+    struct ScrollList
+    {
+        Engine::ScrollRect* Scroll = nullptr;
+        Engine::Scrollbar* Bar = nullptr;
+        Engine::RectTransform* Content = nullptr;
+        Engine::VerticalLayoutGroup* Layout = nullptr;
+    };
+    static ScrollList AddScrollList(Engine::Transform& parent, const GuiLayout& viewport,
+                                    const GuiLayout& scrollbar, float spacing);
 
     struct Button
     {
