@@ -1,7 +1,7 @@
 // One whole frame of the game root, headless and without drawing (the engine's frame with the
 // root's fifteen steps), with the shipped data: the first town in the late game, all its docks
-// working at a high level with a captain on every unit, a global, a town and a ship booster
-// running, loaded from the player's save. Beside it, in the same run, the bare economy frame of
+// working at a high level with a captain on every unit (hired in the save), a global, a town and a
+// ship booster running, loaded from the player's save. Beside it, in the same run, the bare economy frame of
 // the same town (its booster manager and SimPort alone) and the economy benchmark's own SimPort
 // frame (bench/Simulation, compiled into this program). Allocations are counted per frame once
 // warm; save passes are counted apart, since a pass (about once a second while records change)
@@ -25,7 +25,6 @@
 #include "User/GameFramework.h"
 #include "User/User.h"
 #include "bench/AllocationCounter.h"
-#include "bench/BenchCaptain.h"
 #include "bench/LateGameSave.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/Debug.h"
@@ -116,11 +115,6 @@ public:
             throw std::runtime_error("the game did not start");
         Ostrel::Game::GameServices::Unlocks().SetWaggonUnlocked(true);
         Ostrel::Game::GameServices::Unlocks().SetOfflineRewardUnlocked(true);
-        SimPort& port = Port();
-        Hire(port.Production());
-        Hire(port.Stable());
-        for (const auto& dock : port.Docks())
-            Hire(*dock);
         for (int32_t i = 0; i < WARM_FRAMES; ++i)
             Frame();
     }
@@ -155,16 +149,9 @@ public:
     uint64_t Saves() const { return Game::User()->SaveCounter(); }
 
 private:
-    void Hire(SimUnit& unit)
-    {
-        m_Captains.push_back(std::make_unique<Bench::BenchCaptain>());
-        Port().AssignCaptain(&unit, m_Captains.back().get(), {});
-    }
-
     fs::path m_Dir;
     std::shared_ptr<Engine::ManualClock> m_Clock = std::make_shared<Engine::ManualClock>();
     DateTime m_Now{2024, 5, 1, 12, 0, 0, Ostrel::Shared::DateTimeKind::Utc};
-    std::vector<std::unique_ptr<Bench::BenchCaptain>> m_Captains;
 };
 
 template <typename Step>

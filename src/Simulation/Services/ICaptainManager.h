@@ -2,6 +2,7 @@
 
 #include "Simulation/Numbers/Currency.h"
 #include "Simulation/Services/Equipment.h"
+#include "Simulation/Settings/Sprite.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,11 @@ public:
     virtual Currency Price() const = 0;
     // The unit level needed.
     virtual int32_t UnlockLevel() const = 0;
+    // How the captain looks on the screens: the text id of its name, its portrait and the
+    // background of its card.
+    virtual int32_t Name() const = 0;
+    virtual Sprite CaptainSprite() const = 0;
+    virtual Sprite BackgroundSprite() const = 0;
     // Artifacts offered with the captain on the hiring screen (not yet registered); emptied once
     // they have been handed over.
     virtual std::vector<IArtifact*>& TmpArtifacts() = 0;
