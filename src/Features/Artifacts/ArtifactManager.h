@@ -92,6 +92,11 @@ public:
     void DestroyFreeArtifact(IArtifact& artifact) override;
     const std::vector<IArtifact*>& AvailableArtifacts() const override { return m_AvailableArtifacts; }
 
+    // A candidate's weight in a draw: a farm or stable type WEIGHT_HELD when the town's unit holds
+    // it at that rank, else WEIGHT_NEW, and WEIGHT_NO_TOWN without a town; a dock type
+    // WEIGHT_DOCK; a type for every unit 0 (never drawn).
+    static float CandidateWeight(const ArtifactSettings& settings, int32_t rank, const SimPort* port);
+
 private:
     // One candidate of a draw: a type at a rank and its interval on the cumulative weight line.
     struct ArtifactInfo
@@ -114,7 +119,6 @@ private:
     // The candidates into m_Tmp; the total weight less 0.00001.
     float GenerateListOfArtifacts(SimPort* port, int32_t minLevel, int32_t maxLevel,
                                   AssignmentType assignment, bool unique);
-    float Weight(const ArtifactSettings& settings, int32_t rank, SimPort* port) const;
     // One draw off the candidates (unique: the picked one leaves); -1 when nothing was hit.
     int32_t Draw(float& total, bool unique);
     IArtifact* GenerateInto(SimPort* port, bool registerArtifact, AssignmentType assignment, int32_t count,

@@ -101,7 +101,7 @@ float ArtifactManager::GenerateListOfArtifacts(SimPort* port, int32_t minLevel, 
         {
             if (rank < minLevel || rank > maxLevel)
                 continue;
-            const float weight = Weight(*settings, rank, port);
+            const float weight = CandidateWeight(*settings, rank, port);
             // Unique: the type's first rank in range stands for it, at a rank drawn in range (a
             // type without that rank keeps its highest).
             const int32_t level =
@@ -116,7 +116,7 @@ float ArtifactManager::GenerateListOfArtifacts(SimPort* port, int32_t minLevel, 
     return total - TOTAL_MARGIN;
 }
 
-float ArtifactManager::Weight(const ArtifactSettings& settings, int32_t rank, SimPort* port) const
+float ArtifactManager::CandidateWeight(const ArtifactSettings& settings, int32_t rank, const SimPort* port)
 {
     switch (settings.Assignment)
     {
