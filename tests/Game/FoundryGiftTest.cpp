@@ -32,15 +32,12 @@ protected:
     // A player of the first town with the foundry's stars and the fame that opens the map.
     void WritePlayer(int32_t stars)
     {
-        User user(PlayerComponents::Set());
-        const GenericSettings& generic = *GameSettings::Instance()->Generic;
-        user.Get<UserWorld>()->Contruct(generic.InitialPort, 1);
-        user.Get<UserWorld>()->SetLastActiveRegion(generic.InitialPort);
-        UserData& data = *user.Get<UserData>();
-        data.AddStars(stars);
-        data.AddPrestige(generic.FameToUnlockMap, "Test");
-        Engine::Time::BeginFrame();
-        ASSERT_TRUE(user.Save());
+        WriteFirstTownSave(
+            [stars](DataTown&, UserData& data)
+            {
+                data.AddStars(stars);
+                data.AddPrestige(GameSettings::Instance()->Generic->FameToUnlockMap, "Test");
+            });
     }
 
     // The free artifacts as (type, rank, count).

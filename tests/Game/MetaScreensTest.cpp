@@ -70,29 +70,19 @@ protected:
     // The first town with its first docks at work and money for captains.
     Town& StartInTown()
     {
-        {
-            User user(PlayerComponents::Set());
-            UserWorld& world = *user.Get<UserWorld>();
-            const GameSettings& settings = *GameSettings::Instance();
-            const auto& first = settings.Generic->InitialPort;
-            world.Contruct(first, 1);
-            DataTown& town = world[first];
-            town.Production.Level = 40;
-            town.Stable.Level = 40;
-            town.Port.InitDocks(settings.Ports->Get(first)->DockCount());
-            for (size_t i = 0; i < 3; ++i)
+        WriteFirstTownSave(
+            [](DataTown& town, UserData& data)
             {
-                town.Port.m_Docks[i]->Level = 40 - 8 * int32_t(i);
-                town.Port.m_Docks[i]->Status = DockStatus::ACTIVE;
-            }
-            town.DeactivationTime = Now;
-            world.SetLastActiveRegion(first);
-            UserData& data = *user.Get<UserData>();
-            data.AddCurrency(Currency::Soft(LargeNumber(1.0e9)), "Test");
-            data.AddCurrency(Currency::Hard(LargeNumber(500.0)), "Test");
-            Engine::Time::BeginFrame();
-            EXPECT_TRUE(user.Save());
-        }
+                town.Production.Level = 40;
+                town.Stable.Level = 40;
+                for (size_t i = 0; i < 3; ++i)
+                {
+                    town.Port.m_Docks[i]->Level = 40 - 8 * int32_t(i);
+                    town.Port.m_Docks[i]->Status = DockStatus::ACTIVE;
+                }
+                data.AddCurrency(Currency::Soft(LargeNumber(1.0e9)), "Test");
+                data.AddCurrency(Currency::Hard(LargeNumber(500.0)), "Test");
+            });
         GameServices::Unlocks().SetDockUpgradeUnlocked(true);
         Town* town = StartAndRun().ActiveTown();
         EXPECT_NE(town, nullptr);

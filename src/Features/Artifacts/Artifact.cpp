@@ -1,8 +1,6 @@
 #include "Features/Artifacts/Artifact.h"
 
-#include "Simulation/Units/SimDock.h"
-#include "Simulation/Units/SimProduction.h"
-#include "Simulation/Units/SimStable.h"
+#include "Simulation/Units/UnitAssignment.h"
 
 #include <algorithm>
 #include <utility>
@@ -41,18 +39,9 @@ bool Artifact::IsSameType(const Artifact* other) const
 
 bool Artifact::IsSuitableFor(const SimUnit* unit) const
 {
-    switch (m_Settings->Assignment)
-    {
-    case AssignmentType::All:
+    if (m_Settings->Assignment == AssignmentType::All)
         return true;
-    case AssignmentType::Production:
-        return dynamic_cast<const SimProduction*>(unit) != nullptr;
-    case AssignmentType::Stable:
-        return dynamic_cast<const SimStable*>(unit) != nullptr;
-    case AssignmentType::Dock:
-        return dynamic_cast<const SimDock*>(unit) != nullptr;
-    }
-    return false;
+    return unit != nullptr && UnitAssignment(*unit) == m_Settings->Assignment;
 }
 
 void Artifact::Unassign()

@@ -7,9 +7,8 @@
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Settings/BoosterSettings.h"
 #include "Simulation/Settings/GameSettings.h"
-#include "Simulation/Units/SimDock.h"
-#include "Simulation/Units/SimProduction.h"
-#include "Simulation/Units/SimStable.h"
+#include "Simulation/Units/SimUnit.h"
+#include "Simulation/Units/UnitAssignment.h"
 
 #include <algorithm>
 #include <string>
@@ -18,15 +17,6 @@ namespace Ostrel::Game
 {
 namespace
 {
-AssignmentType KindOf(const SimUnit& unit)
-{
-    if (dynamic_cast<const SimProduction*>(&unit) != nullptr)
-        return AssignmentType::Production;
-    if (dynamic_cast<const SimStable*>(&unit) != nullptr)
-        return AssignmentType::Stable;
-    return AssignmentType::Dock;
-}
-
 template <typename T>
 void RemoveUnordered(std::vector<T>& list, size_t index)
 {
@@ -136,7 +126,7 @@ bool ArtifactManager::Assign(IArtifact* artifact, SimPort& port, SimUnit& unit, 
     Artifact* placed = PieceToPlace(*own, saveData);
     if (placed == nullptr)
         return false;
-    placed->Assign(port.ID(), slot, KindOf(unit), unit.UnitIndex());
+    placed->Assign(port.ID(), slot, UnitAssignment(unit), unit.UnitIndex());
     unit.AddArtifact(*placed, slot, saveData);
     unit.AddBooster(*placed->Booster(), slot, saveData);
     if (saveData)

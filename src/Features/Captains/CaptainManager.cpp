@@ -10,6 +10,7 @@
 #include "Simulation/Units/SimDock.h"
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"
+#include "Simulation/Units/UnitAssignment.h"
 
 #include <algorithm>
 #include <string>
@@ -18,17 +19,6 @@ namespace Ostrel::Game
 {
 namespace
 {
-AssignmentType KindOf(const SimUnit& unit)
-{
-    if (dynamic_cast<const SimProduction*>(&unit) != nullptr)
-        return AssignmentType::Production;
-    if (dynamic_cast<const SimStable*>(&unit) != nullptr)
-        return AssignmentType::Stable;
-    if (dynamic_cast<const SimDock*>(&unit) != nullptr)
-        return AssignmentType::Dock;
-    return AssignmentType::All;
-}
-
 // The captain of that settings id and ID in the list, or the list's end.
 std::vector<IPortCaptain*>::iterator Find(std::vector<IPortCaptain*>& list,
                                           const Shared::SettingsID& settingsID, int32_t id)
@@ -46,42 +36,43 @@ void RemoveFromList(std::vector<IPortCaptain*>& list, std::vector<IPortCaptain*>
     *at = list.back();
     list.pop_back();
 }
+// The list of a unit kind among the three; nullptr for All.
+template <typename List>
+List* ByKind(AssignmentType kind, List& production, List& stable, List& dock)
+{
+    switch (kind)
+    {
+    case AssignmentType::Production:
+        return &production;
+    case AssignmentType::Stable:
+        return &stable;
+    case AssignmentType::Dock:
+        return &dock;
+    case AssignmentType::All:
+        break;
+    }
+    return nullptr;
+}
 } // namespace
 
 template <typename Self>
-auto* CaptainManager::SettingsListOf(Self& self, AssignmentType kind)
+auto* CaptainManager::Offers(Self& self, AssignmentType kind, int32_t dock)
 {
-    using List = decltype(&self.m_ProductionSettings);
+    using Pointer = decltype(&self.m_ProductionCaptainsToBuy);
     switch (kind)
     {
     case AssignmentType::Production:
-        return &self.m_ProductionSettings;
+        return Pointer(&self.m_ProductionCaptainsToBuy);
     case AssignmentType::Stable:
-        return &self.m_StableSettings;
+        return Pointer(&self.m_StableCaptainsToBuy);
     case AssignmentType::Dock:
-        return &self.m_DockSettings;
+        if (dock >= 0 && static_cast<size_t>(dock) < self.m_DockCaptainsToBuy.size())
+            return Pointer(&self.m_DockCaptainsToBuy[static_cast<size_t>(dock)]);
+        break;
     case AssignmentType::All:
         break;
     }
-    return List(nullptr);
-}
-
-template <typename Self>
-auto* CaptainManager::AvailableListOf(Self& self, AssignmentType kind)
-{
-    using List = decltype(&self.m_ProductionCaptainsAvailable);
-    switch (kind)
-    {
-    case AssignmentType::Production:
-        return &self.m_ProductionCaptainsAvailable;
-    case AssignmentType::Stable:
-        return &self.m_StableCaptainsAvailable;
-    case AssignmentType::Dock:
-        return &self.m_DockCaptainsAvailable;
-    case AssignmentType::All:
-        break;
-    }
-    return List(nullptr);
+    return Pointer(nullptr);
 }
 
 CaptainManager::CaptainManager(PortSettings& portSettings, DataTown& data, int32_t townTier)
@@ -98,7 +89,7 @@ CaptainManager::CaptainManager(PortSettings& portSettings, DataTown& data, int32
         return;
     for (const CaptainSettings* captain : settings->Captains->GetAllOf(true))
     {
-        if (std::vector<const CaptainSettings*>* list = SettingsListOf(*this, captain->Assigment))
+        if (auto* list = ByKind(captain->Assigment, m_ProductionSettings, m_StableSettings, m_DockSettings))
             list->push_back(captain);
     }
 }
@@ -132,8 +123,8 @@ CaptainManager::List CaptainManager::CreateCaptainsToBuy(SimUnit* unit, int32_t 
     list.reserve(LIST_CAPACITY);
     if (unit == nullptr)
         return list;
-    const AssignmentType kind = KindOf(*unit);
-    const std::vector<const CaptainSettings*>* settings = SettingsListOf(*this, kind);
+    const AssignmentType kind = UnitAssignment(*unit);
+    const auto* settings = ByKind(kind, m_ProductionSettings, m_StableSettings, m_DockSettings);
     if (settings == nullptr)
         return list;
     const Captain* current = Own(unit->Captain());
@@ -286,14 +277,14 @@ void CaptainManager::RemoveCaptain(SimUnit& unit, ICaptain& captain)
 
 void CaptainManager::AddToAvailableList(Captain& captain)
 {
-    List* list = AvailableListOf(*this, captain.Assignment());
+    List* list = AvailableList(captain.Assignment());
     if (list != nullptr && Find(*list, captain.SettingsID(), captain.ID()) == list->end())
         list->push_back(&captain);
 }
 
 void CaptainManager::RemoveFromAvailableList(Captain& captain)
 {
-    List* list = AvailableListOf(*this, captain.Assignment());
+    List* list = AvailableList(captain.Assignment());
     if (list == nullptr)
         return;
     const auto found = std::find(list->begin(), list->end(), &captain);
@@ -309,36 +300,18 @@ void CaptainManager::ReturnToBuyList(Captain& captain)
 
 CaptainManager::List* CaptainManager::ToBuyList(const Captain& captain)
 {
-    switch (captain.Assignment())
-    {
-    case AssignmentType::Production:
-        return &m_ProductionCaptainsToBuy;
-    case AssignmentType::Stable:
-        return &m_StableCaptainsToBuy;
-    case AssignmentType::Dock:
-        if (captain.ID() >= 0 && static_cast<size_t>(captain.ID()) < m_DockCaptainsToBuy.size())
-            return &m_DockCaptainsToBuy[static_cast<size_t>(captain.ID())];
-        return nullptr;
-    case AssignmentType::All:
-        break;
-    }
-    return nullptr;
+    return Offers(*this, captain.Assignment(), captain.ID());
 }
 
 std::vector<DataCaptain>* CaptainManager::Records(AssignmentType kind) const
 {
-    switch (kind)
-    {
-    case AssignmentType::Production:
-        return &m_DataTown.Production.Captains;
-    case AssignmentType::Stable:
-        return &m_DataTown.Stable.Captains;
-    case AssignmentType::Dock:
-        return &m_DataTown.Port.DockCaptains;
-    case AssignmentType::All:
-        break;
-    }
-    return nullptr;
+    return ByKind(kind, m_DataTown.Production.Captains, m_DataTown.Stable.Captains,
+                  m_DataTown.Port.DockCaptains);
+}
+
+CaptainManager::List* CaptainManager::AvailableList(AssignmentType kind)
+{
+    return ByKind(kind, m_ProductionCaptainsAvailable, m_StableCaptainsAvailable, m_DockCaptainsAvailable);
 }
 
 void CaptainManager::SaveCaptainData(const Captain& captain)
@@ -364,28 +337,13 @@ void CaptainManager::SaveCaptainData(const Captain& captain)
 
 const std::vector<IPortCaptain*>* CaptainManager::AvailableCaptains(const SimUnit& unit) const
 {
-    return AvailableListOf(*this, KindOf(unit));
+    return ByKind(UnitAssignment(unit), m_ProductionCaptainsAvailable, m_StableCaptainsAvailable,
+                  m_DockCaptainsAvailable);
 }
 
 const std::vector<IPortCaptain*>* CaptainManager::CaptainsToBuy(const SimUnit& unit) const
 {
-    switch (KindOf(unit))
-    {
-    case AssignmentType::Production:
-        return &m_ProductionCaptainsToBuy;
-    case AssignmentType::Stable:
-        return &m_StableCaptainsToBuy;
-    case AssignmentType::Dock:
-    {
-        const int32_t index = unit.UnitIndex();
-        if (index >= 0 && static_cast<size_t>(index) < m_DockCaptainsToBuy.size())
-            return &m_DockCaptainsToBuy[static_cast<size_t>(index)];
-        return nullptr;
-    }
-    case AssignmentType::All:
-        break;
-    }
-    return nullptr;
+    return Offers(*this, UnitAssignment(unit), unit.UnitIndex());
 }
 
 bool CaptainManager::IsTownUnit(const SimUnit* unit) const

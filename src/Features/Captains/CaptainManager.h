@@ -64,11 +64,8 @@ private:
 
     static Captain* Own(ICaptain* captain) { return dynamic_cast<Captain*>(captain); }
     List CreateCaptainsToBuy(SimUnit* unit, int32_t assignmentIndex);
-    // The settings, respectively the hired free captains, of a unit kind; nullptr for All.
-    template <typename Self>
-    static auto* SettingsListOf(Self& self, AssignmentType kind);
-    template <typename Self>
-    static auto* AvailableListOf(Self& self, AssignmentType kind);
+    // The hired free captains of a unit kind; nullptr for All.
+    List* AvailableList(AssignmentType kind);
     int32_t MaxLevelOf(AssignmentType kind) const;
     void ApplySavedCaptains(SimPort& port);
     void LoadCaptain(const DataCaptain& loadedCaptain, SimUnit& simUnit, List& toBuy, List& available);
@@ -79,7 +76,11 @@ private:
     void RemoveFromAvailableList(Captain& captain);
     void ReturnToBuyList(Captain& captain);
     void SaveCaptainData(const Captain& captain);
-    // The offers of the unit the captain was built for; nullptr for a dock beyond the town's.
+    // The offers of a unit kind (of that dock for docks); nullptr for All or a dock beyond the
+    // town's.
+    template <typename Self>
+    static auto* Offers(Self& self, AssignmentType kind, int32_t dock);
+    // The offers of the unit the captain was built for.
     List* ToBuyList(const Captain& captain);
     std::vector<DataCaptain>* Records(AssignmentType kind) const;
     bool IsTownUnit(const SimUnit* unit) const;

@@ -69,34 +69,33 @@ private:
     float m_Multiplier;
 };
 
-// Seconds of one town's boosterless income.
-class RewardCurrencyPort final : public RewardCurrencyProduction
+// The factory and constructor of one income's kind.
+template <typename Kind>
+class RewardCurrencyIncome : public RewardCurrencyProduction
 {
 public:
-    RewardCurrencyPort(const LargeNumber& amount, E_Currency type, float multiplier = 1.0f)
+    RewardCurrencyIncome(const LargeNumber& amount, E_Currency type, float multiplier = 1.0f)
         : RewardCurrencyProduction(amount, type, multiplier)
     {
     }
-    static std::unique_ptr<RewardCurrencyPort> Create(const LargeNumber& amount, E_Currency type,
-                                                      float multiplier)
+    static std::unique_ptr<Kind> Create(const LargeNumber& amount, E_Currency type, float multiplier)
     {
-        return std::make_unique<RewardCurrencyPort>(amount, type, multiplier);
+        return std::make_unique<Kind>(amount, type, multiplier);
     }
 };
 
-// Seconds of the best available town's boosterless income.
-class RewardCurrencyWorld final : public RewardCurrencyProduction
+// Seconds of one town's boosterless income.
+class RewardCurrencyPort final : public RewardCurrencyIncome<RewardCurrencyPort>
 {
 public:
-    RewardCurrencyWorld(const LargeNumber& amount, E_Currency type, float multiplier = 1.0f)
-        : RewardCurrencyProduction(amount, type, multiplier)
-    {
-    }
-    static std::unique_ptr<RewardCurrencyWorld> Create(const LargeNumber& amount, E_Currency type,
-                                                       float multiplier)
-    {
-        return std::make_unique<RewardCurrencyWorld>(amount, type, multiplier);
-    }
+    using RewardCurrencyIncome::RewardCurrencyIncome;
+};
+
+// Seconds of the best available town's boosterless income.
+class RewardCurrencyWorld final : public RewardCurrencyIncome<RewardCurrencyWorld>
+{
+public:
+    using RewardCurrencyIncome::RewardCurrencyIncome;
 };
 
 // A booster, made with the reward and inactive until granted, Count times. Card: the booster's
