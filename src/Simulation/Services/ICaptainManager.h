@@ -15,7 +15,8 @@ namespace Ostrel::Game
 {
 
 // A captain as the hiring operations of a town see it: beyond the unit's view, its hire price,
-// the unit level it needs and the artifacts the hiring screen offers with it.
+// the unit level it needs, its look on the screens and the artifacts the hiring screen offers with
+// it.
 class IPortCaptain : public ICaptain
 {
 public:
@@ -33,8 +34,9 @@ public:
     virtual std::vector<IArtifact*>& TmpArtifacts() = 0;
 };
 
-// A town's captains by unit kind: those hired and free, and those still to hire. The meta
-// features implement it from the captain settings; BasicCaptainManager stands in until then.
+// A town's captains by unit kind: those hired and free, and those still to hire. The captains
+// feature implements it from the captain settings (CaptainManager); BasicCaptainManager is the
+// plain one a town gets without it (tests of the economy).
 class ICaptainManager
 {
 public:
