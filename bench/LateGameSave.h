@@ -1,11 +1,13 @@
 #pragma once
 
 // The late-game save of the first town that the game benchmarks start from, written as the game
-// writes it: every dock built and at a high level, the farm and the stable higher still, a global,
-// a town and a ship booster running for ten hours, and money for every upgrade.
+// writes it: every dock built and at a high level, the farm and the stable higher still, the
+// first captain of its kind hired and set on every unit, a global, a town and a ship booster
+// running for ten hours, and money for every upgrade.
 
 #include "Shared/DateTime.h"
 #include "Simulation/Data/DataBooster.h"
+#include "Simulation/Data/DataCaptain.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/GenericSettings.h"
@@ -26,6 +28,18 @@ namespace Bench
 inline constexpr int32_t LATE_DOCK_LEVEL = 150;
 inline constexpr int32_t LATE_FEED_LEVEL = 300;
 
+// The captain of those settings set on the unit at index (the dock index; 0 for the farm and the
+// stable), as the captain manager records it.
+inline Ostrel::Game::DataCaptain AssignedCaptain(const char* settingsID, int32_t index)
+{
+    Ostrel::Game::DataCaptain captain;
+    captain.SettingsID = Ostrel::Shared::SettingsID(settingsID);
+    captain.ID = index;
+    captain.State = Ostrel::Game::CaptainStatus::ASSIGNED;
+    captain.AssignmentIndex = index;
+    return captain;
+}
+
 inline void WriteLateGameSave(const Ostrel::Shared::DateTime& now)
 {
     Ostrel::Game::User user(Ostrel::Game::PlayerComponents::Set());
@@ -42,6 +56,11 @@ inline void WriteLateGameSave(const Ostrel::Shared::DateTime& now)
         dock->Level = LATE_DOCK_LEVEL;
         dock->Status = DockStatus::ACTIVE;
     }
+    // Every unit works on its own.
+    town.Production.Captains.push_back(AssignedCaptain("Captain.Farm_Deckhand", 0));
+    town.Stable.Captains.push_back(AssignedCaptain("Captain.Stable_Deckhand", 0));
+    for (int32_t dock = 0; dock < int32_t(town.Port.m_Docks.size()); ++dock)
+        town.Port.DockCaptains.push_back(AssignedCaptain("Captain.Dock_Deckhand", dock));
     town.DeactivationTime = now;
     world.SetLastActiveRegion(first);
     const int32_t portID = SimIdHelper::GeneratePortID(1);

@@ -3,6 +3,7 @@
 
 - engine/ includes nothing of src/ (nor of app/).
 - Inside src/ a library includes only itself and the libraries below it, in the order of LAYERS.
+- Inside src/Features a feature's folder includes only itself and Features/Rewards.
 - Inside src/Simulation a folder includes only itself and the folders below it, in the order of
   SIMULATION (the files directly in src/Simulation are the folder "").
 
@@ -52,6 +53,9 @@ SIMULATION = [
     "Port",  # the town's simulation, offline earnings, port services, the booster manager
 ]
 
+# Inside src/Features a feature includes only itself and this one, never another feature.
+SHARED_FEATURE = "Rewards"
+
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 
@@ -82,6 +86,11 @@ def library_of(path):
         if rel.startswith(name + "/") and (best is None or len(name) > len(best)):
             best = name
     return best
+
+
+def feature_of(path):
+    rel = relative(path)[len("src/Features/"):]
+    return rel.split("/", 1)[0] if "/" in rel else ""
 
 
 def simulation_folder_of(path):
@@ -121,6 +130,13 @@ def check():
             if other is None or LAYERS.index(other) > LAYERS.index(own):
                 problems.append(f"{relative(path)}:{line}: {own} includes {rel} of {other}, a higher layer")
                 continue
+            if own == other == "Features":
+                mine, theirs = feature_of(path), feature_of(target)
+                if theirs not in (mine, SHARED_FEATURE):
+                    problems.append(
+                        f"{relative(path)}:{line}: Features/{mine} includes {rel} of Features/{theirs}, "
+                        f"another feature"
+                    )
             if own == other == "Simulation":
                 mine, theirs = simulation_folder_of(path), simulation_folder_of(target)
                 for folder in (mine, theirs):

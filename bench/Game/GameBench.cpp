@@ -1,11 +1,12 @@
 // One whole frame of the game root, headless and without drawing (the engine's frame with the
 // root's fifteen steps), with the shipped data: the first town in the late game, all its docks
-// working at a high level with a captain on every unit, a global, a town and a ship booster
-// running, loaded from the player's save. Beside it, in the same run, the bare economy frame of
+// working at a high level with a captain on every unit (hired in the save), a global, a town and a
+// ship booster running, loaded from the player's save. Beside it, in the same run, the bare economy frame of
 // the same town (its booster manager and SimPort alone) and the economy benchmark's own SimPort
 // frame (bench/Simulation, compiled into this program). Allocations are counted per frame once
 // warm; save passes are counted apart, since a pass (about once a second while records change)
-// writes files. And the lifecycle registry's update pass alone.
+// writes files. And the lifecycle registry's update pass alone. And, over the same town, the reward
+// model's claim of a chest-sized list and a unique draw of three artifacts.
 #include "Game/Game.h"
 #include "Game/MainScene.h"
 #include "Port/Town.h"
@@ -15,17 +16,19 @@
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
+#include "Simulation/Services/IArtifactManager.h"
 #include "Simulation/Settings/DockSettings.h"
 #include "Simulation/Settings/GameSettings.h"
+#include "Simulation/Settings/GeneralRewardDefinition.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Settings/PortSettings.h"
 #include "Simulation/Units/SimDock.h"
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"
 #include "User/GameFramework.h"
+#include "User/RewardService.h"
 #include "User/User.h"
 #include "bench/AllocationCounter.h"
-#include "bench/BenchCaptain.h"
 #include "bench/LateGameSave.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/Debug.h"
@@ -116,11 +119,6 @@ public:
             throw std::runtime_error("the game did not start");
         Ostrel::Game::GameServices::Unlocks().SetWaggonUnlocked(true);
         Ostrel::Game::GameServices::Unlocks().SetOfflineRewardUnlocked(true);
-        SimPort& port = Port();
-        Hire(port.Production());
-        Hire(port.Stable());
-        for (const auto& dock : port.Docks())
-            Hire(*dock);
         for (int32_t i = 0; i < WARM_FRAMES; ++i)
             Frame();
     }
@@ -155,16 +153,9 @@ public:
     uint64_t Saves() const { return Game::User()->SaveCounter(); }
 
 private:
-    void Hire(SimUnit& unit)
-    {
-        m_Captains.push_back(std::make_unique<Bench::BenchCaptain>());
-        Port().AssignCaptain(&unit, m_Captains.back().get(), {});
-    }
-
     fs::path m_Dir;
     std::shared_ptr<Engine::ManualClock> m_Clock = std::make_shared<Engine::ManualClock>();
     DateTime m_Now{2024, 5, 1, 12, 0, 0, Ostrel::Shared::DateTimeKind::Utc};
-    std::vector<std::unique_ptr<Bench::BenchCaptain>> m_Captains;
 };
 
 template <typename Step>
@@ -217,6 +208,87 @@ void FirstTownBareSimPortFrame(benchmark::State& state)
     Measure(state, game, [&] { game.BareFrame(); });
 }
 BENCHMARK(FirstTownBareSimPortFrame)->Unit(benchmark::kMicrosecond);
+
+// The reward model in the same run: the claim of a chest-sized list and one unique draw of three
+// artifacts, over the late-game town (peer: FirstTownBareSimPortFrame).
+constexpr int64_t REWARD_ITERATIONS = 20000;
+
+Ostrel::Game::GeneralRewardDefinition Defined(void (*set)(Ostrel::Game::GeneralRewardDefinition&))
+{
+    Ostrel::Game::GeneralRewardDefinition definition;
+    set(definition);
+    return definition;
+}
+
+// A x2 card, coins of ten minutes of the town's income, gems, a booster, an artifact and fame.
+const std::vector<Ostrel::Game::GeneralRewardDefinition>& ChestSizedList()
+{
+    using D = Ostrel::Game::GeneralRewardDefinition;
+    static const std::vector<D> list = {
+        Defined([](D& d) { d.Multiplier = 2; }),
+        Defined([](D& d) { d.PortProduction = 600.0f; }),
+        Defined([](D& d) { d.Currency = Ostrel::Game::Currency::Hard(LargeNumber(5)); }),
+        Defined([](D& d) { d.Booster = SettingsID("Booster.Global_2x_1h"); }),
+        Defined([](D& d) { d.ArtifactLevel = 1; }),
+        Defined([](D& d) { d.Fame = 10; }),
+    };
+    return list;
+}
+
+void RewardClaimChestSizedList(benchmark::State& state)
+{
+    RunningGame game;
+    Ostrel::Game::IRewardService& rewards = Ostrel::Game::RewardService::Current();
+    SimPort& port = game.Port();
+    int64_t claimAllocations = 0;
+    for (auto _ : state)
+    {
+        // A new list each time: a claim multiplies its list in place.
+        state.PauseTiming();
+        const Ostrel::Game::IRewardService::RewardList list =
+            Ostrel::Game::RewardService::CreateAll(ChestSizedList(), &port);
+        const int64_t before = Bench::AllocationCount();
+        state.ResumeTiming();
+        rewards.Claim(list, "Chest.Bench", {}, &port);
+        state.PauseTiming();
+        claimAllocations += Bench::AllocationCount() - before;
+        state.ResumeTiming();
+    }
+    state.counters["allocs/claim"] =
+        benchmark::Counter(double(claimAllocations), benchmark::Counter::kAvgIterations);
+    state.counters["artifact stacks"] =
+        double(Game::Instance()->ArtifactManager()->AvailableArtifacts().size());
+}
+BENCHMARK(RewardClaimChestSizedList)->Unit(benchmark::kMicrosecond)->Iterations(REWARD_ITERATIONS);
+
+void ArtifactUniqueDrawOfThree(benchmark::State& state)
+{
+    RunningGame game;
+    Ostrel::Game::IArtifactManager& artifacts = *Game::Instance()->ArtifactManager();
+    std::vector<Ostrel::Game::IArtifact*> made;
+    made.reserve(3);
+    // Warm: the candidate list has its room.
+    artifacts.GenerateArtifacts(nullptr, false, AssignmentType::All, 3, true, made, 0, 0);
+    // The peer of the draw's allocations: three artifacts made without a draw.
+    const int64_t beforeMade = Bench::AllocationCount();
+    for (int32_t i = 0; i < 3; ++i)
+        artifacts.CreateArtifact(made[size_t(i)]->SettingsID(), -1, 1, 0);
+    const int64_t threeMade = Bench::AllocationCount() - beforeMade;
+    const int64_t before = Bench::AllocationCount();
+    int64_t failed = 0;
+    for (auto _ : state)
+    {
+        made.clear();
+        failed +=
+            artifacts.GenerateArtifacts(nullptr, false, AssignmentType::All, 3, true, made, 0, 0) == nullptr;
+        benchmark::DoNotOptimize(made.data());
+    }
+    state.counters["allocs/draw"] =
+        benchmark::Counter(double(Bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs of three artifacts made"] = double(threeMade);
+    state.counters["draws without three"] = double(failed);
+}
+BENCHMARK(ArtifactUniqueDrawOfThree)->Unit(benchmark::kMicrosecond)->Iterations(REWARD_ITERATIONS);
 
 // The scripted touch of a fling-and-bounce scroll, one step per frame over a 600-frame (10 s)
 // cycle: a fast drag up the screen and a release (a fling down the port that bounces off its

@@ -127,7 +127,6 @@ PlayedGame::PlayedGame(Start start)
     {
         Ostrel::Game::GameServices::Unlocks().SetWaggonUnlocked(true);
         Ostrel::Game::GameServices::Unlocks().SetOfflineRewardUnlocked(true);
-        HireEveryUnit();
     }
 }
 
@@ -138,19 +137,6 @@ PlayedGame::~PlayedGame()
     Engine::Paths::Reset();
     std::error_code ignored;
     fs::remove_all(m_Dir, ignored);
-}
-
-void PlayedGame::HireEveryUnit()
-{
-    SimPort& port = Port();
-    std::vector<SimUnit*> units{&port.Production(), &port.Stable()};
-    for (const auto& dock : port.Docks())
-        units.push_back(dock.get());
-    for (SimUnit* unit : units)
-    {
-        m_Captains.push_back(std::make_unique<Bench::BenchCaptain>("Captain.PlayBench"));
-        port.AssignCaptain(unit, m_Captains.back().get(), {});
-    }
 }
 
 bool PlayedGame::StartDrawing(std::string& error, int32_t drawEvery)

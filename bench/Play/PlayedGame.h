@@ -4,12 +4,11 @@
 // subsystems (the HUD, the overlays, the tutorial), in a data folder of its own, on a clock the
 // benchmark drives or, inside Run, on the frame loop's own pacing. It starts either from a
 // late-game save of the first town (its docks working at a high level with a captain on every
-// unit, boosters running, money to spare) or as a new player's first start (intro played).
+// unit, hired in the save, boosters running, money to spare) or as a new player's first start (intro played).
 // Drawing goes through the window's path (the headless software device as the render hook of
 // the frame), when asked for.
 
 #include "Shared/DateTime.h"
-#include "bench/BenchCaptain.h"
 #include "engine/Core/Time.h"
 
 #include <filesystem>
@@ -81,15 +80,12 @@ public:
     static constexpr double FRAME_SECONDS = 1.0 / 30.0;
 
 private:
-    void HireEveryUnit();
-
     std::filesystem::path m_Dir;
     std::shared_ptr<Engine::ManualClock> m_Clock = std::make_shared<Engine::ManualClock>();
     Ostrel::Shared::DateTime m_Now;
     double m_GameSeconds = 0.0;
     std::unique_ptr<Engine::RenderDevice> m_Device;
     int64_t m_HookFrames = 0;
-    std::vector<std::unique_ptr<Bench::BenchCaptain>> m_Captains;
 };
 
 } // namespace PlayBench

@@ -143,6 +143,9 @@ public:
     Currency Price() const override { return Currency::Soft(LargeNumber(0)); }
     int32_t UnlockLevel() const override { return 1; }
     std::vector<Ostrel::Game::IArtifact*>& TmpArtifacts() override { return m_None; }
+    int32_t Name() const override { return 0; }
+    Ostrel::Game::Sprite CaptainSprite() const override { return {}; }
+    Ostrel::Game::Sprite BackgroundSprite() const override { return {}; }
 
 private:
     Ostrel::Shared::SettingsID m_ID{"Captain.Bench"};

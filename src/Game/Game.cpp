@@ -1,5 +1,6 @@
 #include "Game/Game.h"
 
+#include "Features/Captains/CaptainPart.h"
 #include "Features/Leagues/LeaguesPart.h"
 #include "Features/Medals/MedalsPart.h"
 #include "Game/HudGame.h"
@@ -68,6 +69,7 @@
 #include "User/Components/UserStorage.h"
 #include "User/Components/UserWorld.h"
 #include "User/GameOptions.h"
+#include "User/RewardService.h"
 #include "User/User.h"
 #include "User/UserServices.h"
 #include "engine/Audio/AudioMixer.h"
@@ -295,6 +297,7 @@ void Game::InstallSeams()
         });
     PortServices::SetRateMePopup([] { GuiRateMePopup::Show(); });
     RewardWiring::Install();
+    CaptainPart::Install();
     OverlayWiring::Install(*this);
     PortServices::SetRegionSwitches([this](const SettingsID& port) { return ShowPort(port); },
                                     [this] { return SwitchGameRegions(); });
@@ -334,6 +337,9 @@ void Game::UninstallFeatures()
 void Game::UninstallSeams()
 {
     OverlayWiring::Uninstall();
+    CaptainPart::Uninstall();
+    RewardService::Reset();
+    GameServices::SetArtifactSaver({});
     PortServices::Reset();
     UnitVisualServices::Reset();
     GuiServices::SetSceneBlocker({});
@@ -377,6 +383,9 @@ void Game::Start()
     m_TutorialDirector = m_Subsystems.TutorialDirector(records, GameServices::Unlocks());
     m_BoosterManager = std::make_unique<BoosterManager>(records);
     m_ArtifactManager = m_Subsystems.ArtifactManager(records);
+    GameServices::SetArtifactSaver([this](IArtifact& artifact)
+                                   { m_ArtifactManager->SaveArtifact(artifact); });
+    InstallRewards();
     GuiRewardServices::Set(
         std::make_shared<GuiPlayerRewardServices>(*s_User, m_ArtifactManager.get(),
                                                   [](int64_t prestige, int32_t textId)
@@ -417,6 +426,20 @@ void Game::Start()
         Plugins::ANRCrasher::Start();
     }
     StartCoroutine(StartUp());
+}
+
+void Game::InstallRewards()
+{
+    PlayerRewardService::Parts parts;
+    parts.Player = s_User.get();
+    parts.Artifacts = m_ArtifactManager.get();
+    parts.Boosters = m_BoosterManager.get();
+    parts.OnPrestigeChanged = [](int64_t prestige, int32_t textId)
+    {
+        if (GuiGameMain* main = GuiGameMain::Instance())
+            main->OnPrestigeChanged(prestige, textId);
+    };
+    RewardService::Set(std::make_shared<PlayerRewardService>(std::move(parts)));
 }
 
 void Game::MakeMainSceneActive()
@@ -534,6 +557,8 @@ void Game::GameInit()
         map->GameInit();
         map->GameStart();
     }
+    // The free artifacts first: a town's start puts the saved ones back on its units.
+    m_ArtifactManager->GameInit();
     for (Town* town : m_TownList)
     {
         // While a town initialises, the time scale and the scene blocking address it.
@@ -542,7 +567,6 @@ void Game::GameInit()
         town->GameStart();
     }
     m_ActiveTown = nullptr;
-    m_ArtifactManager->GameInit();
     m_FlyoverManager->GameInit();
     m_GuiGameMain->GameInit();
     if (m_Player)

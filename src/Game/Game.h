@@ -184,6 +184,8 @@ protected:
 
 private:
     void MakeMainSceneActive();
+    // The reward model over the player, the artifact manager, the boosters and the HUD.
+    void InstallRewards();
     void PrepareTown(const Shared::SettingsID& portID, int32_t portIndex);
     Engine::Routine StartUp();
     Engine::Routine PlayIntro();

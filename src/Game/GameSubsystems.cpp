@@ -1,9 +1,9 @@
 #include "Game/GameSubsystems.h"
 
+#include "Features/Artifacts/ArtifactPart.h"
 #include "Game/FirstObjective.h"
 #include "Game/OverlayWiring.h"
 #include "Plugins/Ads/AdsManager.h"
-#include "Simulation/Meta/BasicArtifactManager.h"
 #include "UI/GuiGame/GuiGameMainRoot.h"
 
 namespace Ostrel::Game
@@ -42,8 +42,7 @@ GameSubsystems GameSubsystems::Defaults()
     { return std::make_unique<GuiGameMainRoot>(); };
     subsystems.MiniGames = Nothing<IMiniGames>;
     subsystems.TutorialDirector = &OverlayWiring::MakeTutorialStandIn;
-    subsystems.ArtifactManager = [](DataWorld&) -> std::unique_ptr<IArtifactManager>
-    { return std::make_unique<BasicArtifactManager>(); };
+    subsystems.ArtifactManager = &ArtifactPart::Make;
     subsystems.ExpeditionManager = [](User&) { return Nothing<IExpeditionManager>(); };
     return subsystems;
 }

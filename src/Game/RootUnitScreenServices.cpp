@@ -1,5 +1,6 @@
 #include "Game/RootUnitScreenServices.h"
 
+#include "Simulation/Services/ICaptainManager.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Ships/DockShipVisual.h"
 #include "UI/GuiGame/Ships/GuiShipRepaintScreen.h"
@@ -37,6 +38,18 @@ bool RootUnitScreenServices::ShipsInDiscount() const
 {
     const UserData* data = m_User.Get<UserData>();
     return data != nullptr && !data->Shop().GetShipsInDiscount().empty();
+}
+
+GuiCaptainLook RootUnitScreenServices::CaptainLook(const ICaptain& captain) const
+{
+    const auto* portCaptain = dynamic_cast<const IPortCaptain*>(&captain);
+    if (portCaptain == nullptr)
+        return IGuiUnitScreenServices::CaptainLook(captain);
+    GuiCaptainLook look;
+    look.NameID = portCaptain->Name();
+    look.Background = portCaptain->BackgroundSprite();
+    look.Portrait = portCaptain->CaptainSprite();
+    return look;
 }
 
 bool RootUnitScreenServices::OpenShipChoice(GuiGame& gui, SimDock& dock, IGuiUnitVisual* visual,

@@ -9,8 +9,9 @@ class User;
 
 // The unit screens' services of the running game: the prestige display is the main GUI's, the
 // preferences travel with the player's save, the ship discounts are the shop's, and the ship choice
-// and repaint screens open over the dock's visual (the port's dock visual carries out the change).
-// The captain, star and enhancement screens keep their defaults until they exist.
+// and repaint screens open over the dock's visual (the port's dock visual carries out the change),
+// and a captain looks as its town's captain manager made it. The captain, star and enhancement
+// screens keep their defaults until they exist.
 class RootUnitScreenServices final : public IGuiUnitScreenServices
 {
 public:
@@ -21,6 +22,9 @@ public:
     int32_t GetUserPref(std::string_view key, int32_t defaultValue) const override;
     void SetUserPref(std::string_view key, int32_t value) override;
     bool ShipsInDiscount() const override;
+    // The captain's name, card background and portrait; the default look for a captain of no
+    // town's manager.
+    GuiCaptainLook CaptainLook(const ICaptain& captain) const override;
     bool OpenShipChoice(GuiGame& gui, SimDock& dock, IGuiUnitVisual* visual, bool changeShip,
                         bool keepSelection) override;
     bool OpenShipRepaint(GuiGame& gui, SimDock& dock, IGuiUnitVisual* visual) override;

@@ -1,11 +1,12 @@
 #include "User/RewardService.h"
 
-#include "Shared/Log.h"
-#include "Simulation/Boosters/RewardKinds.h"
 #include "Simulation/Data/IUserData.h"
+#include "Simulation/Port/BoosterManager.h"
+#include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameServices.h"
-
-#include <string>
+#include "User/Components/UserData.h"
+#include "User/Components/UserStorage.h"
+#include "User/User.h"
 
 namespace Ostrel::Game
 {
@@ -16,63 +17,96 @@ std::shared_ptr<IRewardService>& Slot()
     static std::shared_ptr<IRewardService> service;
     return service;
 }
-
-bool HasCurrency(const GeneralRewardDefinition& definition)
-{
-    return definition.Currency.Type() != E_Currency::Invalid && !definition.Currency.Amount().IsZero();
-}
 } // namespace
 
-std::unique_ptr<GeneralReward> BasicRewardService::Create(const GeneralRewardDefinition& definition,
-                                                          SimPort* port)
+std::unique_ptr<GeneralReward> PlayerRewardService::Create(const GeneralRewardDefinition& definition,
+                                                           SimPort* port)
 {
-    if (std::unique_ptr<GeneralReward> reward = GeneralReward::Create(&definition, port))
-        return reward;
-    if (HasCurrency(definition) || definition.Fame > 0 || definition.BlueprintParts > 0 ||
-        definition.ArtifactLevel >= 0 || definition.PortProduction > 0.0f ||
-        definition.WorldProduction > 0.0f)
-        return std::make_unique<DefinedReward>(definition);
-    return nullptr;
+    return GeneralReward::Create(definition, port, *this);
 }
 
-void BasicRewardService::Claim(const RewardList& rewards, std::string_view source, SimPort*)
+void PlayerRewardService::Claim(const RewardList& rewards, std::string_view source,
+                                const CurrencyClaim& currencyClaim, SimPort* port)
 {
-    IUserData& user = *GameServices::User();
-    for (const std::unique_ptr<GeneralReward>& reward : rewards)
-    {
-        // A currency amount made by a screen (a league place's gems).
-        if (const auto* currency = dynamic_cast<const RewardCurrency*>(reward.get()))
-        {
-            user.AddCurrency(currency->Currency(), source);
-            continue;
-        }
-        const auto* defined = dynamic_cast<const DefinedReward*>(reward.get());
-        if (defined == nullptr)
-        {
-            Shared::Log::WarningAlways("Reward of " + std::string(source) +
-                                       " not granted: boosters and multipliers need the reward model");
-            continue;
-        }
-        // The first matching kind decides, as in the reward model: production amounts, then
-        // currency, blueprints, artifacts, fame.
-        const GeneralRewardDefinition& definition = defined->Definition();
-        const bool production = definition.PortProduction > 0.0f || definition.WorldProduction > 0.0f;
-        if (!production && HasCurrency(definition))
-            user.AddCurrency(definition.Currency, source);
-        else if (!production && definition.BlueprintParts <= 0 && definition.ArtifactLevel < 0 &&
-                 definition.Fame > 0)
-            user.AddPrestige(definition.Fame, source);
-        else
-            Shared::Log::WarningAlways("Reward of " + std::string(source) +
-                                       " not granted: it needs the reward model");
-    }
+    GeneralRewardHelper::Claim(&rewards, source, currencyClaim, port, *this);
+}
+
+void PlayerRewardService::Claim(GeneralReward& reward, std::string_view source,
+                                const CurrencyClaim& currencyClaim, SimPort* port)
+{
+    GeneralRewardHelper::Claim(&reward, source, currencyClaim, port, *this);
+}
+
+void PlayerRewardService::Refresh(const RewardList& rewards, SimPort* port)
+{
+    GeneralRewardHelper::Refresh(rewards, port, *this);
+}
+
+void PlayerRewardService::Refresh(GeneralReward& reward, SimPort* port)
+{
+    GeneralRewardHelper::Refresh(&reward, port, *this);
+}
+
+void PlayerRewardService::RefreshAndApplyMultiplier(const RewardList& rewards, float multiplier,
+                                                    SimPort* port)
+{
+    GeneralRewardHelper::RefreshAndApplyMultiplier(rewards, multiplier, port, *this);
+}
+
+void PlayerRewardService::ApplyAndRemoveEmbeddedBonus(RewardList& rewards, SimPort* port)
+{
+    GeneralRewardHelper::ApplyAndRemoveEmbeddedBonus(rewards, port, *this);
+}
+
+LargeNumber PlayerRewardService::PortProductionPerSec(const SimPort* port) const
+{
+    if (port == nullptr)
+        return LargeNumber::ZERO;
+    // A town whose docks do not work yet shows no income: dock 0's rate stands in.
+    const LargeNumber income = port->GetTotalProductionPerSecNoBoosters();
+    return income.IsZero() ? port->GetDock0ProductionPerSecNoBoosters() : income;
+}
+
+LargeNumber PlayerRewardService::WorldProductionPerSec() const
+{
+    return UserData::GetTotalProductionPerSecNoBoosters();
+}
+
+int32_t PlayerRewardService::PrestigeRank() const
+{
+    const UserData* data = m_Parts.Player != nullptr ? m_Parts.Player->Get<UserData>() : nullptr;
+    return data != nullptr ? data->PrestigeRank() : IRewardHost::PrestigeRank();
+}
+
+bool PlayerRewardService::ApplyGlobalBooster(::Booster& booster)
+{
+    if (m_Parts.Boosters == nullptr)
+        return false;
+    m_Parts.Boosters->ApplyGlobalBooster(booster);
+    return true;
+}
+
+bool PlayerRewardService::AddBlueprint(const Shared::SettingsID& ship, int32_t count)
+{
+    UserStorage* storage = m_Parts.Player != nullptr ? m_Parts.Player->Get<UserStorage>() : nullptr;
+    if (storage == nullptr)
+        return false;
+    storage->AddBlueprint(ship, count);
+    return true;
+}
+
+void PlayerRewardService::AddPrestige(int64_t value, std::string_view source)
+{
+    IRewardHost::AddPrestige(value, source);
+    if (m_Parts.OnPrestigeChanged)
+        m_Parts.OnPrestigeChanged(GameServices::User()->PlayerPrestige(), -1);
 }
 
 IRewardService& RewardService::Current()
 {
     std::shared_ptr<IRewardService>& service = Slot();
     if (!service)
-        service = std::make_shared<BasicRewardService>();
+        service = std::make_shared<PlayerRewardService>();
     return *service;
 }
 

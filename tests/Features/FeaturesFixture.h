@@ -1,158 +1,164 @@
 #pragma once
 
-#include "UI/UiFixture.h"
-#include "User/LeagueTestSupport.h"
+// The meta features' tests: the test towns of the economy (PortFixture) with artifact and captain
+// settings of their own, the game's artifact manager over the test world and the captain managers
+// installed, on a seeded random source and a UTC clock the test moves.
 
-#include "Features/Leagues/LeaguesPart.h"
-#include "Features/Medals/MedalsPart.h"
-#include "Shared/TextDatabase.h"
-#include "Simulation/Services/GameServices.h"
-#include "Simulation/Services/GameUnlocks.h"
-#include "Simulation/Services/RecordingAnalytics.h"
-#include "Simulation/Settings/GameSettings.h"
-#include "UI/GuiGame/GuiFlyovers.h"
-#include "User/Components/MedalsHost.h"
-#include "User/Components/PlayerComponents.h"
-#include "User/Components/UserData.h"
-#include "User/Components/UserLeaderboard.h"
-#include "User/Components/UserMedals.h"
-#include "User/Components/UserStatistics.h"
-#include "User/RewardService.h"
-#include "User/User.h"
+#include "Features/Artifacts/ArtifactManager.h"
+#include "Features/Captains/CaptainManager.h"
+#include "Features/Captains/CaptainPart.h"
+#include "Simulation/Port/PortTestSupport.h"
+#include "engine/Core/Random.h"
 
-#include <memory>
 #include <string>
-#include <vector>
 
-namespace FeaturesTests
+namespace FeaturesTest
 {
 
-// A medals host of a test: the main GUI's stack as the root reads it, an income and the banner.
-class TestMedalsHost final : public Ostrel::Game::IMedalsHost
+using namespace Ostrel::Game;
+using PortTest::Town;
+
+// Seven ranks per type: two farm types, a stable type, a dock type and one for every unit.
+inline std::string ArtifactJson(std::string_view name, std::string_view assignment)
 {
-public:
-    bool ScreenOpen() const override
+    std::string setups;
+    std::string images;
+    for (int32_t rank = 0; rank < 7; ++rank)
     {
-        const Ostrel::Game::GuiGameMain* main = Ostrel::Game::GuiGameMain::Instance();
-        return main != nullptr && main->Top() != nullptr;
+        const std::string r = std::to_string(rank);
+        setups += std::string(rank > 0 ? ", " : "") + R"({"BoosterValue": 0.)" + std::to_string(rank + 1) +
+                  R"(, "Duration": 100, "Cooldown": 50})";
+        images += std::string(rank > 0 ? ", " : "") + "\"Art/Test/" + std::string(name) + "_" + r + "\"";
     }
-    bool MiniGameRunning() const override { return false; }
-    int32_t AvailableTowns() const override { return 1; }
-    LargeNumber TotalProductionPerSec() const override { return LargeNumber(5.0); }
-    void ShowAcquired(const Ostrel::Game::IMedal& medal) override
-    {
-        Shown.push_back(&medal);
-        Ostrel::Game::MedalsPart::ShowAcquired(medal);
-    }
-    std::vector<const Ostrel::Game::IMedal*> Shown;
-};
+    return R"({"$Type": "ArtifactSettings", "m_Name": "Artifact.)" + std::string(name) +
+           R"(", "Name": 1, "Assignment": ")" + std::string(assignment) +
+           R"(", "Booster": "Booster.Town2x", "BoosterSetups": [)" + setups + "], \"Images\": [" + images +
+           "]}";
+}
 
-// Runs the root's league and medals steps in the engine's frame, before the main GUI's.
-class RootSteps final : public Engine::Component
-{
-public:
-    explicit RootSteps(Ostrel::Game::User& user) : m_User(&user) {}
-    RootSteps(const RootSteps&) = delete;
-    void Stop() { m_User = nullptr; }
+// Farm captains of 1, 2 and 3 (gem-priced) slots and one beyond the farm's levels; a stable
+// captain; a dock captain of one look (names 100 to 102), one of two looks and a gem-priced one.
+inline constexpr std::string_view CAPTAINS = R"(
+    {"$Type": "CaptainSettings", "m_Name": "Captain.Farm1", "m_Sprites": {"m_Small": "Art/Test/Card"},
+     "Variants": [{"NameIdStart": 10, "NameIdEnd": 19, "Image": "Art/Test/Farm1"}], "NumberOfSlots": 1,
+     "Assigment": "Production", "UnlockLevel": 10},
+    {"$Type": "CaptainSettings", "m_Name": "Captain.Farm2",
+     "Variants": [{"NameIdStart": 20, "NameIdEnd": 29, "Image": "Art/Test/Farm2"}], "NumberOfSlots": 2,
+     "Assigment": "Production", "UnlockLevel": 5},
+    {"$Type": "CaptainSettings", "m_Name": "Captain.FarmGems",
+     "Variants": [{"NameIdStart": 30, "NameIdEnd": 39, "Image": "Art/Test/Farm3"}], "NumberOfSlots": 3,
+     "Assigment": "Production", "UnlockLevel": 30, "BuyPriceExclusive": {"m_Currency": "Hard", "m_Amount": 150}},
+    {"$Type": "CaptainSettings", "m_Name": "Captain.FarmHigh", "NumberOfSlots": 1, "Assigment": "Production",
+     "UnlockLevel": 400},
+    {"$Type": "CaptainSettings", "m_Name": "Captain.Stable1", "NumberOfSlots": 1, "Assigment": "Stable",
+     "UnlockLevel": 10},
+    {"$Type": "CaptainSettings", "m_Name": "Captain.Dock1",
+     "Variants": [{"NameIdStart": 100, "NameIdEnd": 102, "Image": "Art/Test/Dock1"}], "NumberOfSlots": 1,
+     "Assigment": "Dock", "UnlockLevel": 10},
+    {"$Type": "CaptainSettings", "m_Name": "Captain.Dock2",
+     "Variants": [{"NameIdStart": 200, "NameIdEnd": 299, "Image": "Art/Test/Dock2a"},
+                  {"NameIdStart": 300, "NameIdEnd": 399, "Image": "Art/Test/Dock2b"}],
+     "NumberOfSlots": 2, "Assigment": "Dock", "UnlockLevel": 12},
+    {"$Type": "CaptainSettings", "m_Name": "Captain.DockGems", "NumberOfSlots": 2, "Assigment": "Dock",
+     "UnlockLevel": 10, "BuyPriceExclusive": {"m_Currency": "Hard", "m_Amount": 50}})";
 
-protected:
-    void Update() override
-    {
-        if (m_User == nullptr)
-            return;
-        m_User->Get<Ostrel::Game::UserLeaderboard>()->GameUpdate(Engine::Time::DeltaTime());
-        m_User->Get<Ostrel::Game::UserMedals>()->GameUpdate(Engine::Time::DeltaTime());
-    }
-
-private:
-    Ostrel::Game::User* m_User;
-};
-
-// The main GUI as the game builds it, with the league's and the medals' parts installed for a
-// player (the real components, not loaded) over a test clock, driven frame by frame; the economy
-// sees the player's data; analytics of the economy are recorded. 6 May 2024 is a Monday.
-class FeaturesFixture : public UiTests::UiFixture
+class FeaturesFixture : public PortTest::PortFixture
 {
 protected:
     void SetUp() override
     {
-        UiFixture::SetUp();
-        Ostrel::Shared::TextDatabase::Reset();
-        Ostrel::Game::GameServices::SetAnalytics(Recorded);
-        Ostrel::Game::RewardService::Reset();
-        Player = std::make_unique<Ostrel::Game::User>(Ostrel::Game::PlayerComponents::Set(), true);
-        Ostrel::Game::PlayerComponents::Install(*Player);
-        Ostrel::Game::GameServices::Unlocks().SetLeaderboardUnlocked(true);
-        Main = Ostrel::Game::GuiScreenBuilders::BuildMainGui({});
-        Ostrel::Game::LeaguesPart::Install(*Main, *Player);
-        Ostrel::Game::MedalsPart::Install(*Main, *Player);
-        Steps = Engine::GameObject::Create("Root Steps")->AddComponent<RootSteps>(*Player);
-        Engine::GameObject::Create("Driver")->AddComponent<UiTests::ManagerDriver>(Main);
+        PortFixture::SetUp();
+        WriteCollection("Settings/Settings_Artifact",
+                        ArtifactJson("Rake", "Production") + "," + ArtifactJson("Hoe", "Production") + "," +
+                            ArtifactJson("Whip", "Stable") + "," + ArtifactJson("Anchor", "Dock") + "," +
+                            ArtifactJson("Lamp", "All"));
+        WriteCollection("Settings/Settings_Captain", CAPTAINS);
+        GameSettings::Reset();
+        ASSERT_NE(GameSettings::Instance(), nullptr);
+        Engine::Random::InitState(11);
+        CaptainPart::Install();
+        ArtifactManager = &Inventory;
+        // As the game root routes the units' artifact saves.
+        GameServices::SetArtifactSaver([this](IArtifact& artifact)
+                                       { ArtifactManager->SaveArtifact(artifact); });
+        m_Errors.Take();
     }
-    void TearDown() override
+
+    static const ArtifactSettings& Type(std::string_view name)
     {
-        Steps->Stop();
-        if (Main != nullptr)
+        return *GameSettings::Instance()->Artifacts->Get(
+            Ostrel::Shared::SettingsID("Artifact." + std::string(name)));
+    }
+    // A new registered artifact of the type and rank (a stack of its own, or grown into one).
+    Artifact* Registered(std::string_view name, int32_t rank)
+    {
+        IArtifact* made = Inventory.CreateArtifact(Type(name).ID, -1, 1, rank);
+        return static_cast<Artifact*>(Inventory.RegisterNewArtifact(made));
+    }
+    // A town whose units are at level, started (captains, then artifacts).
+    Town& StartedTown(int32_t level, std::string_view settings = "Port.Test")
+    {
+        Town& town = AddTown(settings, 1,
+                             [level](DataTown& data)
+                             {
+                                 data.Production.Level = level;
+                                 data.Stable.Level = level;
+                                 for (auto& dock : data.Port.m_Docks)
+                                     dock->Level = level;
+                             });
+        town.Port->GameStart();
+        return town;
+    }
+    static CaptainManager& Captains(Town& town)
+    {
+        return static_cast<CaptainManager&>(town.Port->CaptainManager());
+    }
+    // The captain of those settings among the list, or nullptr.
+    static Captain* Find(const std::vector<IPortCaptain*>* list, std::string_view settings)
+    {
+        if (list == nullptr)
+            return nullptr;
+        for (IPortCaptain* captain : *list)
         {
-            Ostrel::Game::LeaguesPart::Uninstall(*Main);
-            Ostrel::Game::MedalsPart::Uninstall(*Main);
+            if (captain->SettingsID().ToString() == "Captain." + std::string(settings))
+                return static_cast<Captain*>(captain);
         }
-        Board().GameDone();
-        Medals().GameDone();
-        Ostrel::Game::PlayerComponents::Uninstall();
-        Player.reset();
-        Ostrel::Game::GameServices::Reset();
-        Ostrel::Game::RewardService::Reset();
-        Ostrel::Game::GameSettings::Reset();
-        Ostrel::Shared::TextDatabase::Reset();
-        UiFixture::TearDown();
+        return nullptr;
+    }
+    // Hires the unit's offer of those settings, with money for it; whether it was assigned.
+    bool Hire(Town& town, SimUnit& unit, std::string_view settings)
+    {
+        Captain* captain = Find(town.Port->CaptainsToBuy(unit), settings);
+        if (captain == nullptr)
+            return false;
+        User->AddCurrency(captain->Price(), "Test");
+        bool assigned = false;
+        town.Port->AssignCaptain(&unit, captain, [&assigned](bool result) { assigned = result; });
+        return assigned;
     }
 
-    // The player's league and medals linked to the test hosts, then the main GUI's game-init,
-    // start and a region's activation, as the root runs them.
-    void StartGame()
+    // The same town started again as after a restart: a new town over a copy of the first one's
+    // levels and captain records, with the artifact manager given (loaded first, as the game does).
+    Town& Reloaded(Town& first, Ostrel::Game::ArtifactManager& artifacts)
     {
-        Main->GameInit();
-        Board().GameInit(*Player, LeagueHost);
-        Medals().GameInit(*Player, MedalHost);
-        Main->GameStart();
-        Main->OnActivate();
-        Frame();
+        ArtifactManager = &artifacts;
+        artifacts.GameInit();
+        Town& town = AddTown("Port.Test", 1,
+                             [&first](DataTown& data)
+                             {
+                                 data.Production.Level = first.Data.Production.Level;
+                                 data.Stable.Level = first.Data.Stable.Level;
+                                 for (size_t i = 0; i < data.Port.m_Docks.size(); ++i)
+                                     data.Port.m_Docks[i]->Level = first.Data.Port.m_Docks[i]->Level;
+                                 data.Production.Captains = first.Data.Production.Captains;
+                                 data.Stable.Captains = first.Data.Stable.Captains;
+                                 data.Port.DockCaptains = first.Data.Port.DockCaptains;
+                             });
+        town.Port->GameStart();
+        return town;
     }
 
-    Ostrel::Game::UserLeaderboard& Board() const { return *Player->Get<Ostrel::Game::UserLeaderboard>(); }
-    Ostrel::Game::UserMedals& Medals() const { return *Player->Get<Ostrel::Game::UserMedals>(); }
-    Ostrel::Game::UserData& Data() const { return *Player->Get<Ostrel::Game::UserData>(); }
-    Statistics& Global() const { return Player->Get<Ostrel::Game::UserStatistics>()->Global(); }
-    static Ostrel::Game::GenericSettings::LeaguesSetup& LeagueSettings()
-    {
-        return *Ostrel::Game::GameSettings::Instance()->Generic->Leagues;
-    }
-
-    void LoadLeague(const std::string& json)
-    {
-        Ostrel::Shared::MemoryStorage store;
-        store.Write(Ostrel::Game::UserLeaderboard::FILE_NAME, json);
-        Board().Load(store);
-    }
-    // Frames of the engine for the seconds given, the league's clock moving along.
-    void Run(double seconds)
-    {
-        const int32_t frames = static_cast<int32_t>(seconds * 30.0 + 0.5);
-        for (int32_t i = 0; i < frames; ++i)
-        {
-            LeagueHost.Clock = LeagueHost.Clock.AddSeconds(1.0 / 30.0);
-            Frame(1.0 / 30.0);
-        }
-    }
-
-    std::shared_ptr<Ostrel::Game::RecordingAnalytics> Recorded =
-        std::make_shared<Ostrel::Game::RecordingAnalytics>();
-    UserTest::TestLeagueHost LeagueHost;
-    TestMedalsHost MedalHost;
-    std::unique_ptr<Ostrel::Game::User> Player;
-    Ostrel::Game::GuiGameMain* Main = nullptr;
-    RootSteps* Steps = nullptr;
+    Ostrel::Game::ArtifactManager Inventory{World};
 };
 
-} // namespace FeaturesTests
+} // namespace FeaturesTest

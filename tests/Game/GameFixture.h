@@ -15,9 +15,16 @@
 #include "Shared/FPSManager.h"
 #include "Shared/Json/AnimationData.h"
 #include "Shared/Log.h"
+#include "Simulation/Data/DataTown.h"
 #include "Simulation/Services/GameServices.h"
+#include "Simulation/Settings/GameSettings.h"
+#include "Simulation/Settings/GenericSettings.h"
+#include "Simulation/Settings/PortSettings.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "User/AudioManager.h"
+#include "User/Components/PlayerComponents.h"
+#include "User/Components/UserData.h"
+#include "User/Components/UserWorld.h"
 #include "User/GameOptions.h"
 #include "User/Save/UserComponentIO.h"
 #include "User/User.h"
@@ -42,6 +49,7 @@
 #include "support/Screenshots.h"
 #include "support/TempDir.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -356,6 +364,25 @@ protected:
     }
 
     const std::filesystem::path& DataDir() const { return m_Dir.Path(); }
+
+    // Writes the save of a player of the first town, the town shown last; prepare edits the
+    // town's record (made at level 1, its docks laid out) and the player's data first.
+    void
+    WriteFirstTownSave(const std::function<void(Ostrel::Game::DataTown&, Ostrel::Game::UserData&)>& prepare)
+    {
+        Ostrel::Game::User user(Ostrel::Game::PlayerComponents::Set());
+        Ostrel::Game::UserWorld& world = *user.Get<Ostrel::Game::UserWorld>();
+        const Ostrel::Game::GameSettings& settings = *Ostrel::Game::GameSettings::Instance();
+        const Ostrel::Shared::SettingsID& first = settings.Generic->InitialPort;
+        world.Contruct(first, 1);
+        Ostrel::Game::DataTown& town = world[first];
+        town.Port.InitDocks(settings.Ports->Get(first)->DockCount());
+        town.DeactivationTime = Now;
+        world.SetLastActiveRegion(first);
+        prepare(town, *user.Get<Ostrel::Game::UserData>());
+        Engine::Time::BeginFrame();
+        EXPECT_TRUE(user.Save());
+    }
 
     std::shared_ptr<Engine::ManualClock> Clock = std::make_shared<Engine::ManualClock>();
     std::shared_ptr<CallLog> Log = std::make_shared<CallLog>();

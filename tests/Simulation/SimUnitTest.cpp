@@ -73,6 +73,11 @@ public:
     {
         return settings == m_Settings && (rank < 0 || rank == m_Rank);
     }
+    int32_t ID() const override { return 0; }
+    int32_t Count() const override { return 1; }
+    void AddCount(int32_t) override {}
+    bool IsRegistered() const override { return true; }
+    bool IsAssigned() const override { return false; }
 
 private:
     const ArtifactSettings* m_Settings;

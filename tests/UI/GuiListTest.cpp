@@ -55,6 +55,9 @@ public:
     Ostrel::Game::Currency Price() const override { return m_Price; }
     int32_t UnlockLevel() const override { return 0; }
     std::vector<Ostrel::Game::IArtifact*>& TmpArtifacts() override { return m_Artifacts; }
+    int32_t Name() const override { return 0; }
+    Ostrel::Game::Sprite CaptainSprite() const override { return {}; }
+    Ostrel::Game::Sprite BackgroundSprite() const override { return {}; }
 
 private:
     Ostrel::Game::Currency m_Price;

@@ -15,24 +15,17 @@ using Ostrel::Game::UserStatistics;
 using Ostrel::Shared::MemoryStorage;
 
 // The plain reward model, counting the rewards it makes.
-class CountingRewards final : public Ostrel::Game::IRewardService
+class CountingRewards final : public Ostrel::Game::PlayerRewardService
 {
 public:
     std::unique_ptr<Ostrel::Game::GeneralReward>
     Create(const Ostrel::Game::GeneralRewardDefinition& definition, SimPort* port) override
     {
         ++Made;
-        return m_Plain.Create(definition, port);
-    }
-    void Claim(const RewardList& rewards, std::string_view source, SimPort* port) override
-    {
-        m_Plain.Claim(rewards, source, port);
+        return PlayerRewardService::Create(definition, port);
     }
 
     int32_t Made = 0;
-
-private:
-    Ostrel::Game::BasicRewardService m_Plain;
 };
 
 class UserDataTest : public UserTest::PlayerFixture

@@ -56,6 +56,7 @@
 #include "UI/GuiGame/Rewards/GuiRewardServices.h"
 #include "UI/GuiGame/Ships/ShipScreenServices.h"
 #include "UI/GuiGame/Units/GuiUnitServices.h"
+#include "User/RewardService.h"
 #endif
 #ifdef MARIGOLD_TEST_PORT
 #include "Port/Docks/DockServices.h"
@@ -174,6 +175,7 @@ void ResetGlobals()
     Ostrel::Game::HudServices::Reset();
     Ostrel::Game::GuiButton::ResetStatics();
     Ostrel::Game::GuiRewardServices::Reset();
+    Ostrel::Game::RewardService::Reset();
     Ostrel::Game::GuiUnitServices::Reset();
     Ostrel::Game::GuiGameInit::ResetStatics();
     Ostrel::Game::GuiAdsServices::Reset();

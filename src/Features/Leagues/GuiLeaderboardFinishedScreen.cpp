@@ -114,7 +114,7 @@ void GuiLeaderboardFinishedScreen::OnClaim()
     {
         IRewardService::RewardList rewards;
         rewards.push_back(std::move(m_Reward));
-        RewardService::Current().Claim(rewards, CLAIM_SOURCE, nullptr);
+        RewardService::Current().Claim(rewards, CLAIM_SOURCE, {}, nullptr);
         m_Reward = std::move(rewards.front());
         const auto* currency = dynamic_cast<const RewardCurrency*>(m_Reward.get());
         GuiGameMain* main = GuiGameMain::Instance();

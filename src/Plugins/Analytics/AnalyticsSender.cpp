@@ -75,6 +75,34 @@ void AnalyticsSender::PiggyBreak()
     Analytics::PiggyBreak();
 }
 
+void AnalyticsSender::NewArtefact(const Shared::SettingsID& settingsID, int32_t count,
+                                  std::string_view source)
+{
+    Analytics::NewArtefact(settingsID, count, source);
+}
+
+void AnalyticsSender::NewBooster(const Shared::SettingsID& settingsID, int32_t count, std::string_view source)
+{
+    Analytics::NewBooster(settingsID, count, source);
+}
+
+void AnalyticsSender::NewBlueprint(const Shared::SettingsID& settingsID, int32_t count,
+                                   std::string_view source)
+{
+    Analytics::NewBlueprint(settingsID, count, source);
+}
+
+void AnalyticsSender::MultiEventStart()
+{
+    m_Scopes.push_back(Analytics::MultiEvent_Start());
+}
+
+void AnalyticsSender::MultiEventEnd()
+{
+    if (!m_Scopes.empty())
+        m_Scopes.pop_back();
+}
+
 void AnalyticsSender::LogError(std::string_view message, std::string_view fileName, int32_t line,
                                std::string_view memberName)
 {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Plugins/Analytics/Analytics.h"
 #include "Simulation/Services/IAnalytics.h"
+
+#include <vector>
 
 namespace Ostrel::Game
 {
@@ -28,8 +31,17 @@ public:
                        std::string_view target) override;
     void TownUnlocked(std::string_view townID) override;
     void PiggyBreak() override;
+    void NewArtefact(const Shared::SettingsID& settingsID, int32_t count, std::string_view source) override;
+    void NewBooster(const Shared::SettingsID& settingsID, int32_t count, std::string_view source) override;
+    void NewBlueprint(const Shared::SettingsID& settingsID, int32_t count, std::string_view source) override;
+    // The multi-event scopes, innermost last.
+    void MultiEventStart() override;
+    void MultiEventEnd() override;
     void LogError(std::string_view message, std::string_view fileName, int32_t line,
                   std::string_view memberName) override;
+
+private:
+    std::vector<MultiEvent> m_Scopes;
 };
 
 } // namespace Ostrel::Game

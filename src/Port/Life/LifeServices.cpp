@@ -4,7 +4,6 @@
 #include "Port/Life/ChestVisual.h"
 #include "Port/Port.h"
 #include "Port/PortServices.h"
-#include "Simulation/Boosters/RewardKinds.h"
 #include "Simulation/Data/DataWorld.h"
 #include "Simulation/Data/IUserData.h"
 #include "Simulation/Numbers/Currency.h"
@@ -12,7 +11,6 @@
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Settings/PortSettings.h"
 #include "Simulation/Stats/Statistics.h"
-#include "UI/GuiGame/Rewards/GuiRewardView.h"
 #include "User/Components/UserRewards.h"
 #include "engine/Core/GameObject.h"
 
@@ -102,24 +100,9 @@ IRewardService::RewardList LifeServices::ChestRewards(const IChest& chest, ::Sim
     IRewardService::RewardList rewards;
     for (const GeneralRewardDefinition& definition : chest.Settings().Rewards)
     {
-        std::unique_ptr<GeneralReward> reward;
-        // Seconds of income as the coins they are worth now: of this town (dock 0's while the town
-        // shows none), or of all towns.
-        if (definition.PortProduction > 0.0f)
-        {
-            LargeNumber income = port.GetTotalProductionPerSecNoBoosters();
-            if (income.IsZeroAsString())
-                income = port.GetDock0ProductionPerSecNoBoosters();
-            reward = std::make_unique<RewardCurrencyPort>(
-                Currency::Soft(income * LargeNumber(TuningValue(definition.PortProduction))));
-        }
-        else if (definition.WorldProduction > 0.0f)
-            reward = std::make_unique<RewardCurrencyWorld>(Currency::Soft(
-                TotalProductionPerSec() * LargeNumber(TuningValue(definition.WorldProduction))));
-        else
-            reward = RewardService::Current().Create(definition, &port);
-        // What the list cannot show (an artifact before the artifacts exist) is left out.
-        if (reward != nullptr && GuiRewardView::Of(reward.get()).kind != GuiRewardView::Kind::None)
+        // Production coins are sized on this town's income now.
+        std::unique_ptr<GeneralReward> reward = RewardService::Current().Create(definition, &port);
+        if (reward != nullptr)
             rewards.push_back(std::move(reward));
     }
     return rewards;

@@ -24,6 +24,12 @@ IArtifact* BasicArtifactManager::GenerateArtifacts(SimPort*, bool, AssignmentTyp
     return nullptr;
 }
 
+void BasicArtifactManager::DestroyFreeArtifact(IArtifact& artifact)
+{
+    if (std::erase(m_AvailableArtifacts, &artifact) > 0)
+        std::erase(m_Registered, &artifact);
+}
+
 IArtifact* BasicArtifactManager::RegisterNewArtifact(IArtifact* artifact)
 {
     if (artifact != nullptr && !IsRegistered(artifact))

@@ -2,7 +2,7 @@
 
 #include "Shared/Log.h"
 #include "Simulation/Boosters/Booster.h"
-#include "Simulation/Boosters/GeneralReward.h"
+#include "Simulation/Boosters/RewardKinds.h"
 #include "Simulation/Data/DataWorld.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/ITown.h"
@@ -105,8 +105,11 @@ void BoosterManager::ApplyGlobalBooster(Booster& booster)
 
 void BoosterManager::ApplyGlobalBooster(const Ostrel::Game::RewardBooster& reward)
 {
-    for (int32_t i = 0; i < reward.Count(); ++i)
-        ApplyGlobalBooster(reward.Booster());
+    if (Booster* booster = reward.Booster())
+    {
+        for (int32_t i = 0; i < reward.Count(); ++i)
+            ApplyGlobalBooster(*booster);
+    }
 }
 
 void BoosterManager::ApplyGlobalBooster(std::unique_ptr<Booster> booster, bool saveData)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Shared/SettingsID.h"
 #include "Simulation/Numbers/Currency.h"
 
 #include <cstdint>
@@ -48,6 +49,16 @@ public:
     virtual void TownUnlocked(std::string_view townID) = 0;
     // "piggy_break": the player broke the piggy bank.
     virtual void PiggyBreak() = 0;
+    // The resource-flow events of granted items: count artifacts, boosters or blueprint parts of
+    // the settings id, from source.
+    virtual void NewArtefact(const Shared::SettingsID& settingsID, int32_t count,
+                             std::string_view source) = 0;
+    virtual void NewBooster(const Shared::SettingsID& settingsID, int32_t count, std::string_view source) = 0;
+    virtual void NewBlueprint(const Shared::SettingsID& settingsID, int32_t count,
+                              std::string_view source) = 0;
+    // A scope that groups the events sent until its end (scopes nest; each start has one end).
+    virtual void MultiEventStart() = 0;
+    virtual void MultiEventEnd() = 0;
     // "game_error": an error report with the caller's own source position.
     virtual void LogError(std::string_view message, std::string_view fileName, int32_t line,
                           std::string_view memberName) = 0;

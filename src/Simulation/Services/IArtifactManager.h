@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Shared/SettingsID.h"
 #include "Simulation/Enums/AssignmentType.h"
 #include "Simulation/Services/Equipment.h"
 
@@ -12,8 +13,10 @@ class SimUnit;
 namespace Ostrel::Game
 {
 
-// The game's artifact inventory, shared by all towns. The meta features implement it;
-// BasicArtifactManager stands in until then. It saves through the persisted records.
+// The game's artifact inventory, shared by all towns. The artifacts feature implements it
+// (ArtifactManager); BasicArtifactManager is the plain one of tests of the economy. It saves
+// through the persisted records. The manager owns every artifact it makes; callers hold them by
+// pointer.
 class IArtifactManager
 {
 public:
@@ -31,6 +34,18 @@ public:
     virtual IArtifact* GenerateArtifacts(SimPort* port, bool registerArtifact, AssignmentType assignment,
                                          int32_t count, bool unique, std::vector<IArtifact*>& artifacts,
                                          int32_t minLevel, int32_t maxLevel) = 0;
+    // GenerateArtifacts of one artifact, not unique, with no output list.
+    virtual IArtifact* GenerateArtifact(SimPort* port, bool registerArtifact, AssignmentType assignment,
+                                        int32_t minLevel, int32_t maxLevel) = 0;
+    // An unregistered artifact of that type and rank with count pieces; a negative instanceId
+    // takes a new one. nullptr (logged) when the type or the rank does not exist.
+    virtual IArtifact* CreateArtifact(const Shared::SettingsID& artifactId, int32_t instanceId, int32_t count,
+                                      int32_t rank) = 0;
+    // Takes the next free artifact instance id.
+    virtual int32_t GenerateInstanceId() = 0;
+    // Consumes one piece of the inventory's stack of the artifact's type and rank (nothing without
+    // such a stack).
+    virtual void DestroyFreeArtifact(IArtifact& artifact) = 0;
     // Puts an unregistered artifact into the inventory and returns it, or the stack of the same
     // kind and rank that absorbed it; a registered one is returned unchanged.
     virtual IArtifact* RegisterNewArtifact(IArtifact* artifact) = 0;

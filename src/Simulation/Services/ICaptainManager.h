@@ -2,6 +2,7 @@
 
 #include "Simulation/Numbers/Currency.h"
 #include "Simulation/Services/Equipment.h"
+#include "Simulation/Settings/Sprite.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,7 +15,8 @@ namespace Ostrel::Game
 {
 
 // A captain as the hiring operations of a town see it: beyond the unit's view, its hire price,
-// the unit level it needs and the artifacts the hiring screen offers with it.
+// the unit level it needs, its look on the screens and the artifacts the hiring screen offers with
+// it.
 class IPortCaptain : public ICaptain
 {
 public:
@@ -22,13 +24,19 @@ public:
     virtual Currency Price() const = 0;
     // The unit level needed.
     virtual int32_t UnlockLevel() const = 0;
+    // How the captain looks on the screens: the text id of its name, its portrait and the
+    // background of its card.
+    virtual int32_t Name() const = 0;
+    virtual Sprite CaptainSprite() const = 0;
+    virtual Sprite BackgroundSprite() const = 0;
     // Artifacts offered with the captain on the hiring screen (not yet registered); emptied once
     // they have been handed over.
     virtual std::vector<IArtifact*>& TmpArtifacts() = 0;
 };
 
-// A town's captains by unit kind: those hired and free, and those still to hire. The meta
-// features implement it from the captain settings; BasicCaptainManager stands in until then.
+// A town's captains by unit kind: those hired and free, and those still to hire. The captains
+// feature implements it from the captain settings (CaptainManager); BasicCaptainManager is the
+// plain one a town gets without it (tests of the economy).
 class ICaptainManager
 {
 public:

@@ -74,6 +74,34 @@ void RecordingAnalytics::PiggyBreak()
     Record({"PiggyBreak", 0, 0, {}, {}, 0});
 }
 
+void RecordingAnalytics::NewArtefact(const Shared::SettingsID& settingsID, int32_t count,
+                                     std::string_view source)
+{
+    Record({"NewArtefact", 0, 0, settingsID.ToString(), std::string(source), count});
+}
+
+void RecordingAnalytics::NewBooster(const Shared::SettingsID& settingsID, int32_t count,
+                                    std::string_view source)
+{
+    Record({"NewBooster", 0, 0, settingsID.ToString(), std::string(source), count});
+}
+
+void RecordingAnalytics::NewBlueprint(const Shared::SettingsID& settingsID, int32_t count,
+                                      std::string_view source)
+{
+    Record({"NewBlueprint", 0, 0, settingsID.ToString(), std::string(source), count});
+}
+
+void RecordingAnalytics::MultiEventStart()
+{
+    Record({"MultiEventStart", 0, 0, {}, {}, 0});
+}
+
+void RecordingAnalytics::MultiEventEnd()
+{
+    Record({"MultiEventEnd", 0, 0, {}, {}, 0});
+}
+
 void RecordingAnalytics::LogError(std::string_view message, std::string_view, int32_t line,
                                   std::string_view memberName)
 {

@@ -24,7 +24,9 @@ public:
     // where the operation has none), Text1 the captain id or the item type, Text2 the item name,
     // Number the item level, Duration the timer length of a START event. The currency events keep
     // the source or target in Text1 and the amounts in Change, From and To; TownUnlocked the town
-    // id in Text1; LogError the message in Text1, the member name in Text2 and the line in Number.
+    // id in Text1; the item events (NewArtefact, NewBooster, NewBlueprint) the settings id in Text1,
+    // the source in Text2 and the count in Number; MultiEventStart and MultiEventEnd nothing more; LogError
+    // the message in Text1, the member name in Text2 and the line in Number.
     struct Event
     {
         std::string Name;
@@ -58,6 +60,11 @@ public:
                        std::string_view target) override;
     void TownUnlocked(std::string_view townID) override;
     void PiggyBreak() override;
+    void NewArtefact(const Shared::SettingsID& settingsID, int32_t count, std::string_view source) override;
+    void NewBooster(const Shared::SettingsID& settingsID, int32_t count, std::string_view source) override;
+    void NewBlueprint(const Shared::SettingsID& settingsID, int32_t count, std::string_view source) override;
+    void MultiEventStart() override;
+    void MultiEventEnd() override;
     void LogError(std::string_view message, std::string_view fileName, int32_t line,
                   std::string_view memberName) override;
 

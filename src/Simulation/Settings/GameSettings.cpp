@@ -15,6 +15,7 @@
 #include "Simulation/Settings/MedalSettings.h"
 #include "Simulation/Settings/PortSettings.h"
 #include "Simulation/Settings/QuestSettings.h"
+#include "Simulation/Settings/RewardDefinitionCheck.h"
 #include "Simulation/Settings/SettingsContext.h"
 #include "Simulation/Settings/ShipSettings.h"
 #include "Simulation/Settings/SimulationSettings.h"
@@ -109,6 +110,7 @@ GameSettings* GameSettings::GetInstance()
     // Stored before the objects initialise, so that their RuntimeInit can reach the settings.
     instance.reset(new GameSettings());
     RuntimeInitAll(instance->m_Registries);
+    RewardDefinitionCheck::Run(*instance);
     return instance.get();
 }
 

@@ -2,6 +2,8 @@
 
 #include "Simulation/Boosters/Booster.h"
 #include "Simulation/Boosters/GeneralReward.h"
+#include "Simulation/Boosters/RewardHost.h"
+#include "Simulation/Boosters/RewardKinds.h"
 #include "Simulation/Data/DataObject.h"
 #include "Simulation/Services/GenericSettingsAccess.h"
 #include "Simulation/Settings/GenericSettings.h"
@@ -12,9 +14,10 @@ LowProductionAdOffer::LowProductionAdOffer(const std::optional<Ostrel::Game::Gen
 {
     if (!reward)
         return;
-    m_Reward = Ostrel::Game::GeneralReward::Create(&*reward, nullptr);
+    // Without a town: an ad boost is a booster, which needs nothing of the economy.
+    m_Reward = Ostrel::Game::GeneralReward::Create(*reward, nullptr, Ostrel::Game::IRewardHost());
     if (const auto* booster = dynamic_cast<const Ostrel::Game::RewardBooster*>(m_Reward.get()))
-        m_Booster = &booster->Booster();
+        m_Booster = booster->Booster();
 }
 
 LowProductionAdOffer::~LowProductionAdOffer() = default;

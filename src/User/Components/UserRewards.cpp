@@ -98,7 +98,7 @@ void UserRewards::Claim(const Collection* collection)
         return;
     }
     m_ClaimedRewards.push_back(id);
-    RewardService::Current().Claim(collection->Rewards, CLAIM_SOURCE, nullptr);
+    RewardService::Current().Claim(collection->Rewards, CLAIM_SOURCE, {}, nullptr);
 }
 
 bool UserRewards::IsClaimed(std::string_view id) const

@@ -1,7 +1,7 @@
 // The league's screens in the main GUI: the table's rows and separators, where it scrolls, the
 // status bar widget's change of place and its wait for the result, the start screen's OK, the tier
 // browser and the result's claim.
-#include "../FeaturesFixture.h"
+#include "../ScreensFixture.h"
 
 #include "Features/Leagues/GuiLeaderboardFinishedScreen.h"
 #include "Features/Leagues/GuiLeaderboardInfo.h"

@@ -1,6 +1,6 @@
 // The medals' screens in the main GUI: the cards (a secret medal's riddle, the reward shown, the
 // claim and its flyovers), the scroll to a card, the acquired banner and the ribbon.
-#include "../FeaturesFixture.h"
+#include "../ScreensFixture.h"
 
 #include "Features/Medals/GuiMedalAcquiredPopup.h"
 #include "Features/Medals/GuiMedalInfo.h"

@@ -1,4 +1,6 @@
 #include "Simulation/Boosters/GeneralReward.h"
+#include "Simulation/Boosters/RewardHost.h"
+#include "Simulation/Boosters/RewardKinds.h"
 #include "Simulation/Port/PortTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -72,18 +74,18 @@ TEST_F(BoosterManagerTest, ARewardOfCountThreeRunsThreeDurations)
 {
     AddTown();
     const Ostrel::Game::GeneralRewardDefinition definition = BoosterReward("Booster.Time2");
-    auto reward = Ostrel::Game::GeneralReward::Create(&definition, Towns[0].Port.get());
+    auto reward =
+        Ostrel::Game::GeneralReward::Create(definition, Towns[0].Port.get(), Ostrel::Game::IRewardHost());
     auto* boosterReward = dynamic_cast<Ostrel::Game::RewardBooster*>(reward.get());
     ASSERT_NE(boosterReward, nullptr);
-    EXPECT_FALSE(boosterReward->Booster().IsActive());
+    ASSERT_NE(boosterReward->Booster(), nullptr);
+    EXPECT_FALSE(boosterReward->Booster()->IsActive());
     Ostrel::Game::RewardBooster three(BoosterManager::CreateBooster(BoosterOf("Booster.Time2")), 3);
 
     Boosters.ApplyGlobalBooster(three);
 
     ASSERT_EQ(Boosters.ActiveGlobalBoosters().size(), 1u);
     EXPECT_DOUBLE_EQ(Remaining(*Boosters.ActiveGlobalBoosters()[0]), 3 * 1800.0);
-    EXPECT_THROW(Ostrel::Game::GeneralReward::Create(nullptr, nullptr),
-                 Ostrel::Shared::NullReferenceException);
 }
 
 TEST_F(BoosterManagerTest, TimeScalesMultiplyAndFallBackWhenOneEnds)

@@ -39,6 +39,9 @@ public:
     Currency Price() const override { return Currency::Soft(LargeNumber(50)); }
     int32_t UnlockLevel() const override { return m_UnlockLevel; }
     std::vector<IArtifact*>& TmpArtifacts() override { return Offered; }
+    int32_t Name() const override { return 0; }
+    Ostrel::Game::Sprite CaptainSprite() const override { return {}; }
+    Ostrel::Game::Sprite BackgroundSprite() const override { return {}; }
 
     std::vector<IArtifact*> Offered;
 
@@ -56,6 +59,11 @@ public:
     int32_t Rank() const override { return 1; }
     ::Booster* Booster() const override { return nullptr; }
     bool IsSameTypeAndRank(const ArtifactSettings*, int32_t) const override { return false; }
+    int32_t ID() const override { return 0; }
+    int32_t Count() const override { return 1; }
+    void AddCount(int32_t) override {}
+    bool IsRegistered() const override { return true; }
+    bool IsAssigned() const override { return false; }
 
 private:
     Ostrel::Shared::SettingsID m_ID{"Artifact.Test"};
@@ -78,6 +86,11 @@ public:
     MOCK_METHOD(IArtifact*, GenerateArtifacts,
                 (SimPort*, bool, AssignmentType, int32_t, bool, std::vector<IArtifact*>&, int32_t, int32_t),
                 (override));
+    MOCK_METHOD(IArtifact*, GenerateArtifact, (SimPort*, bool, AssignmentType, int32_t, int32_t), (override));
+    MOCK_METHOD(IArtifact*, CreateArtifact, (const Ostrel::Shared::SettingsID&, int32_t, int32_t, int32_t),
+                (override));
+    MOCK_METHOD(int32_t, GenerateInstanceId, (), (override));
+    MOCK_METHOD(void, DestroyFreeArtifact, (IArtifact&), (override));
     MOCK_METHOD(IArtifact*, RegisterNewArtifact, (IArtifact*), (override));
     MOCK_METHOD(bool, Assign, (IArtifact*, SimPort&, SimUnit&, int32_t), (override));
     MOCK_METHOD(bool, Remove, (IArtifact*, SimUnit&), (override));

@@ -73,25 +73,16 @@ protected:
 TEST_F(GuiRewardItemTest, EachKindShowsItsOwnChild)
 {
     FakeArtifact scythe("Artifact.Scythe", 1);
-    GeneralRewardDefinition definedGems;
-    definedGems.Currency = Gems(7);
-    GeneralRewardDefinition definedProduction;
-    definedProduction.PortProduction = 60.0f;
-    GeneralRewardDefinition definedFame;
-    definedFame.Fame = 12;
-
     const RewardCurrency coins(Coins(100));
     const RewardCurrency gems(Gems(5));
     const RewardCurrency coal(CoalOf(300));
-    const RewardCurrencyPort production(Coins(900));
+    const RewardCurrencyPort production(LargeNumber(900), E_Currency::Soft, 60.0f);
+    const RewardCurrencyWorld world(LargeNumber(900), E_Currency::Soft, 60.0f);
     const std::unique_ptr<RewardBooster> booster = MakeBooster(2);
-    const RewardArtifact artifact(&scythe, 1);
+    const RewardArtifact artifact(&scythe);
     const RewardBlueprint blueprint(Ostrel::Shared::SettingsID("Ship.Brig"), 3);
-    const RewardFame fame(40);
+    const RewardFame fame(40, 1);
     const RewardMultiplier multiplier(2);
-    const DefinedReward keptGems(definedGems);
-    const DefinedReward keptProduction(definedProduction);
-    const DefinedReward keptFame(definedFame);
 
     const GuiItemReward::Children& c = m_Entry->GetChildren();
     const struct
@@ -104,22 +95,20 @@ TEST_F(GuiRewardItemTest, EachKindShowsItsOwnChild)
         {"gems", &gems, c.HardMoney},
         {"coal", &coal, c.HardMoney},
         {"production coins", &production, c.SoftMoney},
+        {"world coins", &world, c.SoftMoney},
         {"booster", booster.get(), c.Booster},
         {"artifact", &artifact, c.Item},
         {"blueprint", &blueprint, c.Blueprint},
         {"fame", &fame, c.Fame},
-        {"kept gems", &keptGems, c.HardMoney},
-        {"kept fame", &keptFame, c.Fame},
-        // Kinds without a child of their own show nothing.
-        {"multiplier", &multiplier, nullptr},
-        {"kept production", &keptProduction, nullptr},
+        {"multiplier", &multiplier, c.Multiplier},
         {"none", nullptr, nullptr},
     };
     for (const auto& test : cases)
     {
         m_Entry->Init(test.reward);
         EXPECT_EQ(m_Entry->Shown(), test.child) << test.name;
-        for (GuiGeneralRewardItem* child : {c.SoftMoney, c.HardMoney, c.Item, c.Booster, c.Blueprint, c.Fame})
+        for (GuiGeneralRewardItem* child :
+             {c.SoftMoney, c.HardMoney, c.Item, c.Booster, c.Blueprint, c.Fame, c.Multiplier})
             EXPECT_EQ(child->GetGameObject().ActiveSelf(), child == test.child) << test.name;
     }
 }
@@ -139,8 +128,9 @@ TEST_F(GuiRewardItemTest, CurrenciesShowTheirPictureNameAndAmount)
          "1.5 K"},
         {"gems", std::make_unique<RewardCurrency>(Gems(25)), "Art/Icons/Gem", 10030002, "25"},
         // Production coins are coins whatever their kind says.
-        {"world production", std::make_unique<RewardCurrencyWorld>(Gems(2345678)), "Art/Icons/Coin", 10030001,
-         "2.34 M"},
+        {"world production",
+         std::make_unique<RewardCurrencyWorld>(LargeNumber(2345678), E_Currency::Hard, 1.0f),
+         "Art/Icons/Coin", 10030001, "2.34 M"},
     };
     for (const auto& test : cases)
     {
@@ -166,10 +156,10 @@ TEST_F(GuiRewardItemTest, BoostersShowTheirEffectAndACountAboveOne)
         const GuiGeneralRewardItem::Parts& parts = m_Entry->GetChildren().Booster->GetParts();
         EXPECT_EQ(Visible(parts.Count), count > 1) << count;
         EXPECT_EQ(parts.Count->Text(), std::to_string(count) + "x");
-        EXPECT_EQ(parts.ItemName->Text(), booster->Booster().Name());
-        EXPECT_EQ(parts.BoostDesc->ID(), booster->Booster().EffectDescription());
-        EXPECT_EQ(parts.BoostValue->Text(), booster->Booster().ValueText());
-        EXPECT_FALSE(booster->Booster().ValueText().empty());
+        EXPECT_EQ(parts.ItemName->Text(), booster->Booster()->Name());
+        EXPECT_EQ(parts.BoostDesc->ID(), booster->Booster()->EffectDescription());
+        EXPECT_EQ(parts.BoostValue->Text(), booster->Booster()->ValueText());
+        EXPECT_FALSE(booster->Booster()->ValueText().empty());
     }
 }
 
@@ -196,7 +186,8 @@ TEST_F(GuiRewardItemTest, ArtifactsShowTheirRankCaptionAndTopRank)
         settings->Images.assign(settings->BoosterSetups.size(), "Art/Icons/Star");
         settings->Images[test.rank] = "Art/Rewards/Fame";
         FakeArtifact artifact(test.id, test.rank);
-        const RewardArtifact reward(&artifact, 2);
+        artifact.m_Count = 2;
+        const RewardArtifact reward(&artifact);
         m_Entry->Init(&reward);
         const GuiGeneralRewardItem::Parts& parts = m_Entry->GetChildren().Item->GetParts();
         const std::string rank = "Rank " + std::to_string(test.rank + 1);
@@ -214,9 +205,9 @@ TEST_F(GuiRewardItemTest, ArtifactsShowTheirRankCaptionAndTopRank)
 
 TEST_F(GuiRewardItemTest, FameIsAPlainNumberAndBlueprintsACount)
 {
-    const RewardFame fame(1500);
+    const RewardFame fame(600, 1);
     m_Entry->Init(&fame);
-    EXPECT_EQ(m_Entry->GetChildren().Fame->GetParts().Count->Text(), "1500");
+    EXPECT_EQ(m_Entry->GetChildren().Fame->GetParts().Count->Text(), std::to_string(fame.Value()));
     const RewardBlueprint blueprint(Ostrel::Shared::SettingsID("Ship.Brig"), 1200);
     m_Entry->Init(&blueprint);
     EXPECT_EQ(m_Entry->GetChildren().Blueprint->GetParts().Count->Text(), "1,200x");

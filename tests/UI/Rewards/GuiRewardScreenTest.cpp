@@ -19,7 +19,7 @@ protected:
         IRewardService::RewardList rewards;
         rewards.push_back(std::make_unique<RewardCurrency>(Coins(1500)));
         rewards.push_back(std::make_unique<RewardCurrency>(Gems(20)));
-        rewards.push_back(std::make_unique<RewardFame>(30));
+        rewards.push_back(std::make_unique<RewardFame>(30, 1));
         return rewards;
     }
 

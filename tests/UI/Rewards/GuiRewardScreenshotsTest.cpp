@@ -58,7 +58,7 @@ TEST_F(GuiRewardScreenshotsTest, ARewardList)
     rewards.push_back(std::make_unique<RewardCurrency>(Gems(50)));
     rewards.push_back(std::make_unique<RewardCurrency>(CoalOf(3000)));
     rewards.push_back(std::make_unique<RewardBlueprint>(Ostrel::Shared::SettingsID("Ship.Brig"), 3));
-    rewards.push_back(std::make_unique<RewardFame>(250));
+    rewards.push_back(std::make_unique<RewardFame>(250, 1));
     ASSERT_NE(GuiRewardScreen::Open(rewards, "", {}), nullptr);
     RunFor(0.3);
     const Engine::PixelImage image = Draw("reward-screen");

@@ -16,6 +16,7 @@
 #include "UI/GuiGame/Rewards/GuiRewardServices.h"
 #include "engine/Core/Transform.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -43,6 +44,13 @@ public:
     {
         return settings == m_Settings && (rank < 0 || rank == m_Rank);
     }
+    int32_t ID() const override { return 0; }
+    int32_t Count() const override { return m_Count; }
+    void AddCount(int32_t count) override { m_Count = std::max(0, m_Count + count); }
+    bool IsRegistered() const override { return false; }
+    bool IsAssigned() const override { return false; }
+
+    int32_t m_Count = 1;
 
     std::unique_ptr<::Booster> m_Booster;
 

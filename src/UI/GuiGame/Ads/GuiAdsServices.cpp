@@ -89,15 +89,8 @@ void GuiAdsServices::DefaultClaim(const GeneralRewardDefinition& reward, std::st
                                   const IAdSlotServices::CurrencyClaimed& onCurrency)
 {
     IRewardService& service = RewardService::Current();
-    IRewardService::RewardList rewards;
     if (std::unique_ptr<GeneralReward> made = service.Create(reward, nullptr))
-        rewards.push_back(std::move(made));
-    if (rewards.empty())
-        return;
-    service.Claim(rewards, source, nullptr);
-    const bool fromProduction = reward.PortProduction > 0.0f || reward.WorldProduction > 0.0f;
-    if (!fromProduction && !reward.Currency.Amount().IsZero() && onCurrency)
-        onCurrency(0, reward.Currency);
+        service.Claim(*made, source, onCurrency, nullptr);
 }
 
 void GuiAdsServices::Reset()

@@ -4,6 +4,8 @@
 #include "Shared/TextDatabase.h"
 #include "Simulation/Boosters/Booster.h"
 #include "Simulation/Boosters/RewardKinds.h"
+#include "Simulation/Services/Equipment.h"
+#include "Simulation/Settings/ArtifactSettings.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
 #include "UI/GuiGame/GuiUtils.h"
 #include "UI/GuiGame/Rewards/GuiRewardTextIds.h"
@@ -23,6 +25,7 @@ namespace Ostrel::Game
 namespace
 {
 constexpr std::string_view COUNT_FORMAT = "{0}x";
+constexpr std::string_view MULTIPLIER_FORMAT = "x{0}";
 
 void SetShown(Shared::LocalizedText* text, bool shown)
 {
@@ -75,7 +78,8 @@ int32_t CaptionOf(AssignmentType assignment)
 
 GuiGeneralRewardItem::GuiGeneralRewardItem(const GuiGeneralRewardItem& other)
     : GuiBehaviour(other), m_Parts(other.m_Parts), m_OrigItemValueScale(other.m_OrigItemValueScale),
-      m_OrigCountScale(other.m_OrigCountScale)
+      m_OrigCountScale(other.m_OrigCountScale), m_TemplatePicture(other.m_TemplatePicture),
+      m_TemplatePictureKept(other.m_TemplatePictureKept)
 {
 }
 
@@ -114,36 +118,39 @@ void GuiGeneralRewardItem::Init(const GeneralReward* reward, bool storeOrigValue
     // A new display ends what the last one still ran.
     StopRoutines();
     m_Kind = Kind::None;
+    if (!m_TemplatePictureKept && m_Parts.ItemImage != nullptr)
+    {
+        m_TemplatePicture = m_Parts.ItemImage->GetSprite();
+        m_TemplatePictureKept = true;
+    }
     const GuiRewardView view = GuiRewardView::Of(reward);
     switch (view.kind)
     {
+    case GuiRewardView::Kind::Multiplier:
+        SetShown(m_Parts.Count, true);
+        ShowCardPicture(*reward);
+        SetText(m_Parts.Count, GuiStringBuilder::Get(MULTIPLIER_FORMAT, view.count, true));
+        break;
     case GuiRewardView::Kind::Currency:
         ShowCurrency(view, storeOrigValues);
         break;
     case GuiRewardView::Kind::Booster:
-    {
-        const ::Booster& booster = view.booster->Booster();
-        SetShown(m_Parts.Count, view.count > 1);
-        SetShown(m_Parts.BoostDesc, true);
-        SetShown(m_Parts.BoostValue, true);
-        ShowRewardPicture(m_Parts.ItemImage, booster.Sprite());
-        SetText(m_Parts.ItemName, booster.Name());
-        SetID(m_Parts.BoostDesc, booster.EffectDescription());
-        SetText(m_Parts.BoostValue, booster.ValueText());
-        ShowCountText(view.count);
-        StoreCount(view.count, storeOrigValues);
+        ShowBooster(*view.booster, storeOrigValues);
         break;
-    }
     case GuiRewardView::Kind::Artifact:
         ShowArtifact(*view.artifact, storeOrigValues);
         break;
     case GuiRewardView::Kind::Blueprint:
         SetShown(m_Parts.Count, true);
+        ShowCardPicture(*reward);
         ShowCountText(view.count);
         StoreCount(view.count, storeOrigValues);
         break;
     case GuiRewardView::Kind::Fame:
         SetShown(m_Parts.Count, true);
+        ShowCardPicture(*reward);
+        if (reward->NameTextID() > 0)
+            SetID(m_Parts.ItemName, reward->NameTextID());
         SetText(m_Parts.Count, std::to_string(view.count));
         StoreCount(view.count, storeOrigValues);
         break;
@@ -171,6 +178,34 @@ void GuiGeneralRewardItem::ShowCurrency(const GuiRewardView& view, bool storeOri
     SetText(m_Parts.ItemValue, GuiStringBuilder::Get(view.currency.Amount(), true, false));
     (storeOrigValues ? m_OrigValueL : m_NewValueL) = view.currency.Amount();
     m_Kind = Kind::Currency;
+}
+
+void GuiGeneralRewardItem::ShowBooster(const RewardBooster& reward, bool storeOrigValues)
+{
+    const int32_t count = reward.Count();
+    SetShown(m_Parts.Count, count > 1);
+    SetShown(m_Parts.BoostDesc, true);
+    SetShown(m_Parts.BoostValue, true);
+    ShowRewardPicture(m_Parts.ItemImage, reward.Icon());
+    SetText(m_Parts.ItemName, reward.Name());
+    SetID(m_Parts.BoostDesc, reward.DescriptionTextID());
+    if (const ::Booster* booster = reward.Booster())
+        SetText(m_Parts.BoostValue, booster->ValueText());
+    ShowCountText(count);
+    StoreCount(count, storeOrigValues);
+}
+
+void GuiGeneralRewardItem::ShowCardPicture(const GeneralReward& reward)
+{
+    Engine::Image* image = m_Parts.ItemImage;
+    if (image == nullptr)
+        return;
+    // The reward's own picture; where it has none (or it is not drawn), the template's.
+    if (!reward.Icon().empty())
+        image->SetSpritePath(reward.Icon());
+    if (reward.Icon().empty() || image->GetSprite() == nullptr)
+        image->SetSprite(m_TemplatePicture);
+    image->SetEnabled(image->GetSprite() != nullptr);
 }
 
 void GuiGeneralRewardItem::ShowArtifact(const RewardArtifact& artifactReward, bool storeOrigValues)

@@ -5,6 +5,7 @@
 #include "engine/Core/Routine.h"
 #include "engine/Core/RoutineScheduler.h"
 #include "engine/Core/Vector3.h"
+#include "engine/Render/Sprite.h"
 
 #include <cstdint>
 
@@ -26,12 +27,13 @@ namespace Ostrel::Game
 
 class GeneralReward;
 class RewardArtifact;
+class RewardBooster;
 struct GuiRewardView;
 
-// The display of one reward: its picture, name, amount or count and, for boosters and artifacts,
-// the effect. Shown a second time with larger values (after an ad or a purchase multiplied the
-// reward), it counts up from the first value to the new one, the text pulsing at each step. Any
-// part may be absent from a template; the parts of other kinds are left as the template has them.
+// The display of one reward: its picture, name, amount or count (a multiplier card: its factor)
+// and, for boosters and artifacts, the effect. Shown a second time with larger values (after an ad or a
+// purchase multiplied the reward), it counts up from the first value to the new one, the text pulsing at each
+// step. Any part may be absent from a template; the parts of other kinds are left as the template has them.
 class GuiGeneralRewardItem : public GuiBehaviour
 {
 public:
@@ -96,6 +98,9 @@ private:
     };
 
     void ShowCurrency(const GuiRewardView& view, bool storeOrigValues);
+    void ShowBooster(const RewardBooster& reward, bool storeOrigValues);
+    // The reward's card picture, else the template's.
+    void ShowCardPicture(const GeneralReward& reward);
     void ShowArtifact(const RewardArtifact& artifactReward, bool storeOrigValues);
     void StoreCount(int32_t count, bool storeOrigValues);
     void StopRoutines();
@@ -114,6 +119,9 @@ private:
     int32_t m_NewValueI = 0;
     Engine::Vector3 m_OrigItemValueScale = Engine::Vector3::One();
     Engine::Vector3 m_OrigCountScale = Engine::Vector3::One();
+    // The picture the template showed, for rewards without one of their own.
+    Engine::SpritePtr m_TemplatePicture;
+    bool m_TemplatePictureKept = false;
     Engine::RoutineHandle m_CountUp;
     Engine::RoutineHandle m_Pulse;
 };

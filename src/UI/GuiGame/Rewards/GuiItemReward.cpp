@@ -7,16 +7,17 @@
 namespace Ostrel::Game
 {
 
-std::array<GuiGeneralRewardItem*, 6> GuiItemReward::All() const
+std::array<GuiGeneralRewardItem*, 7> GuiItemReward::All() const
 {
     const Children& c = m_Children;
-    return {c.SoftMoney, c.HardMoney, c.Item, c.Booster, c.Blueprint, c.Fame};
+    return {c.SoftMoney, c.HardMoney, c.Item, c.Booster, c.Blueprint, c.Fame, c.Multiplier};
 }
 
 void GuiItemReward::OnCloned(const Engine::CloneMap& map)
 {
-    for (GuiGeneralRewardItem** child : {&m_Children.SoftMoney, &m_Children.HardMoney, &m_Children.Item,
-                                         &m_Children.Booster, &m_Children.Blueprint, &m_Children.Fame})
+    for (GuiGeneralRewardItem** child :
+         {&m_Children.SoftMoney, &m_Children.HardMoney, &m_Children.Item, &m_Children.Booster,
+          &m_Children.Blueprint, &m_Children.Fame, &m_Children.Multiplier})
         *child = map.Map(*child);
     m_Shown = nullptr;
 }
@@ -36,6 +37,8 @@ GuiGeneralRewardItem* GuiItemReward::ChildFor(const GeneralReward* reward) const
         return m_Children.Blueprint;
     case GuiRewardView::Kind::Fame:
         return m_Children.Fame;
+    case GuiRewardView::Kind::Multiplier:
+        return m_Children.Multiplier;
     case GuiRewardView::Kind::None:
         break;
     }

@@ -17,7 +17,7 @@ class GeneralReward;
 class GuiGeneralRewardItem;
 
 // One entry of a reward list: one reward display per kind, of which it shows the one that fits the
-// reward (a kind without its own display, a multiplier card, shows nothing). It has no button.
+// reward (a null reward shows nothing). It has no button.
 class GuiItemReward : public GuiItem<const GeneralReward*>
 {
 public:
@@ -29,6 +29,7 @@ public:
         GuiGeneralRewardItem* Booster = nullptr;
         GuiGeneralRewardItem* Blueprint = nullptr;
         GuiGeneralRewardItem* Fame = nullptr;
+        GuiGeneralRewardItem* Multiplier = nullptr;
     };
 
     explicit GuiItemReward(const Children& children) : m_Children(children) {}
@@ -49,7 +50,7 @@ protected:
     void OnCloned(const Engine::CloneMap& map) override;
 
 private:
-    std::array<GuiGeneralRewardItem*, 6> All() const;
+    std::array<GuiGeneralRewardItem*, 7> All() const;
 
     Children m_Children;
     GuiGeneralRewardItem* m_Shown = nullptr;

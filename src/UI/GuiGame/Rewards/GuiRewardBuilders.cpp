@@ -169,6 +169,8 @@ GuiGeneralRewardItem* GuiRewardBuilders::BuildRewardDisplay(Engine::Transform& p
         parts.ItemName->SetID(GuiRewardTextIds::BlueprintName);
     if (display == Display::Fame)
         parts.ItemName->SetID(GuiRewardTextIds::FameName);
+    if (display == Display::Multiplier)
+        parts.ItemName->SetID(GuiRewardTextIds::MultiplierName);
     if (display == Display::Currency)
         parts.ItemValue = AddTextAt(t, "Value", GuiLayout::At({1.0f, 0.5f}, {-20.0f, 0.0f}, {170.0f, 56.0f}),
                                     0, 38.0f, GuiStyle::Copper, Engine::TextAnchor::MiddleRight);
@@ -219,6 +221,7 @@ GuiItemReward* GuiRewardBuilders::BuildItemRewardTemplate(Engine::Transform& par
     children.Booster = BuildRewardDisplay(t, "Booster", Display::Booster);
     children.Blueprint = BuildRewardDisplay(t, "Blueprint", Display::Blueprint);
     children.Fame = BuildRewardDisplay(t, "Fame", Display::Fame);
+    children.Multiplier = BuildRewardDisplay(t, "Multiplier", Display::Multiplier);
     auto* item = rect->GetGameObject().AddComponent<GuiItemReward>(children);
     rect->GetGameObject().SetActive(false);
     return item;

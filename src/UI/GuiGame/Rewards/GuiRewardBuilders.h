@@ -33,6 +33,7 @@ public:
         Artifact,
         Blueprint,
         Fame,
+        Multiplier,
     };
 
     // Every screen of this group under parent, in registry order.

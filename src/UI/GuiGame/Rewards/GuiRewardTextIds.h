@@ -20,6 +20,7 @@ struct GuiRewardTextIds
     static constexpr int32_t Claim = 20204002;
     static constexpr int32_t BlueprintName = 20204003;
     static constexpr int32_t FameName = 20204004;
+    static constexpr int32_t MultiplierName = 20204005;
     static constexpr int32_t Unlock = 20204010;
     static constexpr int32_t MainGoods = 20204011;
     static constexpr int32_t StarsNeeded = 20204012;

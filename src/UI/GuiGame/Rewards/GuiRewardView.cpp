@@ -1,49 +1,28 @@
 #include "UI/GuiGame/Rewards/GuiRewardView.h"
 
+#include "Simulation/Boosters/Booster.h"
 #include "Simulation/Boosters/RewardKinds.h"
 #include "UI/GuiGame/GuiFlyovers.h"
 #include "UI/GuiGame/GuiGameMain.h"
-#include "User/RewardService.h"
 #include "engine/Gui/Image.h"
 
 namespace Ostrel::Game
 {
 
-namespace
-{
-GuiRewardView OfDefinition(const GeneralRewardDefinition& d)
-{
-    GuiRewardView view;
-    if (d.PortProduction > 0.0f || d.WorldProduction > 0.0f)
-        return view;
-    if (d.Currency.Type() != E_Currency::Invalid && !d.Currency.Amount().IsZero())
-    {
-        view.kind = GuiRewardView::Kind::Currency;
-        view.currency = d.Currency;
-    }
-    else if (d.BlueprintParts > 0)
-    {
-        view.kind = GuiRewardView::Kind::Blueprint;
-        view.count = d.BlueprintParts;
-    }
-    else if (d.ArtifactLevel < 0 && d.Fame > 0)
-    {
-        view.kind = GuiRewardView::Kind::Fame;
-        view.count = d.Fame;
-    }
-    return view;
-}
-} // namespace
-
 GuiRewardView GuiRewardView::Of(const GeneralReward* reward)
 {
     GuiRewardView view;
-    if (const auto* currency = dynamic_cast<const RewardCurrency*>(reward))
+    view.reward = reward;
+    if (const auto* multiplier = dynamic_cast<const RewardMultiplier*>(reward))
     {
-        view.kind = Kind::Currency;
-        view.currency = currency->Currency();
-        view.production = dynamic_cast<const RewardCurrencyPort*>(reward) != nullptr ||
-                          dynamic_cast<const RewardCurrencyWorld*>(reward) != nullptr;
+        view.kind = Kind::Multiplier;
+        view.count = multiplier->Value();
+    }
+    else if (const auto* artifact = dynamic_cast<const RewardArtifact*>(reward))
+    {
+        view.kind = Kind::Artifact;
+        view.artifact = artifact;
+        view.count = artifact->Count();
     }
     else if (const auto* booster = dynamic_cast<const RewardBooster*>(reward))
     {
@@ -51,11 +30,11 @@ GuiRewardView GuiRewardView::Of(const GeneralReward* reward)
         view.booster = booster;
         view.count = booster->Count();
     }
-    else if (const auto* artifact = dynamic_cast<const RewardArtifact*>(reward))
+    else if (const auto* currency = dynamic_cast<const RewardCurrency*>(reward))
     {
-        view.kind = Kind::Artifact;
-        view.artifact = artifact;
-        view.count = artifact->Count();
+        view.kind = Kind::Currency;
+        view.currency = currency->Currency();
+        view.production = dynamic_cast<const RewardCurrencyProduction*>(reward) != nullptr;
     }
     else if (const auto* blueprint = dynamic_cast<const RewardBlueprint*>(reward))
     {
@@ -66,10 +45,6 @@ GuiRewardView GuiRewardView::Of(const GeneralReward* reward)
     {
         view.kind = Kind::Fame;
         view.count = fame->Value();
-    }
-    else if (const auto* defined = dynamic_cast<const DefinedReward*>(reward))
-    {
-        view = OfDefinition(defined->Definition());
     }
     return view;
 }

@@ -18,16 +18,15 @@ class GeneralReward;
 class RewardArtifact;
 class RewardBooster;
 
-// What the screens show of a reward, by its kind, tested in this order: a currency (also coins of
-// a town's or the world's production), a booster, an artifact, blueprint parts, fame. A reward the
-// economy does not model yet (a kept definition) shows its definition's currency, blueprint parts
-// or fame in the reward model's order of kinds; its production amounts and artifacts need the
-// model's objects and show nothing, as do multipliers and a null reward.
+// What the screens show of a reward, by its kind, in the reward model's order: a multiplier card,
+// an artifact, a booster, a currency (also coins of a town's or the world's production), blueprint
+// parts, fame. A null reward shows nothing.
 struct GuiRewardView
 {
     enum class Kind : int32_t
     {
         None,
+        Multiplier,
         Currency,
         Booster,
         Artifact,
@@ -39,8 +38,10 @@ struct GuiRewardView
     // Coins worth some seconds of production (always shown as coins).
     bool production = false;
     Ostrel::Game::Currency currency;
-    // The booster's, artifact's or blueprint's count, or the fame value.
+    // The booster's, artifact's or blueprint's count, the fame value or the multiplier.
     int32_t count = 0;
+    // The reward itself (its card picture and texts); null for none.
+    const GeneralReward* reward = nullptr;
     const RewardBooster* booster = nullptr;
     const RewardArtifact* artifact = nullptr;
 

@@ -236,6 +236,16 @@ GuiUpgradeArtifactIcons* GuiUnitScreenBuilders::BuildArtifactIcons(Engine::Trans
         slots[size_t(slot)].Button = made.button;
         slots[size_t(slot)].Icon =
             AddIcon(made.rect->GetTransform(), "Artifact", {}, {0.5f, 0.5f}, {}, {46.0f, 46.0f});
+        // The artifact's rank (counted from 1) on a badge over the slot's lower edge.
+        Engine::RectTransform* badge = GuiWidgets::AddRect(
+            "Rank", made.rect->GetTransform(), GuiLayout::At({0.5f, 0.0f}, {0.0f, -4.0f}, {34.0f, 22.0f}));
+        GuiWidgets::AddImage(*badge, "Art/Rewards/RankBadge", GuiStyle::Hex(0x9aa5b1),
+                             Engine::Image::Type::Sliced)
+            ->SetRaycastTarget(false);
+        slots[size_t(slot)].RankText =
+            GuiWidgets::AddText(*GuiWidgets::AddRect("Text", badge->GetTransform(), GuiLayout::Fill()), 0, {},
+                                15.0f, GuiStyle::Cream);
+        slots[size_t(slot)].Rank = &badge->GetGameObject();
         made.rect->GetGameObject().SetActive(false);
     }
     auto* icons = root->GetGameObject().AddComponent<GuiUpgradeArtifactIcons>();

@@ -1,5 +1,6 @@
 #include "UI/GuiGame/Units/GuiUpgradeArtifactIcons.h"
 
+#include "Shared/LocalizedText.h"
 #include "Simulation/Services/Equipment.h"
 #include "Simulation/Settings/ArtifactSettings.h"
 #include "Simulation/Units/SimUnit.h"
@@ -8,6 +9,8 @@
 #include "UI/GuiGame/Units/GuiUnitServices.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/Image.h"
+
+#include <string>
 
 #include <algorithm>
 
@@ -55,10 +58,14 @@ void GuiUpgradeArtifactIcons::OnDataSet()
         if (icon.Button == nullptr)
             continue;
         icon.Button->GetGameObject().SetActive(slot < slots);
-        if (icon.Icon == nullptr)
-            continue;
         const IArtifact* artifact = slot < slots ? m_SimUnit->GetArtifact(slot) : nullptr;
         const ArtifactSettings* settings = artifact != nullptr ? artifact->Settings() : nullptr;
+        if (icon.Rank != nullptr)
+            icon.Rank->SetActive(settings != nullptr);
+        if (icon.RankText != nullptr && settings != nullptr)
+            icon.RankText->SetText(std::to_string(artifact->Rank() + 1));
+        if (icon.Icon == nullptr)
+            continue;
         icon.Icon->GetGameObject().SetActive(settings != nullptr);
         if (settings != nullptr)
             icon.Icon->SetSpritePath(settings->GetSprite(artifact->Rank()));

@@ -12,7 +12,13 @@ class SimUnit;
 
 namespace Engine
 {
+class GameObject;
 class Image;
+} // namespace Engine
+
+namespace Ostrel::Shared
+{
+class LocalizedText;
 }
 
 namespace Ostrel::Game
@@ -22,7 +28,8 @@ class GuiButton;
 class IGuiUnitVisual;
 
 // The three artifact slot icons of the upgrade screen: shown only while the unit has a captain, one
-// per slot of the captain (at most three), each with the picture of the artifact in it. A press
+// per slot of the captain (at most three), each with the picture of the artifact in it and its
+// rank. A press
 // opens the captain screen on that slot and then tells the owner.
 class GuiUpgradeArtifactIcons : public Engine::Component
 {
@@ -32,8 +39,10 @@ public:
     struct Slot
     {
         GuiButton* Button = nullptr;
-        // The artifact's picture (hidden for an empty slot).
+        // The artifact's picture and its rank badge (hidden for an empty slot).
         Engine::Image* Icon = nullptr;
+        Engine::GameObject* Rank = nullptr;
+        Shared::LocalizedText* RankText = nullptr;
     };
 
     GuiUpgradeArtifactIcons() = default;
