@@ -1,7 +1,7 @@
 // Processor share of an idle frame loop: the loop sleeps to hold the target rate that the
 // frame-rate arbiter sets, so an idle port at the default 30 fps should use far less than one
 // core. The peer runs the same loop without a target rate (as fast as it can).
-#include "Shared/FPSManager.h"
+#include "Utils/FPSManager.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/Time.h"
 

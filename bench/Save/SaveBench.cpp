@@ -8,13 +8,11 @@
 // disk).
 #include "Support/LateGamePlayer.h"
 
-#include "Shared/CachedDateTime.h"
 #include "Shared/DateTime.h"
 #include "Shared/Json/TypeRegistry.h"
 #include "Shared/Storage/AesCryptoUtils.h"
 #include "Shared/Storage/GZipStorage.h"
 #include "Shared/Storage/MemoryStorage.h"
-#include "Shared/TypeInfo.h"
 #include "Simulation/Data/DataWorld.h"
 #include "Simulation/JsonTypes.h"
 #include "Simulation/Services/GameServices.h"
@@ -28,6 +26,8 @@
 #include "User/Components/UserWorld.h"
 #include "User/Save/SaveCopies.h"
 #include "User/Save/UserComponentIO.h"
+#include "Utils/CachedDateTime.h"
+#include "Utils/TypeInfo.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/Paths.h"
 #include "engine/Core/Prefs.h"

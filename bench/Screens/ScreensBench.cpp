@@ -14,11 +14,11 @@
 #include "bench/AllocationCounter.h"
 #include "bench/FrameCost.h"
 
-#include "Shared/Json/AnimationData.h"
 #include "UI/GuiGame/GuiFlyovers.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/GuiScrollListScreen.h"
 #include "UI/GuiGame/Widgets/GuiScreenBuilders.h"
+#include "Utils/Json/AnimationData.h"
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"

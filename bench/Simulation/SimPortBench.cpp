@@ -1,7 +1,6 @@
 // A town's frame and its offline earnings, on the shipped curves. The late-game town has 60 working
 // docks at level 150, a captain on every unit (so every worker, waggon and ship runs without taps)
 // and a global, a town and a dock booster running. Allocations are counted per frame once warm.
-#include "Shared/CachedDateTime.h"
 #include "Shared/DateTime.h"
 #include "Simulation/Boosters/Booster.h"
 #include "Simulation/Data/DataTown.h"
@@ -22,6 +21,7 @@
 #include "Simulation/Units/SimDock.h"
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"
+#include "Utils/CachedDateTime.h"
 #include "bench/AllocationCounter.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Resources.h"

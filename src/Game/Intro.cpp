@@ -1,6 +1,6 @@
 #include "Game/Intro.h"
 
-#include "Shared/WaitFor.h"
+#include "Utils/WaitFor.h"
 #include "engine/Anim/Animator.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/SceneManager.h"

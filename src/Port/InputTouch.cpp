@@ -1,7 +1,7 @@
 #include "Port/InputTouch.h"
 
 #include "Port/InputHelper.h"
-#include "Shared/ApplicationSleep.h"
+#include "Utils/ApplicationSleep.h"
 
 namespace Ostrel::Game
 {

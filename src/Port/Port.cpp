@@ -7,9 +7,7 @@
 #include "Port/PortSpawners.h"
 #include "Port/Units/ProductionVisual.h"
 #include "Port/Units/StableVisual.h"
-#include "Shared/GlobalResourceCache.h"
 #include "Shared/Log.h"
-#include "Shared/WaitFor.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameBlackBoard.h"
 #include "Simulation/Services/GameServices.h"
@@ -22,6 +20,8 @@
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
+#include "Utils/GlobalResourceCache.h"
+#include "Utils/WaitFor.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 

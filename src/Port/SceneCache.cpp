@@ -1,6 +1,6 @@
 #include "Port/SceneCache.h"
 
-#include "Shared/GlobalResourceCache.h"
+#include "Utils/GlobalResourceCache.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 

@@ -1,6 +1,6 @@
 #include "Port/SpringScroller.h"
 
-#include "Shared/FPSManager.h"
+#include "Utils/FPSManager.h"
 #include "engine/Core/Screen.h"
 #include "engine/Core/Time.h"
 

@@ -4,7 +4,6 @@
 #include "Port/PortBuilder.h"
 #include "Port/PortServices.h"
 #include "Shared/Log.h"
-#include "Shared/WaitFor.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameBlackBoard.h"
@@ -14,6 +13,7 @@
 #include "Simulation/Stats/Statistics.h"
 #include "Simulation/Units/SimDock.h"
 #include "User/Components/UserWorld.h"
+#include "Utils/WaitFor.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Shared/HashString.h"
-#include "Shared/Json/CustomTypes.h"
 #include "Shared/Json/Writer.h"
 #include "Shared/SettingsID.h"
 #include "Simulation/Numbers/LargeNumber.h"
+#include "Utils/Json/CustomTypes.h"
 
 #include <string_view>
 

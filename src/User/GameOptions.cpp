@@ -1,8 +1,8 @@
 #include "User/GameOptions.h"
 
-#include "Shared/FPSManager.h"
-#include "Shared/TextDatabase.h"
 #include "User/AudioManager.h"
+#include "Utils/FPSManager.h"
+#include "Utils/TextDatabase.h"
 #include "engine/Core/Device.h"
 
 namespace Ostrel::Game

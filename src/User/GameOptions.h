@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Shared/GameLanguage.h"
 #include "Shared/Storage/DictionaryFile.h"
+#include "Utils/GameLanguage.h"
 
 #include <memory>
 #include <string_view>

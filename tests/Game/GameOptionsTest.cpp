@@ -3,8 +3,8 @@
 #include "GameFixture.h"
 
 #include "Shared/Storage/DictionaryFile.h"
-#include "Shared/TextDatabase.h"
 #include "Simulation/Services/IPurchaseServices.h"
+#include "Utils/TextDatabase.h"
 #include "engine/Audio/AudioMixer.h"
 #include "engine/Core/Device.h"
 

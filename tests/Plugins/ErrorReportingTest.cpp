@@ -2,9 +2,9 @@
 #include "support/TempDir.h"
 
 #include "Plugins/Analytics/ExceptionLogger.h"
-#include "Shared/ANRCrasher.h"
 #include "Shared/Eventually.h"
-#include "Shared/FakeAndroidBridge.h"
+#include "Utils/ANRCrasher.h"
+#include "Utils/FakeAndroidBridge.h"
 
 #include "engine/Platform/ForcedCrash.h"
 

@@ -1,5 +1,5 @@
 #include "PluginsFixture.h"
-#include "Shared/FakeAndroidBridge.h"
+#include "Utils/FakeAndroidBridge.h"
 
 #include "engine/Core/AtomicFile.h"
 #include "engine/Core/Paths.h"

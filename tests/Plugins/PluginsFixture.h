@@ -7,11 +7,11 @@
 #include "Plugins/OnlineStatus/OnlineStatus.h"
 #include "Plugins/RemoteConfig/RemoteConfig.h"
 
-#include "Shared/ANRCrasher.h"
-#include "Shared/CloudServices.h"
 #include "Shared/DateTime.h"
-#include "Shared/TextDatabase.h"
 #include "Simulation/Services/GameServices.h"
+#include "Utils/ANRCrasher.h"
+#include "Utils/CloudServices.h"
+#include "Utils/TextDatabase.h"
 
 #include "engine/Core/Application.h"
 #include "engine/Core/Debug.h"

@@ -3,10 +3,10 @@
 #include "PluginsFixture.h"
 
 #include "Plugins/RateMe/RateMe.h"
-#include "Shared/RateMe.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/RecordingAnalytics.h"
 #include "User/Components/UserData.h"
+#include "Utils/RateMe.h"
 
 #include "engine/Core/Prefs.h"
 #include "engine/Core/RoutineScheduler.h"

@@ -1,7 +1,7 @@
 #include "Port/InputHelper.h"
 #include "Port/InputTouch.h"
 #include "Port/SpringScroller.h"
-#include "Shared/FPSManager.h"
+#include "Utils/FPSManager.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Screen.h"
 #include "engine/Input/Input.h"

@@ -1,8 +1,8 @@
 #include "SceneUI/Dock/DockUIRules.h"
-#include "Shared/TextDatabase.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/ScriptedPurchaseServices.h"
 #include "Simulation/Units/DockTestSupport.h"
+#include "Utils/TextDatabase.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "Port/Docks/DockServices.h"
 #include "SceneUI/Flyovers/FlyoverManagerUI.h"
 #include "SceneUIFixture.h"
-#include "Shared/LocalizedText.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Gui/CanvasGroup.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include "SceneUI/Promotion/PromoteRules.h"
 #include "SceneUI/Promotion/PromoteUI.h"
 #include "SceneUI/Promotion/PromoteUIBuilder.h"
-#include "Shared/LocalizedText.h"
-#include "Shared/TextDatabase.h"
 #include "UI/GuiGame/GuiButton.h"
+#include "Utils/LocalizedText.h"
+#include "Utils/TextDatabase.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/CanvasGroup.h"
 

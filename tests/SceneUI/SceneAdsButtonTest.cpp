@@ -1,9 +1,9 @@
 // The rewarded-ad button of the panels over the port shows its captions on a world-space text.
 #include "SceneUI/Widgets/SceneButtons.h"
 #include "SceneUIFixture.h"
-#include "Shared/LocalizedMeshText.h"
-#include "Shared/TextDatabase.h"
 #include "UI/GuiGame/Ads/GuiButtonAds.h"
+#include "Utils/LocalizedMeshText.h"
+#include "Utils/TextDatabase.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/RenderDevice.h"
 #include "support/Screenshots.h"

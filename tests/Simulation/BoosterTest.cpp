@@ -1,9 +1,9 @@
 #include "Simulation/Boosters/Booster.h"
 
-#include "Shared/TextDatabase.h"
 #include "SimFixture.h"
 #include "Simulation/Settings/BoosterSettings.h"
 #include "Simulation/SimData.h"
+#include "Utils/TextDatabase.h"
 
 #include <gtest/gtest.h>
 #include <memory>

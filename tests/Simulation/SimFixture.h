@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Shared/CachedDateTime.h"
 #include "Shared/DateTime.h"
 #include "Simulation/Numbers/LargeNumberDisplay.h"
 #include "Simulation/Services/GameServices.h"
@@ -8,6 +7,7 @@
 #include "Simulation/Services/ScriptedPurchaseServices.h"
 #include "Simulation/Services/UserBalances.h"
 #include "Simulation/Units/SimUnit.h"
+#include "Utils/CachedDateTime.h"
 #include "support/Globals.h"
 
 #include <gtest/gtest.h>

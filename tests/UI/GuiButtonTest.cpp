@@ -2,13 +2,13 @@
 // and the swallowed release, click statistics; the custom button and the header's close mask.
 #include "UiFixture.h"
 
-#include "Shared/LocalizedText.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Stats/Statistics.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiButtonCustom.h"
 #include "UI/GuiGame/GuiDefaultHeader.h"
 #include "UI/GuiGame/GuiGameMain.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Gui/ScrollRect.h"

@@ -2,12 +2,12 @@
 // bursts and their spacing, in-place texts, counter sounds.
 #include "UiFixture.h"
 
-#include "Shared/LocalizedText.h"
 #include "UI/GuiGame/GuiFlyover.h"
 #include "UI/GuiGame/GuiFlyovers.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Widgets/GuiScreenBuilders.h"
 #include "UI/GuiGame/Widgets/GuiWidgets.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Render/Camera.h"
 
 #include <cmath>

@@ -2,7 +2,6 @@
 // world-visual renderer's fitting, stage and animation, the star row.
 #include "UiFixture.h"
 
-#include "Shared/LocalizedText.h"
 #include "Simulation/Services/GameBlackBoard.h"
 #include "Simulation/Services/GameServices.h"
 #include "UI/GuiGame/GuiButton.h"
@@ -15,6 +14,7 @@
 #include "UI/GuiGame/GuiSpriteRenderer.h"
 #include "UI/GuiGame/GuiStarSystem.h"
 #include "UI/GuiGame/Widgets/GuiScreenBuilders.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Anim/Animation.h"
 #include "engine/Core/Debug.h"
 #include "engine/Gui/ScrollRect.h"

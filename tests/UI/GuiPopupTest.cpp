@@ -2,8 +2,6 @@
 // offline, one handler per opening, back-key closes that answer nothing, the start screen's bar.
 #include "UiFixture.h"
 
-#include "Shared/LocalizedText.h"
-#include "Shared/TextDatabase.h"
 #include "Simulation/Services/GameBlackBoard.h"
 #include "Simulation/Services/GameServices.h"
 #include "UI/GuiGame/GuiButton.h"
@@ -19,6 +17,8 @@
 #include "UI/GuiGame/GuiYesNoPopup.h"
 #include "UI/GuiGame/Widgets/GuiScreenBuilders.h"
 #include "UI/GuiGame/Widgets/GuiTextIds.h"
+#include "Utils/LocalizedText.h"
+#include "Utils/TextDatabase.h"
 #include "engine/Gui/Button.h"
 #include "engine/Gui/Slider.h"
 

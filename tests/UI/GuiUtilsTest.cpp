@@ -1,6 +1,6 @@
 #include "UI/GuiGame/GuiUtils.h"
 
-#include "Shared/TextDatabase.h"
+#include "Utils/TextDatabase.h"
 #include "engine/Render/Sprite.h"
 #include "support/Globals.h"
 

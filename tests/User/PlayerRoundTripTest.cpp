@@ -1,6 +1,5 @@
 // A whole late-game player through all nine user components on one store, in the save pass
 // order, and back into fresh components: every document comes back the same.
-#include "Shared/BuildInfo.h"
 #include "Shared/Storage/Base64Storage.h"
 #include "Simulation/Settings/IAPSettings.h"
 #include "Simulation/Settings/QuestSettings.h"
@@ -18,6 +17,7 @@
 #include "User/Components/UserWorld.h"
 #include "User/User.h"
 #include "UserTestSupport.h"
+#include "Utils/BuildInfo.h"
 #include "engine/Core/Paths.h"
 #include "engine/Core/Prefs.h"
 #include "engine/Core/Time.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Shared/CachedDateTime.h"
 #include "Shared/DateTime.h"
 #include "Shared/Storage/MemoryStorage.h"
 #include "Simulation/Numbers/ErrorLog.h"
@@ -13,6 +12,7 @@
 #include "User/RewardService.h"
 #include "User/Save/UserCloud.h"
 #include "User/Save/UserComponentIO.h"
+#include "Utils/CachedDateTime.h"
 
 #include <gtest/gtest.h>
 #include <memory>

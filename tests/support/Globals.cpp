@@ -1,7 +1,7 @@
 // Compiled into each test program with the libraries it links named by MARIGOLD_TEST_SHARED,
-// MARIGOLD_TEST_JSON, MARIGOLD_TEST_STORAGE, MARIGOLD_TEST_UTILS, MARIGOLD_TEST_ECONOMY (the
-// economy and every layer above it) and MARIGOLD_TEST_UI (the screens and every layer above them),
-// so that one reset serves every program.
+// MARIGOLD_TEST_JSON, MARIGOLD_TEST_STORAGE, MARIGOLD_TEST_UTILS (the helpers over the engine),
+// MARIGOLD_TEST_ECONOMY (the economy and every layer above it) and MARIGOLD_TEST_UI (the screens
+// and every layer above them), so that one reset serves every program.
 #include "Globals.h"
 
 #include "engine/Core/Application.h"
@@ -18,19 +18,9 @@
 #include "engine/Platform/UrlOpener.h"
 
 #ifdef MARIGOLD_TEST_SHARED
-#include "Shared/BuildInfo.h"
-#include "Shared/CachedDateTime.h"
-#include "Shared/CloudServices.h"
-#include "Shared/Coroutines.h"
 #include "Shared/Culture.h"
 #include "Shared/DateTime.h"
-#include "Shared/FPSManager.h"
 #include "Shared/JustOnce.h"
-#include "Shared/LocalizedMeshText.h"
-#include "Shared/LocalizedText.h"
-#include "Shared/RateMe.h"
-#include "Shared/TextDatabase.h"
-#include "Shared/TypeInfo.h"
 #endif
 #ifdef MARIGOLD_TEST_JSON
 #include "Shared/Json/Mapper.h"
@@ -40,8 +30,18 @@
 #include "Shared/Storage/SaveCryptoSettings.h"
 #endif
 #ifdef MARIGOLD_TEST_UTILS
+#include "Utils/BuildInfo.h"
+#include "Utils/CachedDateTime.h"
+#include "Utils/CloudServices.h"
+#include "Utils/Coroutines.h"
 #include "Utils/DebugDraw.h"
+#include "Utils/FPSManager.h"
 #include "Utils/GuiToggle.h"
+#include "Utils/LocalizedMeshText.h"
+#include "Utils/LocalizedText.h"
+#include "Utils/RateMe.h"
+#include "Utils/TextDatabase.h"
+#include "Utils/TypeInfo.h"
 #endif
 #ifdef MARIGOLD_TEST_UI
 #include "Plugins/AccountManager/AccountManager3.h"
@@ -107,13 +107,20 @@ void ResetEngine()
 #ifdef MARIGOLD_TEST_SHARED
 void ResetShared()
 {
-    Ostrel::Shared::TextDatabase::Reset();
     Ostrel::Shared::DateTime::SetUtcNowSource({});
-    CachedDateTime::Reset();
     Ostrel::Shared::Culture::ResetCurrent();
+    Ostrel::Unsorted::JustOnce::Reset();
+}
+#endif
+
+#ifdef MARIGOLD_TEST_UTILS
+// The foundation's helpers over the engine: texts, clocks, routines, type information.
+void ResetUtilsStatics()
+{
+    Ostrel::Shared::TextDatabase::Reset();
+    CachedDateTime::Reset();
     Ostrel::FPSManager::Reset();
     Ostrel::Shared::Coroutines::Reset();
-    Ostrel::Unsorted::JustOnce::Reset();
     Ostrel::Unsorted::TypeInfo::Reset();
     Ostrel::Shared::BuildInfo::SetLoader({});
     Ostrel::Shared::BuildInfo::Reset();
@@ -141,6 +148,9 @@ void ResetGlobals()
     ResetEngine();
 #ifdef MARIGOLD_TEST_SHARED
     ResetShared();
+#endif
+#ifdef MARIGOLD_TEST_UTILS
+    ResetUtilsStatics();
 #endif
 #if defined(MARIGOLD_TEST_JSON) && !defined(MARIGOLD_TEST_ECONOMY)
     // Without the game's start-up registrations the tests register their own conversions.

@@ -2,10 +2,10 @@
 
 #include "Plugins/AccountManager/GooglePlayGames.h"
 
-#include "Shared/CloudServices.h"
 #include "Shared/Log.h"
 #include "Shared/StringFormat.h"
-#include "Shared/WaitFor.h"
+#include "Utils/CloudServices.h"
+#include "Utils/WaitFor.h"
 
 #include <utility>
 

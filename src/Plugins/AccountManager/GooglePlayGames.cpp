@@ -1,6 +1,6 @@
 #include "Plugins/AccountManager/GooglePlayGames.h"
 
-#include "Shared/WaitFor.h"
+#include "Utils/WaitFor.h"
 
 #include "engine/Core/Prefs.h"
 #include "engine/Platform/GamesClient.h"

@@ -1,10 +1,10 @@
 #include "Plugins/AdSlot/AdSlotSchedule.h"
 
 #include "Plugins/Ads/AdsManager.h"
-#include "Shared/CachedDateTime.h"
-#include "Shared/ListExtension.h"
 #include "Simulation/Data/DataWorld.h"
 #include "Simulation/Services/GameUnlocks.h"
+#include "Utils/CachedDateTime.h"
+#include "Utils/ListExtension.h"
 
 #include "engine/Core/Time.h"
 

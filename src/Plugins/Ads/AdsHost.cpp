@@ -1,10 +1,10 @@
 #include "Plugins/Ads/AdsHost.h"
 
-#include "Shared/Coroutines.h"
-#include "Shared/WaitFor.h"
 #include "User/Components/UserData.h"
 #include "User/Components/UserStatistics.h"
 #include "User/User.h"
+#include "Utils/Coroutines.h"
+#include "Utils/WaitFor.h"
 
 #include <utility>
 

@@ -4,11 +4,11 @@
 #include "Plugins/Analytics/ExceptionLogger.h"
 #include "Plugins/Analytics/MainThreadCall.h"
 
-#include "Shared/CloudServices.h"
-#include "Shared/PooledArray.h"
 #include "Shared/SettingsID.h"
 #include "Simulation/Numbers/Currency.h"
 #include "Simulation/SimIdHelper.h"
+#include "Utils/CloudServices.h"
+#include "Utils/PooledArray.h"
 
 #include "engine/Core/MainThreadQueue.h"
 #include "engine/Core/Time.h"

@@ -2,11 +2,11 @@
 
 #include "Plugins/AccountManager/AccountManager3.h"
 
-#include "Shared/BuildInfo.h"
 #include "Shared/DateTime.h"
 #include "Shared/Log.h"
 #include "Shared/StringFormat.h"
-#include "Shared/WaitFor.h"
+#include "Utils/BuildInfo.h"
+#include "Utils/WaitFor.h"
 
 #include "engine/Core/Debug.h"
 #include "engine/Core/Time.h"

@@ -3,7 +3,7 @@
 #include "Plugins/AccountManager/AccountManager3.h"
 #include "Plugins/Analytics/Analytics.h"
 #include "Plugins/CloudDatabase/CloudDatabase.h"
-#include "Shared/CloudServices.h"
+#include "Utils/CloudServices.h"
 
 #include "engine/Platform/AnalyticsService.h"
 

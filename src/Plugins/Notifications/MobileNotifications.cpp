@@ -2,12 +2,12 @@
 
 #include "Plugins/RemoteConfig/RemoteConfig.h"
 
-#include "Shared/AndroidUtils.h"
-#include "Shared/CachedDateTime.h"
 #include "Shared/Log.h"
-#include "Shared/TextDatabase.h"
 #include "Simulation/Services/GenericSettingsAccess.h"
 #include "Simulation/Settings/GenericSettings.h"
+#include "Utils/AndroidUtils.h"
+#include "Utils/CachedDateTime.h"
+#include "Utils/TextDatabase.h"
 
 #include <cmath>
 #include <cstdio>

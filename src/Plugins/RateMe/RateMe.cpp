@@ -1,11 +1,11 @@
 #include "Plugins/RateMe/RateMe.h"
 
 #include "Plugins/Analytics/Analytics.h"
-#include "Shared/RateMe.h"
-#include "Shared/TextDatabase.h"
-#include "Shared/WaitFor.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "User/Components/UserData.h"
+#include "Utils/RateMe.h"
+#include "Utils/TextDatabase.h"
+#include "Utils/WaitFor.h"
 
 #include <utility>
 

@@ -2,9 +2,9 @@
 
 #include "Plugins/Analytics/Analytics.h"
 
-#include "Shared/CloudServices.h"
 #include "Shared/Log.h"
-#include "Shared/WaitFor.h"
+#include "Utils/CloudServices.h"
+#include "Utils/WaitFor.h"
 
 #include "engine/Core/Time.h"
 

@@ -1,6 +1,6 @@
 #include "Port/Docks/DockFireworks.h"
 
-#include "Shared/ArrayExtension.h"
+#include "Utils/ArrayExtension.h"
 #include "engine/Anim/ParticleSystem.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Random.h"

@@ -8,7 +8,6 @@
 #include "Port/Port.h"
 #include "Port/PortServices.h"
 #include "Port/Units/VisualWorker.h"
-#include "Shared/GlobalResourceCache.h"
 #include "Simulation/Data/IUserData.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameServices.h"
@@ -21,6 +20,7 @@
 #include "Simulation/Units/SimDock.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "User/Components/UserStorage.h"
+#include "Utils/GlobalResourceCache.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 

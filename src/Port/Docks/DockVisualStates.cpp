@@ -3,7 +3,7 @@
 #include "Port/Docks/AnimationProgress.h"
 #include "Port/Docks/DockFireworks.h"
 #include "Port/PortServices.h"
-#include "Shared/GlobalResourceCache.h"
+#include "Utils/GlobalResourceCache.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 

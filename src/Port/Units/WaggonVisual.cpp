@@ -1,9 +1,9 @@
 #include "Port/Units/WaggonVisual.h"
 
 #include "Port/PortServices.h"
-#include "Shared/GlobalResourceCache.h"
 #include "Simulation/Services/GenericSettingsAccess.h"
 #include "Simulation/Settings/GenericSettings.h"
+#include "Utils/GlobalResourceCache.h"
 #include "engine/Anim/Animation.h"
 #include "engine/Anim/ParticleSystem.h"
 #include "engine/Core/GameObject.h"

@@ -1,8 +1,8 @@
 #include "SceneUI/Dock/DockUIRules.h"
 
-#include "Shared/TextDatabase.h"
 #include "Simulation/TradeUtils.h"
 #include "Simulation/Units/SimDock.h"
+#include "Utils/TextDatabase.h"
 
 #include <memory>
 

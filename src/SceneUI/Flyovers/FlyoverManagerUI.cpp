@@ -1,7 +1,7 @@
 #include "SceneUI/Flyovers/FlyoverManagerUI.h"
 
 #include "Port/Docks/DockServices.h"
-#include "Shared/LocalizedText.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Transform.h"

@@ -1,11 +1,11 @@
 #include "SceneUI/Production/LowProductionRules.h"
 
 #include "Shared/StringExtension.h"
-#include "Shared/TextDatabase.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/SimData.h"
 #include "Simulation/Units/SimDock.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
+#include "Utils/TextDatabase.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include "SceneUI/Widgets/SceneButtons.h"
 #include "SceneUI/Widgets/SceneCargo.h"
 #include "SceneUI/Widgets/SceneWidgetBuilders.h"
-#include "Shared/LocalizedText.h"
 #include "UI/GuiGame/Widgets/GuiWidgets.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/RectTransform.h"
 

@@ -6,10 +6,10 @@
 #include "SceneUI/Production/UnitPanelParts.h"
 #include "SceneUI/Widgets/SceneBubbles.h"
 #include "SceneUI/Widgets/SceneButtons.h"
-#include "Shared/LocalizedText.h"
-#include "Shared/TextDatabase.h"
-#include "Shared/WaitFor.h"
 #include "Simulation/Boosters/Booster.h"
+#include "Utils/LocalizedText.h"
+#include "Utils/TextDatabase.h"
+#include "Utils/WaitFor.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 

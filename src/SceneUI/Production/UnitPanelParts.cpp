@@ -5,9 +5,9 @@
 #include "SceneUI/Production/UnitPanel.h"
 #include "SceneUI/Widgets/SceneBubbles.h"
 #include "SceneUI/Widgets/SceneButtons.h"
-#include "Shared/CachedDateTime.h"
 #include "Simulation/Boosters/Booster.h"
 #include "UI/GuiGame/GuiGameMain.h"
+#include "Utils/CachedDateTime.h"
 #include "engine/Core/GameObject.h"
 
 namespace Ostrel::Game

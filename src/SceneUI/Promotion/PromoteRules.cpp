@@ -1,7 +1,7 @@
 #include "SceneUI/Promotion/PromoteRules.h"
 
 #include "Shared/StringExtension.h"
-#include "Shared/TextDatabase.h"
+#include "Utils/TextDatabase.h"
 
 namespace Ostrel::Game
 {

@@ -2,11 +2,11 @@
 
 #include "Port/Town.h"
 #include "SceneUI/Promotion/PromoteRules.h"
-#include "Shared/LocalizedText.h"
-#include "Shared/TextDatabase.h"
-#include "Shared/WaitFor.h"
 #include "Simulation/Port/SimPort.h"
 #include "UI/GuiGame/GuiButton.h"
+#include "Utils/LocalizedText.h"
+#include "Utils/TextDatabase.h"
+#include "Utils/WaitFor.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/CanvasGroup.h"
 

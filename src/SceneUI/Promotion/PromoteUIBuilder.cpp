@@ -2,9 +2,9 @@
 
 #include "SceneUI/Production/WorldPanelCanvas.h"
 #include "SceneUI/Promotion/PromoteUI.h"
-#include "Shared/LocalizedText.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/Widgets/GuiWidgets.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/CanvasGroup.h"
 #include "engine/Gui/RectTransform.h"

@@ -1,7 +1,7 @@
 #include "SceneUI/Widgets/SceneBubbles.h"
 
 #include "SceneUI/Widgets/SceneButtons.h"
-#include "Shared/LocalizedText.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Anim/ParticleSystem.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"

@@ -1,11 +1,11 @@
 #include "SceneUI/Widgets/SceneButtons.h"
 
-#include "Shared/DateTimeLocalization.h"
-#include "Shared/LocalizedText.h"
 #include "UI/GuiGame/Ads/GuiButtonAds.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
 #include "UI/GuiGame/GuiUtils.h"
+#include "Utils/DateTimeLocalization.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Anim/Animation.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"

@@ -1,11 +1,11 @@
 #include "SceneUI/Widgets/SceneCargo.h"
 
 #include "SceneUI/Widgets/SceneButtons.h"
-#include "Shared/LocalizedText.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
 #include "UI/GuiGame/GuiGame.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Anim/Animation.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Shared/Json/Attributes.h"
-#include "Shared/TypeInfo.h"
+#include "Shared/TypeDescriptions.h"
 
 #include <array>
 #include <cstddef>

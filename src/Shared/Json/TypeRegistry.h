@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Shared/Json/TypeDescription.h"
-#include "Shared/TypeInfo.h"
+#include "Shared/TypeDescriptions.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,14 +1,14 @@
 #include "Simulation/Boosters/Booster.h"
 
-#include "Shared/CachedDateTime.h"
 #include "Shared/Exceptions.h"
 #include "Shared/StringExtension.h"
 #include "Shared/StringFormat.h"
-#include "Shared/TextDatabase.h"
 #include "Simulation/Numbers/LargeNumberDisplay.h"
 #include "Simulation/Settings/BoosterSettings.h"
 #include "Simulation/SimData.h"
 #include "Simulation/SimUtils.h"
+#include "Utils/CachedDateTime.h"
+#include "Utils/TextDatabase.h"
 
 #include <algorithm>
 #include <cmath>

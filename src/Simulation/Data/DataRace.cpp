@@ -1,7 +1,7 @@
 #include "Simulation/Data/DataRace.h"
 
-#include "Shared/CachedDateTime.h"
 #include "Simulation/Data/DataObject.h"
+#include "Utils/CachedDateTime.h"
 
 namespace Ostrel::Game
 {

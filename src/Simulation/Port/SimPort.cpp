@@ -1,6 +1,5 @@
 #include "Simulation/Port/SimPort.h"
 
-#include "Shared/CachedDateTime.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Meta/MetaFeatures.h"
 #include "Simulation/Port/UnitOutput.h"
@@ -14,6 +13,7 @@
 #include "Simulation/Units/SimDock.h"
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"
+#include "Utils/CachedDateTime.h"
 
 #include <algorithm>
 

@@ -1,6 +1,5 @@
 // The offline earnings of a town: the time away measured when it is shown again, priced with the
 // town's offline income per second, paid when claimed.
-#include "Shared/CachedDateTime.h"
 #include "Shared/Log.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Data/IUserData.h"
@@ -17,6 +16,7 @@
 #include "Simulation/Units/SimDock.h"
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"
+#include "Utils/CachedDateTime.h"
 
 #include <algorithm>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Shared/SettingsID.h"
-#include "Shared/WeightedRandomizer.h"
 #include "Simulation/Settings/BlueprintGeneratorConfig.h"
 #include "Simulation/Settings/ShipSettings.h"
+#include "Utils/WeightedRandomizer.h"
 
 #include <map>
 #include <vector>

@@ -2,7 +2,6 @@
 
 #include "Shared/Json/Mapper.h"
 #include "Shared/Log.h"
-#include "Shared/MemberContainer.h"
 #include "Simulation/Settings/ArtifactSettings.h"
 #include "Simulation/Settings/BoosterSettings.h"
 #include "Simulation/Settings/CaptainSettings.h"
@@ -19,6 +18,7 @@
 #include "Simulation/Settings/SettingsContext.h"
 #include "Simulation/Settings/ShipSettings.h"
 #include "Simulation/Settings/SimulationSettings.h"
+#include "Utils/MemberContainer.h"
 #include "engine/Core/Resources.h"
 
 #include <exception>

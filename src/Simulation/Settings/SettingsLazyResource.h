@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Shared/Json/TypeBuilder.h"
-#include "Shared/LazyResource.h"
+#include "Utils/LazyResource.h"
 
 #include <string>
 #include <utility>

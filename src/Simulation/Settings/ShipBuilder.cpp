@@ -2,8 +2,8 @@
 
 #include "Shared/Exceptions.h"
 #include "Shared/Log.h"
-#include "Shared/TextDatabase.h"
 #include "Simulation/Settings/GameSettings.h"
+#include "Utils/TextDatabase.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Shared/Randomizer.h"
 #include "Shared/SettingsID.h"
 #include "Simulation/Numbers/Currency.h"
 #include "Simulation/Settings/ColorVariant.h"
@@ -8,6 +7,7 @@
 #include "Simulation/Settings/ShipSettings.h"
 #include "Simulation/Settings/ShipStorage.h"
 #include "Simulation/Settings/ShipVisual.h"
+#include "Utils/Randomizer.h"
 #include "engine/Core/Object.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "Simulation/Settings/ShipSettings.h"
 
-#include "Shared/ListExtension.h"
 #include "Simulation/Settings/BoosterSettings.h"
 #include "Simulation/Settings/GameSettings.h"
+#include "Utils/ListExtension.h"
 
 using Ostrel::Shared::SettingsID;
 

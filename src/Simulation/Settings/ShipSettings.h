@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Shared/Json/TypeBuilder.h"
-#include "Shared/Randomizer.h"
 #include "Shared/SettingsID.h"
 #include "Simulation/Enums/BoosterType.h"
 #include "Simulation/Numbers/Currency.h"
@@ -10,6 +9,7 @@
 #include "Simulation/Settings/SettingsCategoryAttribute.h"
 #include "Simulation/Settings/SettingsLazyResource.h"
 #include "Simulation/Settings/ShipVisual.h"
+#include "Utils/Randomizer.h"
 
 #include <cstdint>
 #include <string_view>

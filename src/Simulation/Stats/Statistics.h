@@ -2,8 +2,8 @@
 
 #include "Shared/FieldInfo.h"
 #include "Shared/HashString.h"
-#include "Shared/MemberMap.h"
 #include "Simulation/Numbers/LargeNumber.h"
+#include "Utils/MemberMap.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,5 @@
 #include "Simulation/Units/SimDock.h"
 
-#include "Shared/CachedDateTime.h"
 #include "Shared/Log.h"
 #include "Simulation/Boosters/Booster.h"
 #include "Simulation/Data/IUserData.h"
@@ -12,6 +11,7 @@
 #include "Simulation/SimUtils.h"
 #include "Simulation/Stats/Statistics.h"
 #include "Simulation/TradeUtils.h"
+#include "Utils/CachedDateTime.h"
 
 #include <algorithm>
 #include <string>

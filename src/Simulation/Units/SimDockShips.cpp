@@ -2,7 +2,6 @@
 
 #include "Shared/Log.h"
 #include "Shared/StringExtension.h"
-#include "Shared/TextDatabase.h"
 #include "Simulation/Boosters/Booster.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/IAnalytics.h"
@@ -11,6 +10,7 @@
 #include "Simulation/Settings/ShipSettings.h"
 #include "Simulation/TradeUtils.h"
 #include "Simulation/Units/SimDock.h"
+#include "Utils/TextDatabase.h"
 
 #include <cmath>
 #include <limits>

@@ -1,10 +1,10 @@
 #include "UI/GuiGame/GuiButton.h"
 
 #include "Plugins/Analytics/Analytics.h"
-#include "Shared/WaitFor.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Stats/Statistics.h"
 #include "UI/GuiGame/GuiGameMain.h"
+#include "Utils/WaitFor.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/Graphic.h"
 #include "engine/Gui/Image.h"

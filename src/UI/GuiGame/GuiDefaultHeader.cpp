@@ -1,7 +1,7 @@
 #include "UI/GuiGame/GuiDefaultHeader.h"
 
-#include "Shared/LocalizedText.h"
 #include "UI/GuiGame/GuiButton.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
 
 namespace Ostrel::Game

@@ -1,7 +1,7 @@
 #include "UI/GuiGame/GuiFlyover.h"
 
-#include "Shared/LocalizedText.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Anim/Animation.h"
 
 namespace Ostrel::Game

@@ -1,8 +1,8 @@
 #include "UI/GuiGame/GuiFlyovers.h"
 
-#include "Shared/WaitFor.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/GuiServices.h"
+#include "Utils/WaitFor.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Random.h"
 #include "engine/Gui/Canvas.h"

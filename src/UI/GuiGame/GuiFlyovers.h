@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Shared/ResourceCache.h"
 #include "Simulation/Numbers/LargeNumber.h"
 #include "UI/GuiGame/GuiBehaviour.h"
 #include "UI/GuiGame/GuiFlyover.h"
+#include "Utils/ResourceCache.h"
 #include "engine/Core/Routine.h"
 #include "engine/Core/Vector2.h"
 #include "engine/Core/Vector3.h"

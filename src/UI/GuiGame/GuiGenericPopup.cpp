@@ -1,6 +1,6 @@
 #include "UI/GuiGame/GuiGenericPopup.h"
 
-#include "Shared/LocalizedText.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/Button.h"
 

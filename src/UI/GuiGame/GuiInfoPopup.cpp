@@ -1,6 +1,6 @@
 #include "UI/GuiGame/GuiInfoPopup.h"
 
-#include "Shared/LocalizedText.h"
+#include "Utils/LocalizedText.h"
 
 namespace Ostrel::Game
 {

@@ -1,7 +1,7 @@
 #include "UI/GuiGame/GuiNotEnoughPopup.h"
 
 #include "Plugins/OnlineStatus/OnlineStatus.h"
-#include "Shared/LocalizedText.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/Button.h"
 

@@ -1,6 +1,6 @@
 #include "UI/GuiGame/GuiPopupParts.h"
 
-#include "Shared/LocalizedText.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Gui/Button.h"
 
 namespace Ostrel::Game

@@ -1,10 +1,10 @@
 #include "UI/GuiGame/GuiScrollListScreen.h"
 
-#include "Shared/LocalizedText.h"
 #include "Simulation/Services/GameBlackBoard.h"
 #include "Simulation/Services/GameServices.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiDefaultHeader.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
 
 namespace Ostrel::Game

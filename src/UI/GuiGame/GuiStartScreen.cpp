@@ -1,7 +1,7 @@
 #include "UI/GuiGame/GuiStartScreen.h"
 
-#include "Shared/LocalizedText.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Gui/Slider.h"
 
 namespace Ostrel::Game

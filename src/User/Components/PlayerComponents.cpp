@@ -1,6 +1,5 @@
 #include "User/Components/PlayerComponents.h"
 
-#include "Shared/BuildInfo.h"
 #include "Simulation/Data/DataWorld.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Settings/ShipBuilder.h"
@@ -13,6 +12,7 @@
 #include "User/Components/UserStatistics.h"
 #include "User/Components/UserStorage.h"
 #include "User/Components/UserWorld.h"
+#include "Utils/BuildInfo.h"
 
 #include <memory>
 

@@ -1,7 +1,5 @@
 #include "User/Components/UserData.h"
 
-#include "Shared/BuildInfo.h"
-#include "Shared/CachedDateTime.h"
 #include "Shared/Json/TypeBuilder.h"
 #include "Shared/Log.h"
 #include "Simulation/Port/SimPort.h"
@@ -16,6 +14,8 @@
 #include "User/Save/UserCloud.h"
 #include "User/Save/UserComponentIO.h"
 #include "User/UserTime.h"
+#include "Utils/BuildInfo.h"
+#include "Utils/CachedDateTime.h"
 
 #include <cmath>
 #include <limits>

@@ -1,12 +1,12 @@
 #include "User/Components/UserShopData.h"
 
-#include "Shared/CachedDateTime.h"
 #include "Shared/Json/TypeBuilder.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/IAPSettings.h"
 #include "Simulation/Settings/ShipSettings.h"
 #include "User/Save/UserComponentIO.h"
 #include "User/UserTime.h"
+#include "Utils/CachedDateTime.h"
 
 #include <algorithm>
 #include <limits>

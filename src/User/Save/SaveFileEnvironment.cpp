@@ -1,7 +1,7 @@
 #include "User/Save/SaveFileEnvironment.h"
 
-#include "Shared/BuildInfo.h"
 #include "Shared/DateTime.h"
+#include "Utils/BuildInfo.h"
 #include "engine/Core/Device.h"
 
 #include <exception>

@@ -1,8 +1,5 @@
-// Type descriptions: names, polymorphism from the whole base chain, refused duplicate member names,
-// and the registry as the type information's source.
+// Type descriptions: names, polymorphism from the whole base chain, refused duplicate member names.
 #include "MapperTestTypes.h"
-
-#include "Shared/TypeInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -173,48 +170,6 @@ TEST(TypeRegistryTest, MemberFactsAreKeptPerLevelInDeclarationOrder)
     EXPECT_EQ(dog.Base()->FullName(), "MapperTest.Animal");
     EXPECT_TRUE(dog.Base()->IsAbstract());
     EXPECT_EQ(dog.Kind(), TypeKind::Object);
-}
-
-struct Marker : Ostrel::Unsorted::Attribute
-{
-    int32_t Id = 7;
-};
-
-class Tagged : public Stone
-{
-public:
-    static void DescribeType(Json::TypeBuilder<Tagged>& t) { t.Name("MapperTest.Tagged").Base<Stone>(); }
-};
-
-class TaggedBase
-{
-public:
-    virtual ~TaggedBase() = default;
-    static void DescribeType(Json::TypeBuilder<TaggedBase>& t)
-    {
-        t.Name("MapperTest.TaggedBase").Attribute(std::make_shared<Marker>());
-    }
-};
-class TaggedDerived : public TaggedBase
-{
-public:
-    static void DescribeType(Json::TypeBuilder<TaggedDerived>& t)
-    {
-        t.Name("MapperTest.TaggedDerived").Base<TaggedBase>();
-    }
-};
-
-TEST(TypeRegistryTest, BacksTheTypeInformation)
-{
-    using Ostrel::Unsorted::TypeInfo;
-    TypeRegistry::Instance().Get<TaggedDerived>();
-    TypeInfo::SetDescriptions(&TypeRegistry::Instance());
-    const Marker* marker = TypeInfo::GetInfo<Marker>(typeid(TaggedDerived));
-    ASSERT_NE(marker, nullptr);
-    EXPECT_EQ(marker->Id, 7);
-    EXPECT_TRUE(TypeInfo::IsSerializable<TaggedDerived>());
-    EXPECT_EQ(TypeInfo::GetInfo<Marker>(typeid(Tagged)), nullptr);
-    TypeInfo::Reset();
 }
 
 TEST(TypeRegistryTest, ForeignTypesAreDescribedAtRunTime)

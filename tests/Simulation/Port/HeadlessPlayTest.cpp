@@ -5,7 +5,6 @@
 // eight minutes, the third after about a quarter of an hour, the fifth after about forty minutes.
 // Promotion opens with the tenth working dock (10 of the town's 12), which this player reaches
 // later; the play goes on until then, up to twelve hours.
-#include "Shared/CachedDateTime.h"
 #include "Shared/DateTime.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Data/DataWorld.h"
@@ -27,6 +26,7 @@
 #include "Simulation/Units/SimDock.h"
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"
+#include "Utils/CachedDateTime.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Resources.h"
 #include "support/Globals.h"

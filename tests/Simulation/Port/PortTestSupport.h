@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Shared/CachedDateTime.h"
 #include "Shared/DateTime.h"
 #include "Simulation/Boosters/Booster.h"
 #include "Simulation/Data/DataTown.h"
@@ -25,6 +24,7 @@
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"
 #include "Simulation/Units/SimUnit.h"
+#include "Utils/CachedDateTime.h"
 
 #include <deque>
 #include <gtest/gtest.h>

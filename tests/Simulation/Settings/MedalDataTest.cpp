@@ -1,8 +1,8 @@
-#include "Shared/TextDatabase.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/MedalSettings.h"
 #include "Simulation/Settings/SettingsContext.h"
 #include "Simulation/Stats/Statistics.h"
+#include "Utils/TextDatabase.h"
 #include "engine/Core/Resources.h"
 #include "support/Globals.h"
 

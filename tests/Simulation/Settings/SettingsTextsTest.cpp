@@ -1,8 +1,6 @@
 // The texts the settings name: every text id a settings object of the shipped data shows has an
 // English and a German text with the same placeholders, objects of one kind have names of their own,
 // and no text id is defined twice, within a table or across the tables of a language.
-#include "Shared/TextDatabase.h"
-#include "Shared/TextDatabaseDataProvider_Local.h"
 #include "Simulation/Numbers/ErrorLog.h"
 #include "Simulation/Settings/ArtifactSettings.h"
 #include "Simulation/Settings/BoosterSettings.h"
@@ -18,6 +16,8 @@
 #include "Simulation/Settings/SettingsContext.h"
 #include "Simulation/Settings/SettingsTestData.h"
 #include "Simulation/Settings/ShipSettings.h"
+#include "Utils/TextDatabase.h"
+#include "Utils/TextDatabaseDataProvider_Local.h"
 #include "engine/Core/Resources.h"
 #include "support/Globals.h"
 

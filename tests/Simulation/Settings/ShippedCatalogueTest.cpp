@@ -1,4 +1,3 @@
-#include "Shared/TextDatabase.h"
 #include "Simulation/Numbers/ErrorLog.h"
 #include "Simulation/Settings/ArtifactSettings.h"
 #include "Simulation/Settings/BoosterSettings.h"
@@ -11,6 +10,7 @@
 #include "Simulation/Settings/MedalSettings.h"
 #include "Simulation/Settings/SettingsContext.h"
 #include "Simulation/Settings/ShipBuilder.h"
+#include "Utils/TextDatabase.h"
 #include "engine/Core/Resources.h"
 #include "support/Globals.h"
 

@@ -1,11 +1,11 @@
 #include "DockTestSupport.h"
-#include "Shared/TextDatabase.h"
 #include "Simulation/Boosters/Booster.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/ScriptedPurchaseServices.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/ShipSettings.h"
 #include "Simulation/Stats/Statistics.h"
+#include "Utils/TextDatabase.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

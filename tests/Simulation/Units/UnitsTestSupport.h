@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Shared/CachedDateTime.h"
 #include "Shared/DateTime.h"
 #include "Simulation/Numbers/LargeNumber.h"
 #include "Simulation/Services/GameServices.h"
@@ -12,6 +11,7 @@
 #include "Simulation/SimData.h"
 #include "Simulation/Units/ICargoProvider.h"
 #include "Simulation/Units/SimUnit.h"
+#include "Utils/CachedDateTime.h"
 
 #include <memory>
 #include <span>

@@ -4,14 +4,14 @@
 
 #include "Plugins/Ads/AdsManager.h"
 #include "Plugins/Mail/MailClient.h"
-#include "Shared/LocalizedText.h"
-#include "Shared/TextDatabase.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Stats/Statistics.h"
 #include "UI/GuiGame/Ads/GuiAdsServices.h"
 #include "User/Components/UserData.h"
+#include "Utils/LocalizedText.h"
+#include "Utils/TextDatabase.h"
 #include "engine/Platform/AdsService.h"
 #include "engine/Platform/LocalAds.h"
 

@@ -3,8 +3,6 @@
 // animal and booster offers; and the rewarded-ad button and the ads-removed icon.
 #include "AdsUiFixture.h"
 
-#include "Shared/DateTimeLocalization.h"
-#include "Shared/LocalizedMeshText.h"
 #include "Simulation/Boosters/Booster.h"
 #include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Settings/BoosterSettings.h"
@@ -14,6 +12,8 @@
 #include "UI/GuiGame/Ads/GuiButtonAds.h"
 #include "UI/GuiGame/GuiFlyovers.h"
 #include "UI/GuiGame/GuiUnlockAnimalPopup.h"
+#include "Utils/DateTimeLocalization.h"
+#include "Utils/LocalizedMeshText.h"
 #include "engine/Gui/Button.h"
 #include "engine/Gui/Slider.h"
 #include "engine/Platform/AdOverlay.h"

@@ -2,10 +2,10 @@
 // to the feedback screen, the "yes" popup with its one-time reward, and the store at the end.
 #include "AdsUiFixture.h"
 
-#include "Shared/RateMe.h"
 #include "UI/GuiGame/Ads/GuiFeedbackScreen.h"
 #include "UI/GuiGame/Ads/GuiRateMePopups.h"
 #include "UI/GuiGame/GuiFlyovers.h"
+#include "Utils/RateMe.h"
 #include "engine/Core/Prefs.h"
 #include "engine/Gui/Button.h"
 #include "engine/Platform/UrlOpener.h"

@@ -1,12 +1,12 @@
 // The booster bar, the off-screen dock indicator and the action bar over a fake game.
 #include "HudFixture.h"
 
-#include "Shared/LocalizedText.h"
 #include "Simulation/Boosters/Booster.h"
 #include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Settings/BoosterSettings.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiOkPopups.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Gui/Image.h"
 
 #include <gmock/gmock.h>

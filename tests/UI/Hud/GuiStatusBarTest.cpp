@@ -3,9 +3,9 @@
 // the objective panel.
 #include "HudFixture.h"
 
-#include "Shared/LocalizedText.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/Hud/GuiObjective.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Gui/Image.h"
 #include "engine/Gui/Label.h"
 

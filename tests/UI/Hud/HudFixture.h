@@ -3,7 +3,6 @@
 #include "../UiFixture.h"
 #include "HudShopFake.h"
 
-#include "Shared/CachedDateTime.h"
 #include "Shared/DateTime.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Data/DataWorld.h"
@@ -22,6 +21,7 @@
 #include "UI/GuiGame/Hud/GuiScreenScrollNotification.h"
 #include "UI/GuiGame/Hud/GuiStatusBar.h"
 #include "UI/GuiGame/Hud/HudServices.h"
+#include "Utils/CachedDateTime.h"
 
 #include <deque>
 #include <memory>

@@ -2,13 +2,13 @@
 // the start screen is on top, and popup routines that end once their popup is no longer on top.
 #include "../UiFixture.h"
 
-#include "Shared/LocalizedText.h"
 #include "UI/GuiGame/GuiInfoPopup.h"
 #include "UI/GuiGame/GuiStartScreen.h"
 #include "UI/GuiGame/GuiYesNoPopup.h"
 #include "UI/GuiGame/Loading/GuiGameInit.h"
 #include "UI/GuiGame/Loading/GuiLoadingBuilders.h"
 #include "UI/GuiGame/Widgets/GuiTextIds.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/RoutineScheduler.h"
 #include "engine/Core/Scene.h"
 #include "engine/Gui/Button.h"

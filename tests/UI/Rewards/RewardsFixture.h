@@ -2,7 +2,6 @@
 
 #include "../UiFixture.h"
 
-#include "Shared/LocalizedText.h"
 #include "Simulation/Boosters/Booster.h"
 #include "Simulation/Boosters/RewardKinds.h"
 #include "Simulation/Services/Equipment.h"
@@ -14,6 +13,7 @@
 #include "UI/GuiGame/GuiFlyovers.h"
 #include "UI/GuiGame/Rewards/GuiRewardBuilders.h"
 #include "UI/GuiGame/Rewards/GuiRewardServices.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/Transform.h"
 
 #include <algorithm>

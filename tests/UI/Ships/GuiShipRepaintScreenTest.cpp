@@ -2,9 +2,9 @@
 // applying charges and writes to the dock.
 #include "ShipScreensFixture.h"
 
-#include "Shared/LocalizedText.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/Ships/GuiShipRepaintScreen.h"
+#include "Utils/LocalizedText.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 #include "ShipScreensFixture.h"
 
 #include "Plugins/Analytics/Analytics.h"
-#include "Shared/LocalizedText.h"
-#include "Shared/TextDatabase.h"
 #include "UI/GuiGame/GuiButtonCustom.h"
 #include "UI/GuiGame/GuiGenericPopup.h"
 #include "UI/GuiGame/GuiOkPopups.h"
 #include "UI/GuiGame/Ships/GuiUnlockDockScreenNew.h"
 #include "UI/GuiGame/Ships/ShipTextIds.h"
+#include "Utils/LocalizedText.h"
+#include "Utils/TextDatabase.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

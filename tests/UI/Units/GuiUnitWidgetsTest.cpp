@@ -2,7 +2,6 @@
 // hide and the counted hint), the star track and the unlock buttons with their tutorial stages.
 #include "UnitScreenFixture.h"
 
-#include "Shared/LocalizedText.h"
 #include "Simulation/Numbers/Currency.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiOkPopups.h"
@@ -11,6 +10,7 @@
 #include "UI/GuiGame/Units/GuiUpgradeButton.h"
 #include "UI/GuiGame/Units/GuiUpgradeScreenProduction.h"
 #include "UI/GuiGame/Units/GuiUpgradeStars.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Gui/Image.h"
 
 #include <set>

@@ -6,7 +6,6 @@
 
 #include "UI/GuiGame/GuiFlyover.h"
 
-#include "Shared/LocalizedText.h"
 #include "Simulation/Services/Equipment.h"
 #include "Simulation/Services/GameBlackBoard.h"
 #include "Simulation/SimUtils.h"
@@ -21,6 +20,7 @@
 #include "UI/GuiGame/Units/GuiUpgradeButton.h"
 #include "UI/GuiGame/Units/GuiUpgradeScreenDock.h"
 #include "UI/GuiGame/Units/GuiUpgradeStars.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/Transform.h"
 #include "engine/Gui/RectTransform.h"
 

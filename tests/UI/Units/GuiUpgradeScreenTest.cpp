@@ -3,8 +3,6 @@
 // the purchase succeeded), the star screens, the deferred refresh and the close.
 #include "UnitScreenFixture.h"
 
-#include "Shared/LocalizedText.h"
-#include "Shared/TextDatabase.h"
 #include "Simulation/Numbers/Currency.h"
 #include "Simulation/SimUtils.h"
 #include "UI/GuiGame/GuiButton.h"
@@ -19,6 +17,8 @@
 #include "UI/GuiGame/Units/GuiUpgradeScreenProduction.h"
 #include "UI/GuiGame/Units/GuiUpgradeScreenStable.h"
 #include "UI/GuiGame/Units/GuiUpgradeStars.h"
+#include "Utils/LocalizedText.h"
+#include "Utils/TextDatabase.h"
 #include "engine/Gui/Slider.h"
 #include "engine/Input/Collider2D.h"
 

@@ -2,9 +2,7 @@
 
 #include "../UiFixture.h"
 
-#include "Shared/CachedDateTime.h"
 #include "Shared/DateTime.h"
-#include "Shared/LocalizedText.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Data/DataWorld.h"
 #include "Simulation/Meta/BasicArtifactManager.h"
@@ -28,6 +26,8 @@
 #include "UI/GuiGame/GuiSafeArea.h"
 #include "UI/GuiGame/Units/GuiUnitScreenBuilders.h"
 #include "UI/GuiGame/Units/GuiUnitServices.h"
+#include "Utils/CachedDateTime.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/Prefs.h"
 #include "engine/Gui/Image.h"
 

@@ -21,7 +21,6 @@
 #include "app/GameIdentity.h"
 #include "support/Globals.h"
 
-#include "Shared/CachedDateTime.h"
 #include "Shared/DateTime.h"
 #include "Shared/Storage/Crc64.h"
 #include "Simulation/Meta/BasicArtifactManager.h"
@@ -40,6 +39,7 @@
 #include "Simulation/Units/SimDock.h"
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"
+#include "Utils/CachedDateTime.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Resources.h"

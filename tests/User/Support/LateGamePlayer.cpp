@@ -1,6 +1,5 @@
 #include "LateGamePlayer.h"
 
-#include "Shared/CachedDateTime.h"
 #include "Shared/Storage/Base64Storage.h"
 #include "Shared/Storage/IStorage.h"
 #include "Shared/Storage/MemoryStorage.h"
@@ -17,6 +16,7 @@
 #include "User/Components/UserStatistics.h"
 #include "User/Components/UserStorage.h"
 #include "User/Components/UserWorld.h"
+#include "Utils/CachedDateTime.h"
 
 #include <stdexcept>
 

@@ -1,10 +1,10 @@
 #include "UI/GuiGame/Ads/GuiAdIconReplacer.h"
 
-#include "Shared/LocalizedMeshText.h"
-#include "Shared/LocalizedText.h"
 #include "Simulation/Services/GenericSettingsAccess.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "UI/GuiGame/Ads/GuiAdsServices.h"
+#include "Utils/LocalizedMeshText.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Gui/Image.h"
 
 namespace Ostrel::Game

@@ -1,7 +1,5 @@
 #include "UI/GuiGame/Ads/GuiAdSlot.h"
 
-#include "Shared/DateTimeLocalization.h"
-#include "Shared/LocalizedText.h"
 #include "Simulation/Boosters/Booster.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
@@ -16,6 +14,8 @@
 #include "UI/GuiGame/GuiStringBuilder.h"
 #include "UI/GuiGame/GuiUnlockAnimalPopup.h"
 #include "UI/GuiGame/GuiUtils.h"
+#include "Utils/DateTimeLocalization.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/Image.h"
 #include "engine/Gui/Slider.h"

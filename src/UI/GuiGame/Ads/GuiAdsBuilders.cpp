@@ -1,7 +1,5 @@
 #include "UI/GuiGame/Ads/GuiAdsBuilders.h"
 
-#include "Shared/LocalizedMeshText.h"
-#include "Shared/LocalizedText.h"
 #include "UI/GuiGame/Ads/GuiAdIconReplacer.h"
 #include "UI/GuiGame/Ads/GuiAdSlot.h"
 #include "UI/GuiGame/Ads/GuiButtonAds.h"
@@ -10,6 +8,8 @@
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/Widgets/GuiScreenBuilders.h"
 #include "UI/GuiGame/Widgets/GuiTextIds.h"
+#include "Utils/LocalizedMeshText.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/CanvasGroup.h"

@@ -1,7 +1,6 @@
 #include "UI/GuiGame/Ads/GuiAdsDemo.h"
 
 #include "Plugins/Ads/AdsManager.h"
-#include "Shared/LocalizedText.h"
 #include "UI/GuiGame/Ads/GuiAdSlot.h"
 #include "UI/GuiGame/Ads/GuiAdsBuilders.h"
 #include "UI/GuiGame/Ads/GuiButtonAds.h"
@@ -12,6 +11,7 @@
 #include "UI/GuiGame/GuiServices.h"
 #include "UI/GuiGame/Widgets/GuiGameRunner.h"
 #include "UI/GuiGame/Widgets/GuiScreenBuilders.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Core/Time.h"

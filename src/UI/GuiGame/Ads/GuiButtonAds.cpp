@@ -1,7 +1,7 @@
 #include "UI/GuiGame/Ads/GuiButtonAds.h"
 
-#include "Shared/LocalizedMeshText.h"
-#include "Shared/LocalizedText.h"
+#include "Utils/LocalizedMeshText.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/Time.h"
 
 #include <utility>

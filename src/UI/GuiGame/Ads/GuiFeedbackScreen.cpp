@@ -1,9 +1,9 @@
 #include "UI/GuiGame/Ads/GuiFeedbackScreen.h"
 
-#include "Shared/LocalizedText.h"
-#include "Shared/WaitFor.h"
 #include "UI/GuiGame/Ads/GuiAdsServices.h"
 #include "UI/GuiGame/GuiButton.h"
+#include "Utils/LocalizedText.h"
+#include "Utils/WaitFor.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 #include "engine/Gui/InputField.h"

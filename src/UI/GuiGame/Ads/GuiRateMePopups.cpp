@@ -1,6 +1,5 @@
 #include "UI/GuiGame/Ads/GuiRateMePopups.h"
 
-#include "Shared/LocalizedText.h"
 #include "Simulation/Services/GenericSettingsAccess.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "UI/GuiGame/Ads/GuiAdsServices.h"
@@ -11,6 +10,7 @@
 #include "UI/GuiGame/GuiStringBuilder.h"
 #include "UI/GuiGame/GuiUtils.h"
 #include "User/Components/UserData.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/Button.h"
 #include "engine/Gui/Image.h"

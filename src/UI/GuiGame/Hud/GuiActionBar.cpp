@@ -1,6 +1,5 @@
 #include "UI/GuiGame/Hud/GuiActionBar.h"
 
-#include "Shared/LocalizedText.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
@@ -10,6 +9,7 @@
 #include "UI/GuiGame/Hud/GuiScreenScrollNotification.h"
 #include "UI/GuiGame/Hud/HudServices.h"
 #include "UI/GuiGame/Hud/HudWidgets.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/Image.h"
 

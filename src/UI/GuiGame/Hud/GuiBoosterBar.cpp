@@ -1,10 +1,10 @@
 #include "UI/GuiGame/Hud/GuiBoosterBar.h"
 
-#include "Shared/CachedDateTime.h"
-#include "Shared/DateTimeLocalization.h"
-#include "Shared/LocalizedText.h"
 #include "Simulation/Boosters/Booster.h"
 #include "UI/GuiGame/Hud/HudServices.h"
+#include "Utils/CachedDateTime.h"
+#include "Utils/DateTimeLocalization.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
 
 #include <algorithm>

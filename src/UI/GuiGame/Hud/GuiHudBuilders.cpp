@@ -1,6 +1,5 @@
 #include "UI/GuiGame/Hud/GuiHudBuilders.h"
 
-#include "Shared/LocalizedText.h"
 #include "Simulation/Data/IUserData.h"
 #include "Simulation/Services/GameServices.h"
 #include "UI/GuiGame/Ads/GuiAdSlot.h"
@@ -14,6 +13,7 @@
 #include "UI/GuiGame/Hud/GuiScreenScrollNotification.h"
 #include "UI/GuiGame/Hud/GuiStatusBar.h"
 #include "UI/GuiGame/Widgets/GuiWidgets.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/Canvas.h"

@@ -1,8 +1,8 @@
 #include "UI/GuiGame/Hud/GuiObjective.h"
 
-#include "Shared/LocalizedText.h"
-#include "Shared/WaitFor.h"
 #include "UI/GuiGame/Hud/HudServices.h"
+#include "Utils/LocalizedText.h"
+#include "Utils/WaitFor.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 #include "engine/Gui/Canvas.h"

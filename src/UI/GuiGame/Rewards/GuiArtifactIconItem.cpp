@@ -1,12 +1,12 @@
 #include "UI/GuiGame/Rewards/GuiArtifactIconItem.h"
 
-#include "Shared/LocalizedText.h"
-#include "Shared/TextDatabase.h"
 #include "Simulation/Services/Equipment.h"
 #include "Simulation/Settings/ArtifactSettings.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
 #include "UI/GuiGame/Rewards/GuiRewardTextIds.h"
 #include "UI/GuiGame/Rewards/GuiRewardView.h"
+#include "Utils/LocalizedText.h"
+#include "Utils/TextDatabase.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/Image.h"
 

@@ -1,7 +1,5 @@
 #include "UI/GuiGame/Rewards/GuiGeneralRewardItem.h"
 
-#include "Shared/LocalizedText.h"
-#include "Shared/TextDatabase.h"
 #include "Simulation/Boosters/Booster.h"
 #include "Simulation/Boosters/RewardKinds.h"
 #include "Simulation/Services/Equipment.h"
@@ -10,6 +8,8 @@
 #include "UI/GuiGame/GuiUtils.h"
 #include "UI/GuiGame/Rewards/GuiRewardTextIds.h"
 #include "UI/GuiGame/Rewards/GuiRewardView.h"
+#include "Utils/LocalizedText.h"
+#include "Utils/TextDatabase.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 #include "engine/Gui/Image.h"

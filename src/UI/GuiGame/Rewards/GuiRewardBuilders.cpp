@@ -1,6 +1,5 @@
 #include "UI/GuiGame/Rewards/GuiRewardBuilders.h"
 
-#include "Shared/LocalizedText.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/Rewards/GuiArtifactIconItem.h"
 #include "UI/GuiGame/Rewards/GuiGeneralRewardItem.h"
@@ -11,6 +10,7 @@
 #include "UI/GuiGame/Widgets/GuiScreenBuilders.h"
 #include "UI/GuiGame/Widgets/GuiTextIds.h"
 #include "UI/GuiGame/Widgets/GuiWidgets.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/CanvasGroup.h"
 #include "engine/Gui/Image.h"

@@ -1,9 +1,9 @@
 #include "UI/GuiGame/Rewards/GuiRewardScreen.h"
 
-#include "Shared/LocalizedText.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Rewards/GuiItemReward.h"
+#include "Utils/LocalizedText.h"
 
 #include <utility>
 

@@ -1,8 +1,6 @@
 #include "UI/GuiGame/Rewards/GuiUnlockScreens.h"
 
-#include "Shared/LocalizedText.h"
 #include "Shared/Log.h"
-#include "Shared/WaitFor.h"
 #include "Simulation/Data/IUserData.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GenericSettingsAccess.h"
@@ -16,6 +14,8 @@
 #include "UI/GuiGame/Rewards/GuiArtifactIconItem.h"
 #include "UI/GuiGame/Rewards/GuiRewardServices.h"
 #include "UI/GuiGame/Rewards/GuiRewardView.h"
+#include "Utils/LocalizedText.h"
+#include "Utils/WaitFor.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/Button.h"
 #include "engine/Gui/Image.h"

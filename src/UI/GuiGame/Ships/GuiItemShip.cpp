@@ -1,7 +1,5 @@
 #include "UI/GuiGame/Ships/GuiItemShip.h"
 
-#include "Shared/LocalizedText.h"
-#include "Shared/TextDatabase.h"
 #include "Simulation/Boosters/Booster.h"
 #include "Simulation/Numbers/LargeNumberExtensions.h"
 #include "Simulation/Settings/BoosterSettings.h"
@@ -10,6 +8,8 @@
 #include "UI/GuiGame/GuiUtils.h"
 #include "UI/GuiGame/Ships/GuiShipPicture.h"
 #include "UI/GuiGame/Ships/ShipTextIds.h"
+#include "Utils/LocalizedText.h"
+#include "Utils/TextDatabase.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Gui/Image.h"

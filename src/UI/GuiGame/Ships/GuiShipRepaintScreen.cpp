@@ -1,6 +1,5 @@
 #include "UI/GuiGame/Ships/GuiShipRepaintScreen.h"
 
-#include "Shared/LocalizedText.h"
 #include "Shared/Log.h"
 #include "Simulation/Services/GameBlackBoard.h"
 #include "Simulation/Services/GameServices.h"
@@ -14,6 +13,7 @@
 #include "UI/GuiGame/Ships/DockShipVisual.h"
 #include "UI/GuiGame/Ships/GuiShipPicture.h"
 #include "UI/GuiGame/Ships/ShipScreenServices.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/Image.h"
 

@@ -1,6 +1,5 @@
 #include "UI/GuiGame/Ships/GuiShipScreenBuilders.h"
 
-#include "Shared/LocalizedText.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiButtonCustom.h"
 #include "UI/GuiGame/Ships/GuiItemShip.h"
@@ -11,6 +10,7 @@
 #include "UI/GuiGame/Widgets/GuiScreenBuilders.h"
 #include "UI/GuiGame/Widgets/GuiTextIds.h"
 #include "UI/GuiGame/Widgets/GuiWidgets.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/CanvasGroup.h"

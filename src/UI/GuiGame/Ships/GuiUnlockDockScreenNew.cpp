@@ -1,9 +1,7 @@
 #include "UI/GuiGame/Ships/GuiUnlockDockScreenNew.h"
 
 #include "Plugins/Analytics/Analytics.h"
-#include "Shared/ArrayExtension.h"
 #include "Shared/StringExtension.h"
-#include "Shared/TextDatabase.h"
 #include "Simulation/Data/IUserData.h"
 #include "Simulation/Services/GameBlackBoard.h"
 #include "Simulation/Services/GameServices.h"
@@ -19,6 +17,8 @@
 #include "UI/GuiGame/Ships/DockShipVisual.h"
 #include "UI/GuiGame/Ships/ShipScreenServices.h"
 #include "UI/GuiGame/Ships/ShipTextIds.h"
+#include "Utils/ArrayExtension.h"
+#include "Utils/TextDatabase.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"

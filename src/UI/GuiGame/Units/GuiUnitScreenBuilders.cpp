@@ -1,6 +1,5 @@
 #include "UI/GuiGame/Units/GuiUnitScreenBuilders.h"
 
-#include "Shared/LocalizedText.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiDefaultHeader.h"
 #include "UI/GuiGame/GuiSpriteRenderer.h"
@@ -13,6 +12,7 @@
 #include "UI/GuiGame/Units/GuiUpgradeScreenProduction.h"
 #include "UI/GuiGame/Units/GuiUpgradeScreenStable.h"
 #include "UI/GuiGame/Units/GuiUpgradeStars.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Anim/Animation.h"
 #include "engine/Anim/AnimationAssets.h"
 #include "engine/Audio/AudioClip.h"

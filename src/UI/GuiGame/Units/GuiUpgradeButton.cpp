@@ -1,6 +1,5 @@
 #include "UI/GuiGame/Units/GuiUpgradeButton.h"
 
-#include "Shared/LocalizedText.h"
 #include "Simulation/Data/IUserData.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
@@ -11,6 +10,7 @@
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
 #include "UI/GuiGame/GuiUtils.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Prefs.h"
 #include "engine/Gui/Image.h"

@@ -1,7 +1,5 @@
 #include "UI/GuiGame/Units/GuiUpgradeScreen.h"
 
-#include "Shared/LocalizedText.h"
-#include "Shared/TextDatabase.h"
 #include "Simulation/Data/IUserData.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameServices.h"
@@ -26,6 +24,8 @@
 #include "UI/GuiGame/Units/GuiUpgradeArtifactIcons.h"
 #include "UI/GuiGame/Units/GuiUpgradeButton.h"
 #include "UI/GuiGame/Units/GuiUpgradeStars.h"
+#include "Utils/LocalizedText.h"
+#include "Utils/TextDatabase.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 #include "engine/Gui/Image.h"

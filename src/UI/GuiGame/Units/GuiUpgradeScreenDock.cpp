@@ -1,6 +1,5 @@
 #include "UI/GuiGame/Units/GuiUpgradeScreenDock.h"
 
-#include "Shared/LocalizedText.h"
 #include "Simulation/Boosters/Booster.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameBlackBoard.h"
@@ -21,6 +20,7 @@
 #include "UI/GuiGame/Units/GuiUpgradeArtifactIcons.h"
 #include "UI/GuiGame/Units/GuiUpgradeButton.h"
 #include "UI/GuiGame/Units/GuiUpgradeRows.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/Image.h"
 

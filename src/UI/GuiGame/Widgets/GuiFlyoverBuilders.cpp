@@ -1,10 +1,10 @@
 // The flyovers layer and its templates: icons that fly to their counter, texts that pop in place.
-#include "Shared/LocalizedText.h"
 #include "UI/GuiGame/GuiFlyover.h"
 #include "UI/GuiGame/GuiFlyovers.h"
 #include "UI/GuiGame/Widgets/GuiScreenBuilders.h"
 #include "UI/GuiGame/Widgets/GuiWidgets.h"
 #include "Utils/HideAfterAnimation.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Anim/Animation.h"
 #include "engine/Anim/AnimationClip.h"
 #include "engine/Core/GameObject.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/GuiGame/GuiItem.h"
+#include "Utils/LocalizedText.h"
 
 #include <functional>
 #include <string>
@@ -8,11 +9,6 @@
 namespace Engine
 {
 class CloneMap;
-}
-
-namespace Ostrel::Shared
-{
-class LocalizedText;
 }
 
 namespace Ostrel::Game

@@ -1,6 +1,5 @@
 #include "UI/GuiGame/Widgets/GuiScreenBuilders.h"
 
-#include "Shared/LocalizedText.h"
 #include "UI/GuiGame/Ads/GuiAdsBuilders.h"
 #include "UI/GuiGame/Ads/GuiFeedbackScreen.h"
 #include "UI/GuiGame/GuiButton.h"
@@ -26,6 +25,7 @@
 #include "UI/GuiGame/Widgets/GuiItemCard.h"
 #include "UI/GuiGame/Widgets/GuiTextIds.h"
 #include "UI/GuiGame/Widgets/GuiWidgets.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Audio/AudioMixer.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"

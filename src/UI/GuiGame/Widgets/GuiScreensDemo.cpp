@@ -1,6 +1,5 @@
 #include "UI/GuiGame/Widgets/GuiScreensDemo.h"
 
-#include "Shared/LocalizedText.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiFlyovers.h"
 #include "UI/GuiGame/GuiGameMain.h"
@@ -13,6 +12,7 @@
 #include "UI/GuiGame/Widgets/GuiScreenBuilders.h"
 #include "UI/GuiGame/Widgets/GuiTextIds.h"
 #include "UI/GuiGame/Widgets/GuiWidgets.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Core/Time.h"

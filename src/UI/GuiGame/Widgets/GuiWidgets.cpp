@@ -1,7 +1,7 @@
 #include "UI/GuiGame/Widgets/GuiWidgets.h"
 
-#include "Shared/LocalizedText.h"
 #include "UI/GuiGame/GuiButton.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/Font.h"
