@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Core/Paths.h"
+#include "GameFolders.h"
 #include "engine/Core/Screen.h"
 
 #include <cstdint>
@@ -8,10 +8,10 @@
 namespace App
 {
 
-// What the engine is told about this game before anything else runs. The test programs run with
-// the same identity, so they see the folders and the screen the game sees.
-inline constexpr const char* GameFolder = "marigold";
-inline constexpr const char* DataDirVariable = "MARIGOLD_DATA_DIR";
+// What the engine is told about this game before anything else runs (its folders, GameFolders.h,
+// and its screen). The test programs run with the same identity, so they see the folders and the
+// screen the game sees.
+
 // A phone held upright, at half the resolution of a 1080 x 1920 phone.
 inline constexpr int32_t ScreenWidth = 540;
 inline constexpr int32_t ScreenHeight = 960;
@@ -19,7 +19,7 @@ inline constexpr int32_t ScreenHeight = 960;
 // The game's folder and data folder variable, and its screen: portrait only.
 inline void ApplyGameIdentity()
 {
-    Engine::Paths::SetGameFolder(GameFolder, DataDirVariable);
+    ApplyGameFolders();
     Engine::ScreenSetup screen;
     screen.width = ScreenWidth;
     screen.height = ScreenHeight;

@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """Checks that every #include of the engine and the game points down the layers.
 
-- engine/ includes nothing of src/ (nor of app/).
+The order: app/ -> src/ -> engine/ -> the foundation (src/Shared, src/Shared/Json,
+src/Shared/Storage) -> system libraries.
+
+- The foundation includes nothing of engine/ and nothing above it in src/.
+- engine/ includes of src/ only the foundation (nor anything of app/).
 - Inside src/ a library includes only itself and the libraries below it, in the order of LAYERS.
 - Inside src/Features a feature's folder includes only itself and Features/Rewards.
 - Inside src/Simulation a folder includes only itself and the folders below it, in the order of
@@ -55,6 +59,9 @@ SIMULATION = [
 
 # Inside src/Features a feature includes only itself and this one, never another feature.
 SHARED_FEATURE = "Rewards"
+
+# The libraries of src/ below the engine: game-agnostic, no SDL, no libcurl.
+FOUNDATION = {"Shared", "Shared/Json", "Shared/Storage"}
 
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
@@ -111,8 +118,12 @@ def check():
 
     for path in sources("engine"):
         for line, target in includes(path):
-            if not relative(target).startswith("engine/"):
-                problems.append(f"{relative(path)}:{line}: the engine includes {relative(target)}")
+            rel = relative(target)
+            if rel.startswith("engine/"):
+                continue
+            if rel.startswith("src/") and library_of(target) in FOUNDATION:
+                continue
+            problems.append(f"{relative(path)}:{line}: the engine includes {rel}, above the foundation")
 
     for path in sources("src"):
         own = library_of(path)
@@ -122,6 +133,8 @@ def check():
         for line, target in includes(path):
             rel = relative(target)
             if rel.startswith("engine/"):
+                if own in FOUNDATION:
+                    problems.append(f"{relative(path)}:{line}: the foundation ({own}) includes {rel} of the engine")
                 continue
             if not rel.startswith("src/"):
                 problems.append(f"{relative(path)}:{line}: src/ includes {rel}")

@@ -1,5 +1,7 @@
 #include "engine/Core/Time.h"
 
+#include "Shared/Log.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -41,8 +43,9 @@ TimeState& State()
     return state;
 }
 
-// The time since the level load as the frame loop last left it, for readers on any thread (the
-// log's time stamps are also written by watchdog threads). Only the main thread stores it.
+// The time since the level load as the frame loop last left it, for readers on any thread. Only
+// the main thread stores it; the log stamps its lines with the same value (its lines are also
+// written by watchdog threads).
 std::atomic<float>& PublishedTimeSinceLevelLoad()
 {
     static std::atomic<float> published{0.0f};
@@ -51,8 +54,9 @@ std::atomic<float>& PublishedTimeSinceLevelLoad()
 
 void PublishTimeSinceLevelLoad(const TimeState& s)
 {
-    PublishedTimeSinceLevelLoad().store(static_cast<float>(s.timeSinceStart - s.levelLoadTime),
-                                        std::memory_order_relaxed);
+    const auto seconds = static_cast<float>(s.timeSinceStart - s.levelLoadTime);
+    PublishedTimeSinceLevelLoad().store(seconds, std::memory_order_relaxed);
+    Ostrel::Shared::Log::SetSceneSeconds(seconds);
 }
 } // namespace
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/Core/Debug.h"
+#include "Shared/LogSink.h"
 
 #include <exception>
 #include <functional>
 #include <utility>
 
 // Calls a callback so that nothing it raises reaches the caller: an empty callback does nothing, an
-// error is written to the engine's log as an exception and swallowed.
+// error is written to the log as an exception and swallowed.
 class ActionExtension
 {
 public:
@@ -25,11 +25,11 @@ public:
         }
         catch (const std::exception& error)
         {
-            Engine::Debug::LogException(error.what());
+            Ostrel::Shared::LogSink::LogException(error.what());
         }
         catch (...)
         {
-            Engine::Debug::LogException("Unknown exception");
+            Ostrel::Shared::LogSink::LogException("Unknown exception");
         }
     }
 };

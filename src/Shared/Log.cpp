@@ -1,8 +1,8 @@
 #include "Shared/Log.h"
 
-#include "engine/Core/Debug.h"
-#include "engine/Core/Time.h"
+#include "Shared/LogSink.h"
 
+#include <atomic>
 #include <cmath>
 #include <mutex>
 
@@ -39,9 +39,15 @@ LineBuilder& Builder()
     return builder;
 }
 
+std::atomic<float>& SceneSecondsStore()
+{
+    static std::atomic<float> seconds{0.0f};
+    return seconds;
+}
+
 void AppendTimeStamp(std::string& out)
 {
-    float t = Engine::Time::TimeSinceLevelLoad();
+    float t = Log::SceneSeconds();
     const int32_t hours = FloorToInt(t / 3600.0f);
     t -= static_cast<float>(hours) * 3600.0f;
     const int32_t minutes = FloorToInt(t / 60.0f);
@@ -49,11 +55,21 @@ void AppendTimeStamp(std::string& out)
     AppendFormat(out, "[ {0:D2}:{1:D2}:{2:00.000} ]   ", hours, minutes, seconds);
 }
 
-void Write(Engine::LogType type, std::string_view message)
+void Write(LogType type, std::string_view message)
 {
-    Engine::Debug::Log(type, Log::Finalize(message, Log::TimeStamps));
+    LogSink::Log(type, Log::Finalize(message, Log::TimeStamps));
 }
 } // namespace
+
+void Log::SetSceneSeconds(float seconds)
+{
+    SceneSecondsStore().store(seconds, std::memory_order_relaxed);
+}
+
+float Log::SceneSeconds()
+{
+    return SceneSecondsStore().load(std::memory_order_relaxed);
+}
 
 std::string Log::Finalize(std::string_view message, bool withTimeStamp)
 {
@@ -68,17 +84,17 @@ std::string Log::Finalize(std::string_view message, bool withTimeStamp)
 
 void Log::InfoAlways(std::string_view message)
 {
-    Write(Engine::LogType::Info, message);
+    Write(LogType::Info, message);
 }
 
 void Log::WarningAlways(std::string_view message)
 {
-    Write(Engine::LogType::Warning, message);
+    Write(LogType::Warning, message);
 }
 
 void Log::ErrorAlways(std::string_view message)
 {
-    Write(Engine::LogType::Error, message);
+    Write(LogType::Error, message);
 }
 
 } // namespace Ostrel::Shared

@@ -9,7 +9,7 @@ namespace Ostrel::Shared
 {
 
 // The game's logging front: every line gets an optional time-stamp prefix (time since the scene
-// was loaded, "[ hh:mm:ss.fff ]   ") and goes to the engine's log sink at the matching level.
+// was loaded, "[ hh:mm:ss.fff ]   ") and goes to the log sink at the matching level.
 // Error lines are how faults reach the analytics. Safe to call from any thread: the shared line
 // builder is guarded by a lock.
 class Log
@@ -39,6 +39,11 @@ public:
     {
         ErrorAlways(std::string_view(TextOf(message)));
     }
+
+    // The seconds since the scene was loaded that lines are stamped with: the engine's frame loop
+    // sets them at every frame and scene load. Safe from any thread.
+    static void SetSceneSeconds(float seconds);
+    static float SceneSeconds();
 
     // The finished line for a message.
     static std::string Finalize(std::string_view message, bool withTimeStamp);

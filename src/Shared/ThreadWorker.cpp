@@ -1,6 +1,6 @@
 #include "Shared/ThreadWorker.h"
 
-#include "engine/Core/Debug.h"
+#include "Shared/LogSink.h"
 
 #include <string>
 #include <utility>
@@ -154,11 +154,11 @@ void ThreadWorker::SafeGuard(std::string_view messageOnException, const std::fun
     }
     catch (const std::exception& e)
     {
-        Engine::Debug::Log(std::string(messageOnException) + e.what());
+        LogSink::Log(std::string(messageOnException) + e.what());
     }
     catch (...)
     {
-        Engine::Debug::Log(std::string(messageOnException) + "unknown exception");
+        LogSink::Log(std::string(messageOnException) + "unknown exception");
     }
 }
 

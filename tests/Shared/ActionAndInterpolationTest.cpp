@@ -21,7 +21,7 @@ TEST(ActionExtensionTest, SafeInvokePassesArgumentsAndSwallowsErrorsAfterLogging
     EXPECT_EQ(sum, 5);
 
     ActionExtension::SafeInvoke(std::function<void()>([] { throw std::runtime_error("callback broke"); }));
-    EXPECT_EQ(log.Count(Engine::LogType::Exception, "callback broke"), 1);
+    EXPECT_EQ(log.Count(Ostrel::Shared::LogType::Exception, "callback broke"), 1);
 
     ActionExtension::SafeInvoke(std::function<void(int32_t)>(), 1); // an empty callback does nothing
     EXPECT_EQ(log.Lines().size(), 1u);

@@ -1,11 +1,9 @@
 #include "Shared/Log.h"
 #include "CapturedLog.h"
 
-#include "engine/Core/Time.h"
 #include "support/Globals.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 #include <thread>
 
 using namespace Ostrel::Shared;
@@ -16,27 +14,20 @@ namespace
 class LogTest : public TestSupport::GlobalsFixture
 {
 protected:
-    void SetUp() override
-    {
-        GlobalsFixture::SetUp();
-        Engine::Time::SetClock(m_Clock);
-        Engine::Time::SetMaximumDeltaTime(1e6f);
-        Engine::Time::BeginFrame();
-        Engine::Time::MarkLevelLoaded();
-    }
     void TearDown() override
     {
         Log::TimeStamps = true;
         GlobalsFixture::TearDown();
     }
 
+    // One frame of that many seconds, summed and handed to the log as the frame loop does.
     void SceneTime(double seconds)
     {
-        m_Clock->Advance(seconds);
-        Engine::Time::BeginFrame();
+        m_Seconds += static_cast<float>(seconds);
+        Log::SetSceneSeconds(static_cast<float>(m_Seconds));
     }
 
-    std::shared_ptr<Engine::ManualClock> m_Clock = std::make_shared<Engine::ManualClock>();
+    double m_Seconds = 0.0;
 };
 } // namespace
 
@@ -80,10 +71,10 @@ TEST_F(LogTest, WithoutTimeStampsTheLineIsTheMessage)
     Log::InfoAlways(nullptr);
     const auto lines = log.Lines();
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], std::make_pair(Engine::LogType::Info, std::string("plain")));
-    EXPECT_EQ(lines[1], std::make_pair(Engine::LogType::Warning, std::string("text")));
-    EXPECT_EQ(lines[2], std::make_pair(Engine::LogType::Error, std::string("42")));
-    EXPECT_EQ(lines[3], std::make_pair(Engine::LogType::Info, std::string()));
+    EXPECT_EQ(lines[0], std::make_pair(LogType::Info, std::string("plain")));
+    EXPECT_EQ(lines[1], std::make_pair(LogType::Warning, std::string("text")));
+    EXPECT_EQ(lines[2], std::make_pair(LogType::Error, std::string("42")));
+    EXPECT_EQ(lines[3], std::make_pair(LogType::Info, std::string()));
 }
 
 TEST_F(LogTest, ErrorLinesCarryThePrefix)
@@ -95,7 +86,7 @@ TEST_F(LogTest, ErrorLinesCarryThePrefix)
     Log::WarningAlways(none);
     const auto lines = log.Lines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].first, Engine::LogType::Error);
+    EXPECT_EQ(lines[0].first, LogType::Error);
     EXPECT_EQ(lines[0].second, "[ 00:02:05.250 ]   Save file invalid");
     EXPECT_EQ(lines[1].second, "[ 00:02:05.250 ]   ");
 }
@@ -119,5 +110,5 @@ TEST_F(LogTest, LinesFromAnotherThreadStayWhole)
     const auto lines = log.Lines();
     ASSERT_EQ(lines.size(), 2u * Lines);
     for (const auto& [type, text] : lines)
-        EXPECT_EQ(text, type == Engine::LogType::Error ? otherLine : mainLine);
+        EXPECT_EQ(text, type == LogType::Error ? otherLine : mainLine);
 }

@@ -14,7 +14,7 @@
 namespace
 {
 
-using Engine::LogType;
+using Ostrel::Shared::LogType;
 using Ostrel::Shared::ThreadInterruptedException;
 using Ostrel::Shared::ThreadWorker;
 using TestSupport::Eventually;

@@ -4,6 +4,7 @@
 #include "Shared/CapturedLog.h"
 #include "Shared/Eventually.h"
 #include "Shared/Log.h"
+#include "engine/Core/Debug.h"
 #include "engine/Platform/AndroidBridge.h"
 #include "engine/Platform/ForcedCrash.h"
 #include "support/Globals.h"

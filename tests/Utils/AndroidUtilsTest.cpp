@@ -2,6 +2,7 @@
 
 #include "FakeAndroidBridge.h"
 #include "Shared/CapturedLog.h"
+#include "engine/Core/Debug.h"
 #include "engine/Platform/AndroidBridge.h"
 #include "support/Globals.h"
 

@@ -1,6 +1,7 @@
 #include "Utils/CloudServices.h"
 
 #include "Shared/CapturedLog.h"
+#include "engine/Core/Debug.h"
 #include "engine/Core/MainThreadQueue.h"
 #include "engine/Platform/CloudSdk.h"
 #include "support/Globals.h"

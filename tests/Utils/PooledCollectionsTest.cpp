@@ -2,6 +2,7 @@
 #include "Shared/Exceptions.h"
 #include "Utils/PooledArray.h"
 #include "Utils/PooledList.h"
+#include "engine/Core/Debug.h"
 #include "support/Globals.h"
 
 #include <gtest/gtest.h>

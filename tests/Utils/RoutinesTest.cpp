@@ -3,6 +3,7 @@
 #include "Utils/WaitFor.h"
 
 #include "engine/Core/Application.h"
+#include "engine/Core/Debug.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/SceneManager.h"

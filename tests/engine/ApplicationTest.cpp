@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "Shared/Log.h"
 #include "engine/Core/MainThreadQueue.h"
 #include "engine/Core/Prefs.h"
 #include "engine/Core/RoutineScheduler.h"
@@ -83,6 +84,16 @@ TEST_F(ApplicationTest, TimeSinceLevelLoadCanBeReadFromAnotherThread)
     reader.join();
     EXPECT_TRUE(neverBack);
     EXPECT_NEAR(Engine::Time::TimeSinceLevelLoad(), 1.99f, 1e-4f);
+}
+
+// The game's log stamps its lines with the time since the level load that the frame loop leaves.
+TEST_F(ApplicationTest, TheLogIsStampedWithTheTimeSinceTheLevelLoad)
+{
+    Frames(502, 0.25); // the first frame has no elapsed time
+    EXPECT_EQ(Ostrel::Shared::Log::SceneSeconds(), Engine::Time::TimeSinceLevelLoad());
+    EXPECT_EQ(Ostrel::Shared::Log::Finalize("text", true), "[ 00:02:05.250 ]   text");
+    Engine::Time::MarkLevelLoaded();
+    EXPECT_EQ(Ostrel::Shared::Log::Finalize("text", true), "[ 00:00:00.000 ]   text");
 }
 
 TEST_F(ApplicationTest, QuitSequenceRunsOnceInOrder)

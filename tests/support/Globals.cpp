@@ -1,9 +1,14 @@
 // Compiled into each test program with the libraries it links named by MARIGOLD_TEST_SHARED,
-// MARIGOLD_TEST_JSON, MARIGOLD_TEST_STORAGE, MARIGOLD_TEST_UTILS (the helpers over the engine),
+// MARIGOLD_TEST_JSON, MARIGOLD_TEST_STORAGE (the foundation), MARIGOLD_TEST_ENGINE,
+// MARIGOLD_TEST_UTILS (the helpers over the engine),
 // MARIGOLD_TEST_ECONOMY (the economy and every layer above it) and MARIGOLD_TEST_UI (the screens
 // and every layer above them), so that one reset serves every program.
 #include "Globals.h"
 
+#include "app/GameFolders.h"
+
+#ifdef MARIGOLD_TEST_ENGINE
+#include "app/GameIdentity.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/Time.h"
 #include "engine/Platform/AndroidBridge.h"
@@ -16,11 +21,13 @@
 #include "engine/Platform/GamesClient.h"
 #include "engine/Platform/Social.h"
 #include "engine/Platform/UrlOpener.h"
+#endif
 
 #ifdef MARIGOLD_TEST_SHARED
 #include "Shared/Culture.h"
 #include "Shared/DateTime.h"
 #include "Shared/JustOnce.h"
+#include "Shared/Log.h"
 #endif
 #ifdef MARIGOLD_TEST_JSON
 #include "Shared/Json/Mapper.h"
@@ -87,6 +94,7 @@ namespace TestSupport
 
 namespace
 {
+#ifdef MARIGOLD_TEST_ENGINE
 void ResetEngine()
 {
     Engine::Application::Reset();
@@ -103,6 +111,7 @@ void ResetEngine()
     Engine::BackgroundWorker::SetRunInline(false);
     // The log's subscribers are not reset: each is a test's capture, which unsubscribes itself.
 }
+#endif
 
 #ifdef MARIGOLD_TEST_SHARED
 void ResetShared()
@@ -110,6 +119,7 @@ void ResetShared()
     Ostrel::Shared::DateTime::SetUtcNowSource({});
     Ostrel::Shared::Culture::ResetCurrent();
     Ostrel::Unsorted::JustOnce::Reset();
+    Ostrel::Shared::Log::SetSceneSeconds(0.0f);
 }
 #endif
 
@@ -132,6 +142,15 @@ void ResetUtilsStatics()
 #endif
 } // namespace
 
+void ApplyGameIdentity()
+{
+#ifdef MARIGOLD_TEST_ENGINE
+    App::ApplyGameIdentity();
+#else
+    App::ApplyGameFolders();
+#endif
+}
+
 void RunStartup()
 {
 #ifdef MARIGOLD_TEST_ECONOMY
@@ -145,7 +164,9 @@ void RunStartup()
 
 void ResetGlobals()
 {
+#ifdef MARIGOLD_TEST_ENGINE
     ResetEngine();
+#endif
 #ifdef MARIGOLD_TEST_SHARED
     ResetShared();
 #endif

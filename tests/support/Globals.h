@@ -5,6 +5,10 @@
 namespace TestSupport
 {
 
+// The game's identity as the game binary applies it: its folders and, in a program that links the
+// engine, its screen.
+void ApplyGameIdentity();
+
 // What the game does once at start-up, before the first scene and before any JSON is read or
 // written; the test main runs it once for every test program that links the economy (the game's
 // JSON type registrations and the type descriptions the member containers read).

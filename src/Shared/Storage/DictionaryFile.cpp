@@ -1,11 +1,11 @@
 #include "Shared/Storage/DictionaryFile.h"
 
 #include "Shared/Log.h"
+#include "Shared/Paths.h"
 #include "Shared/Storage/FileStorage.h"
 #include "Shared/Storage/SaveCryptoSettings.h"
 #include "Shared/Storage/StorageFile.h"
 #include "Shared/Utf8.h"
-#include "engine/Core/Paths.h"
 
 #include <bit>
 #include <cstring>
@@ -154,7 +154,7 @@ DictionaryFile::DictionaryFile(std::string name, std::string path)
 
 std::string DictionaryFile::GetPath(std::string_view filename, bool transient)
 {
-    const auto folder = transient ? Engine::Paths::TemporaryCachePath() : Engine::Paths::PersistentDataPath();
+    const auto folder = transient ? Paths::TemporaryCachePath() : Paths::PersistentDataPath();
     return FileStorage::GetFullPath(folder.string(), filename);
 }
 

@@ -1,8 +1,8 @@
 #include "Shared/Storage/StorageFile.h"
 
 #include "Shared/Exceptions.h"
+#include "Shared/Storage/AtomicFile.h"
 #include "Shared/Utf8.h"
-#include "engine/Core/AtomicFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -123,10 +123,10 @@ void StorageFile::Write(const std::string& path, std::span<const uint8_t> data)
 {
     const std::string part = path + PART_SUFFIX;
     const std::string temp = path + TEMP_SUFFIX;
-    Check(Engine::AtomicFile::WriteStaged(
-        part, temp, std::string_view(reinterpret_cast<const char*>(data.data()), data.size())));
-    Check(Engine::AtomicFile::Rename(temp, path));
-    Check(Engine::AtomicFile::FlushFolder(std::filesystem::path(path).parent_path()));
+    Check(AtomicFile::WriteStaged(part, temp,
+                                  std::string_view(reinterpret_cast<const char*>(data.data()), data.size())));
+    Check(AtomicFile::Rename(temp, path));
+    Check(AtomicFile::FlushFolder(std::filesystem::path(path).parent_path()));
 }
 
 void StorageFile::Delete(const std::string& path)

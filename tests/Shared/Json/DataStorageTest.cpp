@@ -146,13 +146,13 @@ TEST(DataStorageTest, CompactTextIsTheWritersText)
         std::unique_ptr<Data> value = RandomValue(random, 0);
         if (value == nullptr)
             value = std::make_unique<Data>();
-        const int32_t before = log.Count(Engine::LogType::Error, "Json Writer");
+        const int32_t before = log.Count(Ostrel::Shared::LogType::Error, "Json Writer");
         Writer writer(0);
         writer.SetValidate(false);
         value->ToJson(writer);
-        const int32_t byWriter = log.Count(Engine::LogType::Error, "Json Writer") - before;
+        const int32_t byWriter = log.Count(Ostrel::Shared::LogType::Error, "Json Writer") - before;
         EXPECT_EQ(value->ToJson(false, true), writer.ToString()) << i;
-        EXPECT_EQ(log.Count(Engine::LogType::Error, "Json Writer") - before, 2 * byWriter)
+        EXPECT_EQ(log.Count(Ostrel::Shared::LogType::Error, "Json Writer") - before, 2 * byWriter)
             << "each way logs alike";
     }
 }

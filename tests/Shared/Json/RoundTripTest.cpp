@@ -180,7 +180,7 @@ TEST(RoundTripTest, DocumentWithNonFiniteNumbersReadsBack)
         EXPECT_EQ(read->Find("-inf")->AsDouble(), -1.79769313486231e308);
         EXPECT_EQ(read->Find("name")->AsString(), "kept");
     }
-    EXPECT_EQ(log.Count(Engine::LogType::Error, "Json Writer"), 6);
+    EXPECT_EQ(log.Count(Ostrel::Shared::LogType::Error, "Json Writer"), 6);
 }
 
 // The deepest text the mapper may write (a value at depth 100) reads back.

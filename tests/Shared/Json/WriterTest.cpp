@@ -378,7 +378,7 @@ TEST(WriterTest, NonFiniteNumbersWrittenFinite)
         TestSupport::CapturedLog log;
         const std::string text = c.Single ? InArray(static_cast<float>(c.Value)) : InArray(c.Value);
         EXPECT_EQ(text, c.Written) << c.Value;
-        EXPECT_EQ(log.Count(Engine::LogType::Error, "Json Writer"), 1) << c.Value;
+        EXPECT_EQ(log.Count(Ostrel::Shared::LogType::Error, "Json Writer"), 1) << c.Value;
     }
 }
 

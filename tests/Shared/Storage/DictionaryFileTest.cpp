@@ -224,7 +224,7 @@ TEST_F(DictionaryFileTest, ValuesOfOtherTypesSurviveAndReadAsTheDefault)
             EXPECT_TRUE(store->GetBool(key, true)) << key;
         }
         ASSERT_EQ(log.Lines().size(), 8u);
-        EXPECT_EQ(log.Lines()[0].Type, Engine::LogType::Error);
+        EXPECT_EQ(log.Lines()[0].Type, Ostrel::Shared::LogType::Error);
         EXPECT_NE(log.Lines()[0].Text.find("'Version'"), std::string::npos);
     }
     store->SetInt("Version", 1);
@@ -319,7 +319,7 @@ TEST_F(DictionaryFileTest, AFailedSaveIsLoggedWithTheFileNameAndKeepsTheOldFile)
     LogCapture log;
     EXPECT_FALSE(store->Save());
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].Type, Engine::LogType::Error);
+    EXPECT_EQ(log.Lines()[0].Type, Ostrel::Shared::LogType::Error);
     EXPECT_NE(log.Lines()[0].Text.find("GameOptions"), std::string::npos);
     EXPECT_EQ(StorageTests::ReadFile(CachePath()), before);
     fs::remove(CachePath() + ".temp.part");

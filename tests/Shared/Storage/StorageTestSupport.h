@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Core/Debug.h"
+#include "Shared/LogSink.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -46,19 +46,19 @@ class LogCapture
 {
 public:
     LogCapture()
-        : m_Handle(Engine::Debug::Subscribe(
-              [this](Engine::LogType type, std::string_view line) {
+        : m_Handle(Ostrel::Shared::LogSink::Subscribe(
+              [this](Ostrel::Shared::LogType type, std::string_view line) {
                   m_Lines.push_back({type, std::string(line)});
               }))
     {
     }
-    ~LogCapture() { Engine::Debug::Unsubscribe(m_Handle); }
+    ~LogCapture() { Ostrel::Shared::LogSink::Unsubscribe(m_Handle); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
     struct Line
     {
-        Engine::LogType Type;
+        Ostrel::Shared::LogType Type;
         std::string Text;
     };
     const std::vector<Line>& Lines() const { return m_Lines; }

@@ -2,6 +2,7 @@
 
 #include "Shared/CapturedLog.h"
 #include "Shared/Eventually.h"
+#include "engine/Core/Debug.h"
 #include "support/Globals.h"
 #include "support/TempDir.h"
 

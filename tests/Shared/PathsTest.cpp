@@ -1,5 +1,5 @@
-#include "engine/Core/Paths.h"
-#include "app/GameIdentity.h"
+#include "Shared/Paths.h"
+#include "app/GameFolders.h"
 #include "support/Globals.h"
 #include "support/TempDir.h"
 
@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-using Engine::Paths;
+using Ostrel::Shared::Paths;
 namespace fs = std::filesystem;
 
 namespace
@@ -25,7 +25,7 @@ protected:
             else
                 unsetenv(name.c_str());
         }
-        App::ApplyGameIdentity();
+        App::ApplyGameFolders();
         GlobalsFixture::TearDown();
     }
 

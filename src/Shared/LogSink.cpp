@@ -1,4 +1,4 @@
-#include "engine/Core/Debug.h"
+#include "Shared/LogSink.h"
 
 #include <atomic>
 #include <cstdio>
@@ -7,14 +7,14 @@
 #include <utility>
 #include <vector>
 
-namespace Engine
+namespace Ostrel::Shared
 {
 namespace
 {
 struct Sink
 {
     std::mutex mutex;
-    std::vector<std::pair<int32_t, Debug::Hook>> hooks;
+    std::vector<std::pair<int32_t, LogSink::Hook>> hooks;
     int32_t nextHandle = 1;
     std::atomic<bool> console{true};
 };
@@ -44,7 +44,7 @@ const char* ToString(LogType type)
     return "Unknown";
 }
 
-void Debug::Log(LogType type, std::string_view message)
+void LogSink::Log(LogType type, std::string_view message)
 {
     Sink& sink = TheSink();
     std::vector<Hook> hooks;
@@ -67,7 +67,7 @@ void Debug::Log(LogType type, std::string_view message)
         hook(type, message);
 }
 
-int32_t Debug::Subscribe(Hook hook)
+int32_t LogSink::Subscribe(Hook hook)
 {
     Sink& sink = TheSink();
     std::lock_guard lock(sink.mutex);
@@ -76,24 +76,24 @@ int32_t Debug::Subscribe(Hook hook)
     return handle;
 }
 
-void Debug::Unsubscribe(int32_t handle)
+void LogSink::Unsubscribe(int32_t handle)
 {
     Sink& sink = TheSink();
     std::lock_guard lock(sink.mutex);
     std::erase_if(sink.hooks, [handle](const auto& entry) { return entry.first == handle; });
 }
 
-void Debug::SetConsoleOutput(bool enabled)
+void LogSink::SetConsoleOutput(bool enabled)
 {
     TheSink().console.store(enabled);
 }
 
-bool Debug::ConsoleOutput()
+bool LogSink::ConsoleOutput()
 {
     return TheSink().console.load();
 }
 
-void Debug::Reset()
+void LogSink::Reset()
 {
     Sink& sink = TheSink();
     std::lock_guard lock(sink.mutex);
@@ -101,4 +101,4 @@ void Debug::Reset()
     sink.console.store(true);
 }
 
-} // namespace Engine
+} // namespace Ostrel::Shared

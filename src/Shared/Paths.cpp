@@ -1,13 +1,13 @@
-#include "engine/Core/Paths.h"
+#include "Shared/Paths.h"
 
-#include "engine/Core/Debug.h"
+#include "Shared/LogSink.h"
 
 #include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <system_error>
 
-namespace Engine
+namespace Ostrel::Shared
 {
 
 namespace fs = std::filesystem;
@@ -61,7 +61,7 @@ fs::path Ensure(fs::path dir)
     std::error_code error;
     fs::create_directories(dir, error);
     if (error)
-        Debug::LogError("Cannot create the folder " + dir.string() + ": " + error.message());
+        LogSink::LogError("Cannot create the folder " + dir.string() + ": " + error.message());
     return dir;
 }
 } // namespace
@@ -114,4 +114,4 @@ void Paths::Reset()
     SetDataDirOverride({});
 }
 
-} // namespace Engine
+} // namespace Ostrel::Shared

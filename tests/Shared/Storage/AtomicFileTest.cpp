@@ -1,4 +1,4 @@
-#include "engine/Core/AtomicFile.h"
+#include "Shared/Storage/AtomicFile.h"
 
 #include "support/Globals.h"
 #include "support/TempDir.h"
@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-using Engine::AtomicFile;
+using Ostrel::Shared::AtomicFile;
 namespace fs = std::filesystem;
 
 namespace

@@ -1,4 +1,4 @@
-#include "engine/Core/AtomicFile.h"
+#include "Shared/Storage/AtomicFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -8,7 +8,7 @@
 #include <system_error>
 #include <unistd.h>
 
-namespace Engine
+namespace Ostrel::Shared
 {
 
 namespace fs = std::filesystem;
@@ -128,4 +128,4 @@ std::optional<fs::path> AtomicFile::KeepDamagedCopy(const fs::path& file)
     return std::nullopt;
 }
 
-} // namespace Engine
+} // namespace Ostrel::Shared
