@@ -1,11 +1,13 @@
 #include "engine/Platform/AnalyticsService.h"
 
-#include "engine/Platform/FlatJson.h"
+#include "Shared/Json/Document.h"
 #include "engine/Platform/JsonLinesLog.h"
 #include "engine/Platform/ServiceSlot.h"
 
 namespace Engine
 {
+
+namespace Json = Ostrel::Shared::Json;
 namespace
 {
 
@@ -50,10 +52,10 @@ std::string RecordedParameter::ValueText() const
     case AnalyticsParameter::Kind::Text:
         return Text;
     case AnalyticsParameter::Kind::Integer:
-        FlatJson::AppendInteger(text, Integer);
+        Json::Document::AppendInteger(text, Integer);
         return text + " (i)";
     case AnalyticsParameter::Kind::Double:
-        FlatJson::AppendDouble(text, Double);
+        Json::Document::AppendDouble(text, Double);
         return text + " (d)";
     }
     return text;

@@ -1,10 +1,10 @@
 #include "engine/Platform/AuthService.h"
 
+#include "Shared/Json/Document.h"
 #include "engine/Core/AtomicFile.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/Paths.h"
 #include "engine/Platform/GamesClient.h"
-#include "engine/Platform/JsonValue.h"
 #include "engine/Platform/RandomText.h"
 #include "engine/Platform/ServiceSlot.h"
 
@@ -17,6 +17,8 @@ namespace Engine
 namespace
 {
 
+namespace Json = Ostrel::Shared::Json;
+
 constexpr size_t MaxAccountFileBytes = size_t(4) << 20;
 
 ServiceSlot<IAuthService>& TheSlot()
@@ -26,17 +28,36 @@ ServiceSlot<IAuthService>& TheSlot()
     return *slot;
 }
 
-JsonValue ProvidersToJson(const std::vector<AuthProviderEntry>& providers)
+std::unique_ptr<Json::Data> Text(const std::string& text)
 {
-    JsonValue list = JsonValue::Array();
+    return std::make_unique<Json::Data>(text);
+}
+
+std::unique_ptr<Json::Data> ProvidersToJson(const std::vector<AuthProviderEntry>& providers)
+{
+    auto list = std::make_unique<Json::Data>(Json::Data::Array());
     for (const AuthProviderEntry& entry : providers)
     {
-        JsonValue item = JsonValue::Object();
-        item.Set("ProviderId", JsonValue(entry.ProviderId));
-        item.Set("UserId", JsonValue(entry.UserId));
-        list.Elements().push_back(std::move(item));
+        auto item = std::make_unique<Json::Data>(Json::Data::Object());
+        item->Set("ProviderId", Text(entry.ProviderId));
+        item->Set("UserId", Text(entry.UserId));
+        list->EnsureArray().push_back(std::move(item));
     }
     return list;
+}
+
+// An element of an array as a value (an absent one as null).
+const Json::Data& OrNull(const std::unique_ptr<Json::Data>& element)
+{
+    static const Json::Data null;
+    return element ? *element : null;
+}
+
+// The text of a member ("" when it is missing or no text).
+std::string TextOf(const Json::Data& object, std::string_view key)
+{
+    const Json::Data* value = object.Find(key);
+    return value != nullptr ? value->AsString() : std::string();
 }
 
 } // namespace
@@ -115,11 +136,11 @@ void LocalAuthService::Load()
     if (!text)
         return;
     std::string error;
-    JsonValue::Limits limits;
+    Json::Document::Limits limits;
     limits.MaxBytes = MaxAccountFileBytes;
     limits.MaxDepth = 8;
-    const std::optional<JsonValue> document = JsonValue::Parse(*text, error, limits);
-    if (!document || !document->IsObject())
+    const std::unique_ptr<Json::Data> document = Json::Document::Parse(*text, error, limits);
+    if (!document || document->JsonType() != Json::EType::Object)
     {
         const std::optional<std::filesystem::path> kept = AtomicFile::KeepDamagedCopy(m_Options.AccountFile);
         Debug::LogError("The account file '" + m_Options.AccountFile.string() + "' is damaged (" +
@@ -128,23 +149,23 @@ void LocalAuthService::Load()
         return;
     }
     size_t skipped = 0;
-    if (const JsonValue* accounts = document->Find("Accounts"))
+    if (const Json::Data* accounts = document->Find("Accounts"))
     {
-        for (const JsonValue& item : accounts->Elements())
+        for (const std::unique_ptr<Json::Data>& element : accounts->ArrayElements())
         {
+            const Json::Data& item = OrNull(element);
             Account account;
-            account.UserId = item.Find("UserId") ? item.Find("UserId")->AsString() : std::string();
-            const JsonValue* anonymous = item.Find("Anonymous");
+            account.UserId = TextOf(item, "UserId");
+            const Json::Data* anonymous = item.Find("Anonymous");
             account.Anonymous = anonymous == nullptr || anonymous->AsBool();
-            if (const JsonValue* providers = item.Find("Providers"))
+            if (const Json::Data* providers = item.Find("Providers"))
             {
-                for (const JsonValue& entry : providers->Elements())
+                for (const std::unique_ptr<Json::Data>& entry : providers->ArrayElements())
                 {
-                    const JsonValue* provider = entry.Find("ProviderId");
-                    const JsonValue* user = entry.Find("UserId");
-                    if (provider != nullptr && user != nullptr && !provider->AsString().empty() &&
-                        !user->AsString().empty())
-                        account.Providers.push_back({provider->AsString(), user->AsString()});
+                    const std::string provider = TextOf(OrNull(entry), "ProviderId");
+                    const std::string user = TextOf(OrNull(entry), "UserId");
+                    if (!provider.empty() && !user.empty())
+                        account.Providers.push_back({provider, user});
                 }
             }
             if (!IsValidUserId(account.UserId) || FindAccount(account.UserId) != nullptr)
@@ -158,7 +179,7 @@ void LocalAuthService::Load()
     if (skipped > 0)
         Debug::LogError("The account file '" + m_Options.AccountFile.string() + "' holds " +
                         std::to_string(skipped) + " account(s) without a valid id; they are left out");
-    const JsonValue* current = document->Find("CurrentUser");
+    const Json::Data* current = document->Find("CurrentUser");
     if (current != nullptr)
     {
         if (const Account* account = FindAccount(current->AsString()))
@@ -171,19 +192,20 @@ void LocalAuthService::Load()
 
 void LocalAuthService::Store() const
 {
-    JsonValue document = JsonValue::Object();
-    document.Set("CurrentUser", JsonValue(m_Current ? m_Current->UserId() : std::string()));
-    JsonValue accounts = JsonValue::Array();
+    Json::Data document = Json::Data::Object();
+    document.Set("CurrentUser", Text(m_Current ? m_Current->UserId() : std::string()));
+    auto accounts = std::make_unique<Json::Data>(Json::Data::Array());
     for (const Account& account : m_Accounts)
     {
-        JsonValue item = JsonValue::Object();
-        item.Set("UserId", JsonValue(account.UserId));
-        item.Set("Anonymous", JsonValue(account.Anonymous));
-        item.Set("Providers", ProvidersToJson(account.Providers));
-        accounts.Elements().push_back(std::move(item));
+        auto item = std::make_unique<Json::Data>(Json::Data::Object());
+        item->Set("UserId", Text(account.UserId));
+        item->Set("Anonymous", std::make_unique<Json::Data>(account.Anonymous));
+        item->Set("Providers", ProvidersToJson(account.Providers));
+        accounts->EnsureArray().push_back(std::move(item));
     }
     document.Set("Accounts", std::move(accounts));
-    const std::string fault = AtomicFile::Write(m_Options.AccountFile, document.ToJson() + "\n");
+    const std::string fault =
+        AtomicFile::Write(m_Options.AccountFile, Json::Document::ToJson(&document) + "\n");
     if (!fault.empty())
         Debug::LogError("The account file could not be written: " + fault);
 }

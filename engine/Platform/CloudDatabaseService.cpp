@@ -1,9 +1,10 @@
 #include "engine/Platform/CloudDatabaseService.h"
 
+#include "Shared/Json/Document.h"
+#include "Shared/Utf8.h"
 #include "engine/Core/Debug.h"
 #include "engine/Platform/AuthService.h"
 #include "engine/Platform/DeploymentSettings.h"
-#include "engine/Platform/JsonLexer.h"
 #include "engine/Platform/LocalCloudDatabase.h"
 #include "engine/Platform/RandomText.h"
 #include "engine/Platform/RestCloudDatabase.h"
@@ -26,28 +27,29 @@ ServiceSlot<ICloudDatabase>& TheSlot()
     return *slot;
 }
 
-std::string CheckValueAt(const JsonValue& value, int32_t depth)
+std::string CheckValueAt(const Json::Data* value, int32_t depth)
 {
-    if (value.IsArray())
+    const Json::Document::Kind kind = Json::Document::KindOf(value);
+    if (kind == Json::Document::Kind::Array)
     {
         if (depth > ICloudDatabase::MaxDepth)
             return "the value is nested deeper than " + std::to_string(ICloudDatabase::MaxDepth) + " levels";
-        for (const JsonValue& element : value.Elements())
+        for (const std::unique_ptr<Json::Data>& element : value->ArrayElements())
         {
-            if (std::string fault = CheckValueAt(element, depth + 1); !fault.empty())
+            if (std::string fault = CheckValueAt(element.get(), depth + 1); !fault.empty())
                 return fault;
         }
         return {};
     }
-    if (!value.IsObject() || ICloudDatabase::IsServerTimestamp(value))
+    if (kind != Json::Document::Kind::Object || ICloudDatabase::IsServerTimestamp(*value))
         return {};
     if (depth > ICloudDatabase::MaxDepth)
         return "the value is nested deeper than " + std::to_string(ICloudDatabase::MaxDepth) + " levels";
-    for (const JsonValue::Member& member : value.Members())
+    for (const Json::Data::Pair& member : value->ObjectMembers())
     {
         if (!ICloudDatabase::IsValidKey(member.Key))
             return "the value holds a key that is not allowed";
-        if (std::string fault = CheckValueAt(member.Value, depth + 1); !fault.empty())
+        if (std::string fault = CheckValueAt(member.Value.get(), depth + 1); !fault.empty())
             return fault;
     }
     return {};
@@ -57,16 +59,21 @@ std::string CheckValueAt(const JsonValue& value, int32_t depth)
 
 // ---- DataSnapshot ------------------------------------------------------------------------------
 
-DataSnapshot::DataSnapshot(std::string key, std::optional<JsonValue> value)
+DataSnapshot::DataSnapshot(std::string key, std::unique_ptr<Json::Data> value)
+    : DataSnapshot(PartOf{}, std::move(key), std::shared_ptr<const Json::Data>(std::move(value)))
+{
+}
+
+DataSnapshot::DataSnapshot(PartOf, std::string key, std::shared_ptr<const Json::Data> value)
     : m_Key(std::move(key)), m_Value(std::move(value))
 {
-    if (m_Value && m_Value->IsNull())
+    if (m_Value && m_Value->JsonType() == Json::EType::None)
         m_Value.reset();
 }
 
 size_t DataSnapshot::ChildrenCount() const
 {
-    return m_Value ? m_Value->Size() : 0;
+    return m_Value ? m_Value->Count() : 0;
 }
 
 std::vector<DataSnapshot> DataSnapshot::Children() const
@@ -74,23 +81,24 @@ std::vector<DataSnapshot> DataSnapshot::Children() const
     std::vector<DataSnapshot> children;
     if (!m_Value)
         return children;
-    if (m_Value->IsObject())
-    {
-        for (const JsonValue::Member& member : m_Value->Members())
-            children.emplace_back(member.Key, member.Value);
-    }
-    else if (m_Value->IsArray())
-    {
-        for (size_t i = 0; i < m_Value->Elements().size(); ++i)
-            children.emplace_back(std::to_string(i), m_Value->Elements()[i]);
-    }
+    // Each child shares the whole value and points at its own part of it.
+    for (const Json::Data::Pair& member : m_Value->ObjectMembers())
+        children.push_back(Part(member.Key, member.Value.get()));
+    const Json::Data::Elements& elements = m_Value->ArrayElements();
+    for (size_t i = 0; i < elements.size(); ++i)
+        children.push_back(Part(std::to_string(i), elements[i].get()));
     return children;
 }
 
 DataSnapshot DataSnapshot::Child(std::string_view key) const
 {
-    const JsonValue* child = m_Value ? m_Value->Find(key) : nullptr;
-    return DataSnapshot(std::string(key), child ? std::optional<JsonValue>(*child) : std::nullopt);
+    return Part(std::string(key), m_Value ? m_Value->Find(key) : nullptr);
+}
+
+DataSnapshot DataSnapshot::Part(std::string key, const Json::Data* part) const
+{
+    return DataSnapshot(PartOf{}, std::move(key),
+                        part != nullptr ? std::shared_ptr<const Json::Data>(m_Value, part) : nullptr);
 }
 
 // ---- ICloudDatabase ----------------------------------------------------------------------------
@@ -99,7 +107,7 @@ std::shared_ptr<DatabaseWriteTask> ICloudDatabase::SetRawJsonValueAsync(std::str
                                                                         std::string_view json)
 {
     std::string error;
-    std::optional<JsonValue> value = JsonValue::Parse(json, error);
+    std::unique_ptr<Json::Data> value = Json::Document::Parse(json, error);
     if (!value)
         return DatabaseWriteTask::Failed("The raw JSON value is malformed: " + error);
     return SetValueAsync(path, std::move(*value));
@@ -146,19 +154,19 @@ std::string ICloudDatabase::NewPushKey()
     return key;
 }
 
-JsonValue ICloudDatabase::ServerTimestamp()
+Json::Data ICloudDatabase::ServerTimestamp()
 {
-    JsonValue value = JsonValue::Object();
-    value.Set(".sv", JsonValue("timestamp"));
+    Json::Data value = Json::Data::Object();
+    value.Set(".sv", std::make_unique<Json::Data>("timestamp"));
     return value;
 }
 
-bool ICloudDatabase::IsServerTimestamp(const JsonValue& value)
+bool ICloudDatabase::IsServerTimestamp(const Json::Data& value)
 {
-    if (!value.IsObject() || value.Size() != 1)
+    if (value.JsonType() != Json::EType::Object || value.Count() != 1)
         return false;
-    const JsonValue* sv = value.Find(".sv");
-    return sv != nullptr && sv->IsString() && sv->AsString() == "timestamp";
+    const Json::Data* sv = value.Find(".sv");
+    return sv != nullptr && sv->JsonType() == Json::EType::String && sv->AsString() == "timestamp";
 }
 
 bool ICloudDatabase::IsValidKey(std::string_view key)
@@ -171,10 +179,11 @@ bool ICloudDatabase::IsValidKey(std::string_view key)
         const auto c = static_cast<uint8_t>(key[i]);
         if (c >= 0x80)
         {
-            const size_t length = JsonLexer::Utf8SequenceLength(key, i);
-            if (length == 0)
+            const Ostrel::Shared::Utf8::Decoded decoded =
+                Ostrel::Shared::Utf8::Decode(key.data() + i, key.data() + key.size(), false);
+            if (!decoded.Valid)
                 return false;
-            i += length;
+            i += decoded.Length;
             continue;
         }
         if (c < 0x20 || c == 0x7F || c == '.' || c == '$' || c == '#' || c == '[' || c == ']' || c == '/')
@@ -216,9 +225,9 @@ std::vector<std::string_view> ICloudDatabase::SplitPath(std::string_view path)
     return keys;
 }
 
-std::string ICloudDatabase::CheckValue(const JsonValue& value)
+std::string ICloudDatabase::CheckValue(const Json::Data& value)
 {
-    return CheckValueAt(value, 1);
+    return CheckValueAt(&value, 1);
 }
 
 // ---- DatabaseReference -------------------------------------------------------------------------
@@ -252,7 +261,7 @@ std::shared_ptr<DatabaseReadTask> DatabaseReference::GetValueAsync() const
     return m_Database->GetValueAsync(m_Path);
 }
 
-std::shared_ptr<DatabaseWriteTask> DatabaseReference::SetValueAsync(JsonValue value) const
+std::shared_ptr<DatabaseWriteTask> DatabaseReference::SetValueAsync(Json::Data value) const
 {
     if (!m_Database)
         return DatabaseWriteTask::Failed("There is no database.");
@@ -273,7 +282,7 @@ std::shared_ptr<DatabaseWriteTask> DatabaseReference::RemoveValueAsync() const
     return m_Database->RemoveValueAsync(m_Path);
 }
 
-std::shared_ptr<AsyncTask<std::string>> DatabaseReference::PushAsync(JsonValue value) const
+std::shared_ptr<AsyncTask<std::string>> DatabaseReference::PushAsync(Json::Data value) const
 {
     if (!m_Database)
         return AsyncTask<std::string>::Failed("There is no database.");

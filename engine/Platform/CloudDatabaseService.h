@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Shared/Json/Data.h"
 #include "engine/Platform/AsyncTask.h"
-#include "engine/Platform/JsonValue.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,18 +13,22 @@
 namespace Engine
 {
 
+// The documents of the cloud database are the foundation's JSON values.
+namespace Json = Ostrel::Shared::Json;
+
 // A node of the cloud database as one read found it: its key and its value, or none when the node
-// does not exist.
+// does not exist. Copies share the value, which no one changes.
 class DataSnapshot
 {
 public:
     DataSnapshot() = default;
-    DataSnapshot(std::string key, std::optional<JsonValue> value);
+    // A null value (or none) is a node that does not exist.
+    DataSnapshot(std::string key, std::unique_ptr<Json::Data> value);
 
     const std::string& Key() const { return m_Key; }
-    bool Exists() const { return m_Value.has_value(); }
+    bool Exists() const { return m_Value != nullptr; }
     // nullptr when the node does not exist.
-    const JsonValue* Value() const { return m_Value ? &*m_Value : nullptr; }
+    const Json::Data* Value() const { return m_Value.get(); }
     bool HasChildren() const { return ChildrenCount() > 0; }
     size_t ChildrenCount() const;
     // The members of an object node, in their order (the elements of an array node, keyed by
@@ -33,8 +37,16 @@ public:
     DataSnapshot Child(std::string_view key) const;
 
 private:
+    // A snapshot of a part of a value, sharing the whole value with the snapshot it came from.
+    struct PartOf
+    {
+    };
+    DataSnapshot(PartOf, std::string key, std::shared_ptr<const Json::Data> value);
+    // The snapshot of part (nullptr: none) of this snapshot's value.
+    DataSnapshot Part(std::string key, const Json::Data* part) const;
+
     std::string m_Key;
-    std::optional<JsonValue> m_Value;
+    std::shared_ptr<const Json::Data> m_Value;
 };
 
 using DatabaseReadTask = AsyncTask<DataSnapshot>;
@@ -55,10 +67,10 @@ public:
     virtual ~ICloudDatabase() = default;
 
     virtual std::shared_ptr<DatabaseReadTask> GetValueAsync(std::string_view path) = 0;
-    virtual std::shared_ptr<DatabaseWriteTask> SetValueAsync(std::string_view path, JsonValue value) = 0;
+    virtual std::shared_ptr<DatabaseWriteTask> SetValueAsync(std::string_view path, Json::Data value) = 0;
     virtual std::shared_ptr<DatabaseWriteTask> RemoveValueAsync(std::string_view path) = 0;
     // Adds a child with a new time-ordered key; the task answers the key.
-    virtual std::shared_ptr<AsyncTask<std::string>> PushAsync(std::string_view path, JsonValue value) = 0;
+    virtual std::shared_ptr<AsyncTask<std::string>> PushAsync(std::string_view path, Json::Data value) = 0;
     // The database's address ending with '/', "" for a database that has none (the local one).
     virtual std::string DatabaseUrl() const = 0;
 
@@ -70,8 +82,8 @@ public:
     // the order made. Any thread.
     static std::string NewPushKey();
     // {".sv": "timestamp"}.
-    static JsonValue ServerTimestamp();
-    static bool IsServerTimestamp(const JsonValue& value);
+    static Json::Data ServerTimestamp();
+    static bool IsServerTimestamp(const Json::Data& value);
 
     static bool IsValidKey(std::string_view key);
     // "" or valid keys joined by single '/'.
@@ -79,7 +91,7 @@ public:
     // The keys of a valid path.
     static std::vector<std::string_view> SplitPath(std::string_view path);
     // Why a value may not be written ("" when it may): a bad key, or nesting deeper than MaxDepth.
-    static std::string CheckValue(const JsonValue& value);
+    static std::string CheckValue(const Json::Data& value);
 };
 
 // A place in a database, as the database SDK hands them out: the root reference, and children of
@@ -99,10 +111,10 @@ public:
 
     // A reference without a database fails each request.
     std::shared_ptr<DatabaseReadTask> GetValueAsync() const;
-    std::shared_ptr<DatabaseWriteTask> SetValueAsync(JsonValue value) const;
+    std::shared_ptr<DatabaseWriteTask> SetValueAsync(Json::Data value) const;
     std::shared_ptr<DatabaseWriteTask> SetRawJsonValueAsync(std::string_view json) const;
     std::shared_ptr<DatabaseWriteTask> RemoveValueAsync() const;
-    std::shared_ptr<AsyncTask<std::string>> PushAsync(JsonValue value) const;
+    std::shared_ptr<AsyncTask<std::string>> PushAsync(Json::Data value) const;
 
 private:
     std::shared_ptr<ICloudDatabase> m_Database;

@@ -1,8 +1,8 @@
 #include "engine/Platform/DeploymentSettings.h"
 
+#include "Shared/Json/Document.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/Resources.h"
-#include "engine/Platform/FlatJson.h"
 
 #include <cstdlib>
 #include <mutex>
@@ -10,6 +10,8 @@
 
 namespace Engine
 {
+
+namespace Json = Ostrel::Shared::Json;
 namespace
 {
 
@@ -37,7 +39,7 @@ DeploymentSettings Load()
     if (const std::optional<std::string> text = Resources::LoadText("Deployment"))
     {
         std::string error;
-        if (const auto entries = FlatJson::ParseObject(*text, error))
+        if (const auto entries = Json::Document::ParseFlatObject(*text, error))
         {
             for (const auto& [key, value] : *entries)
             {

@@ -1,8 +1,8 @@
 #include "engine/Platform/JsonLinesLog.h"
 
+#include "Shared/Json/Document.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/Paths.h"
-#include "engine/Platform/FlatJson.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +13,8 @@
 
 namespace Engine
 {
+
+namespace Json = Ostrel::Shared::Json;
 namespace
 {
 
@@ -41,7 +43,7 @@ void AppendTwoDigits(std::string& out, int32_t value)
 void AppendUtcTime(std::string& out, int64_t unixMillis)
 {
     const std::tm parts = UtcTime(unixMillis);
-    FlatJson::AppendInteger(out, parts.tm_year + 1900);
+    Json::Document::AppendInteger(out, parts.tm_year + 1900);
     out.push_back('-');
     AppendTwoDigits(out, parts.tm_mon + 1);
     out.push_back('-');
@@ -64,7 +66,7 @@ std::string RunName()
 {
     const std::tm parts = UtcTime(UnixMillisNow());
     std::string name = "run-";
-    FlatJson::AppendInteger(name, parts.tm_year + 1900);
+    Json::Document::AppendInteger(name, parts.tm_year + 1900);
     AppendTwoDigits(name, parts.tm_mon + 1);
     AppendTwoDigits(name, parts.tm_mday);
     name.push_back('-');
@@ -72,7 +74,7 @@ std::string RunName()
     AppendTwoDigits(name, parts.tm_min);
     AppendTwoDigits(name, parts.tm_sec);
     name.push_back('-');
-    FlatJson::AppendInteger(name, static_cast<int64_t>(::getpid()));
+    Json::Document::AppendInteger(name, static_cast<int64_t>(::getpid()));
     return name;
 }
 
@@ -305,9 +307,9 @@ void JsonLinesLog::FormatRecord(std::string& out, int64_t unixMillis, std::strin
     out.append("{\"time\":\"");
     AppendUtcTime(out, unixMillis);
     out.append("\",\"kind\":");
-    FlatJson::AppendString(out, kind);
+    Json::Document::AppendString(out, kind);
     out.append(",\"name\":");
-    FlatJson::AppendString(out, name);
+    Json::Document::AppendString(out, name);
     out.append(",\"params\":[");
     for (size_t i = 0; i < parameters.size(); ++i)
     {
@@ -315,7 +317,7 @@ void JsonLinesLog::FormatRecord(std::string& out, int64_t unixMillis, std::strin
         if (i > 0)
             out.push_back(',');
         out.push_back('[');
-        FlatJson::AppendString(out, p.Name);
+        Json::Document::AppendString(out, p.Name);
         out.push_back(',');
         switch (p.Type)
         {
@@ -323,13 +325,13 @@ void JsonLinesLog::FormatRecord(std::string& out, int64_t unixMillis, std::strin
             out.append("null");
             break;
         case AnalyticsParameter::Kind::Text:
-            FlatJson::AppendString(out, p.Text);
+            Json::Document::AppendString(out, p.Text);
             break;
         case AnalyticsParameter::Kind::Integer:
-            FlatJson::AppendInteger(out, p.Integer);
+            Json::Document::AppendInteger(out, p.Integer);
             break;
         case AnalyticsParameter::Kind::Double:
-            FlatJson::AppendDouble(out, p.Double);
+            Json::Document::AppendDouble(out, p.Double);
             break;
         }
         out.push_back(']');

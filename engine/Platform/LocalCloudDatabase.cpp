@@ -1,5 +1,6 @@
 #include "engine/Platform/LocalCloudDatabase.h"
 
+#include "Shared/Json/Document.h"
 #include "engine/Core/AtomicFile.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/Paths.h"
@@ -12,33 +13,44 @@ namespace Engine
 namespace
 {
 
-// The value as stored: placeholders replaced by the time, null members and empty objects left
-// out; null when nothing of it remains.
-JsonValue Normalized(JsonValue value, int64_t now)
+bool IsObject(const Json::Data* value)
 {
-    if (ICloudDatabase::IsServerTimestamp(value))
-        return JsonValue(now);
-    if (value.IsArray())
-    {
-        for (JsonValue& element : value.Elements())
-            element = Normalized(std::move(element), now);
-        return value;
-    }
-    if (!value.IsObject())
-        return value;
-    JsonValue kept = JsonValue::Object();
-    for (JsonValue::Member& member : value.Members())
-    {
-        JsonValue child = Normalized(std::move(member.Value), now);
-        if (!child.IsNull())
-            kept.Set(std::move(member.Key), std::move(child));
-    }
-    return kept.Size() == 0 ? JsonValue() : std::move(kept);
+    return value != nullptr && value->JsonType() == Json::EType::Object;
 }
 
-const JsonValue* Resolve(const JsonValue& root, const std::vector<std::string_view>& keys)
+bool IsNull(const Json::Data& value)
 {
-    const JsonValue* node = &root;
+    return value.JsonType() == Json::EType::None;
+}
+
+// The value as stored: placeholders replaced by the time, null members and empty objects left
+// out; null when nothing of it remains.
+Json::Data Normalized(Json::Data value, int64_t now)
+{
+    if (ICloudDatabase::IsServerTimestamp(value))
+        return Json::Data(now);
+    if (value.JsonType() == Json::EType::Array)
+    {
+        for (std::unique_ptr<Json::Data>& element : value.EnsureArray())
+            element =
+                std::make_unique<Json::Data>(Normalized(element ? std::move(*element) : Json::Data(), now));
+        return value;
+    }
+    if (!IsObject(&value))
+        return value;
+    Json::Data kept = Json::Data::Object();
+    for (Json::Data::Pair& member : value)
+    {
+        Json::Data child = Normalized(member.Value ? std::move(*member.Value) : Json::Data(), now);
+        if (!IsNull(child))
+            kept.Set(std::move(member.Key), std::make_unique<Json::Data>(std::move(child)));
+    }
+    return kept.Count() == 0 ? Json::Data() : std::move(kept);
+}
+
+const Json::Data* Resolve(const Json::Data& root, const std::vector<std::string_view>& keys)
+{
+    const Json::Data* node = &root;
     for (const std::string_view key : keys)
     {
         node = node->Find(key);
@@ -49,18 +61,18 @@ const JsonValue* Resolve(const JsonValue& root, const std::vector<std::string_vi
 }
 
 // Removes the node and then every ancestor left empty.
-void RemoveAt(JsonValue& node, const std::vector<std::string_view>& keys, size_t depth)
+void RemoveAt(Json::Data& node, const std::vector<std::string_view>& keys, size_t depth)
 {
     if (depth + 1 == keys.size())
     {
         node.Remove(keys[depth]);
         return;
     }
-    JsonValue* child = node.Find(keys[depth]);
+    Json::Data* child = node.Find(keys[depth]);
     if (child == nullptr)
         return;
     RemoveAt(*child, keys, depth + 1);
-    if (child->IsObject() && child->Size() == 0)
+    if (IsObject(child) && child->Count() == 0)
         node.Remove(keys[depth]);
 }
 
@@ -100,13 +112,13 @@ void LocalCloudDatabase::EnsureLoaded()
     if (!text)
         return;
     std::string error;
-    JsonValue::Limits limits;
+    Json::Document::Limits limits;
     limits.MaxBytes = size_t(256) << 20;
     limits.MaxDepth = MaxDepth + 8;
-    std::optional<JsonValue> tree = JsonValue::Parse(*text, error, limits);
-    if (tree && (tree->IsObject() || tree->IsNull()))
+    std::unique_ptr<Json::Data> tree = Json::Document::Parse(*text, error, limits);
+    if (tree && (IsObject(tree.get()) || IsNull(*tree)))
     {
-        m_Root = tree->IsObject() ? std::move(*tree) : JsonValue::Object();
+        m_Root = IsObject(tree.get()) ? std::move(*tree) : Json::Data::Object();
         return;
     }
     const std::optional<std::filesystem::path> kept = AtomicFile::KeepDamagedCopy(m_Options.File);
@@ -115,32 +127,36 @@ void LocalCloudDatabase::EnsureLoaded()
                     (kept ? kept->string() : std::string("?")) + "' and the database starts empty");
 }
 
-std::string LocalCloudDatabase::Write(std::string_view path, JsonValue value)
+std::string LocalCloudDatabase::Write(std::string_view path, Json::Data value)
 {
     EnsureLoaded();
     const std::vector<std::string_view> keys = SplitPath(path);
-    JsonValue stored = Normalized(std::move(value), Now());
+    Json::Data stored = Normalized(std::move(value), Now());
     if (keys.empty())
     {
-        m_Root = stored.IsObject() ? std::move(stored) : JsonValue::Object();
+        m_Root = IsObject(&stored) ? std::move(stored) : Json::Data::Object();
     }
-    else if (stored.IsNull())
+    else if (IsNull(stored))
     {
         RemoveAt(m_Root, keys, 0);
     }
     else
     {
-        JsonValue* node = &m_Root;
+        Json::Data* node = &m_Root;
         for (size_t i = 0; i + 1 < keys.size(); ++i)
         {
-            JsonValue* child = node->Find(keys[i]);
-            if (child == nullptr || !child->IsObject())
-                child = &node->Set(std::string(keys[i]), JsonValue::Object());
+            Json::Data* child = node->Find(keys[i]);
+            if (!IsObject(child))
+            {
+                const std::string key(keys[i]);
+                node->Set(key, std::make_unique<Json::Data>(Json::Data::Object()));
+                child = node->Find(key);
+            }
             node = child;
         }
-        node->Set(std::string(keys.back()), std::move(stored));
+        node->Set(std::string(keys.back()), std::make_unique<Json::Data>(std::move(stored)));
     }
-    return AtomicFile::Write(m_Options.File, m_Root.ToJson());
+    return AtomicFile::Write(m_Options.File, Json::Document::ToJson(&m_Root));
 }
 
 std::shared_ptr<DatabaseReadTask> LocalCloudDatabase::GetValueAsync(std::string_view path)
@@ -149,15 +165,14 @@ std::shared_ptr<DatabaseReadTask> LocalCloudDatabase::GetValueAsync(std::string_
     // own server clock.
     if (path == ".info" || path.starts_with(".info/"))
     {
-        JsonValue info = JsonValue::Object();
-        info.Set("connected", JsonValue(true));
-        info.Set("serverTimeOffset", JsonValue(int64_t{0}));
+        auto info = std::make_unique<Json::Data>(Json::Data::Object());
+        info->Set("connected", std::make_unique<Json::Data>(true));
+        info->Set("serverTimeOffset", std::make_unique<Json::Data>(int64_t{0}));
         if (path == ".info")
             return DatabaseReadTask::Completed(DataSnapshot(".info", std::move(info)));
         const std::string key(path.substr(6));
-        const JsonValue* child = info.Find(key);
-        return DatabaseReadTask::Completed(
-            DataSnapshot(key, child != nullptr ? std::optional(*child) : std::nullopt));
+        const Json::Data* child = info->Find(key);
+        return DatabaseReadTask::Completed(DataSnapshot(key, child != nullptr ? child->Clone() : nullptr));
     }
     if (!IsValidPath(path))
         return DatabaseReadTask::Failed("The path is not valid.");
@@ -167,17 +182,17 @@ std::shared_ptr<DatabaseReadTask> LocalCloudDatabase::GetValueAsync(std::string_
         {
             EnsureLoaded();
             const std::vector<std::string_view> keys = SplitPath(path);
-            const JsonValue* node = Resolve(m_Root, keys);
+            const Json::Data* node = Resolve(m_Root, keys);
             const std::string key = keys.empty() ? std::string() : std::string(keys.back());
-            if (node == nullptr || (node->IsObject() && node->Size() == 0))
-                task->Complete(DataSnapshot(key, std::nullopt));
+            if (node == nullptr || (IsObject(node) && node->Count() == 0))
+                task->Complete(DataSnapshot(key, nullptr));
             else
-                task->Complete(DataSnapshot(key, *node));
+                task->Complete(DataSnapshot(key, node->Clone()));
         });
     return task;
 }
 
-std::shared_ptr<DatabaseWriteTask> LocalCloudDatabase::SetValueAsync(std::string_view path, JsonValue value)
+std::shared_ptr<DatabaseWriteTask> LocalCloudDatabase::SetValueAsync(std::string_view path, Json::Data value)
 {
     if (!IsValidPath(path))
         return DatabaseWriteTask::Failed("The path is not valid.");
@@ -185,9 +200,10 @@ std::shared_ptr<DatabaseWriteTask> LocalCloudDatabase::SetValueAsync(std::string
         return DatabaseWriteTask::Failed(fault);
     auto task = DatabaseWriteTask::Make();
     m_Worker->Post(
-        [this, task, path = std::string(path), value = std::move(value)]() mutable
+        // A job is copyable, a value is not: the job holds it shared.
+        [this, task, path = std::string(path), value = std::make_shared<Json::Data>(std::move(value))]
         {
-            const std::string fault = Write(path, std::move(value));
+            const std::string fault = Write(path, std::move(*value));
             if (fault.empty())
                 task->Complete(true);
             else
@@ -198,10 +214,10 @@ std::shared_ptr<DatabaseWriteTask> LocalCloudDatabase::SetValueAsync(std::string
 
 std::shared_ptr<DatabaseWriteTask> LocalCloudDatabase::RemoveValueAsync(std::string_view path)
 {
-    return SetValueAsync(path, JsonValue());
+    return SetValueAsync(path, Json::Data());
 }
 
-std::shared_ptr<AsyncTask<std::string>> LocalCloudDatabase::PushAsync(std::string_view path, JsonValue value)
+std::shared_ptr<AsyncTask<std::string>> LocalCloudDatabase::PushAsync(std::string_view path, Json::Data value)
 {
     const std::string key = NewPushKey();
     const std::string childPath = path.empty() ? key : std::string(path) + "/" + key;

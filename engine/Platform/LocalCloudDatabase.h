@@ -32,9 +32,9 @@ public:
     ~LocalCloudDatabase() override;
 
     std::shared_ptr<DatabaseReadTask> GetValueAsync(std::string_view path) override;
-    std::shared_ptr<DatabaseWriteTask> SetValueAsync(std::string_view path, JsonValue value) override;
+    std::shared_ptr<DatabaseWriteTask> SetValueAsync(std::string_view path, Json::Data value) override;
     std::shared_ptr<DatabaseWriteTask> RemoveValueAsync(std::string_view path) override;
-    std::shared_ptr<AsyncTask<std::string>> PushAsync(std::string_view path, JsonValue value) override;
+    std::shared_ptr<AsyncTask<std::string>> PushAsync(std::string_view path, Json::Data value) override;
     std::string DatabaseUrl() const override { return {}; }
 
     // Waits until the requests made so far have run (tests).
@@ -46,12 +46,12 @@ public:
 private:
     // Background thread only.
     void EnsureLoaded();
-    std::string Write(std::string_view path, JsonValue value);
+    std::string Write(std::string_view path, Json::Data value);
     int64_t Now() const;
 
     const Options m_Options;
     bool m_Loaded = false;
-    JsonValue m_Root = JsonValue::Object();
+    Json::Data m_Root = Json::Data::Object();
     std::unique_ptr<BackgroundWorker> m_Worker;
 };
 

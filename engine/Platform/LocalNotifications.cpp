@@ -1,9 +1,9 @@
 #include "engine/Platform/LocalNotifications.h"
 
+#include "Shared/Json/Document.h"
 #include "engine/Core/AtomicFile.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/Paths.h"
-#include "engine/Platform/FlatJson.h"
 #include "engine/Platform/ServiceSlot.h"
 
 #include <algorithm>
@@ -14,6 +14,8 @@
 
 namespace Engine
 {
+
+namespace Json = Ostrel::Shared::Json;
 namespace
 {
 
@@ -21,23 +23,23 @@ void AppendField(std::string& out, std::string_view name, std::string_view value
 {
     if (!first)
         out.append(", ");
-    FlatJson::AppendString(out, name);
+    Json::Document::AppendString(out, name);
     out.append(": ");
-    FlatJson::AppendString(out, value);
+    Json::Document::AppendString(out, value);
 }
 
 void AppendField(std::string& out, std::string_view name, int64_t value)
 {
     out.append(", ");
-    FlatJson::AppendString(out, name);
+    Json::Document::AppendString(out, name);
     out.append(": ");
-    FlatJson::AppendInteger(out, value);
+    Json::Document::AppendInteger(out, value);
 }
 
 void AppendField(std::string& out, std::string_view name, bool value)
 {
     out.append(", ");
-    FlatJson::AppendString(out, name);
+    Json::Document::AppendString(out, name);
     out.append(value ? ": true" : ": false");
 }
 

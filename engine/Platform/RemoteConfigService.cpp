@@ -1,10 +1,10 @@
 #include "engine/Platform/RemoteConfigService.h"
 
+#include "Shared/Json/Document.h"
 #include "engine/Core/AtomicFile.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/MainThreadQueue.h"
 #include "engine/Core/Paths.h"
-#include "engine/Platform/FlatJson.h"
 #include "engine/Platform/ServiceSlot.h"
 
 #include <algorithm>
@@ -16,6 +16,8 @@
 
 namespace Engine
 {
+
+namespace Json = Ostrel::Shared::Json;
 namespace
 {
 
@@ -92,7 +94,7 @@ std::optional<LocalRemoteConfig::Values> LocalRemoteConfig::ReadValues(const std
     if (!text)
         throw std::runtime_error("Remote configuration file '" + file.string() + "' cannot be read");
     std::string fault;
-    std::optional<Values> values = FlatJson::ParseObject(*text, fault);
+    std::optional<Values> values = Json::Document::ParseFlatObject(*text, fault);
     if (!values)
         throw std::runtime_error("Remote configuration file '" + file.string() + "' is malformed: " + fault);
     return values;
@@ -192,7 +194,7 @@ void LocalRemoteConfig::FetchAndActivateAsync(Completion completion)
                 m_Active = fetched;
             }
             if (const std::string failure =
-                    AtomicFile::Write(m_Options.ActivatedFile, FlatJson::WriteObject(fetched));
+                    AtomicFile::Write(m_Options.ActivatedFile, Json::Document::WriteFlatObject(fetched));
                 !failure.empty())
                 Debug::LogWarning(
                     "Remote configuration: the activated values are not kept for the next run: " + failure);

@@ -1,5 +1,7 @@
 #include "engine/Platform/RestCloudDatabase.h"
 
+#include "Shared/Json/Document.h"
+
 #include <algorithm>
 #include <cctype>
 #include <utility>
@@ -98,9 +100,10 @@ std::string RestCloudDatabase::Failure(const HttpResponse& response)
         return response.ErrorText;
     std::string text = "HTTP " + std::to_string(response.Status);
     std::string error;
-    if (const std::optional<JsonValue> body = JsonValue::Parse(response.Body, error))
+    if (const std::unique_ptr<Json::Data> body = Json::Document::Parse(response.Body, error))
     {
-        if (const JsonValue* message = body->Find("error"); message != nullptr && message->IsString())
+        if (const Json::Data* message = body->Find("error");
+            message != nullptr && message->JsonType() == Json::EType::String)
             text.append(": ").append(message->AsString().substr(0, MaxErrorText));
     }
     return HttpClient::Redacted(text);
@@ -132,23 +135,23 @@ std::shared_ptr<DatabaseReadTask> RestCloudDatabase::GetValueAsync(std::string_v
              if (!response.Succeeded())
                  return task->Fail(Failure(response));
              std::string error;
-             std::optional<JsonValue> value = JsonValue::Parse(response.Body, error);
+             std::unique_ptr<Json::Data> value = Json::Document::Parse(response.Body, error);
              if (!value)
                  return task->Fail("The database's answer is not JSON: " + error);
-             task->Complete(DataSnapshot(key, std::move(*value)));
+             task->Complete(DataSnapshot(key, std::move(value)));
          });
     return task;
 }
 
-std::shared_ptr<DatabaseWriteTask> RestCloudDatabase::SetValueAsync(std::string_view path, JsonValue value)
+std::shared_ptr<DatabaseWriteTask> RestCloudDatabase::SetValueAsync(std::string_view path, Json::Data value)
 {
     if (!IsValidPath(path))
         return DatabaseWriteTask::Failed("The path is not valid.");
     if (std::string fault = CheckValue(value); !fault.empty())
         return DatabaseWriteTask::Failed(fault);
     auto task = DatabaseWriteTask::Make();
-    const bool remove = value.IsNull();
-    Send(remove ? "DELETE" : "PUT", path, remove ? std::string() : value.ToJson(), true,
+    const bool remove = value.JsonType() == Json::EType::None;
+    Send(remove ? "DELETE" : "PUT", path, remove ? std::string() : Json::Document::ToJson(&value), true,
          [task](const HttpResponse& response)
          {
              if (response.Succeeded())
@@ -161,25 +164,25 @@ std::shared_ptr<DatabaseWriteTask> RestCloudDatabase::SetValueAsync(std::string_
 
 std::shared_ptr<DatabaseWriteTask> RestCloudDatabase::RemoveValueAsync(std::string_view path)
 {
-    return SetValueAsync(path, JsonValue());
+    return SetValueAsync(path, Json::Data());
 }
 
-std::shared_ptr<AsyncTask<std::string>> RestCloudDatabase::PushAsync(std::string_view path, JsonValue value)
+std::shared_ptr<AsyncTask<std::string>> RestCloudDatabase::PushAsync(std::string_view path, Json::Data value)
 {
     if (!IsValidPath(path))
         return AsyncTask<std::string>::Failed("The path is not valid.");
     if (std::string fault = CheckValue(value); !fault.empty())
         return AsyncTask<std::string>::Failed(fault);
     auto task = AsyncTask<std::string>::Make();
-    Send("POST", path, value.ToJson(), false,
+    Send("POST", path, Json::Document::ToJson(&value), false,
          [task](const HttpResponse& response)
          {
              if (!response.Succeeded())
                  return task->Fail(Failure(response));
              std::string error;
-             const std::optional<JsonValue> body = JsonValue::Parse(response.Body, error);
-             const JsonValue* name = body ? body->Find("name") : nullptr;
-             if (name == nullptr || !name->IsString() || !IsValidKey(name->AsString()))
+             const std::unique_ptr<Json::Data> body = Json::Document::Parse(response.Body, error);
+             const Json::Data* name = body ? body->Find("name") : nullptr;
+             if (name == nullptr || name->JsonType() != Json::EType::String || !IsValidKey(name->AsString()))
                  return task->Fail("The database's answer to a push names no key.");
              task->Complete(name->AsString());
          });

@@ -33,9 +33,9 @@ public:
     explicit RestCloudDatabase(Options options);
 
     std::shared_ptr<DatabaseReadTask> GetValueAsync(std::string_view path) override;
-    std::shared_ptr<DatabaseWriteTask> SetValueAsync(std::string_view path, JsonValue value) override;
+    std::shared_ptr<DatabaseWriteTask> SetValueAsync(std::string_view path, Json::Data value) override;
     std::shared_ptr<DatabaseWriteTask> RemoveValueAsync(std::string_view path) override;
-    std::shared_ptr<AsyncTask<std::string>> PushAsync(std::string_view path, JsonValue value) override;
+    std::shared_ptr<AsyncTask<std::string>> PushAsync(std::string_view path, Json::Data value) override;
     std::string DatabaseUrl() const override { return m_Options.Url; }
 
     // The address with a '/' at its end, when it is an https address, or an http one of this

@@ -313,17 +313,17 @@ TEST_F(CloudDatabaseTest, FeedbackIsAPushedRecordOfFiveChildren)
     // Document names hold dots, which the database refuses as keys: that data goes as its text.
     CloudDatabase::SendFeedback("Second", R"({"User.Data.json":"H4sI"})");
     m_Cloud->Flush();
-    const Engine::JsonValue feedback = Json(m_Cloud->Stored("feedback"));
-    ASSERT_EQ(feedback.Size(), 2u);
-    const Engine::JsonValue& record = feedback.Members()[0].Value;
-    ASSERT_EQ(record.Size(), 5u) << record.ToJson();
-    EXPECT_EQ(record.Find("timestamp")->AsInteger(), 1700000000000);
+    const Engine::Json::Data feedback = Json(m_Cloud->Stored("feedback"));
+    ASSERT_EQ(feedback.Count(), 2u);
+    const Engine::Json::Data& record = *feedback.ObjectMembers()[0].Value;
+    ASSERT_EQ(record.Count(), 5u) << Engine::Json::Document::ToJson(&record);
+    EXPECT_EQ(Engine::Json::Document::AsInteger(*record.Find("timestamp")), 1700000000000);
     EXPECT_EQ(record.Find("userid")->AsString(), user);
     EXPECT_EQ(record.Find("feedback")->AsString(), "The ships are slow");
-    EXPECT_EQ(record.Find("userdata")->ToJson(), R"({"UserData":"H4sI"})");
+    EXPECT_EQ(Engine::Json::Document::ToJson(record.Find("userdata")), R"({"UserData":"H4sI"})");
     EXPECT_EQ(record.Find("datetime")->AsString().size(), std::string("01/02/2024 10:11:12").size());
-    const Engine::JsonValue& second = feedback.Members()[1].Value;
-    ASSERT_NE(second.Find("userdata"), nullptr) << second.ToJson();
+    const Engine::Json::Data& second = *feedback.ObjectMembers()[1].Value;
+    ASSERT_NE(second.Find("userdata"), nullptr) << Engine::Json::Document::ToJson(&second);
     EXPECT_EQ(second.Find("userdata")->AsString(), R"({"User.Data.json":"H4sI"})");
 }
 
@@ -373,5 +373,5 @@ TEST_F(CloudDatabaseTest, ADatabaseReadThatAnswersLateIsStillPublished)
     Step();
     Step();
     EXPECT_EQ(Reads(), std::vector<std::string>{"users/" + user + "/SaveCounter"});
-    EXPECT_EQ(Json(m_Cloud->Stored("users/" + user + "/SaveCounter")).AsInteger(), 5);
+    EXPECT_EQ(Engine::Json::Document::AsInteger(Json(m_Cloud->Stored("users/" + user + "/SaveCounter"))), 5);
 }

@@ -143,11 +143,12 @@ TEST_F(CloudSaveMendTest, ASaveGoesOutOnlyWhileTheStoredCounterIsLower)
     Run(CloudDatabase::FetchUserData());
     SaveToCloud(9, true);
     EXPECT_EQ(CloudCounter(), 9u);
-    const Engine::JsonValue snapshots = Json(m_Cloud->Stored("snapshots/" + m_User));
-    ASSERT_EQ(snapshots.Size(), 1u);
-    EXPECT_EQ(snapshots.Members()[0].Value.Find("SaveCounter")->AsInteger(), 9);
+    const Engine::Json::Data snapshots = Json(m_Cloud->Stored("snapshots/" + m_User));
+    ASSERT_EQ(snapshots.Count(), 1u);
+    EXPECT_EQ(Engine::Json::Document::AsInteger(*snapshots.ObjectMembers()[0].Value->Find("SaveCounter")), 9);
     // The server's time of the write.
-    EXPECT_EQ(snapshots.Members()[0].Value.Find("SaveServerTime")->AsInteger(), 1700000000000);
+    EXPECT_EQ(Engine::Json::Document::AsInteger(*snapshots.ObjectMembers()[0].Value->Find("SaveServerTime")),
+              1700000000000);
     // The same save again is not written again; a newer one is.
     SaveToCloud(9);
     SaveToCloud(10);

@@ -6,6 +6,7 @@
 #include "Plugins/AccountManager/GooglePlayGames.h"
 #include "Plugins/CloudDatabase/CloudDatabase.h"
 
+#include "Shared/Json/Document.h"
 #include "Shared/Log.h"
 #include "User/Save/UserCloud.h"
 #include "User/UserServices.h"
@@ -29,12 +30,12 @@ namespace PluginsTests
 {
 
 // A JSON text as a value (a test's literal: a malformed one fails the test).
-inline Engine::JsonValue Json(std::string_view text)
+inline Engine::Json::Data Json(std::string_view text)
 {
     std::string error;
-    std::optional<Engine::JsonValue> value = Engine::JsonValue::Parse(text, error);
+    std::unique_ptr<Engine::Json::Data> value = Engine::Json::Document::Parse(text, error);
     EXPECT_TRUE(value) << error;
-    return value ? std::move(*value) : Engine::JsonValue();
+    return value ? std::move(*value) : Engine::Json::Data();
 }
 
 // The local document tree with switches a test turns: reads that fail, reads held back until the
@@ -62,7 +63,7 @@ public:
         return m_Inner.GetValueAsync(path);
     }
     std::shared_ptr<Engine::DatabaseWriteTask> SetValueAsync(std::string_view path,
-                                                             Engine::JsonValue value) override
+                                                             Engine::Json::Data value) override
     {
         Note("SET " + std::string(path));
         return m_Inner.SetValueAsync(path, std::move(value));
@@ -73,7 +74,7 @@ public:
         return m_Inner.RemoveValueAsync(path);
     }
     std::shared_ptr<Engine::AsyncTask<std::string>> PushAsync(std::string_view path,
-                                                              Engine::JsonValue value) override
+                                                              Engine::Json::Data value) override
     {
         Note("PUSH " + std::string(path));
         return m_Inner.PushAsync(path, std::move(value));
@@ -102,7 +103,7 @@ public:
     {
         const auto read = m_Inner.GetValueAsync(path);
         m_Inner.Flush();
-        return read->Result().Exists() ? read->Result().Value()->ToJson() : "missing";
+        return read->Result().Exists() ? Engine::Json::Document::ToJson(read->Result().Value()) : "missing";
     }
     void Put(std::string_view path, std::string_view json)
     {

@@ -4,6 +4,7 @@
 #include "Game/Loading/InitGame.h"
 #include "Plugins/AccountManager/AccountManager3.h"
 #include "Plugins/AccountManager/GooglePlayGames.h"
+#include "Shared/Json/Document.h"
 #include "Shared/Log.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/Loading/GuiGameInit.h"
@@ -28,7 +29,6 @@
 #include "engine/Input/EventSystem.h"
 #include "engine/Platform/CloudDatabaseService.h"
 #include "engine/Platform/GamesClient.h"
-#include "engine/Platform/JsonValue.h"
 #include "engine/Platform/Social.h"
 #include "engine/Render/Camera.h"
 
@@ -400,7 +400,7 @@ Engine::Routine PlayGround_SignIn::ReadDatabaseInfo()
         co_return;
     }
     const Engine::DataSnapshot& snapshot = read->Result();
-    Shared::Log::InfoAlways(snapshot.Exists() ? snapshot.Value()->ToJson() : std::string("null"));
+    Shared::Log::InfoAlways(Shared::Json::Document::ToJson(snapshot.Value()));
 }
 
 // ---- the scenes ------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "Plugins/AccountManager/AccountManager3.h"
 
 #include "Shared/DateTime.h"
+#include "Shared/Json/Document.h"
 #include "Shared/Log.h"
 #include "Shared/StringFormat.h"
 #include "Utils/BuildInfo.h"
@@ -27,10 +28,12 @@ namespace Ostrel::Game
 namespace
 {
 
-using Engine::JsonValue;
+namespace Document = Shared::Json::Document;
+using Document::Kind;
 using Shared::Format;
 using Shared::Log;
 using Shared::WaitFor;
+using Shared::Json::Data;
 
 constexpr std::string_view SaveDataKey = "SaveData";
 constexpr std::string_view SaveCounterKey = "SaveCounter";
@@ -46,7 +49,7 @@ std::atomic<uint64_t> g_Generation{0};
 struct Published
 {
     std::mutex Mutex;
-    std::shared_ptr<const JsonValue> UserData;
+    std::shared_ptr<const Data> UserData;
     std::optional<std::string> LateReadUser;
 };
 
@@ -68,22 +71,43 @@ struct PolledRead
     std::string Update;
 };
 
-const char* KindName(JsonValue::Kind kind)
+Kind KindOf(const Data& value)
+{
+    return Document::KindOf(&value);
+}
+
+bool IsString(const Data& value)
+{
+    return KindOf(value) == Kind::String;
+}
+
+bool IsObject(const Data* value)
+{
+    return value != nullptr && KindOf(*value) == Kind::Object;
+}
+
+// A copy to hand on: the values have one owner each.
+Data Copy(const Data& value)
+{
+    return std::move(*value.Clone());
+}
+
+const char* KindName(Kind kind)
 {
     switch (kind)
     {
-    case JsonValue::Kind::Null:
+    case Kind::Null:
         return "null";
-    case JsonValue::Kind::Bool:
+    case Kind::Bool:
         return "boolean";
-    case JsonValue::Kind::Integer:
-    case JsonValue::Kind::Double:
+    case Kind::Integer:
+    case Kind::Double:
         return "number";
-    case JsonValue::Kind::String:
+    case Kind::String:
         return "text";
-    case JsonValue::Kind::Object:
+    case Kind::Object:
         return "object";
-    case JsonValue::Kind::Array:
+    case Kind::Array:
         return "array";
     }
     return "value";
@@ -104,16 +128,16 @@ const char* TypeName()
 
 // A whole number in T's range from an integer, an integral double or a text of digits.
 template <class T>
-bool ToWhole(const JsonValue& value, T& out, std::string& error)
+bool ToWhole(const Data& value, T& out, std::string& error)
 {
     int64_t whole = 0;
-    if (value.GetKind() == JsonValue::Kind::Integer)
+    if (KindOf(value) == Kind::Integer)
     {
-        whole = value.AsInteger();
+        whole = Document::AsInteger(value);
     }
-    else if (value.GetKind() == JsonValue::Kind::Double)
+    else if (KindOf(value) == Kind::Double)
     {
-        const double number = value.AsDouble();
+        const double number = Document::AsNumber(value);
         if (!(number == std::floor(number) && number >= -9.2233720368547758e18 &&
               number < 9.2233720368547758e18))
         {
@@ -122,11 +146,11 @@ bool ToWhole(const JsonValue& value, T& out, std::string& error)
         }
         whole = static_cast<int64_t>(number);
     }
-    else if (value.GetKind() == JsonValue::Kind::Bool)
+    else if (KindOf(value) == Kind::Bool)
     {
         whole = value.AsBool() ? 1 : 0;
     }
-    else if (value.IsString())
+    else if (IsString(value))
     {
         const std::string& text = value.AsString();
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), whole);
@@ -138,7 +162,7 @@ bool ToWhole(const JsonValue& value, T& out, std::string& error)
     }
     else
     {
-        error = std::string("a ") + KindName(value.GetKind()) + " does not convert to a whole number";
+        error = std::string("a ") + KindName(KindOf(value)) + " does not convert to a whole number";
         return false;
     }
     if constexpr (std::is_same_v<T, uint64_t>)
@@ -164,59 +188,59 @@ bool ToWhole(const JsonValue& value, T& out, std::string& error)
 
 // The value as T: taken when it has T's kind, else converted like the standard conversions.
 template <class T>
-bool Convert(const JsonValue& value, T& out, std::string& error)
+bool Convert(const Data& value, T& out, std::string& error)
 {
     if constexpr (std::is_same_v<T, std::string>)
     {
-        switch (value.GetKind())
+        switch (KindOf(value))
         {
-        case JsonValue::Kind::String:
+        case Kind::String:
             out = value.AsString();
             return true;
-        case JsonValue::Kind::Integer:
-        case JsonValue::Kind::Double:
-            out = value.ToJson();
+        case Kind::Integer:
+        case Kind::Double:
+            out = Document::ToJson(&value);
             return true;
-        case JsonValue::Kind::Bool:
+        case Kind::Bool:
             out = value.AsBool() ? "True" : "False";
             return true;
         default:
-            error = std::string("a ") + KindName(value.GetKind()) + " does not convert to a text";
+            error = std::string("a ") + KindName(KindOf(value)) + " does not convert to a text";
             return false;
         }
     }
     else if constexpr (std::is_same_v<T, bool>)
     {
-        if (value.GetKind() == JsonValue::Kind::Bool)
+        if (KindOf(value) == Kind::Bool)
             out = value.AsBool();
-        else if (value.IsNumber())
-            out = value.AsDouble() != 0.0;
-        else if (value.IsString() && (value.AsString() == "True" || value.AsString() == "true"))
+        else if (Document::IsNumber(value))
+            out = Document::AsNumber(value) != 0.0;
+        else if (IsString(value) && (value.AsString() == "True" || value.AsString() == "true"))
             out = true;
-        else if (value.IsString() && (value.AsString() == "False" || value.AsString() == "false"))
+        else if (IsString(value) && (value.AsString() == "False" || value.AsString() == "false"))
             out = false;
         else
         {
-            error = std::string("a ") + KindName(value.GetKind()) + " does not convert to a boolean";
+            error = std::string("a ") + KindName(KindOf(value)) + " does not convert to a boolean";
             return false;
         }
         return true;
     }
     else if constexpr (std::is_floating_point_v<T>)
     {
-        if (value.IsNumber())
+        if (Document::IsNumber(value))
         {
-            out = value.AsDouble();
+            out = Document::AsNumber(value);
             return true;
         }
-        if (value.IsString())
+        if (IsString(value))
         {
             const std::string& text = value.AsString();
             const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
             if (ec == std::errc() && end == text.data() + text.size() && !text.empty())
                 return true;
         }
-        error = std::string("a ") + KindName(value.GetKind()) + " does not convert to a double";
+        error = std::string("a ") + KindName(KindOf(value)) + " does not convert to a double";
         return false;
     }
     else
@@ -225,26 +249,26 @@ bool Convert(const JsonValue& value, T& out, std::string& error)
     }
 }
 
-bool HasKind(const JsonValue& value, JsonValue::Kind kind)
+bool HasKind(const Data& value, Kind kind)
 {
-    return value.GetKind() == kind;
+    return KindOf(value) == kind;
 }
 
 template <class T>
-bool HasTypeOf(const JsonValue& value)
+bool HasTypeOf(const Data& value)
 {
     if constexpr (std::is_same_v<T, std::string>)
-        return HasKind(value, JsonValue::Kind::String);
+        return HasKind(value, Kind::String);
     else if constexpr (std::is_same_v<T, bool>)
-        return HasKind(value, JsonValue::Kind::Bool);
+        return HasKind(value, Kind::Bool);
     else if constexpr (std::is_floating_point_v<T>)
-        return HasKind(value, JsonValue::Kind::Double);
+        return HasKind(value, Kind::Double);
     else
-        return HasKind(value, JsonValue::Kind::Integer);
+        return HasKind(value, Kind::Integer);
 }
 
 // The counter a record holds; 0 when it holds none.
-uint64_t StoredCounter(const JsonValue& record)
+uint64_t StoredCounter(const Data& record)
 {
     int64_t counter = 0;
     return CloudDatabase::TryGetValue(record, SaveCounterKey, counter) ? static_cast<uint64_t>(counter) : 0;
@@ -281,9 +305,9 @@ Engine::WaitUntil Completion(const std::shared_ptr<Engine::AsyncTask<Engine::Htt
 // ---- reads of held values ----------------------------------------------------------------------
 
 template <class T>
-bool CloudDatabase::TryGetValue(const JsonValue& map, std::string_view key, T& value)
+bool CloudDatabase::TryGetValue(const Data& map, std::string_view key, T& value)
 {
-    const JsonValue* found = map.Find(key);
+    const Data* found = map.Find(key);
     if (found == nullptr)
         return false;
     std::string error;
@@ -293,27 +317,27 @@ bool CloudDatabase::TryGetValue(const JsonValue& map, std::string_view key, T& v
         value = std::move(converted);
         return true;
     }
-    Engine::Debug::LogException(Format("TryGetValue: \"{0}\" holds a {1}, not a {2}", key,
-                                       KindName(found->GetKind()), TypeName<T>()));
+    Engine::Debug::LogException(
+        Format("TryGetValue: \"{0}\" holds a {1}, not a {2}", key, KindName(KindOf(*found)), TypeName<T>()));
     Engine::Debug::LogException("TryGetValue: " + error);
     return false;
 }
 
-template bool CloudDatabase::TryGetValue<std::string>(const JsonValue&, std::string_view, std::string&);
-template bool CloudDatabase::TryGetValue<bool>(const JsonValue&, std::string_view, bool&);
-template bool CloudDatabase::TryGetValue<double>(const JsonValue&, std::string_view, double&);
-template bool CloudDatabase::TryGetValue<int32_t>(const JsonValue&, std::string_view, int32_t&);
-template bool CloudDatabase::TryGetValue<int64_t>(const JsonValue&, std::string_view, int64_t&);
-template bool CloudDatabase::TryGetValue<uint64_t>(const JsonValue&, std::string_view, uint64_t&);
+template bool CloudDatabase::TryGetValue<std::string>(const Data&, std::string_view, std::string&);
+template bool CloudDatabase::TryGetValue<bool>(const Data&, std::string_view, bool&);
+template bool CloudDatabase::TryGetValue<double>(const Data&, std::string_view, double&);
+template bool CloudDatabase::TryGetValue<int32_t>(const Data&, std::string_view, int32_t&);
+template bool CloudDatabase::TryGetValue<int64_t>(const Data&, std::string_view, int64_t&);
+template bool CloudDatabase::TryGetValue<uint64_t>(const Data&, std::string_view, uint64_t&);
 
 template <class T>
 T DataSnapshotExtension::GetOrDefault(const Engine::DataSnapshot& snapshot, std::string_view key,
                                       T defaultValue)
 {
-    const JsonValue* value = snapshot.Value();
-    if (value == nullptr || !value->IsObject())
+    const Data* value = snapshot.Value();
+    if (!IsObject(value))
         return defaultValue;
-    const JsonValue* child = value->Find(key);
+    const Data* child = value->Find(key);
     if (child == nullptr || !HasTypeOf<T>(*child))
         return defaultValue;
     T out{};
@@ -343,14 +367,14 @@ Engine::DatabaseReference CloudDatabase::CloudDB()
     return Engine::DatabaseReference(Engine::CloudDatabaseService::Instance(), "");
 }
 
-std::shared_ptr<const JsonValue> CloudDatabase::FetchedUserData()
+std::shared_ptr<const Data> CloudDatabase::FetchedUserData()
 {
     Published& published = Publication();
     std::lock_guard lock(published.Mutex);
     return published.UserData;
 }
 
-void CloudDatabase::HoldUserData(std::shared_ptr<const JsonValue> map)
+void CloudDatabase::HoldUserData(std::shared_ptr<const Data> map)
 {
     Published& published = Publication();
     std::lock_guard lock(published.Mutex);
@@ -360,7 +384,7 @@ void CloudDatabase::HoldUserData(std::shared_ptr<const JsonValue> map)
 CloudDatabase::UserData CloudDatabase::GetUserData()
 {
     UserData data;
-    const std::shared_ptr<const JsonValue> map = FetchedUserData();
+    const std::shared_ptr<const Data> map = FetchedUserData();
     if (!map)
         return data;
     std::string saveData;
@@ -381,10 +405,10 @@ void CloudDatabase::GetRewards(const std::function<void(const std::string&, cons
 {
     if (!m_FetchedRewards || !callback)
         return;
-    for (const JsonValue::Member& reward : m_FetchedRewards->Members())
+    for (const Data::Pair& reward : m_FetchedRewards->ObjectMembers())
     {
-        if (reward.Value.IsString())
-            callback(reward.Key, reward.Value.AsString());
+        if (reward.Value != nullptr && IsString(*reward.Value))
+            callback(reward.Key, reward.Value->AsString());
     }
 }
 
@@ -417,19 +441,20 @@ void CloudDatabase::SendFeedback(std::string_view feedback, std::string_view jso
     if (!TryGetUserID(userID))
         return;
     const Engine::DatabaseReference record = CloudDB().Child("feedback").Push();
-    record.Child("timestamp").SetRawJsonValueAsync(Engine::ICloudDatabase::ServerTimestamp().ToJson());
-    record.Child("datetime").SetValueAsync(JsonValue(Shared::DateTime::UtcNow().ToString()));
-    record.Child("userid").SetValueAsync(JsonValue(userID));
-    record.Child("feedback").SetValueAsync(JsonValue(feedback));
+    const Data timestamp = Engine::ICloudDatabase::ServerTimestamp();
+    record.Child("timestamp").SetRawJsonValueAsync(Document::ToJson(&timestamp));
+    record.Child("datetime").SetValueAsync(Data(Shared::DateTime::UtcNow().ToString()));
+    record.Child("userid").SetValueAsync(Data(userID));
+    record.Child("feedback").SetValueAsync(Data(std::string(feedback)));
     // The player's data maps document names ("User.Data.json") to their text, and the database
     // refuses keys with a '.': such data, or data that is no JSON, goes as its text instead of
     // being lost.
     std::string error;
-    std::optional<JsonValue> userdata = JsonValue::Parse(jsonUserdata, error);
+    std::unique_ptr<Data> userdata = Document::Parse(jsonUserdata, error);
     if (userdata && Engine::ICloudDatabase::CheckValue(*userdata).empty())
         record.Child("userdata").SetValueAsync(std::move(*userdata));
     else
-        record.Child("userdata").SetValueAsync(JsonValue(jsonUserdata));
+        record.Child("userdata").SetValueAsync(Data(std::string(jsonUserdata)));
 }
 
 void CloudDatabase::SaveUserData(std::string_view userID, uint64_t saveCounter, std::string_view data,
@@ -437,10 +462,11 @@ void CloudDatabase::SaveUserData(std::string_view userID, uint64_t saveCounter, 
 {
     if (userID.empty())
         return;
-    m_CloudSave = JsonValue::Object();
-    m_CloudSave.Set(std::string(SaveDataKey), JsonValue(data));
-    m_CloudSave.Set(std::string(SaveCounterKey), JsonValue(static_cast<int64_t>(saveCounter)));
-    m_CloudSave.Set(std::string(SaveServerTimeKey), Engine::ICloudDatabase::ServerTimestamp());
+    m_CloudSave = Data::Object();
+    m_CloudSave.Set(std::string(SaveDataKey), std::make_unique<Data>(std::string(data)));
+    m_CloudSave.Set(std::string(SaveCounterKey), std::make_unique<Data>(static_cast<int64_t>(saveCounter)));
+    m_CloudSave.Set(std::string(SaveServerTimeKey),
+                    std::make_unique<Data>(Engine::ICloudDatabase::ServerTimestamp()));
     if (m_Stale)
     {
         Log::InfoAlways(Format("SaveUserData: counter {0} ({1} bytes) stays on this device: the cloud holds "
@@ -448,7 +474,7 @@ void CloudDatabase::SaveUserData(std::string_view userID, uint64_t saveCounter, 
                                saveCounter, data.size()));
         return;
     }
-    PendingSave save{std::string(userID), saveCounter, m_CloudSave, data.size(), makeSnapshot};
+    PendingSave save{std::string(userID), saveCounter, Copy(m_CloudSave), data.size(), makeSnapshot};
     // A snapshot asked for by a save that never went out goes with the one that replaces it.
     if (m_Pending && m_Pending->UserID == save.UserID)
         save.Snapshot = save.Snapshot || m_Pending->Snapshot;
@@ -537,12 +563,11 @@ void CloudDatabase::SaveChecked(const Engine::DatabaseReadTask& read, bool whole
         return;
     }
     m_RetryAfter.reset();
-    const JsonValue* value = read.Result().Value();
+    const Data* value = read.Result().Value();
     uint64_t stored = 0;
     if (whole)
     {
-        auto record = std::make_shared<const JsonValue>(
-            value != nullptr && value->IsObject() ? *value : JsonValue::Object());
+        auto record = std::make_shared<const Data>(IsObject(value) ? Copy(*value) : Data::Object());
         stored = StoredCounter(*record);
         // A record found after the start-up read had failed is held for whoever reads it later.
         if (!HasUserData())
@@ -551,8 +576,8 @@ void CloudDatabase::SaveChecked(const Engine::DatabaseReadTask& read, bool whole
     }
     else if (value != nullptr)
     {
-        JsonValue holder = JsonValue::Object();
-        holder.Set(std::string(SaveCounterKey), *value);
+        Data holder = Data::Object();
+        holder.Set(std::string(SaveCounterKey), value->Clone());
         stored = StoredCounter(holder);
     }
     PendingSave save = std::move(*m_Pending);
@@ -572,9 +597,9 @@ void CloudDatabase::SaveChecked(const Engine::DatabaseReadTask& read, bool whole
         return;
     }
     const Engine::DatabaseReference database = CloudDB();
-    database.Child("users").Child(userID).SetValueAsync(save.Record);
+    database.Child("users").Child(userID).SetValueAsync(Copy(save.Record));
     if (save.Snapshot)
-        database.Child("snapshots").Child(userID).PushAsync(save.Record);
+        database.Child("snapshots").Child(userID).PushAsync(Copy(save.Record));
     m_LastWrittenCounter = save.Counter;
     Log::InfoAlways(Format("SaveUserData: counter {0} ({1} bytes){2} written", save.Counter, save.DataBytes,
                            save.Snapshot ? " with a snapshot" : ""));
@@ -660,8 +685,8 @@ Engine::Routine CloudDatabase::FetchUserData_WebRequest()
     // The answer holds the whole save: only its size is logged.
     Log::InfoAlways(Format("FetchUserData: the answer holds {0} bytes", response.Body.size()));
     std::string error;
-    std::optional<JsonValue> map = JsonValue::Parse(response.Body, error);
-    if (!map || !map->IsObject())
+    std::unique_ptr<Data> map = Document::Parse(response.Body, error);
+    if (!IsObject(map.get()))
     {
         Engine::Debug::LogException("FetchUserData: the answer is not a JSON object" +
                                     (map ? std::string() : ": " + error));
@@ -673,7 +698,7 @@ Engine::Routine CloudDatabase::FetchUserData_WebRequest()
         Log::ErrorAlways("FetchUserData: Something is wrong...");
         co_return;
     }
-    auto held = std::make_shared<const JsonValue>(std::move(*map));
+    auto held = std::shared_ptr<const Data>(std::move(map));
     const uint64_t counter = StoredCounter(*held);
     HoldUserData(held);
     NoteRead(userID, true, counter);
@@ -702,9 +727,10 @@ Engine::Routine CloudDatabase::FetchUserData_Old()
                 }
                 else
                 {
-                    auto map = std::make_shared<JsonValue>(JsonValue::Object());
+                    auto map = std::make_shared<Data>(Data::Object());
                     for (const Engine::DataSnapshot& child : task.Result().Children())
-                        map->Set(child.Key(), child.Value() ? *child.Value() : JsonValue());
+                        map->Set(child.Key(),
+                                 child.Value() ? child.Value()->Clone() : std::make_unique<Data>());
                     Published& published = Publication();
                     std::lock_guard publishedLock(published.Mutex);
                     published.UserData = std::move(map);
@@ -725,7 +751,7 @@ Engine::Routine CloudDatabase::FetchUserData_Old()
         read->WaitEnded = true;
         succeeded = read->Succeeded;
     }
-    const std::shared_ptr<const JsonValue> held = FetchedUserData();
+    const std::shared_ptr<const Data> held = FetchedUserData();
     NoteRead(userID, succeeded,
              succeeded && held ? std::optional<uint64_t>(StoredCounter(*held)) : std::nullopt);
     Log::InfoAlways(Format("FetchUserData: User {0} cloud data loaded: {1}", userID, held != nullptr));
@@ -757,9 +783,8 @@ Engine::Routine CloudDatabase::FetchUserRewards()
                 return;
             if (!task.IsCompletedSuccessfully())
                 Log::ErrorAlways("FetchUserRewards: Fetch failed, user " + userID);
-            else if (task.Result().Exists() && task.Result().HasChildren() &&
-                     task.Result().Value()->IsObject())
-                m_FetchedRewards = std::make_shared<const JsonValue>(*task.Result().Value());
+            else if (task.Result().Exists() && task.Result().HasChildren() && IsObject(task.Result().Value()))
+                m_FetchedRewards = task.Result().Value()->Clone();
         });
     Engine::Routine wait = WaitFor::While([inProgress] { return *inProgress; }, FETCH_TIMEOUT, POLL_STEP);
     co_yield std::move(wait);
@@ -841,14 +866,14 @@ Engine::Routine CloudDatabase::FetchUserCountry()
     GameInstalationInfo info;
     if (!response.Body.empty())
     {
-        const std::optional<JsonValue> answer = JsonValue::Parse(response.Body, error);
-        if (!answer || !answer->IsObject())
+        const std::unique_ptr<Data> answer = Document::Parse(response.Body, error);
+        if (!IsObject(answer.get()))
         {
             Log::ErrorAlways("FetchUserCountry: the answer is not a JSON object" +
                              (answer ? "" : ": " + error));
             co_return;
         }
-        if (const JsonValue* country = answer->Find("Country"); country != nullptr && country->IsString())
+        if (const Data* country = answer->Find("Country"); country != nullptr && IsString(*country))
             info.Country = country->AsString().substr(0, 64);
     }
     Log::InfoAlways("Country: " + info.Country);
@@ -859,7 +884,7 @@ void CloudDatabase::Reset()
 {
     ++g_Generation;
     m_CountryCode.clear();
-    m_CloudSave = JsonValue::Object();
+    m_CloudSave = Data::Object();
     m_FetchedRewards.reset();
     m_FetchInProgress = false;
     m_ReadState = ReadState::NotRead;

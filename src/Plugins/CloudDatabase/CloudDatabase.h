@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Shared/Json/Data.h"
 #include "Shared/VersionInfo.h"
 
 #include "engine/Core/Routine.h"
 #include "engine/Platform/CloudDatabaseService.h"
-#include "engine/Platform/JsonValue.h"
 
 #include <cstdint>
 #include <functional>
@@ -74,7 +74,7 @@ public:
 
     static UserData GetUserData();
     // The held record (an object of its keys), or nullptr.
-    static std::shared_ptr<const Engine::JsonValue> FetchedUserData();
+    static std::shared_ptr<const Shared::Json::Data> FetchedUserData();
     // Each held reward whose value is text, as (reward id, Base64 text), in order.
     static void GetRewards(const std::function<void(const std::string&, const std::string&)>& callback);
     static bool HasRewards() { return m_FetchedRewards != nullptr; }
@@ -97,7 +97,7 @@ public:
     // digits reads as a number, a number as its text); a failed conversion is logged and gives
     // false. T is std::string, bool, double, int32_t, int64_t or uint64_t.
     template <class T>
-    static bool TryGetValue(const Engine::JsonValue& map, std::string_view key, T& value);
+    static bool TryGetValue(const Shared::Json::Data& map, std::string_view key, T& value);
 
     // The save mirror's view of the reads, and whether it found newer progress in the cloud.
     static ReadState UserDataReadState() { return m_ReadState; }
@@ -113,13 +113,13 @@ private:
     {
         std::string UserID;
         uint64_t Counter = 0;
-        Engine::JsonValue Record;
+        Shared::Json::Data Record;
         size_t DataBytes = 0;
         bool Snapshot = false;
     };
 
     static bool HasUserData() { return FetchedUserData() != nullptr; }
-    static void HoldUserData(std::shared_ptr<const Engine::JsonValue> map);
+    static void HoldUserData(std::shared_ptr<const Shared::Json::Data> map);
     // A read of the user's record succeeded (or failed); seenCounter is the counter of a record the
     // save root could choose from, read at start-up.
     static void NoteRead(const std::string& userID, bool succeeded, std::optional<uint64_t> seenCounter);
@@ -128,8 +128,8 @@ private:
     static void SaveChecked(const Engine::DatabaseReadTask& read, bool whole, const std::string& userID);
 
     static inline std::string m_CountryCode;
-    static inline Engine::JsonValue m_CloudSave = Engine::JsonValue::Object();
-    static inline std::shared_ptr<const Engine::JsonValue> m_FetchedRewards;
+    static inline Shared::Json::Data m_CloudSave = Shared::Json::Data::Object();
+    static inline std::shared_ptr<const Shared::Json::Data> m_FetchedRewards;
     static inline bool m_FetchInProgress = false;
 
     static inline ReadState m_ReadState = ReadState::NotRead;

@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <new>
+#include <utility>
 
 namespace Ostrel::Shared::Json
 {
@@ -212,6 +213,57 @@ const std::string& Data::AsString() const
     return m_JsonType == EType::String ? m_Value.String : EMPTY;
 }
 
+Data Data::Object()
+{
+    return Data(Members());
+}
+
+Data Data::Array()
+{
+    return Data(Elements());
+}
+
+std::unique_ptr<Data> Data::Clone() const
+{
+    switch (m_JsonType)
+    {
+    case EType::String:
+        return std::make_unique<Data>(m_Value.String);
+    case EType::Object:
+    {
+        Members members;
+        members.reserve(m_Value.Object.Ordered.size());
+        for (const Pair& member : m_Value.Object.Ordered)
+            members.push_back(Pair{member.Key, member.Value ? member.Value->Clone() : nullptr});
+        auto copy = std::unique_ptr<Data>(new Data(std::move(members)));
+        if (m_Value.Object.Index != nullptr)
+            copy->BuildIndex();
+        return copy;
+    }
+    case EType::Array:
+    {
+        Elements elements;
+        elements.reserve(m_Value.Array.size());
+        for (const std::unique_ptr<Data>& element : m_Value.Array)
+            elements.push_back(element ? element->Clone() : nullptr);
+        return std::unique_ptr<Data>(new Data(std::move(elements)));
+    }
+    case EType::Bool:
+        return std::make_unique<Data>(m_Value.Bool);
+    case EType::Int:
+        return std::make_unique<Data>(m_Value.Int);
+    case EType::Long:
+        return std::make_unique<Data>(m_Value.Long);
+    case EType::ULong:
+        return std::make_unique<Data>(m_Value.ULong);
+    case EType::Double:
+        return std::make_unique<Data>(m_Value.Double);
+    case EType::None:
+        break;
+    }
+    return std::make_unique<Data>();
+}
+
 // ---- containers ---------------------------------------------------------------------------------
 
 Data::Members& Data::EnsureMembers()
@@ -323,6 +375,44 @@ Data& Data::Set(std::string key, std::unique_ptr<Data> value)
     else if (members.size() > INDEX_THRESHOLD)
         BuildIndex();
     return *this;
+}
+
+const Data::Members& Data::ObjectMembers() const
+{
+    static const Members NONE;
+    return m_JsonType == EType::Object ? m_Value.Object.Ordered : NONE;
+}
+
+const Data::Elements& Data::ArrayElements() const
+{
+    static const Elements NONE;
+    return m_JsonType == EType::Array ? m_Value.Array : NONE;
+}
+
+size_t Data::Count() const
+{
+    if (m_JsonType == EType::Object)
+        return m_Value.Object.Ordered.size();
+    return m_JsonType == EType::Array ? m_Value.Array.size() : 0;
+}
+
+Data* Data::Find(std::string_view key)
+{
+    return const_cast<Data*>(std::as_const(*this).Find(key));
+}
+
+bool Data::Remove(std::string_view key)
+{
+    const size_t position = MemberPosition(key);
+    if (m_JsonType != EType::Object || position == m_Value.Object.Ordered.size())
+        return false;
+    ObjectStore& object = m_Value.Object;
+    object.Ordered.erase(object.Ordered.begin() + static_cast<std::ptrdiff_t>(position));
+    // The positions behind it moved: the index is made again (or left out once the object is small).
+    object.Index.reset();
+    if (object.Ordered.size() > INDEX_THRESHOLD)
+        BuildIndex();
+    return true;
 }
 
 const Data* Data::Find(std::string_view key) const

@@ -50,6 +50,9 @@ public:
     explicit Data(const char* value);
     Data(Data&& other) noexcept;
     Data& operator=(Data&& other) noexcept;
+    // An empty object; an empty array.
+    static Data Object();
+    static Data Array();
     ~Data() override
     {
         if (HoldsContainerOrString())
@@ -84,6 +87,12 @@ public:
     double AsDouble() const { return m_JsonType == EType::Double ? m_Value.Double : 0.0; }
     const std::string& AsString() const;
 
+    // The members of an object, the elements of an array, without changing the value: empty for
+    // any other kind. Count is the number of either (0 for any other kind).
+    const Members& ObjectMembers() const;
+    const Elements& ArrayElements() const;
+    size_t Count() const;
+
     // The members in insertion order; a None value becomes an empty object first. Any other kind
     // fails with "Not initialized as object!".
     const Members& EnsureObject();
@@ -95,6 +104,12 @@ public:
     Data& Set(std::string key, std::unique_ptr<Data> value);
     // The member's value, or nullptr when the name is missing or its value absent.
     const Data* Find(std::string_view key) const;
+    Data* Find(std::string_view key);
+    // Removes the member; false when the value is no object or has no such member.
+    bool Remove(std::string_view key);
+
+    // A copy of the value with all of its children (an absent child stays absent).
+    std::unique_ptr<Data> Clone() const;
 
     // Equal kinds and values; objects regardless of member order, arrays element by element; an
     // absent value equals a None one.

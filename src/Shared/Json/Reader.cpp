@@ -349,6 +349,7 @@ inline void Reader::ProcessSymbol(uint8_t symbol)
 void Reader::ReadNumber()
 {
     const std::string_view text = m_Parser.StringValue();
+    m_NumberText = text;
     if (std::any_of(text.begin(), text.end(), [](char c) { return c == '.' || c == 'e' || c == 'E'; }))
     {
         double value;

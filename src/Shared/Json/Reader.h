@@ -60,6 +60,9 @@ public:
 
     EToken Token() const { return m_Token; }
     const TokenValue& Value() const { return m_TokenValue; }
+    // The characters of the last number token as the text has them ("1.5e3"), valid until the
+    // next Read.
+    std::string_view NumberText() const { return m_NumberText; }
     bool EndOfInput() const { return m_EndOfInput; }
     bool EndOfJson() const { return m_EndOfJson; }
 
@@ -93,6 +96,7 @@ private:
     bool m_ParserReturn = false;
     EToken m_Token = EToken::None;
     TokenValue m_TokenValue;
+    std::string_view m_NumberText;
 };
 
 } // namespace Ostrel::Shared::Json

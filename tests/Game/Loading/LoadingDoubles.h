@@ -22,7 +22,7 @@ public:
     {
         return Engine::DatabaseReadTask::Failed("The database is unreachable.");
     }
-    std::shared_ptr<Engine::DatabaseWriteTask> SetValueAsync(std::string_view, Engine::JsonValue) override
+    std::shared_ptr<Engine::DatabaseWriteTask> SetValueAsync(std::string_view, Engine::Json::Data) override
     {
         return Engine::DatabaseWriteTask::Failed("The database is unreachable.");
     }
@@ -30,7 +30,7 @@ public:
     {
         return Engine::DatabaseWriteTask::Failed("The database is unreachable.");
     }
-    std::shared_ptr<Engine::AsyncTask<std::string>> PushAsync(std::string_view, Engine::JsonValue) override
+    std::shared_ptr<Engine::AsyncTask<std::string>> PushAsync(std::string_view, Engine::Json::Data) override
     {
         return Engine::AsyncTask<std::string>::Failed("The database is unreachable.");
     }

@@ -1,7 +1,6 @@
 #include "engine/Platform/JsonLinesLog.h"
 
 #include "engine/Core/AtomicFile.h"
-#include "engine/Platform/FlatJson.h"
 #include "support/TempDir.h"
 
 #include <algorithm>

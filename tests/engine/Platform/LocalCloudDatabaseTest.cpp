@@ -1,6 +1,7 @@
 #include "engine/Platform/LocalCloudDatabase.h"
 
 #include "CloudDatabaseTestSupport.h"
+#include "Shared/Json/Document.h"
 #include "engine/Core/AtomicFile.h"
 #include "support/LogRecorder.h"
 #include "support/TempDir.h"
@@ -15,15 +16,16 @@ namespace
 
 using CloudTests::Ended;
 using Engine::ICloudDatabase;
-using Engine::JsonValue;
+using Engine::Json::Data;
+namespace Document = Engine::Json::Document;
 using Engine::LocalCloudDatabase;
 
-JsonValue Json(std::string_view text)
+Data Json(std::string_view text)
 {
     std::string error;
-    std::optional<JsonValue> value = JsonValue::Parse(text, error);
+    std::unique_ptr<Data> value = Document::Parse(text, error);
     EXPECT_TRUE(value) << error;
-    return value ? std::move(*value) : JsonValue();
+    return value ? std::move(*value) : Data();
 }
 
 class LocalCloudDatabaseTest : public testing::Test
@@ -40,7 +42,7 @@ protected:
     {
         const auto read = Ended(database.GetValueAsync(path));
         EXPECT_TRUE(read->IsCompletedSuccessfully()) << read->Error();
-        return read->Result().Exists() ? read->Result().Value()->ToJson() : "missing";
+        return read->Result().Exists() ? Document::ToJson(read->Result().Value()) : "missing";
     }
 
     TestSupport::TempDir m_Folder{TestSupport::MemoryTempParent()};
@@ -83,8 +85,8 @@ TEST_F(LocalCloudDatabaseTest, TheInfoNodeSaysConnectedAndCannotBeWritten)
 TEST_F(LocalCloudDatabaseTest, TheServerTimestampBecomesTheTimeOfTheWrite)
 {
     auto database = Make();
-    JsonValue record = JsonValue::Object();
-    record.Set("SaveServerTime", ICloudDatabase::ServerTimestamp());
+    Data record = Data::Object();
+    record.Set("SaveServerTime", std::make_unique<Data>(ICloudDatabase::ServerTimestamp()));
     Ended(database->SetValueAsync("users/u", std::move(record)));
     EXPECT_EQ(Read(*database, "users/u"), R"({"SaveServerTime":1700000000123})");
     Ended(database->SetRawJsonValueAsync("feedback/k/timestamp", R"({".sv":"timestamp"})"));
@@ -98,7 +100,7 @@ TEST_F(LocalCloudDatabaseTest, PushesAppendChildrenWithKeysInTheOrderMade)
     std::vector<std::string> keys;
     for (int32_t i = 0; i < 50; ++i)
     {
-        const auto pushed = Ended(database->PushAsync("snapshots/u", JsonValue(int64_t(i))));
+        const auto pushed = Ended(database->PushAsync("snapshots/u", Data(int64_t(i))));
         ASSERT_TRUE(pushed->IsCompletedSuccessfully()) << pushed->Error();
         keys.push_back(pushed->Result());
     }
@@ -108,7 +110,7 @@ TEST_F(LocalCloudDatabaseTest, PushesAppendChildrenWithKeysInTheOrderMade)
     const auto all = Ended(database->GetValueAsync("snapshots/u"));
     ASSERT_EQ(all->Result().ChildrenCount(), 50u);
     EXPECT_EQ(all->Result().Children().back().Key(), keys.back());
-    EXPECT_EQ(all->Result().Children().back().Value()->AsInteger(), 49);
+    EXPECT_EQ(Document::AsInteger(*all->Result().Children().back().Value()), 49);
 }
 
 TEST_F(LocalCloudDatabaseTest, TheTreeIsKeptInItsFileBetweenRuns)
@@ -147,7 +149,7 @@ TEST_P(CloudPaths, OnlyKeysWithoutReservedCharactersMakeAPath)
         TestSupport::TempDir folder;
         LocalCloudDatabase database({folder.Path() / "CloudDatabase.json", {}});
         EXPECT_TRUE(Ended(database.GetValueAsync(GetParam().Path))->IsFaulted());
-        EXPECT_TRUE(Ended(database.SetValueAsync(GetParam().Path, JsonValue(true)))->IsFaulted());
+        EXPECT_TRUE(Ended(database.SetValueAsync(GetParam().Path, Data(true)))->IsFaulted());
     }
 }
 

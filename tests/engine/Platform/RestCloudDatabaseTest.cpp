@@ -1,6 +1,7 @@
 #include "engine/Platform/RestCloudDatabase.h"
 
 #include "CloudDatabaseTestSupport.h"
+#include "Shared/Json/Document.h"
 #include "engine/Platform/DeploymentSettings.h"
 #include "engine/Platform/LocalCloudDatabase.h"
 #include "support/LogRecorder.h"
@@ -13,8 +14,8 @@ namespace
 {
 
 using CloudTests::Ended;
-using Engine::JsonValue;
 using Engine::RestCloudDatabase;
+using Engine::Json::Data;
 using Server = TestSupport::LoopbackHttpServer;
 
 constexpr const char* Token = "tok+en/with&odd=chars";
@@ -60,7 +61,7 @@ TEST_F(RestCloudDatabaseTest, AReadIsAGetOfThePathWithTheTokenAndNullFindsNoNode
     const auto read = Ended(database->GetValueAsync("users/u 1"));
     ASSERT_TRUE(read->IsCompletedSuccessfully()) << read->Error();
     EXPECT_EQ(read->Result().Key(), "u 1");
-    EXPECT_EQ(read->Result().Child("SaveCounter").Value()->AsInteger(), 12);
+    EXPECT_EQ(Engine::Json::Document::AsInteger(*read->Result().Child("SaveCounter").Value()), 12);
     const auto requests = m_Server.Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].Method, "GET");
@@ -76,14 +77,15 @@ TEST_F(RestCloudDatabaseTest, AReadIsAGetOfThePathWithTheTokenAndNullFindsNoNode
 TEST_F(RestCloudDatabaseTest, WritesArePutPostAndDelete)
 {
     auto database = Make();
-    JsonValue record = JsonValue::Object();
-    record.Set("SaveCounter", JsonValue(int64_t(7)));
-    record.Set("SaveServerTime", Engine::ICloudDatabase::ServerTimestamp());
+    Data record = Data::Object();
+    record.Set("SaveCounter", std::make_unique<Data>(int64_t(7)));
+    record.Set("SaveServerTime", std::make_unique<Data>(Engine::ICloudDatabase::ServerTimestamp()));
     Next({200, "", 0});
-    EXPECT_TRUE(Ended(database->SetValueAsync("users/u", record))->IsCompletedSuccessfully());
+    EXPECT_TRUE(
+        Ended(database->SetValueAsync("users/u", std::move(*record.Clone())))->IsCompletedSuccessfully());
     EXPECT_TRUE(Ended(database->RemoveValueAsync("rewards/u/r1"))->IsCompletedSuccessfully());
     Next({200, R"({"name":"-NkeyABCDEFGHIJKLMNO"})", 0});
-    const auto pushed = Ended(database->PushAsync("snapshots/u", record));
+    const auto pushed = Ended(database->PushAsync("snapshots/u", std::move(record)));
     ASSERT_TRUE(pushed->IsCompletedSuccessfully()) << pushed->Error();
     EXPECT_EQ(pushed->Result(), "-NkeyABCDEFGHIJKLMNO");
 
@@ -128,7 +130,7 @@ TEST_P(RestCloudFailures, FailTheTaskWithATextThatNeverHoldsTheToken)
     EXPECT_THAT(read->Error(), testing::HasSubstr(GetParam().Error));
     EXPECT_EQ(read->Error().find("tok"), std::string::npos);
     const bool answeredWell = GetParam().Response.Status == 200 && GetParam().Response.DelayMs == 0;
-    const auto written = Ended(database->SetValueAsync("users/u", JsonValue(true)));
+    const auto written = Ended(database->SetValueAsync("users/u", Data(true)));
     EXPECT_EQ(written->IsFaulted(), !answeredWell);
 }
 
@@ -145,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, RestCloudFailures,
 TEST_F(RestCloudDatabaseTest, APushAnswerWithoutAKeyFails)
 {
     Next({200, R"({"other":1})", 0});
-    EXPECT_THAT(Ended(Make()->PushAsync("snapshots/u", JsonValue(true)))->Error(),
+    EXPECT_THAT(Ended(Make()->PushAsync("snapshots/u", Data(true)))->Error(),
                 testing::HasSubstr("names no key"));
 }
 
