@@ -87,6 +87,20 @@ double Number(const Json::Data* value, double otherwise)
     }
 }
 
+// A step's seconds: the member's number from 0 to MAX_SECONDS, otherwise when it is missing;
+// false when it is there and no such number.
+bool Seconds(const Json::Data* value, double otherwise, double& seconds)
+{
+    seconds = value == nullptr ? otherwise : Number(value, -1.0);
+    return seconds >= 0.0 && seconds <= PlayScript::MAX_SECONDS;
+}
+
+std::string SecondsWanted(const char* what)
+{
+    return std::string("needs ") + what + " of 0 to " + std::to_string(int32_t(PlayScript::MAX_SECONDS)) +
+           " seconds";
+}
+
 // [x, y]; false when the value is not two numbers.
 bool Point(const Json::Data* value, Engine::Vector2& point)
 {
@@ -152,9 +166,16 @@ std::optional<PlayScript::Step> ReadStep(const Json::Data& value, std::string& e
         step.What = value.Find("tap") != nullptr ? Kind::Tap : Kind::WaitFor;
         if (!Names(found, step.Names))
             error = "needs a name or a list of names";
-        step.Seconds = Number(value.Find(step.What == Kind::Tap ? "gap" : "timeout"),
-                              step.What == Kind::Tap ? DEFAULT_TAP_GAP : DEFAULT_TIMEOUT);
-        step.Repeat = int32_t(Number(value.Find("repeat"), 1.0));
+        const bool tap = step.What == Kind::Tap;
+        if (!Seconds(value.Find(tap ? "gap" : "timeout"), tap ? DEFAULT_TAP_GAP : DEFAULT_TIMEOUT,
+                     step.Seconds))
+            error = SecondsWanted(tap ? "a \"gap\"" : "a \"timeout\"");
+        // Compared as a double: a count beyond the range of int32_t must not reach the conversion.
+        const double repeat = Number(value.Find("repeat"), 1.0);
+        if (!(repeat >= 1.0 && repeat <= PlayScript::MAX_REPEAT && repeat == std::floor(repeat)))
+            error = "needs a \"repeat\" of 1 to " + std::to_string(PlayScript::MAX_REPEAT) + " taps";
+        else
+            step.Repeat = int32_t(repeat);
         const Json::Data* optional = value.Find("optional");
         step.Optional = optional != nullptr && optional->AsBool();
     }
@@ -182,9 +203,8 @@ std::optional<PlayScript::Step> ReadStep(const Json::Data& value, std::string& e
     else if (has("wait"))
     {
         step.What = Kind::Wait;
-        step.Seconds = Number(found, -1.0);
-        if (step.Seconds < 0.0)
-            error = "needs a number of seconds";
+        if (!Seconds(found, -1.0, step.Seconds))
+            error = SecondsWanted("a number");
     }
     else if (has("screenshot") || has("write_state"))
     {

@@ -22,7 +22,8 @@ namespace App
 //   {"tap": "Panel/Buy"}                 the first shown button (or object) of that name; a list of
 //                                        names taps the first one shown. "optional": true lets it
 //                                        pass when none is shown; "repeat": N taps again while one
-//                                        is shown, up to N times; "gap": S seconds between taps.
+//                                        is shown, up to N times (1 to MAX_REPEAT); "gap": S seconds
+//                                        between taps.
 //   {"tap_world": [x, y]}                the point of the world under the game's camera
 //   {"drag": [dx, dy]}                   a finger drag by that many screen pixels from the centre
 //   {"drag_world": [[x, y], [x, y]]}     a drag between two world points
@@ -32,12 +33,18 @@ namespace App
 //   {"write_state": "NAME"}              the balances the HUD shows, as NAME.json there
 //   {"log_shown": true}                  the shown buttons into the log (for writing scripts)
 //   {"quit": true}                       quits as a window close would
-// Any step may carry "label", named in the log. A step that cannot be done (nothing to tap, a
-// wait that times out) fails the script: it is logged with what was shown and the game quits.
+// Any step may carry "label", named in the log. Seconds (S) are 0 to MAX_SECONDS; a script with a
+// step out of these bounds is not read. A step that cannot be done (nothing to tap, a wait that
+// times out) fails the script: it is logged with what was shown and the game quits.
 class PlayScript
 {
 public:
     struct Step;
+
+    // The longest wait, time-out or gap a step may ask: a day of the game's clock.
+    static constexpr double MAX_SECONDS = 86400.0;
+    // The most taps one step may repeat.
+    static constexpr int32_t MAX_REPEAT = 100000;
 
     // Reads the file; none with the reason in error.
     static std::unique_ptr<PlayScript> Load(const std::filesystem::path& file,

@@ -1,0 +1,60 @@
+// A script step whose seconds or taps are out of bounds stops the start with the reason (exit 2),
+// where it used to wait for ever or convert a count out of range.
+#include "RunCommand.h"
+#include "engine/Core/AtomicFile.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+struct BoundsCase
+{
+    const char* Label;
+    const char* Step;
+    const char* Reason;
+};
+
+class PlayScriptBoundsTest : public testing::TestWithParam<BoundsCase>
+{
+};
+
+TEST_P(PlayScriptBoundsTest, TheScriptIsRefusedWithTheReason)
+{
+    TestSupport::TempDir dir;
+    const fs::path script = dir.Path() / "script.json";
+    ASSERT_EQ(Engine::AtomicFile::Write(script, std::string(R"({"steps": [{"wait": 0.1}, )") +
+                                                    GetParam().Step + "]}"),
+              "");
+    const auto quoted = [](const fs::path& path) { return "'" + path.string() + "'"; };
+    const AppTests::CommandResult run =
+        AppTests::RunCommand("env -u MARIGOLD_DATA_DIR SDL_VIDEODRIVER=dummy '" MARIGOLD_GAME_BINARY
+                             "' --headless --fast --script " +
+                             quoted(script) + " --script-out " + quoted(dir.Path() / "out") + " --data-dir " +
+                             quoted(dir.Path() / "data"));
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find(std::string("step 2 ") + GetParam().Reason), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, PlayScriptBoundsTest,
+    testing::Values(
+        BoundsCase{"EndlessWait", R"({"wait": 1e308})", "needs a number of 0 to 86400 seconds"},
+        BoundsCase{"NegativeWait", R"({"wait": -1})", "needs a number of 0 to 86400 seconds"},
+        BoundsCase{"EndlessTimeout", R"({"wait_for": "Play", "timeout": 1e308})",
+                   "needs a \"timeout\" of 0 to 86400 seconds"},
+        BoundsCase{"TimeoutNotANumber", R"({"wait_for": "Play", "timeout": "long"})",
+                   "needs a \"timeout\" of 0 to 86400 seconds"},
+        BoundsCase{"EndlessGap", R"({"tap": "Play", "gap": 1e308})", "needs a \"gap\" of 0 to 86400 seconds"},
+        BoundsCase{"RepeatOutOfRange", R"({"tap": "Play", "repeat": 1e20})",
+                   "needs a \"repeat\" of 1 to 100000 taps"},
+        BoundsCase{"RepeatNone", R"({"tap": "Play", "repeat": 0})", "needs a \"repeat\" of 1 to 100000 taps"},
+        BoundsCase{"RepeatPartly", R"({"tap": "Play", "repeat": 2.5})",
+                   "needs a \"repeat\" of 1 to 100000 taps"}),
+    [](const testing::TestParamInfo<BoundsCase>& info) { return std::string(info.param.Label); });
+
+} // namespace
