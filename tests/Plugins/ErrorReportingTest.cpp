@@ -178,7 +178,7 @@ TEST_F(ErrorReporting, TheEngineLogHookTurnsErrorsExceptionsAndAssertionsIntoRep
 
     Engine::Debug::LogError("engine error");
     EXPECT_THAT(OnlyEvent("game_error"),
-                ElementsAre("value=engine error", testing::EndsWith("ExceptionLogger.cpp"),
+                ElementsAre("value=engine error", "value1=src/Plugins/Analytics/ExceptionLogger.cpp",
                             testing::StartsWith("value2="), "value3=EngineLogHandler"));
 
     Engine::Debug::LogException("engine exception");
@@ -196,11 +196,12 @@ TEST_F(ErrorReporting, TheEngineLogHookTurnsErrorsExceptionsAndAssertionsIntoRep
     EXPECT_EQ(EventsNamed("game_exception").at(2).Find("value1")->Text, "at Given.Trace()");
 }
 
+// The file is named relative to the source tree: a report carries no folder of the build machine.
 TEST_F(ErrorReporting, TheSourcePositionIsTheCallersOwn)
 {
     Analytics::LogError("here"); // this line
     const Engine::RecordedEvent event = EventsNamed("game_error").at(0);
-    EXPECT_THAT(event.Find("value1")->Text, testing::EndsWith("ErrorReportingTest.cpp"));
+    EXPECT_EQ(event.Find("value1")->Text, "tests/Plugins/ErrorReportingTest.cpp");
     EXPECT_EQ(event.Find("value3")->Text, "TestBody");
     EXPECT_GT(event.Find("value2")->Integer, 0);
 }
