@@ -62,19 +62,29 @@ const Operands& Data()
     return operands;
 }
 
-// Runs op over all pairs per iteration and reports allocations per operation.
-template <class Op>
-void Run(benchmark::State& state, Op&& op)
+// Runs pass, which makes Count operations, once per iteration and reports allocations per
+// operation.
+template <class Pass>
+void RunPasses(benchmark::State& state, Pass&& pass)
 {
     const int64_t before = Bench::AllocationCount();
     for (auto _ : state)
-    {
-        for (size_t i = 0; i < Count; ++i)
-            op(i);
-    }
+        pass();
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(Count));
     const double allocations = double(Bench::AllocationCount() - before) / double(Count);
     state.counters["allocs"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
+}
+
+// Runs op over all pairs per iteration.
+template <class Op>
+void Run(benchmark::State& state, Op&& op)
+{
+    RunPasses(state,
+              [&]
+              {
+                  for (size_t i = 0; i < Count; ++i)
+                      op(i);
+              });
 }
 
 void BM_LargeNumberAdd(benchmark::State& state)
@@ -101,18 +111,22 @@ void BM_LargeNumberAddMixed(benchmark::State& state)
     Run(state, [&](size_t i) { benchmark::DoNotOptimize(d.a[i] + d.sb[i]); });
 }
 
-// A balance fed by one income per frame: each sum is the next one's operand (a chain of
-// dependent operations, for LargeNumber and for double alike).
+// A balance fed by one income per frame: each sum is the next one's operand, a chain of dependent
+// operations for LargeNumber and for double alike. The balance is handed out once per pass, so
+// that on both sides the chain stays where the compiler keeps it (a double in a register): a
+// hand-out at every step would make each step of the double wait for a store and a load of the
+// one before it, several times the cost of its add.
 template <class T>
 void Accumulate(benchmark::State& state, const T& start, const std::array<T, Count>& incomes)
 {
-    T balance = start;
-    Run(state,
-        [&](size_t i)
-        {
-            balance = (i == 0 ? start : balance) + incomes[i];
-            benchmark::DoNotOptimize(balance);
-        });
+    RunPasses(state,
+              [&]
+              {
+                  T balance = start;
+                  for (size_t i = 0; i < Count; ++i)
+                      balance = balance + incomes[i];
+                  benchmark::DoNotOptimize(balance);
+              });
 }
 void BM_LargeNumberAccumulate(benchmark::State& state)
 {
