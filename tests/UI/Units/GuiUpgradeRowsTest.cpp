@@ -3,10 +3,10 @@
 // reads "6 +1" and never a cut "+0"; the cargo rows show the town's goods, not a crate.
 #include "UnitScreenFixture.h"
 
-#include "Shared/LocalizedText.h"
 #include "UI/GuiGame/Units/GuiUpgradeScreenDock.h"
 #include "UI/GuiGame/Units/GuiUpgradeScreenProduction.h"
 #include "UI/GuiGame/Units/GuiUpgradeScreenStable.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Gui/Image.h"
 #include "engine/Render/Sprite.h"
 
