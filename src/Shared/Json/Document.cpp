@@ -82,6 +82,19 @@ void Next(Reader& reader)
         throw Exception(Messages::NotProperJsonText);
 }
 
+// The first document of the reader's text; nullptr with error set when another one follows.
+std::unique_ptr<Data> OnlyDocument(Reader& reader, std::string& error)
+{
+    Next(reader);
+    std::unique_ptr<Data> value = Data::Read(reader);
+    if (reader.Read())
+    {
+        error = "text after the value";
+        return nullptr;
+    }
+    return value;
+}
+
 // The reader takes an object or an array at the top; any other value is read as the one element
 // of an array around it.
 std::unique_ptr<Data> ReadOne(std::string_view text, std::string& error)
@@ -90,21 +103,15 @@ std::unique_ptr<Data> ReadOne(std::string_view text, std::string& error)
     if (first != text.end() && (*first == '{' || *first == '['))
     {
         Reader reader(text);
-        Next(reader);
-        std::unique_ptr<Data> value = Data::Read(reader);
-        if (reader.Read())
-        {
-            error = "text after the value";
-            return nullptr;
-        }
-        return value;
+        return OnlyDocument(reader, error);
     }
     std::string wrapped;
     wrapped.reserve(text.size() + 2);
     wrapped.append("[").append(text).append("]");
     Reader reader(std::move(wrapped));
-    Next(reader);
-    std::unique_ptr<Data> array = Data::Read(reader);
+    std::unique_ptr<Data> array = OnlyDocument(reader, error);
+    if (array == nullptr)
+        return nullptr;
     Data::Elements& elements = array->EnsureArray();
     if (elements.size() != 1)
     {
