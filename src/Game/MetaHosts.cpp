@@ -5,10 +5,10 @@
 #include "Plugins/Analytics/Analytics.h"
 #include "Plugins/OnlineStatus/OnlineStatus.h"
 #include "Port/Town.h"
-#include "Shared/CachedDateTime.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Units/SimDock.h"
 #include "UI/GuiGame/GuiGameMain.h"
+#include "Utils/CachedDateTime.h"
 #include "engine/Core/Random.h"
 
 namespace Ostrel::Game

@@ -5,7 +5,6 @@
 
 #include "Features/Leagues/LeaguesPart.h"
 #include "Features/Medals/MedalsPart.h"
-#include "Shared/TextDatabase.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Services/RecordingAnalytics.h"
@@ -19,6 +18,7 @@
 #include "User/Components/UserStatistics.h"
 #include "User/RewardService.h"
 #include "User/User.h"
+#include "Utils/TextDatabase.h"
 
 #include <memory>
 #include <string>

@@ -8,9 +8,9 @@
 #include "Features/Medals/GuiMedalAcquiredPopup.h"
 #include "Features/Medals/GuiMedalInfo.h"
 #include "Features/Medals/GuiMedalsScreen.h"
-#include "Shared/TextDatabase.h"
 #include "Simulation/Stats/Statistics.h"
 #include "User/LeagueTestSupport.h"
+#include "Utils/TextDatabase.h"
 #include "engine/Gui/RectTransform.h"
 
 namespace GameTests

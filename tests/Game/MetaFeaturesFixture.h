@@ -6,7 +6,6 @@
 #include "Features/Leagues/GuiLeaderboardInfo.h"
 #include "Features/Leagues/GuiLeaderboardScreen.h"
 #include "Features/Leagues/GuiLeaderboardStartScreen.h"
-#include "Shared/LocalizedText.h"
 #include "Shared/Storage/MemoryStorage.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
@@ -15,6 +14,7 @@
 #include "User/Components/UserData.h"
 #include "User/Components/UserLeaderboard.h"
 #include "User/Components/UserMedals.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/Time.h"
 #include "engine/Platform/Network.h"
 

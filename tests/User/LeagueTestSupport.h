@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Shared/DateTime.h"
-#include "Shared/TextDatabase.h"
 #include "User/Components/LeaderboardHost.h"
 #include "User/Components/PlayerComponents.h"
 #include "User/Components/UserData.h"
 #include "User/Components/UserLeaderboard.h"
 #include "User/User.h"
 #include "UserTestSupport.h"
+#include "Utils/TextDatabase.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,9 +3,9 @@
 // the document and the mends of its settings and scores.
 #include "LeagueTestSupport.h"
 
-#include "Shared/TextDatabase.h"
 #include "Simulation/Stats/Statistics.h"
 #include "User/Components/UserStatistics.h"
+#include "Utils/TextDatabase.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -2,13 +2,13 @@
 // notices, the claim, the counters of each medal number, the document and the settings check.
 #include "UserTestSupport.h"
 
-#include "Shared/TextDatabase.h"
 #include "Simulation/Numbers/LargeNumberDisplay.h"
 #include "Simulation/Settings/MedalSettings.h"
 #include "User/Components/PlayerComponents.h"
 #include "User/Components/UserMedals.h"
 #include "User/Components/UserStatistics.h"
 #include "User/User.h"
+#include "Utils/TextDatabase.h"
 
 #include <gtest/gtest.h>
 #include <memory>

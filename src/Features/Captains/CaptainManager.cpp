@@ -1,7 +1,6 @@
 #include "Features/Captains/CaptainManager.h"
 
 #include "Shared/Log.h"
-#include "Shared/TextDatabase.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Settings/GameSettings.h"
@@ -11,6 +10,7 @@
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"
 #include "Simulation/Units/UnitAssignment.h"
+#include "Utils/TextDatabase.h"
 
 #include <algorithm>
 #include <string>

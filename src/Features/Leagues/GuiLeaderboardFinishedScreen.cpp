@@ -1,8 +1,6 @@
 #include "Features/Leagues/GuiLeaderboardFinishedScreen.h"
 
 #include "Features/Leagues/LeaguesGui.h"
-#include "Shared/LocalizedText.h"
-#include "Shared/WaitFor.h"
 #include "Simulation/Boosters/RewardKinds.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiFlyovers.h"
@@ -11,6 +9,8 @@
 #include "UI/GuiGame/GuiUtils.h"
 #include "User/Components/UserLeaderboard.h"
 #include "User/RewardService.h"
+#include "Utils/LocalizedText.h"
+#include "Utils/WaitFor.h"
 #include "engine/Gui/Image.h"
 
 namespace Ostrel::Game

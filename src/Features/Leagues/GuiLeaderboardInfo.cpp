@@ -5,8 +5,6 @@
 #include "Features/Leagues/GuiLeaderboardStartScreen.h"
 #include "Features/Leagues/LeaguesGui.h"
 #include "Plugins/OnlineStatus/OnlineStatus.h"
-#include "Shared/LocalizedText.h"
-#include "Shared/WaitFor.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
 #include "UI/GuiGame/GuiButton.h"
@@ -14,6 +12,8 @@
 #include "UI/GuiGame/GuiStringBuilder.h"
 #include "User/Components/UserData.h"
 #include "User/Components/UserLeaderboard.h"
+#include "Utils/LocalizedText.h"
+#include "Utils/WaitFor.h"
 
 namespace Ostrel::Game
 {

@@ -1,10 +1,10 @@
 #include "Features/Leagues/GuiLeaderboardItem.h"
 
 #include "Features/Leagues/LeaguesGui.h"
-#include "Shared/LocalizedText.h"
 #include "Simulation/Boosters/RewardKinds.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
 #include "UI/GuiGame/GuiUtils.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/Component.h"
 #include "engine/Gui/LayoutGroup.h"
 

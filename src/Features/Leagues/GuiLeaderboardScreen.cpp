@@ -4,14 +4,14 @@
 #include "Features/Leagues/LeaguesGui.h"
 #include "Features/Leagues/LeaguesTextIds.h"
 #include "Plugins/OnlineStatus/OnlineStatus.h"
-#include "Shared/DateTimeLocalization.h"
-#include "Shared/LocalizedText.h"
-#include "Shared/TextDatabase.h"
-#include "Shared/WaitFor.h"
 #include "Simulation/Boosters/RewardKinds.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
 #include "User/Components/UserLeaderboard.h"
+#include "Utils/DateTimeLocalization.h"
+#include "Utils/LocalizedText.h"
+#include "Utils/TextDatabase.h"
+#include "Utils/WaitFor.h"
 
 #include <span>
 

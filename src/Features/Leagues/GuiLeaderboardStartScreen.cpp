@@ -1,11 +1,11 @@
 #include "Features/Leagues/GuiLeaderboardStartScreen.h"
 
 #include "Features/Leagues/LeaguesGui.h"
-#include "Shared/DateTimeLocalization.h"
-#include "Shared/LocalizedText.h"
-#include "Shared/WaitFor.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "User/Components/UserLeaderboard.h"
+#include "Utils/DateTimeLocalization.h"
+#include "Utils/LocalizedText.h"
+#include "Utils/WaitFor.h"
 
 namespace Ostrel::Game
 {

@@ -1,8 +1,8 @@
 #include "Features/Medals/GuiMedalAcquiredPopup.h"
 
 #include "Features/Medals/MedalsGui.h"
-#include "Shared/WaitFor.h"
 #include "User/Components/MedalsHost.h"
+#include "Utils/WaitFor.h"
 #include "engine/Anim/Animation.h"
 
 namespace Ostrel::Game

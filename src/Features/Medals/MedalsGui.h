@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Shared/LocalizedText.h"
 #include "Simulation/Settings/MedalSettings.h"
 #include "Simulation/Settings/Sprite.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/Image.h"
 #include "engine/Gui/Slider.h"

@@ -1,7 +1,7 @@
 #include "Features/Medals/MedalsView.h"
 
 #include "Features/Medals/MedalsTextIds.h"
-#include "Shared/TextDatabase.h"
+#include "Utils/TextDatabase.h"
 
 #include <algorithm>
 

@@ -3,7 +3,6 @@
 #include "Shared/DateTimeUtils.h"
 #include "Shared/Json/TypeBuilder.h"
 #include "Shared/Log.h"
-#include "Shared/TextDatabase.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Stats/Statistics.h"
 #include "User/Components/LeaderboardHost.h"
@@ -11,6 +10,7 @@
 #include "User/Components/UserStatistics.h"
 #include "User/Save/UserComponentIO.h"
 #include "User/User.h"
+#include "Utils/TextDatabase.h"
 
 #include <algorithm>
 #include <cmath>

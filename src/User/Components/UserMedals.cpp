@@ -2,7 +2,6 @@
 
 #include "Shared/Json/TypeBuilder.h"
 #include "Shared/Log.h"
-#include "Shared/TextDatabase.h"
 #include "Simulation/Numbers/LargeNumberDisplay.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Stats/Statistics.h"
@@ -10,6 +9,7 @@
 #include "User/Components/UserStatistics.h"
 #include "User/Save/UserComponentIO.h"
 #include "User/User.h"
+#include "Utils/TextDatabase.h"
 
 #include <algorithm>
 #include <cmath>

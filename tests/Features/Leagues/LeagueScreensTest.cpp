@@ -8,10 +8,10 @@
 #include "Features/Leagues/GuiLeaderboardScreen.h"
 #include "Features/Leagues/GuiLeaderboardStartScreen.h"
 #include "Features/Leagues/LeaderboardRows.h"
-#include "Shared/LocalizedText.h"
 #include "Simulation/Boosters/RewardKinds.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/Hud/GuiStatusBar.h"
+#include "Utils/LocalizedText.h"
 
 #include <gtest/gtest.h>
 

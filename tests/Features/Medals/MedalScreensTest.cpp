@@ -9,9 +9,9 @@
 #include "Features/Medals/GuiMedalsScreen.h"
 #include "Features/Medals/MedalsBuilders.h"
 #include "Features/Medals/MedalsView.h"
-#include "Shared/LocalizedText.h"
 #include "Simulation/Settings/MedalSettings.h"
 #include "UI/GuiGame/GuiButton.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Gui/CanvasGroup.h"
 #include "engine/Gui/RectTransform.h"
 

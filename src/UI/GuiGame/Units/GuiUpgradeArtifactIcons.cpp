@@ -1,12 +1,12 @@
 #include "UI/GuiGame/Units/GuiUpgradeArtifactIcons.h"
 
-#include "Shared/LocalizedText.h"
 #include "Simulation/Services/Equipment.h"
 #include "Simulation/Settings/ArtifactSettings.h"
 #include "Simulation/Units/SimUnit.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Units/GuiUnitServices.h"
+#include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/Image.h"
 
