@@ -6,7 +6,6 @@
 #include "Shared/Storage/GZipStorage.h"
 #include "Shared/Storage/MemoryStorage.h"
 #include "Shared/StringFormat.h"
-#include "Simulation/Services/GameServices.h"
 #include "User/Components/UserData.h"
 #include "User/Save/SaveCandidates.h"
 #include "User/Save/SaveFileName.h"
@@ -73,7 +72,6 @@ User::User(UserComponentSet components, bool skipLoad, std::string userName)
     : m_Set(std::move(components)),
       m_UserName(userName.empty() ? std::string(DEFAULT_USERNAME) : std::move(userName))
 {
-    GameServices::SetSaveRequestHandler([] { Internal_SaveRequested = true; });
     UserComponentIO::SetPrettyPrintSave(PrettyPrintSave);
     UserComponentIO::SetSaveNow([this] { Save(); });
     m_Components = CreateComponents();
@@ -83,7 +81,6 @@ User::User(UserComponentSet components, bool skipLoad, std::string userName)
 
 User::~User()
 {
-    GameServices::SetSaveRequestHandler({});
     UserComponentIO::SetSaveNow({});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Simulation/Data/ISaveRequest.h"
 #include "Simulation/Numbers/LargeNumber.h"
 #include "User/Components/IUserComponent.h"
 #include "User/Save/SaveCopies.h"
@@ -55,11 +56,11 @@ struct UserComponentSet
 // that every component accepts, migrates the older storage layouts, or starts a new player.
 //
 // The main-scene root makes exactly one and calls PostGameupdate once per frame, near the end of
-// the frame. Record changes reach it through GameServices::RequestSave, whose handler it installs
-// when it is made (so GameServices::Reset must come before) and removes when it goes. The quit
-// handler, and a forced exit before it ends the process, save with SaveAtQuit. While it lives it
-// is the components' immediate save (UserComponentIO::SaveNow, a shop purchase) and sets how they
-// write (PrettyPrintSave). Main thread only.
+// the frame. Record changes (every ForceSave of the world's records) reach it through
+// RecordRequests, which the component set's Init hands to the world when it links the loaded
+// records. The quit handler, and a forced exit before it ends the process, save with SaveAtQuit.
+// While it lives it is the components' immediate save (UserComponentIO::SaveNow, a shop
+// purchase) and sets how they write (PrettyPrintSave). Main thread only.
 class User
 {
 public:
@@ -100,6 +101,9 @@ public:
     void PostGameupdate();
     // Turns a raised record flag into a soft request and tells whether a save is due.
     bool IsSaveRequested();
+    // Where the persisted records send their save requests: each one raises
+    // Internal_SaveRequested, which the next frame check turns into a soft request.
+    ISaveRequest& RecordRequests() { return m_RecordRequests; }
     // Saves now, at most once per engine frame; true when a pass ran and stored the local file.
     bool Save();
     // The quit handler's save: runs even when a save already ran in this frame, so that focus
@@ -154,7 +158,7 @@ public:
     // Seconds of scaled game time left until the next snapshot save.
     float SnapshotTime = SNAPSHOT_DELTA;
 
-    // Class-wide state. The records' save requests (GameServices::RequestSave) raise
+    // Class-wide state. The records' save requests (RecordRequests) raise
     // Internal_SaveRequested; the next save pass also pushes a cloud snapshot while
     // m_MakeSnapshot is set.
     static inline bool Internal_SaveRequested = false;
@@ -173,6 +177,13 @@ private:
 
     static inline LoadReport s_LoadReport;
 
+    // The records' way in: a raised flag, served at the next frame check.
+    class RecordRequest final : public ISaveRequest
+    {
+    public:
+        void RequestSave() override { Internal_SaveRequested = true; }
+    };
+
     UserComponentList CreateComponents() const;
     bool SavePass();
     // The player's coins, gems and coal (zero without player data).
@@ -189,6 +200,7 @@ private:
     template <typename Step>
     void Guarded(std::string_view message, Step&& step);
 
+    RecordRequest m_RecordRequests;
     UserComponentSet m_Set;
     UserComponentList m_Components;
     std::string m_UserName;

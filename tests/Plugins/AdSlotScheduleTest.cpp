@@ -7,6 +7,7 @@
 #include "Simulation/Data/DataObject.h"
 #include "Simulation/Data/DataWorld.h"
 #include "Simulation/Services/GameUnlocks.h"
+#include "support/CountingSaveRequest.h"
 
 #include "engine/Core/Random.h"
 #include "engine/Platform/LocalAds.h"
@@ -150,14 +151,13 @@ protected:
     void SetUp() override
     {
         PluginsFixture::SetUp();
-        Ostrel::Game::SaveRequestFlag::Clear();
+        m_World.Init(nullptr, &m_Saves);
         Engine::Random::InitState(3);
     }
 
     void TearDown() override
     {
         m_Schedule.reset();
-        Ostrel::Game::SaveRequestFlag::Clear();
         PluginsFixture::TearDown();
     }
 
@@ -194,6 +194,7 @@ protected:
 
     FakeServices m_Services;
     FakeView m_View;
+    TestSupport::CountingSaveRequest m_Saves;
     Ostrel::Game::DataWorld m_World;
     std::unique_ptr<AdSlotSchedule> m_Schedule;
 };
@@ -286,7 +287,7 @@ TEST_F(AdSlotScheduleTest, AnExpiredOfferIsBlockedForTheShowCooldownPlusFifteenS
     EXPECT_TRUE(m_Services.claims.empty());
     EXPECT_EQ(m_World.AdSlotItems.size(), 1u);
     EXPECT_EQ(m_World.AdSlotItems[0].BlockedUntil, Item(0).BlockedUntil);
-    EXPECT_GT(Ostrel::Game::SaveRequestFlag::Pending(), 0);
+    EXPECT_GT(m_Saves.Requests, 0);
 }
 
 TEST_F(AdSlotScheduleTest, AnAdWatchedPastTheShowTimePaysAndBlocksOnlyForTheItemCooldown)

@@ -8,6 +8,7 @@
 #include "Simulation/Services/UserBalances.h"
 #include "Simulation/Units/SimUnit.h"
 #include "Utils/CachedDateTime.h"
+#include "support/CountingSaveRequest.h"
 #include "support/Globals.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,8 @@ protected:
         std::make_shared<Ostrel::Game::ScriptedPurchaseServices>();
     std::shared_ptr<Ostrel::Game::RecordingAnalytics> m_Analytics =
         std::make_shared<Ostrel::Game::RecordingAnalytics>();
+    // The save root of the test's records.
+    TestSupport::CountingSaveRequest m_Saves;
     Ostrel::Shared::DateTime m_Now{2024, 5, 1, 12, 0, 0, Ostrel::Shared::DateTimeKind::Utc};
 };
 

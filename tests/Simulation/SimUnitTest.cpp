@@ -97,6 +97,7 @@ protected:
         m_Setup->InitValues->Cost = Currency::Soft(LargeNumber(100));
         m_Upgrades.push_back({});
         m_Record.Statistics = &m_Town;
+        m_Record.LinkSave(&m_Saves);
         GameServices::SetActiveTownStatistics(&m_Town);
         GameServices::SetArtifactSaver([this](IArtifact& artifact) { m_Saved.push_back(&artifact); });
     }
@@ -168,7 +169,7 @@ TEST_F(SimUnitTest, LoadingAppliesTheSavedLevelWithoutSavingOrCounting)
     EXPECT_EQ(unit.Level(), 5);
     EXPECT_EQ(raised, 5);
     EXPECT_EQ(unit.Reactions, 1);
-    EXPECT_EQ(GameServices::SaveRequests(), 0);
+    EXPECT_EQ(m_Saves.Requests, 0);
     EXPECT_EQ(m_Town.Upgrades.Value(), 0);
     EXPECT_TRUE(m_Analytics->Events().empty());
 }
@@ -191,7 +192,7 @@ TEST_F(SimUnitTest, ABoughtLevelIsAppliedAtTheNextUpdate)
     EXPECT_EQ(m_Record.Level, 2);
     EXPECT_EQ(m_Town.Upgrades.Value(), 1);
     EXPECT_EQ(m_World.Upgrades.Value(), 1);
-    EXPECT_EQ(GameServices::SaveRequests(), 1);
+    EXPECT_EQ(m_Saves.Requests, 1);
     ASSERT_EQ(m_Analytics->Events().size(), 1u);
     EXPECT_EQ(m_Analytics->Events()[0], (RecordingAnalytics::Event{"ObjectLevelUp", UNIT_ID, 2, "", "", 0}));
 }

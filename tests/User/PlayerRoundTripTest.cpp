@@ -21,6 +21,7 @@
 #include "engine/Core/Paths.h"
 #include "engine/Core/Prefs.h"
 #include "engine/Core/Time.h"
+#include "support/CountingSaveRequest.h"
 #include "support/TempDir.h"
 
 #include <array>
@@ -48,6 +49,8 @@ struct Player
     UserStorage Storage;
     UserWorld World;
     UserRewards Rewards;
+    // Where the world's records send their save requests.
+    TestSupport::CountingSaveRequest Saves;
 
     PlayerParts Parts()
     {
@@ -66,7 +69,7 @@ struct Player
     {
         for (IUserComponent* component : Components())
             component->Load(store);
-        World.Init(Statistics);
+        World.Init(Statistics, Saves);
         Quests.Init(Data, Statistics);
     }
 };

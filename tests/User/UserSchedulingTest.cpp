@@ -7,7 +7,6 @@
 namespace
 {
 
-using Ostrel::Game::GameServices;
 using Ostrel::Game::User;
 
 constexpr double FRAME = 0.1;
@@ -86,7 +85,7 @@ TEST_F(UserSchedulingTest, AForcedRequestSavesAtTheNextFrameCheck)
 
 TEST_F(UserSchedulingTest, ARecordRequestBecomesASoftRequestAtTheNextCheck)
 {
-    GameServices::RequestSave();
+    m_User->RecordRequests().RequestSave();
     EXPECT_TRUE(User::Internal_SaveRequested);
     const std::vector<double> saves = RunUntil(3.0);
     ASSERT_EQ(saves.size(), 1u);

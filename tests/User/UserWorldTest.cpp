@@ -3,6 +3,7 @@
 #include "Simulation/Settings/ShipBuilder.h"
 #include "User/Components/UserStatistics.h"
 #include "UserTestSupport.h"
+#include "support/CountingSaveRequest.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -42,6 +43,12 @@ std::vector<std::string> Keys(const Data& object)
 class UserWorldTest : public UserTest::PlayerFixture
 {
 protected:
+    void SetUp() override
+    {
+        PlayerFixture::SetUp();
+        m_World.Data().Init(nullptr, &m_Saves);
+    }
+
     // The world document after a save.
     std::unique_ptr<Data> Saved()
     {
@@ -58,6 +65,8 @@ protected:
         return world;
     }
 
+    // Where the world's records send their save requests.
+    TestSupport::CountingSaveRequest m_Saves;
     UserWorld m_World;
     MemoryStorage m_Store;
 };
@@ -162,13 +171,13 @@ TEST_F(UserWorldTest, UnlockSendsTheEventOnlyFromLevelZeroAndAlwaysSaves)
 {
     m_World.Contruct(SEABROOK, 0);
     m_World.Contruct(KABANA, -1);
-    GameServices::ClearSaveRequests();
+    m_Saves.Requests = 0;
 
     m_World.Unlock(SEABROOK);
     m_World.Unlock(SEABROOK);
     m_World.Unlock(KABANA);
     m_World.Unlock(MEADOWBAY); // no record yet
-    EXPECT_EQ(GameServices::SaveRequests(), 4);
+    EXPECT_EQ(m_Saves.Requests, 4);
     const auto unlocked = Analytics->EventsNamed("TownUnlocked");
     ASSERT_EQ(unlocked.size(), 1u);
     EXPECT_EQ(unlocked[0].Text1, SEABROOK.ToString());
@@ -179,10 +188,10 @@ TEST_F(UserWorldTest, UnlockSendsTheEventOnlyFromLevelZeroAndAlwaysSaves)
 TEST_F(UserWorldTest, ConstructingAnExistingTownChangesNothing)
 {
     m_World.Contruct(MEADOWBAY, 1);
-    EXPECT_EQ(GameServices::SaveRequests(), 1);
+    EXPECT_EQ(m_Saves.Requests, 1);
     m_World[MEADOWBAY].TownTier = 2;
     m_World.Contruct(MEADOWBAY, 5);
-    EXPECT_EQ(GameServices::SaveRequests(), 1);
+    EXPECT_EQ(m_Saves.Requests, 1);
     EXPECT_EQ(m_World[MEADOWBAY].Level, 1);
     EXPECT_EQ(m_World[MEADOWBAY].TownTier, 2);
     EXPECT_TRUE(m_World.Exist(MEADOWBAY));
@@ -248,7 +257,7 @@ TEST_F(UserWorldTest, InitLinksEveryRecordToItsTownsCountersAndMarksShipNames)
     m_World[MEADOWBAY].Port.InitDocks(2);
     m_World[MEADOWBAY].Port.m_Docks[1]->Ship.NameID = 80100007;
     ASSERT_FALSE(Ostrel::Game::ShipBuilder::IsNameUsed(80100007));
-    m_World.Init(statistics);
+    m_World.Init(statistics, m_Saves);
     const DataTown& town = m_World[MEADOWBAY];
     ::Statistics* counters = &statistics.Get(MEADOWBAY);
     EXPECT_EQ(town.Statistics, counters);
@@ -257,6 +266,12 @@ TEST_F(UserWorldTest, InitLinksEveryRecordToItsTownsCountersAndMarksShipNames)
     EXPECT_EQ(town.Port.Statistics, counters);
     EXPECT_EQ(town.Port.Docks()[1]->Statistics, counters);
     EXPECT_TRUE(Ostrel::Game::ShipBuilder::IsNameUsed(80100007));
+    // Every record's save requests go to the save request handed in.
+    for (const Ostrel::Game::ISaveRequest* link :
+         {town.SaveRequest, town.Production.SaveRequest, town.Stable.SaveRequest, town.Port.SaveRequest,
+          town.Port.Docks()[0]->SaveRequest, town.Port.Docks()[1]->Ship.SaveRequest,
+          m_World.Data().Race.SaveRequest})
+        EXPECT_EQ(link, &m_Saves);
 
     // Later towns and docks are linked as they are made.
     m_World.Unlock(SEABROOK);
@@ -315,6 +330,25 @@ TEST_F(UserWorldTest, AMissingOrDamagedDocumentKeepsTheWorld)
     EXPECT_NE(m_World[MEADOWBAY].Port.Docks()[0], nullptr);
 }
 
+TEST_F(UserWorldTest, RecordsMadeAfterTheLinkAskTheSameSaveRequest)
+{
+    UserStatistics statistics;
+    m_World.Contruct(MEADOWBAY, 1);
+    m_World.Init(statistics, m_Saves);
+    m_World.Contruct(SEABROOK, 1);
+    DataTown& town = m_World[MEADOWBAY];
+    town.Port.InitDocks(2);
+    town.PromoteAndClear();
+    town.Port.InitDocks(3);
+    m_Saves.Requests = 0;
+    town.Production.ForceSave();
+    town.Port.m_Docks[2]->ForceSave();
+    town.Port.m_Docks[2]->Ship.ForceSave();
+    m_World[SEABROOK].Port.InitDocks(1);
+    m_World[SEABROOK].Port.m_Docks[0]->ForceSave();
+    EXPECT_EQ(m_Saves.Requests, 4);
+}
+
 TEST_F(UserWorldTest, ANewRaceDayStartsWithoutRacesAndAsksForASave)
 {
     DataWorld& world = m_World.Data();
@@ -324,7 +358,7 @@ TEST_F(UserWorldTest, ANewRaceDayStartsWithoutRacesAndAsksForASave)
     EXPECT_EQ(world.Race.Races, 0);
     EXPECT_EQ(world.Race.Charges, -1);
     EXPECT_EQ(world.Race.Date, LocalNow());
-    EXPECT_EQ(GameServices::SaveRequests(), 1);
+    EXPECT_EQ(m_Saves.Requests, 1);
     EXPECT_EQ(world.Race.Town, -1);
     EXPECT_EQ(world.Race.Reward, -1);
 }

@@ -20,6 +20,12 @@ class DataDock : public DataObject, public Shared::Json::ICustomSerialization
 public:
     // NOT_INITIALIZED and HIDDEN docks are written as {}.
     bool SkipWholeContent() const override { return Status < ::DockStatus::REVEALED; }
+    // Links the dock and its ship.
+    void LinkSave(ISaveRequest* saveRequest) override
+    {
+        DataObject::LinkSave(saveRequest);
+        Ship.SaveRequest = saveRequest;
+    }
 
     DataShip Ship;
     // The dock's stored cargo.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Simulation/Data/ISaveRequest.h"
+
 #include <cstdint>
 
 class Statistics;
@@ -13,41 +15,36 @@ class TypeBuilder;
 namespace Ostrel::Game
 {
 
-// The game's save-request flag, as the persisted records raise it: the number of save requests
-// not yet turned into a save. The records raise it (ForceSave); the save system reads and lowers
-// it through GameServices. Main thread only.
-class SaveRequestFlag
-{
-public:
-    static void Raise() { ++s_Pending; }
-    static int32_t Pending() { return s_Pending; }
-    static void Clear() { s_Pending = 0; }
-
-private:
-    static inline int32_t s_Pending = 0;
-};
-
 // The base of the persisted unit and town records: the saved level and, not saved, the
-// statistics of the record's town, through which units count their upgrades and stars. The
-// player-data layer derives the production, stable and dock records from it.
+// statistics of the record's town, through which units count their upgrades and stars, and the
+// save root's request, which its changes ask for a save through. The production, stable, dock,
+// port and town records derive from it.
 class DataObject
 {
 public:
     virtual ~DataObject() = default;
 
-    // Raises the game's save-request flag, which the save system turns into a debounced save of
-    // the whole player data; never saves inside the call and never fails.
-    void ForceSave() { SaveRequestFlag::Raise(); }
+    // Asks the save root linked in (LinkSave) for a debounced save of the whole player data; never
+    // saves inside the call and never fails. Nothing happens for a record not linked yet.
+    void ForceSave()
+    {
+        if (SaveRequest != nullptr)
+            SaveRequest->RequestSave();
+    }
 
     // Links the record to its town's statistics (kept, not owned).
     virtual void Init(::Statistics* statistics) { Statistics = statistics; }
+    // Links the record, and the records it holds, to where its save requests go (kept, not owned).
+    virtual void LinkSave(ISaveRequest* saveRequest) { SaveRequest = saveRequest; }
 
     // The unit's saved level.
     int32_t Level = 1;
     // The town's statistics, set when the town's records are initialised; none before.
     ::Statistics* Statistics = nullptr;
+    // Where ForceSave sends its request (not saved); none until the owner links the record.
+    ISaveRequest* SaveRequest = nullptr;
 
-    // The saved member: "Level" (the statistics link is never written).
+    // The saved member: "Level" (the two links are never written).
     static void DescribeType(Shared::Json::TypeBuilder<DataObject>& t);
 };
 

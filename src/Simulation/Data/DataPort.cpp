@@ -13,6 +13,16 @@ void DataPort::Init(::Statistics* statistics)
     }
 }
 
+void DataPort::LinkSave(ISaveRequest* saveRequest)
+{
+    DataObject::LinkSave(saveRequest);
+    for (const std::unique_ptr<DataDock>& dock : m_Docks)
+    {
+        if (dock)
+            dock->LinkSave(saveRequest);
+    }
+}
+
 void DataPort::InitDocks(int32_t maxDockCount)
 {
     InitDocks(maxDockCount, Statistics);
@@ -24,6 +34,7 @@ void DataPort::InitDocks(int32_t maxDockCount, ::Statistics* statistics)
     {
         auto dock = std::make_unique<DataDock>();
         dock->Init(statistics);
+        dock->LinkSave(SaveRequest);
         m_Docks.push_back(std::move(dock));
     }
 }

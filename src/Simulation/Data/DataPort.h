@@ -19,10 +19,12 @@ class DataPort : public DataObject
 public:
     // Links the port and every dock to the town's statistics.
     void Init(::Statistics* statistics) override;
-    // Appends empty dock records, linked to the port's statistics, until the list holds
-    // maxDockCount; a longer list is left as it is.
+    // Links the port and every dock (with its ship) to where their save requests go.
+    void LinkSave(ISaveRequest* saveRequest) override;
+    // Appends empty dock records, linked to the port's statistics and save request, until the
+    // list holds maxDockCount; a longer list is left as it is.
     void InitDocks(int32_t maxDockCount);
-    // The same, with the new docks linked to the statistics given.
+    // The same, with the new docks linked to the statistics given (and the port's save request).
     void InitDocks(int32_t maxDockCount, ::Statistics* statistics);
 
     const std::vector<std::unique_ptr<DataDock>>& Docks() const { return m_Docks; }

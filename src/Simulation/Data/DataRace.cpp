@@ -1,6 +1,5 @@
 #include "Simulation/Data/DataRace.h"
 
-#include "Simulation/Data/DataObject.h"
 #include "Utils/CachedDateTime.h"
 
 namespace Ostrel::Game
@@ -11,7 +10,8 @@ void DataRace::Reset()
     Races = 0;
     Charges = -1;
     Date = CachedDateTime::Now();
-    SaveRequestFlag::Raise();
+    if (SaveRequest != nullptr)
+        SaveRequest->RequestSave();
 }
 
 } // namespace Ostrel::Game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shared/DateTime.h"
+#include "Simulation/Data/ISaveRequest.h"
 
 #include <cstdint>
 #include <vector>
@@ -41,6 +42,8 @@ public:
     int32_t Town = -1;
     int32_t Reward = -1;
     std::vector<Cooldown> Cooldowns;
+    // Where Reset sends its save request (not saved); the world links it.
+    ISaveRequest* SaveRequest = nullptr;
 
     static void DescribeType(Shared::Json::TypeBuilder<DataRace>& t);
 };

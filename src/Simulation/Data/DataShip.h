@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Shared/SettingsID.h"
-#include "Simulation/Data/DataObject.h"
+#include "Simulation/Data/ISaveRequest.h"
 
 #include <cstdint>
 
@@ -19,8 +19,13 @@ namespace Ostrel::Game
 class DataShip
 {
 public:
-    // Raises the game's save-request flag (as DataObject::ForceSave); never saves inside the call.
-    void ForceSave() { SaveRequestFlag::Raise(); }
+    // Asks the save root linked in for a save (as DataObject::ForceSave); never saves inside the
+    // call. Nothing happens for a ship not linked yet.
+    void ForceSave()
+    {
+        if (SaveRequest != nullptr)
+            SaveRequest->RequestSave();
+    }
 
     // Instance number of the ship (0 = none yet).
     uint32_t UID = 0;
@@ -32,6 +37,8 @@ public:
     Shared::SettingsID HullID;
     Shared::SettingsID SailsID;
     int32_t RepaintCount = 0;
+    // Where ForceSave sends its request (not saved); its dock links it.
+    ISaveRequest* SaveRequest = nullptr;
 
     static void DescribeType(Shared::Json::TypeBuilder<DataShip>& t);
 };

@@ -13,6 +13,14 @@ void DataTown::Init(::Statistics* statistics)
     Port.Init(statistics);
 }
 
+void DataTown::LinkSave(ISaveRequest* saveRequest)
+{
+    DataObject::LinkSave(saveRequest);
+    Production.LinkSave(saveRequest);
+    Stable.LinkSave(saveRequest);
+    Port.LinkSave(saveRequest);
+}
+
 void DataTown::PromoteAndClear()
 {
     DataProduction production;
@@ -32,6 +40,7 @@ void DataTown::PromoteAndClear()
     Production.Init(Statistics);
     Stable.Init(Statistics);
     Port.Init(Statistics);
+    LinkSave(SaveRequest);
 }
 
 void DataTown::SetCanBeUnlocked(bool value)

@@ -30,10 +30,12 @@ public:
 
     // Links this record and every unit record to the town's statistics.
     void Init(::Statistics* statistics) override;
+    // Links this record and every unit record to where their save requests go.
+    void LinkSave(ISaveRequest* saveRequest) override;
     // For a promotion: fresh production, stable and dock records (no docks yet; the town adds them
     // for its new dock count) that keep the captains, every assigned one back to hired; no chest
-    // spawners and no deactivation time; all linked to the town's statistics. Level, tier and the
-    // welcome reward flag are not changed here.
+    // spawners and no deactivation time; all linked to the town's statistics and save request. Level, tier
+    // and the welcome reward flag are not changed here.
     void PromoteAndClear();
 
     bool IsLocked() const { return Level <= 0; }

@@ -7,13 +7,17 @@
 namespace Ostrel::Game
 {
 
-void DataWorld::Init(ITownStatistics* statistics)
+void DataWorld::Init(ITownStatistics* statistics, ISaveRequest* saveRequest)
 {
     Statistics = statistics;
+    SaveRequest = saveRequest;
+    Race.SaveRequest = saveRequest;
     for (auto& [id, town] : Towns)
     {
-        if (town)
-            town->Init(statistics != nullptr ? statistics->TownStatistics(id) : nullptr);
+        if (!town)
+            continue;
+        town->Init(statistics != nullptr ? statistics->TownStatistics(id) : nullptr);
+        town->LinkSave(saveRequest);
     }
 }
 
@@ -44,7 +48,8 @@ DataTown* DataWorld::Find(const Shared::SettingsID& townID) const
 
 void DataWorld::ForceSave()
 {
-    SaveRequestFlag::Raise();
+    if (SaveRequest != nullptr)
+        SaveRequest->RequestSave();
 }
 
 DataTown& DataWorld::Add(const Shared::SettingsID& townID, int32_t level)
@@ -52,6 +57,7 @@ DataTown& DataWorld::Add(const Shared::SettingsID& townID, int32_t level)
     auto town = std::make_unique<DataTown>();
     town->Level = level;
     town->Init(Statistics != nullptr ? Statistics->TownStatistics(townID) : nullptr);
+    town->LinkSave(SaveRequest);
     return *Towns.InsertOrAssign(townID, std::move(town));
 }
 

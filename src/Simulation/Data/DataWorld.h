@@ -10,6 +10,7 @@
 #include "Simulation/Data/DataMapRewards.h"
 #include "Simulation/Data/DataRace.h"
 #include "Simulation/Data/DataTown.h"
+#include "Simulation/Data/ISaveRequest.h"
 #include "Simulation/Data/TutorialSetup.h"
 
 #include <cstdint>
@@ -30,8 +31,9 @@ class DataWorld
 public:
     using TownMap = Shared::OrderedMap<Shared::SettingsID, std::unique_ptr<DataTown>>;
 
-    // Links every town to its counters in statistics (kept for later towns; may be null).
-    void Init(ITownStatistics* statistics);
+    // Links every town to its counters in statistics, and every record of the world to where its
+    // save requests go (both kept for later towns; either may be null).
+    void Init(ITownStatistics* statistics, ISaveRequest* saveRequest);
     // A new town record at that level, linked to its statistics, with a save requested; nothing
     // when the id already has one.
     void Construct(const Shared::SettingsID& townID, int32_t level);
@@ -40,7 +42,7 @@ public:
     bool Unlock(const Shared::SettingsID& townID);
     // The town's record, or null.
     DataTown* Find(const Shared::SettingsID& townID) const;
-    // Asks for a save of the player data; never saves inside the call.
+    // Asks the save root linked in for a save of the player data; never saves inside the call.
     void ForceSave();
 
     // The region shown last: a town id, an empty id for the world map, absent for a new player.
@@ -65,6 +67,8 @@ public:
 
     // The statistics component the towns link to (not saved, not owned).
     ITownStatistics* Statistics = nullptr;
+    // Where the world's records send their save requests (not saved, not owned).
+    ISaveRequest* SaveRequest = nullptr;
 
     static void DescribeType(Shared::Json::TypeBuilder<DataWorld>& t);
 

@@ -1,6 +1,5 @@
 #include "Simulation/Services/GameServices.h"
 
-#include "Simulation/Data/DataObject.h"
 #include "Simulation/Services/GameBlackBoard.h"
 #include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Services/RecordingAnalytics.h"
@@ -24,7 +23,6 @@ struct State
     double GlobalSoftPriceModifier = 1.0;
     ::Statistics PlaceholderStatistics;
     ::Statistics* ActiveTownStatistics = nullptr;
-    GameServices::SaveRequestHandler RequestSave;
     std::shared_ptr<IAnalytics> Analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<IPurchaseServices> Purchases = std::make_shared<ScriptedPurchaseServices>();
     GameServices::ArtifactSaver SaveArtifact;
@@ -87,28 +85,6 @@ void GameServices::SetActiveTownStatistics(::Statistics* statistics)
     Current().ActiveTownStatistics = statistics;
 }
 
-void GameServices::RequestSave()
-{
-    SaveRequestFlag::Raise();
-    if (const auto& handler = Current().RequestSave)
-        handler();
-}
-
-void GameServices::SetSaveRequestHandler(SaveRequestHandler handler)
-{
-    Current().RequestSave = std::move(handler);
-}
-
-int32_t GameServices::SaveRequests()
-{
-    return SaveRequestFlag::Pending();
-}
-
-void GameServices::ClearSaveRequests()
-{
-    SaveRequestFlag::Clear();
-}
-
 IAnalytics& GameServices::Analytics()
 {
     return *Current().Analytics;
@@ -143,7 +119,6 @@ void GameServices::SetArtifactSaver(ArtifactSaver saver)
 void GameServices::Reset()
 {
     Slot() = std::make_unique<State>();
-    SaveRequestFlag::Clear();
 }
 
 } // namespace Ostrel::Game

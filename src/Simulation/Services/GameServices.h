@@ -19,16 +19,14 @@ class IUserData;
 
 // What the economy reaches of the game root and of the later subsystems, each behind a narrow
 // interface with a plain default: the player's data (UserBalances), the unlock flags and the
-// blackboard, the global price modifier, the shown town's statistics, the save request, the
-// analytics sender (RecordingAnalytics), the shop and confirmation screens
-// (ScriptedPurchaseServices) and the saving of an artifact.
-// The game root installs the real ones at start-up; tests install fakes the same way and call
-// Reset between tests. Main thread only.
+// blackboard, the global price modifier, the shown town's statistics, the analytics sender
+// (RecordingAnalytics), the shop and confirmation screens (ScriptedPurchaseServices) and the saving of an
+// artifact. The game root installs the real ones at start-up; tests install fakes the same way and call Reset
+// between tests. Main thread only.
 class GameServices
 {
 public:
     using ArtifactSaver = std::function<void(IArtifact& artifact)>;
-    using SaveRequestHandler = std::function<void()>;
 
     // The player's data; the shared pointer lets a pending purchase notice when the data it
     // started with has been replaced (a save loaded meanwhile). Never null after Reset.
@@ -47,14 +45,6 @@ public:
     static ::Statistics& ActiveTownStatistics();
     // The caller keeps the statistics alive while installed; nullptr restores the placeholder.
     static void SetActiveTownStatistics(::Statistics* statistics);
-
-    // Raises the save-request flag (SaveRequestFlag), which the save system turns into a debounced
-    // save, and calls the installed handler (the save root's), if any.
-    static void RequestSave();
-    static void SetSaveRequestHandler(SaveRequestHandler handler);
-    // Save requests raised since the last Reset (the save system counts them down as it saves).
-    static int32_t SaveRequests();
-    static void ClearSaveRequests();
 
     static IAnalytics& Analytics();
     static void SetAnalytics(std::shared_ptr<IAnalytics> analytics);

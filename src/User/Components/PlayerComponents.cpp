@@ -61,7 +61,7 @@ void Link(User& user)
     const std::optional<PlayerParts> parts = PlayerComponents::Parts(user);
     if (!parts)
         return;
-    parts->World.Init(parts->Statistics);
+    parts->World.Init(parts->Statistics, user.RecordRequests());
     parts->Quests.Init(parts->Data, parts->Statistics);
 }
 

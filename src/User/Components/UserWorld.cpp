@@ -43,9 +43,9 @@ void UserWorld::Register()
     UserComponentIO::RegisterTypes();
 }
 
-void UserWorld::Init(UserStatistics& statistics)
+void UserWorld::Init(UserStatistics& statistics, ISaveRequest& saveRequest)
 {
-    m_World.Init(&statistics);
+    m_World.Init(&statistics, &saveRequest);
     // A docked ship that has a name marks it as used, so no other ship draws the same name.
     for (const auto& [id, town] : m_World.Towns)
     {

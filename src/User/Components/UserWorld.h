@@ -35,9 +35,10 @@ public:
     // nothing.
     static void Register();
 
-    // Links every town, unit and dock to its statistics and marks the docked ships' names as used;
-    // the save root runs it after every load.
-    void Init(UserStatistics& statistics);
+    // Links every town, unit and dock to its statistics and to where its save requests go (the
+    // save root's RecordRequests), and marks the docked ships' names as used; the save root runs
+    // it after every load.
+    void Init(UserStatistics& statistics, ISaveRequest& saveRequest);
 
     DataWorld& Data() { return m_World; }
     const DataWorld& Data() const { return m_World; }

@@ -15,8 +15,6 @@ void UserComponentIO::SaveNow()
 {
     if (m_SaveNow)
         m_SaveNow();
-    else
-        GameServices::RequestSave();
 }
 
 void UserComponentIO::SetSaveNow(std::function<void()> save)

@@ -26,10 +26,10 @@ public:
     static bool PrettyPrintSave() { return m_PrettyPrintSave; }
     static void SetPrettyPrintSave(bool prettyPrint) { m_PrettyPrintSave = prettyPrint; }
 
-    // Saves the player now (the save root's Save); without an installed save, a save is requested
-    // (GameServices::RequestSave).
+    // Saves the player now (the save root's Save); nothing without an installed save (no save
+    // root lives).
     static void SaveNow();
-    // An empty function restores the request.
+    // An empty function removes the installed save.
     static void SetSaveNow(std::function<void()> save);
 
     // Both facts false, no installed save (between tests).

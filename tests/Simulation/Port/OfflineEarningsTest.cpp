@@ -151,7 +151,7 @@ TEST_F(OfflineEarningsTest, AClaimPaysTheChosenMultipleAndClearsTheOfflineState)
         Town& town = EarningTown();
         User->SetBalance(E_Currency::Soft, LargeNumber(0));
         AwayFor(*town.Port, 1000);
-        const int32_t saves = GameServices::SaveRequests();
+        const int32_t saves = Saves.Requests;
 
         town.Port->ClaimOfflineMoney(c.Ads, c.Premium);
 
@@ -164,7 +164,7 @@ TEST_F(OfflineEarningsTest, AClaimPaysTheChosenMultipleAndClearsTheOfflineState)
         EXPECT_EQ(town.Port->OfflineTime(), 0.0);
         EXPECT_EQ(town.Port->OfflineTimeUncapped(), 0.0);
         EXPECT_EQ(town.Data.DeactivationTime, SimPort::ZERO_DATETIME);
-        EXPECT_GT(GameServices::SaveRequests(), saves);
+        EXPECT_GT(Saves.Requests, saves);
     }
 }
 

@@ -25,6 +25,7 @@
 #include "Simulation/Units/SimStable.h"
 #include "Simulation/Units/SimUnit.h"
 #include "Utils/CachedDateTime.h"
+#include "support/CountingSaveRequest.h"
 
 #include <deque>
 #include <gtest/gtest.h>
@@ -165,6 +166,7 @@ protected:
         Town& town = Towns.emplace_back();
         town.Data.Port.InitDocks(Settings(settings).DockCount(), nullptr);
         town.Data.Init(&town.Stats);
+        town.Data.LinkSave(&Saves);
         setRecord(town.Data);
         town.Port = std::make_unique<SimPort>(Settings(settings), Boosters, *ArtifactManager, index,
                                               town.Data, index == 1);
@@ -198,6 +200,8 @@ protected:
 
     std::shared_ptr<Ostrel::Game::UserBalances> User = std::make_shared<Ostrel::Game::UserBalances>();
     Ostrel::Shared::DateTime Now{2024, 5, 1, 12, 0, 0, Ostrel::Shared::DateTimeKind::Utc};
+    // The save root of the towns' records.
+    TestSupport::CountingSaveRequest Saves;
     Ostrel::Game::DataWorld World;
     Ostrel::Game::BasicArtifactManager Artifacts;
     // The artifact inventory new towns get.

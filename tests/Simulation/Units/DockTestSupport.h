@@ -50,6 +50,7 @@ protected:
         {
             if (Records.size() <= size_t(i))
                 Records.push_back(std::make_unique<Ostrel::Game::DataDock>());
+            Records[size_t(i)]->LinkSave(&Saves);
             SimDock* previous = Docks.empty() ? nullptr : Docks.back().get();
             Docks.push_back(std::make_unique<SimDock>(previous, Setup, TOWN_ID + i + 1, *Records[size_t(i)],
                                                       Ostrel::Game::E_Currency::Soft, 10, cycles,

@@ -73,7 +73,7 @@ TEST_F(SimDockStatusTest, NewSaveStartsDockZeroForFreeAndRevealsTheNextInTurn)
     EXPECT_EQ(Dock(1).Status(), Status::HIDDEN);
     EXPECT_EQ(Record(0).Status, Status::WAIT_FOR_BUILD_START);
     EXPECT_EQ(Record(1).Status, Status::HIDDEN);
-    EXPECT_EQ(GameServices::SaveRequests(), 2);
+    EXPECT_EQ(Saves.Requests, 2);
 
     Update(0.1f);
     EXPECT_EQ(Dock(1).Status(), Status::HIDDEN);

@@ -35,6 +35,7 @@ protected:
 
     void Make(int32_t workers, std::span<const StarBonus> stars = {})
     {
+        Record.LinkSave(&Saves);
         Production = std::make_unique<SimProduction>(MakeSetup(MakeInit(10.0, 1.0, 2.0, 1.0, workers), stars),
                                                      4608, Record, 10);
         Production->GameInit();
@@ -231,10 +232,10 @@ TEST_F(ProductionAdTest, DailyAllowanceRestartsOnANewLocalDay)
     Make(1);
     ASSERT_NE(Production->AdsLowProductionBooster(), nullptr);
     EXPECT_TRUE(Production->CanUseAdsLowProduction());
-    const int32_t saves = GameServices::SaveRequests();
+    const int32_t saves = Saves.Requests;
     Production->AdsLowProductionActivated();
     EXPECT_EQ(Record.AdLowProductionUseCount, 1);
-    EXPECT_EQ(GameServices::SaveRequests(), saves + 1);
+    EXPECT_EQ(Saves.Requests, saves + 1);
     EXPECT_FALSE(Production->CanUseAdsLowProduction());
     Production->AdsLowProductionActivated();
     EXPECT_EQ(Record.AdLowProductionUseCount, 1) << "the limit is reached";

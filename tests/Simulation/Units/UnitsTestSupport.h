@@ -12,6 +12,7 @@
 #include "Simulation/Units/ICargoProvider.h"
 #include "Simulation/Units/SimUnit.h"
 #include "Utils/CachedDateTime.h"
+#include "support/CountingSaveRequest.h"
 
 #include <memory>
 #include <span>
@@ -127,6 +128,8 @@ protected:
     }
 
     std::shared_ptr<Ostrel::Game::UserBalances> User;
+    // The save root of the units' records.
+    TestSupport::CountingSaveRequest Saves;
 };
 
 } // namespace UnitsTest

@@ -32,6 +32,13 @@ Ostrel::Shared::DateTime LocalNow()
 {
     return CachedDateTime::Now();
 }
+
+// The records' save requests while the player is built go nowhere: the caller saves the player.
+class Unsaved final : public ISaveRequest
+{
+public:
+    void RequestSave() override {}
+};
 } // namespace
 
 const SettingsID MEADOWBAY("Port.01_Meadowbay");
@@ -66,7 +73,8 @@ void BuildLateGamePlayer(PlayerParts player)
     data.Shop().OnFreeChestClaim();
 
     UserWorld& world = player.World;
-    world.Init(player.Statistics);
+    static Unsaved unsaved;
+    world.Init(player.Statistics, unsaved);
     world.Contruct(MEADOWBAY, 1);
     world.Contruct(SEABROOK, -1);
     world.Contruct(KABANA, -1);
