@@ -7,6 +7,7 @@
 #include "Shared/Storage/MemoryStorage.h"
 #include "Shared/StringFormat.h"
 #include "User/Components/UserData.h"
+#include "User/Save/CloudStaleMark.h"
 #include "User/Save/SaveCandidates.h"
 #include "User/Save/SaveFileName.h"
 #include "User/Save/SaveMessages.h"
@@ -197,21 +198,22 @@ bool User::SavePass()
     if (!file)
         return false;
     const bool stored = SaveCopies::StoreSaveFile(folder, *file, fileName);
-    if (!m_KeepOlderCopies)
+    if (m_KeepOlderCopies)
     {
-        SaveCopies::StoreToCloud(ID(), *file, m_MakeSnapshot);
-        SaveCopies::StoreToPlayerPrefs(*file);
-        SaveCopies::RemoveOldSaves(folder, counter);
+        // Beside an older player that may still load, only the new player's own files are
+        // written and pruned.
+        SaveCopies::RemoveOldSaves(folder, counter, m_KeepOlderCopies->Names());
         return stored;
     }
-    // Beside an older player that may still load, only this run's own files are pruned.
-    if (stored)
-        m_WrittenThisRun.push_back(fileName);
-    while (m_WrittenThisRun.size() > 3)
+    if (m_CloudLineLoaded && stored)
     {
-        Guarded(SaveMessages::RemoveOldSavesException, [&] { folder.Delete(m_WrittenThisRun.front()); });
-        m_WrittenThisRun.erase(m_WrittenThisRun.begin());
+        // The cloud's line is this device's own now, and counts above every older copy here.
+        m_CloudLineLoaded = false;
+        Guarded(SaveMessages::StoreToCloudException, [] { CloudStaleMark::Clear(); });
     }
+    SaveCopies::StoreToCloud(ID(), *file, m_MakeSnapshot);
+    SaveCopies::StoreToPlayerPrefs(*file);
+    SaveCopies::RemoveOldSaves(folder, counter);
     return stored;
 }
 
@@ -280,6 +282,7 @@ bool User::TryLoadFromSave(SaveFile* file)
     m_Components = std::move(fresh);
     m_SaveCounter = file->SaveCounter();
     m_LoadedFrom = file->Source;
+    TakeUpLoadedCopy(*file);
     // An imported player becomes the last good load only once it is saved: until then the next
     // start imports it again from the old documents, which are still there.
     if (!m_KeepOlderCopies && !m_Importing)
@@ -311,7 +314,8 @@ void User::Load_Internal()
 {
     m_OtherFailure.reset();
     m_KeepOlderCopies.reset();
-    m_WrittenThisRun.clear();
+    m_CloudLineLoaded = false;
+    Guarded(SaveMessages::LoadException, [this] { m_KeepOlderCopies = KeptCopies::Remembered(); });
     bool loaded = false;
     for (bool (User::*step)() : {&User::Load_Internal_v3, &User::Load_Internal_v2, &User::Load_Internal_v1})
     {
@@ -341,7 +345,9 @@ bool User::Load_Internal_v3()
         std::unique_ptr<SaveFile> file = candidates.Next();
         if (!file)
             break;
+        m_OfferedName = candidates.OfferedName();
         taken = TryLoadFromSave(file.get());
+        m_OfferedName.clear();
     }
     if (!taken && candidates.OtherFailure())
         NoteFailure(CopyFailure::Other, *candidates.OtherFailure());
@@ -378,7 +384,20 @@ void User::InitNewUser()
 {
     if (m_OtherFailure)
     {
-        m_KeepOlderCopies = m_OtherFailure;
+        // Every numbered file there is now may hold the older player (or a new player of an earlier
+        // run that again could not load).
+        std::vector<std::string> names;
+        Guarded(SaveMessages::LoadException,
+                [&]
+                {
+                    for (const SaveCopies::LocalSave& save : SaveCopies::LocalSaves(LocalFolder()))
+                        names.push_back(save.StoredName);
+                });
+        if (m_KeepOlderCopies)
+            m_KeepOlderCopies->Add(names);
+        else
+            m_KeepOlderCopies.emplace(*m_OtherFailure, std::move(names));
+        m_KeepOlderCopies->Remember();
         Shared::Log::ErrorAlways(std::string_view(Format(SaveMessages::NewUserKeepsCopies, *m_OtherFailure)));
     }
     SaveFile file(ID(), 0, "new user");
@@ -407,11 +426,45 @@ void User::FinishMigration()
     const std::unique_ptr<UserMigration> migration = std::move(m_PendingMigration);
     if (SavePass())
     {
-        SaveCopies::StoreAsLastGoodLoad(LocalFolder(), migration->File());
+        if (!m_KeepOlderCopies)
+            SaveCopies::StoreAsLastGoodLoad(LocalFolder(), migration->File());
         migration->DeleteOldDocuments();
     }
     else
         Shared::Log::ErrorAlways(std::string_view(Format(SaveMessages::MigrationKept, migration->Name())));
+}
+
+void User::TakeUpLoadedCopy(const SaveFile& file)
+{
+    if (m_KeepOlderCopies && IsKeptCopy(file))
+    {
+        Shared::Log::InfoAlways(std::string_view(Format(SaveMessages::KeptCopyLoaded, file.Source)));
+        Guarded(SaveMessages::LoadException, [] { KeptCopies::Forget(); });
+        m_KeepOlderCopies.reset();
+        CountAboveEveryCopy();
+    }
+    if (file.Source != "cloud save")
+        return;
+    const std::optional<CloudStaleMark> stale = CloudStaleMark::For(ID());
+    if (stale && file.SaveCounter() >= stale->Counter)
+    {
+        m_CloudLineLoaded = true;
+        CountAboveEveryCopy();
+    }
+}
+
+bool User::IsKeptCopy(const SaveFile& file) const
+{
+    // While kept, the single copies were never written by the new player.
+    if (file.Source == "playerprefs" || file.Source == "cloud save" || file.Source == "last good load")
+        return true;
+    return file.Source == "local save" && m_KeepOlderCopies->Holds(m_OfferedName);
+}
+
+void User::CountAboveEveryCopy()
+{
+    const int64_t highest = std::max({s_LoadReport.LocalSC, s_LoadReport.PPrefSC, int64_t(0)});
+    m_SaveCounter = std::max(m_SaveCounter, uint64_t(highest));
 }
 
 void User::NoteFailure(CopyFailure failure, std::string reason)

@@ -3,6 +3,7 @@
 #include "Simulation/Data/ISaveRequest.h"
 #include "Simulation/Numbers/LargeNumber.h"
 #include "User/Components/IUserComponent.h"
+#include "User/Save/KeptCopies.h"
 #include "User/Save/SaveCopies.h"
 #include "User/Save/SaveFile.h"
 #include "User/UserServices.h"
@@ -150,9 +151,11 @@ public:
     Shared::FileStorage& LocalFolder();
     // Where the loaded player came from ("local save", "new user", ...).
     const std::string& LoadedFrom() const { return m_LoadedFrom; }
-    // Whether this run started a new player while an older copy exists that failed for a reason
-    // other than damage: its preference, cloud and last-good-load copies are then left alone, and
-    // only the numbered files of this run are ever deleted.
+    // Whether the copies of an older player that failed for a reason other than damage are kept
+    // (KeptCopies): a new player was started beside them, in this run or an earlier one, and no
+    // run has loaded one of them since. Its numbered files, its preference, cloud and
+    // last-good-load copies are then left alone; only the new player's own numbered files are
+    // written and pruned.
     bool KeepsOlderCopies() const { return m_KeepOlderCopies.has_value(); }
 
     // Seconds of scaled game time left until the next snapshot save.
@@ -197,6 +200,12 @@ private:
     void Fixup();
     void FinishMigration();
     void NoteFailure(CopyFailure failure, std::string reason);
+    // What the loaded copy means for the kept copies and for a device behind the cloud.
+    void TakeUpLoadedCopy(const SaveFile& file);
+    bool IsKeptCopy(const SaveFile& file) const;
+    // The next save pass counts above every copy seen at the load, so that the loaded player
+    // outranks every other line of saves in the folder and the preferences.
+    void CountAboveEveryCopy();
     template <typename Step>
     void Guarded(std::string_view message, Step&& step);
 
@@ -217,10 +226,13 @@ private:
 
     // Why a copy that may still hold a player could not be loaded, while loading.
     std::optional<std::string> m_OtherFailure;
-    // Set when a new player started despite such a copy (see KeepsOlderCopies).
-    std::optional<std::string> m_KeepOlderCopies;
-    // The numbered files this run wrote, while older copies are kept.
-    std::vector<std::string> m_WrittenThisRun;
+    // The copies of an older player, while they are kept (see KeepsOlderCopies).
+    std::optional<KeptCopies> m_KeepOlderCopies;
+    // The stored name of the local copy being offered to the components ("" for none).
+    std::string m_OfferedName;
+    // This run loaded the cloud's copy over a line of this device marked behind it; the mark goes
+    // once the loaded player is stored locally.
+    bool m_CloudLineLoaded = false;
     // A migrated player whose old documents are deleted once it is saved.
     std::unique_ptr<UserMigration> m_PendingMigration;
     bool m_Importing = false;

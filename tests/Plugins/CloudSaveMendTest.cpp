@@ -9,6 +9,7 @@
 #include "User/Save/SaveCopies.h"
 #include "User/Save/SaveFile.h"
 #include "User/Save/SaveFileName.h"
+#include "User/User.h"
 
 #include <gmock/gmock.h>
 
@@ -19,6 +20,33 @@ using Ostrel::Game::SaveFile;
 
 namespace
 {
+
+// The player's data as one document, {"Value":"<counter>"} as MakeSave writes it.
+class OneDocument final : public Ostrel::Game::IUserComponent
+{
+public:
+    std::string_view FileName() const override { return "User.Data.json"; }
+    void Load(const Ostrel::Shared::IStorage& storage) override
+    {
+        if (storage.Exists(FileName()))
+            Text = storage.Read(FileName());
+    }
+    void Save(Ostrel::Shared::IStorage& storage) override { storage.Write(FileName(), Text); }
+
+    std::string Text = "{}";
+};
+
+Ostrel::Game::UserComponentSet OneDocumentSet()
+{
+    Ostrel::Game::UserComponentSet set;
+    set.Create = []
+    {
+        Ostrel::Game::UserComponentList components;
+        components.push_back(std::make_unique<OneDocument>());
+        return components;
+    };
+    return set;
+}
 
 class CloudSaveMendTest : public OnlineFixture
 {
@@ -75,6 +103,24 @@ protected:
         return stored == "missing" ? 0 : std::stoull(stored);
     }
 
+    // A start of the save root, as the game's: it loads the player (whose document is expected,
+    // when given), saves once and the mirror goes idle. The counter of that save.
+    uint64_t StartAndSave(const std::string& expected = {})
+    {
+        Ostrel::Game::User user(OneDocumentSet());
+        EXPECT_EQ(user.LoadedFrom(), "cloud save");
+        if (!expected.empty())
+        {
+            EXPECT_EQ(user.Get<OneDocument>()->Text, expected);
+        }
+        Frame(0.1);
+        EXPECT_TRUE(user.Save());
+        for (int32_t i = 0; i < 10 && CloudDatabase::SavePending(); ++i)
+            Step();
+        m_Cloud->Flush();
+        return user.SaveCounter();
+    }
+
     // The copy the save system loads at start.
     uint64_t LoadedCounter() const
     {
@@ -84,10 +130,12 @@ protected:
         return file ? file->SaveCounter() : 0;
     }
 
-    // A new start of the game on this device: the same account and the same cloud.
+    // A new start of the game on this device: the same account, the same cloud and the device
+    // preferences read again from their file.
     void Restart()
     {
         CloudDatabase::Reset();
+        Engine::Prefs::Reset();
         Ostrel::Game::UserServices::Set(std::make_shared<Ostrel::Game::OnlineUserServices>());
     }
 
@@ -131,9 +179,45 @@ TEST_F(CloudSaveMendTest, AnOlderDeviceWhoseFirstReadFailedNeverOverwritesTheNew
     Restart();
     Run(CloudDatabase::FetchUserData());
     EXPECT_EQ(LoadedCounter(), 10u);
-    SaveToCloud(11);
+    EXPECT_EQ(StartAndSave(), 11u);
     EXPECT_EQ(CloudCounter(), 11u);
     EXPECT_FALSE(CloudDatabase::CloudHoldsNewerSave());
+}
+
+TEST_F(CloudSaveMendTest, ADeviceBehindTheCloudStaysBehindAcrossRunsWhenItsCounterPassesTheCloud)
+{
+    StoreInCloudFromElsewhere(10);
+    StoreLocal(*MakeSave(5));
+    m_Cloud->FailReads = true;
+    Run(CloudDatabase::FetchUserData());
+    SaveToCloud(6);
+    m_Cloud->FailReads = false;
+    Frame(CloudDatabase::SAVE_RETRY_SECONDS + 1.0);
+    SaveToCloud(7);
+    ASSERT_TRUE(CloudDatabase::CloudHoldsNewerSave());
+    // The run plays on on this device, past the cloud's counter.
+    for (uint64_t counter = 6; counter <= 12; ++counter)
+        StoreLocal(*MakeSave(counter));
+
+    // The next start offers the cloud copy first; this device's own line writes nothing.
+    Restart();
+    Run(CloudDatabase::FetchUserData());
+    EXPECT_EQ(LoadedCounter(), 10u);
+    SaveToCloud(13);
+    EXPECT_EQ(CloudCounter(), 10u);
+    EXPECT_TRUE(m_Log->Has("its saves are behind the cloud copy 10"));
+
+    // A start whose save root loads the cloud copy counts above this device's line, and its save
+    // goes to the cloud.
+    Restart();
+    Run(CloudDatabase::FetchUserData());
+    EXPECT_EQ(StartAndSave(R"({"Value":"10"})"), 13u);
+    EXPECT_EQ(CloudCounter(), 13u);
+
+    // The start after that loads the newest save, the cloud's line.
+    Restart();
+    Run(CloudDatabase::FetchUserData());
+    EXPECT_EQ(LoadedCounter(), 13u);
 }
 
 TEST_F(CloudSaveMendTest, ASaveGoesOutOnlyWhileTheStoredCounterIsLower)

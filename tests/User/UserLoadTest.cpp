@@ -7,6 +7,7 @@
 #include "Shared/Storage/CryptoStorage.h"
 #include "Shared/Storage/GZipStorage.h"
 #include "Simulation/Services/RecordingAnalytics.h"
+#include "User/Save/CloudStaleMark.h"
 
 namespace
 {
@@ -202,12 +203,93 @@ TEST_F(UserLoadTest, ANewPlayerLeavesTheCopiesOfAPlayerThatMayStillLoad)
     // The older player's files stay beside the three newest of this run.
     EXPECT_EQ(LocalCounters(), (std::vector<uint64_t>{1, 2, 3, 6, 7, 8}));
 
-    // The next start takes the newest copy, the new player's; the older files are still there.
+    // The next start takes the newest copy, the new player's; the older player's copies are still
+    // kept, through this run's saves too.
     user.reset();
     Restart();
     user = MakeUser();
     EXPECT_EQ(user->LoadedFrom(), "local save");
     EXPECT_EQ(user->SaveCounter(), 8u);
+    EXPECT_TRUE(user->KeepsOlderCopies());
+    EXPECT_EQ(Folder().ReadBytes("xDfa.as"), lastGood);
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        Frame(0.1);
+        ASSERT_TRUE(user->Save());
+    }
+    EXPECT_EQ(Engine::Prefs::GetString("User.LastSaveData"), three->ToBase64String());
+    EXPECT_EQ(Engine::Prefs::GetInt("User.SaveCounter"), 3);
+    EXPECT_TRUE(Services->CloudWrites.empty());
+    EXPECT_EQ(Folder().ReadBytes("xDfa.as"), lastGood);
+    EXPECT_EQ(LocalCounters(), (std::vector<uint64_t>{1, 2, 3, 10, 11, 12}));
+
+    // A run that loads one of them (the new player's files damaged, the older player taken by its
+    // component again) is the older player again: it counts above every file of the folder and
+    // writes every copy.
+    user.reset();
+    Restart();
+    for (const SaveCopies::LocalSave& save : SaveCopies::LocalSaves(folder))
+    {
+        if (save.Counter >= 10)
+            folder.WriteBytes(save.StoredName, std::vector<uint8_t>(64, 7));
+    }
+    Script->RefuseValue = "no longer";
+    user = MakeUser();
+    EXPECT_EQ(user->LoadedFrom(), "cloud save");
+    EXPECT_EQ(ValueOf(*user, "User.Data.json"), "refused");
+    EXPECT_FALSE(user->KeepsOlderCopies());
+    EXPECT_TRUE(Log.Has("The older player was loaded again (cloud save)"));
+    EXPECT_NE(Folder().ReadBytes("xDfa.as"), lastGood);
+    Frame(0.1);
+    ASSERT_TRUE(user->Save());
+    EXPECT_EQ(user->SaveCounter(), 13u);
+    EXPECT_EQ(Engine::Prefs::GetInt("User.SaveCounter"), 13);
+    ASSERT_EQ(Services->CloudWrites.size(), 1u);
+    EXPECT_EQ(Services->CloudWrites[0].Counter, 13u);
+    EXPECT_FALSE(Engine::Prefs::HasKey("User.KeptCopies"));
+}
+
+TEST_F(UserLoadTest, ADeviceBehindTheCloudLoadsTheCloudCopyFirstAndCountsAboveItsOwnLine)
+{
+    Services->Id = "player";
+    for (uint64_t counter : {11, 12})
+        StoreLocal(*MakeFile(counter, {{"User.Data.json", "own line"}}));
+    Services->Record =
+        Ostrel::Game::CloudUserRecord{MakeFile(10, {{"User.Data.json", "cloud"}})->ToBase64String(), 10, 0};
+    Ostrel::Game::CloudStaleMark::Mark("player", 10);
+
+    std::unique_ptr<User> user = MakeUser();
+    EXPECT_EQ(user->LoadedFrom(), "cloud save");
+    EXPECT_EQ(ValueOf(*user, "User.Data.json"), "cloud");
+    EXPECT_TRUE(Ostrel::Game::CloudStaleMark::For("player"));
+    Frame(0.1);
+    ASSERT_TRUE(user->Save());
+    // Above the device's own line, which it outranks from now on; the mark has gone.
+    EXPECT_EQ(user->SaveCounter(), 13u);
+    EXPECT_FALSE(Ostrel::Game::CloudStaleMark::For("player"));
+    ASSERT_EQ(Services->CloudWrites.size(), 1u);
+    EXPECT_EQ(Services->CloudWrites[0].Counter, 13u);
+    user.reset();
+    Restart();
+    user = MakeUser();
+    EXPECT_EQ(user->SaveCounter(), 13u);
+    EXPECT_EQ(ValueOf(*user, "User.Data.json"), "cloud");
+}
+
+TEST_F(UserLoadTest, AMarkOfAnotherAccountOrAnUnreadableMarkChangesNothing)
+{
+    Services->Id = "player";
+    StoreLocal(*MakeFile(12, {{"User.Data.json", "own line"}}));
+    Services->Record =
+        Ostrel::Game::CloudUserRecord{MakeFile(10, {{"User.Data.json", "cloud"}})->ToBase64String(), 10, 0};
+    for (const char* stored : {"10\nsomeone else", "ten\nplayer", "10"})
+    {
+        Engine::Prefs::SetString(Ostrel::Game::CloudStaleMark::PrefsKey, stored);
+        std::unique_ptr<User> user = MakeUser();
+        EXPECT_EQ(user->LoadedFrom(), "local save") << stored;
+        EXPECT_EQ(ValueOf(*user, "User.Data.json"), "own line") << stored;
+    }
+    EXPECT_TRUE(Log.Has("CloudStaleMark: the stored mark is not readable"));
 }
 
 TEST_F(UserLoadTest, ANewPlayerAfterDamageOnlyWritesEveryCopy)

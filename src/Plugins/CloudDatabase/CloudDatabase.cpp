@@ -6,6 +6,7 @@
 #include "Shared/Json/Document.h"
 #include "Shared/Log.h"
 #include "Shared/StringFormat.h"
+#include "User/Save/CloudStaleMark.h"
 #include "Utils/BuildInfo.h"
 #include "Utils/WaitFor.h"
 
@@ -474,6 +475,13 @@ void CloudDatabase::SaveUserData(std::string_view userID, uint64_t saveCounter, 
                                saveCounter, data.size()));
         return;
     }
+    if (const std::optional<CloudStaleMark> stale = CloudStaleMark::For(userID))
+    {
+        Log::InfoAlways(Format("SaveUserData: counter {0} ({1} bytes) stays on this device: its saves are "
+                               "behind the cloud copy {2} until a start loads that copy",
+                               saveCounter, data.size(), stale->Counter));
+        return;
+    }
     PendingSave save{std::string(userID), saveCounter, Copy(m_CloudSave), data.size(), makeSnapshot};
     // A snapshot asked for by a save that never went out goes with the one that replaces it.
     if (m_Pending && m_Pending->UserID == save.UserID)
@@ -589,7 +597,12 @@ void CloudDatabase::SaveChecked(const Engine::DatabaseReadTask& read, bool whole
         // loaded, and no save of this run may replace it.
         const bool known = stored == m_LastWrittenCounter || (m_LoadedCounter && stored == *m_LoadedCounter);
         if (!known)
+        {
+            // Remembered beyond this run: a later start of this device may count higher and still
+            // hold less.
             m_Stale = true;
+            CloudStaleMark::Mark(userID, stored);
+        }
         Log::WarningAlways(Format(
             "SaveUserData: the cloud copy has counter {0}; counter {1} ({2} bytes) is not "
             "written{3}",

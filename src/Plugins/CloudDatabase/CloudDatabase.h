@@ -31,7 +31,9 @@ namespace Ostrel::Game
 // Writes are not waited for. A cloud save never replaces a newer cloud copy: until a read of the
 // player's record has succeeded in this run (a record, or none at all), saves wait; and a save
 // goes out only while the counter stored in the cloud is lower than its own. A save that finds a
-// newer copy than this run's is dropped, and this run writes no further saves.
+// newer copy than this run's is dropped, this run writes no further saves, and the device's line
+// is marked behind that copy (CloudStaleMark) until a later start loads it: no save goes out
+// while the mark stands.
 //
 // Reads are routines that poll with a 0.1 s step for at most 5 s; their results are held here for
 // the main scene. Main thread only, except where a database answer is published from the

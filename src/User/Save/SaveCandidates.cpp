@@ -3,6 +3,7 @@
 #include "Shared/Log.h"
 #include "Shared/Storage/FileStorage.h"
 #include "Shared/StringFormat.h"
+#include "User/Save/CloudStaleMark.h"
 #include "User/Save/SaveMessages.h"
 #include "User/UserServices.h"
 
@@ -106,6 +107,15 @@ void SaveCandidates::Plan()
     const uint64_t prefs = CounterOf(m_Prefs);
     bool cloudOffered = false;
     bool prefsOffered = false;
+    // This device's own line may count higher than the cloud's and still be behind it.
+    if (const std::optional<CloudStaleMark> stale = CloudStaleMark::For(m_UserId);
+        stale && m_Cloud && cloud >= stale->Counter)
+    {
+        Shared::Log::WarningAlways(Shared::Format(
+            "SaveCandidates: this device's saves are behind the cloud copy {0}; it is offered first", cloud));
+        m_Offers.push_back({Kind::Cloud});
+        cloudOffered = true;
+    }
     if (m_Prefs && prefs > cloud && prefs > top)
     {
         Shared::Log::WarningAlways(SaveMessages::PrefsSaveYounger);
@@ -138,6 +148,7 @@ void SaveCandidates::Plan()
 
 std::unique_ptr<SaveFile> SaveCandidates::Take(const Offer& offer)
 {
+    m_OfferedName.clear();
     switch (offer.What)
     {
     case Kind::Cloud:
@@ -148,9 +159,9 @@ std::unique_ptr<SaveFile> SaveCandidates::Take(const Offer& offer)
     case Kind::LastGoodLoad:
     {
         const bool local = offer.What == Kind::Local;
+        m_OfferedName = local ? m_Local[offer.Local].StoredName : std::string(SaveCopies::LastLoadFileName);
         SaveCopies::Loaded loaded = SaveCopies::LoadSaveFileFromStorage(
-            m_Store, local ? std::string_view(m_Local[offer.Local].StoredName) : SaveCopies::LastLoadFileName,
-            local ? "local save" : "last good load", m_UserId);
+            m_Store, m_OfferedName, local ? "local save" : "last good load", m_UserId);
         Note(loaded);
         return std::move(loaded.File);
     }

@@ -16,8 +16,10 @@ namespace Ostrel::Game
 // copy: a preference copy younger than every other copy comes first; the cloud copy comes before
 // the first local file whose counter it reaches, the preference copy before the first local file
 // it is younger than; without local files the cloud copy comes first; the last-good-load copy
-// comes last. A copy is offered once. Local files are read only when their turn comes; one that
-// cannot be read is passed over. Every failure of a step is caught and passed over the same way.
+// comes last. When this device's line is marked behind the cloud (CloudStaleMark), a cloud copy
+// that reaches the mark's counter comes first of all, whatever the local counters. A copy is offered once.
+// Local files are read only when their turn comes; one that cannot be read is passed over. Every failure of a
+// step is caught and passed over the same way.
 class SaveCandidates
 {
 public:
@@ -27,6 +29,9 @@ public:
 
     // The next copy to offer, or none at the end (logged once, unless there was nothing at all).
     std::unique_ptr<SaveFile> Next();
+    // The stored name in the local folder of the copy Next gave last ("xDfa.as" for the
+    // last-good-load copy); "" for the cloud and preference copies.
+    const std::string& OfferedName() const { return m_OfferedName; }
 
     // The counters seen, for the load's report.
     const LoadReport& Report() const { return m_Report; }
@@ -65,6 +70,7 @@ private:
     std::vector<Offer> m_Offers;
     size_t m_Next = 0;
     bool m_Ended = false;
+    std::string m_OfferedName;
 };
 
 } // namespace Ostrel::Game

@@ -126,7 +126,8 @@ bool SaveCopies::StoreToPlayerPrefs(const SaveFile& file)
     }
 }
 
-bool SaveCopies::RemoveOldSaves(Shared::FileStorage& store, uint64_t counter)
+bool SaveCopies::RemoveOldSaves(Shared::FileStorage& store, uint64_t counter,
+                                const std::vector<std::string>& kept)
 {
     try
     {
@@ -134,7 +135,8 @@ bool SaveCopies::RemoveOldSaves(Shared::FileStorage& store, uint64_t counter)
             return true;
         for (const LocalSave& save : LocalSaves(store))
         {
-            if (save.Counter < counter - 2)
+            if (save.Counter < counter - 2 &&
+                std::find(kept.begin(), kept.end(), save.StoredName) == kept.end())
                 store.Delete(save.StoredName);
         }
         return true;

@@ -75,8 +75,10 @@ public:
     // snapshot is cleared whether or not cloud saving is on.
     static bool StoreToCloud(std::string_view userId, const SaveFile& file, bool& snapshot);
     static bool StoreToPlayerPrefs(const SaveFile& file);
-    // Deletes every numbered save whose counter is below counter - 2, so the three newest stay.
-    static bool RemoveOldSaves(Shared::FileStorage& store, uint64_t counter);
+    // Deletes every numbered save whose counter is below counter - 2, so the three newest stay;
+    // the files of the kept stored names stay whatever their counter.
+    static bool RemoveOldSaves(Shared::FileStorage& store, uint64_t counter,
+                               const std::vector<std::string>& kept = {});
     static bool StoreAsLastGoodLoad(Shared::FileStorage& store, const SaveFile& file);
 
     // Reading.

@@ -71,5 +71,7 @@ inline constexpr std::string_view NewUserKeepsCopies =
     "New user: an older save could not be loaded for a reason other than damage ({0}); its preference, "
     "cloud and last-good-load copies are kept";
 inline constexpr std::string_view CopyKept = "{0}: not written, the copy of an older player is kept";
+inline constexpr std::string_view KeptCopyLoaded =
+    "The older player was loaded again ({0}); its copies are no longer kept";
 
 } // namespace Ostrel::Game::SaveMessages
