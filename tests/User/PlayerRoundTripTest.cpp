@@ -1,6 +1,7 @@
 // A whole late-game player through all nine user components on one store, in the save pass
 // order, and back into fresh components: every document comes back the same.
 #include "Shared/Storage/Base64Storage.h"
+#include "Shared/Storage/FileStorage.h"
 #include "Simulation/Settings/IAPSettings.h"
 #include "Simulation/Settings/QuestSettings.h"
 #include "Simulation/Settings/ShipSettings.h"
@@ -15,6 +16,7 @@
 #include "User/Components/UserStatistics.h"
 #include "User/Components/UserStorage.h"
 #include "User/Components/UserWorld.h"
+#include "User/Save/SaveCopies.h"
 #include "User/User.h"
 #include "UserTestSupport.h"
 #include "Utils/BuildInfo.h"
@@ -278,4 +280,35 @@ TEST_F(SaveRootRoundTripTest, CoinsEarnedWhileNothingElseChangesAreSavedWithinSe
     const double took = play(12.0, settled);
     EXPECT_EQ(user.SaveCounter(), settled + 1);
     EXPECT_LE(took, User::BALANCE_CHECK_INTERVAL + User::SOFT_SAVE_DELAY + 0.1);
+}
+
+TEST_F(SaveRootRoundTripTest, TheFreeRepaintIsSavedOnceInThePlayersData)
+{
+    {
+        User first(PlayerComponents::Set());
+        PlayerComponents::Parts(first)->Data.SetFreeRepaintUsed(true);
+        NextFrame();
+        ASSERT_TRUE(first.Save());
+        const MemoryStorage saved = Documents(first);
+        EXPECT_EQ(saved.Read(UserWorld::FILE_NAME).find("FreeRepaint"), std::string::npos)
+            << saved.Read(UserWorld::FILE_NAME);
+        EXPECT_NE(saved.Read(UserData::FILE_NAME).find("\"m_FreeRepaintUsed\":true"), std::string::npos);
+    }
+    User second(PlayerComponents::Set());
+    EXPECT_TRUE(PlayerComponents::Parts(second)->Data.FreeRepaintUsed());
+}
+
+TEST_F(SaveRootRoundTripTest, AnOlderWorldThatMarksTheFreeRepaintUsedHandsItToThePlayersData)
+{
+    SaveFile older("", 5, "regular save");
+    older.Write(UserWorld::FILE_NAME, R"({"FoundryRewardClaimed":true,"FreeRepaintUsed":true})");
+    older.Write(UserData::FILE_NAME, R"({"m_FreeRepaintUsed":false})");
+    Ostrel::Shared::FileStorage folder((Engine::Paths::PersistentDataPath() / "Users" / "local").string() +
+                                       "/");
+    ASSERT_TRUE(SaveCopies::StoreSaveFile(folder, older, "Save.5"));
+    User user(PlayerComponents::Set());
+    ASSERT_EQ(user.SaveCounter(), 5u);
+    std::optional<PlayerParts> parts = PlayerComponents::Parts(user);
+    EXPECT_TRUE(parts->Data.FreeRepaintUsed());
+    EXPECT_TRUE(parts->World.Data().FoundryRewardClaimed);
 }

@@ -98,10 +98,10 @@ TEST_F(UserWorldTest, RecordsWriteTheirOwnKeysFirstAndTheirBaseLast)
     town.Port.m_Docks[0]->Status = DockStatus::REVEALED;
     const std::unique_ptr<Data> saved = Saved();
     EXPECT_THAT(Keys(*saved),
-                ElementsAre("LastActiveRegion", "Towns", "FoundryRewardClaimed", "FreeRepaintUsed",
-                            "Boosters", "Artifacts", "ArtifactsMerge", "ArtifactInstanceId", "TutorialSetup",
-                            "Expeditions", "Race", "MapRewards", "AdSlotItems", "AdSlotBlockedUntil",
-                            "BirdSpawnCount", "BirdUnlocked", "SeaAnimalUnlocked"));
+                ElementsAre("LastActiveRegion", "Towns", "FoundryRewardClaimed", "Boosters", "Artifacts",
+                            "ArtifactsMerge", "ArtifactInstanceId", "TutorialSetup", "Expeditions", "Race",
+                            "MapRewards", "AdSlotItems", "AdSlotBlockedUntil", "BirdSpawnCount",
+                            "BirdUnlocked", "SeaAnimalUnlocked"));
     const Data& savedTown = *saved->Find("Towns")->Find(MEADOWBAY.ToString());
     EXPECT_THAT(Keys(savedTown),
                 ElementsAre("CanBeUnlocked", "Production", "Stable", "Port", "ChestSpawnInfo",

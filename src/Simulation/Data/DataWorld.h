@@ -49,7 +49,6 @@ public:
     Shared::SettingsID LastActiveRegion;
     TownMap Towns;
     bool FoundryRewardClaimed = false;
-    bool FreeRepaintUsed = false;
     std::vector<DataBooster> Boosters;
     std::vector<DataArtifact> Artifacts;
     std::vector<DataArtifact> ArtifactsMerge;

@@ -62,6 +62,8 @@ void Link(User& user)
     if (!parts)
         return;
     parts->World.Init(parts->Statistics, user.RecordRequests());
+    if (parts->World.FreeRepaintUsedInOlderSave())
+        parts->Data.SetFreeRepaintUsed(true);
     parts->Quests.Init(parts->Data, parts->Statistics);
 }
 

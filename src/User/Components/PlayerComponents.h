@@ -38,7 +38,8 @@ class PlayerComponents
 public:
     // Create makes the nine at their defaults; Fixup gives every docked ship that has a ship id
     // but no instance id a fresh one from the item storage; Init links the world to the statistics
-    // and its records to the user's RecordRequests, and the quests to the player's data and
+    // and its records to the user's RecordRequests, takes the free repaint an older world document
+    // marks as used into the player's data, and links the quests to the player's data and
     // statistics; NewUser sets the profile's creation version to this build's.
     static UserComponentSet Set();
 

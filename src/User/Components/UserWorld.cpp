@@ -1,5 +1,6 @@
 #include "User/Components/UserWorld.h"
 
+#include "Shared/Json/Data.h"
 #include "Simulation/Data/IUserData.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/IAnalytics.h"
@@ -31,6 +32,13 @@ void UserWorld::Load(const Shared::IStorage& storage)
     DataWorld world = Shared::Json::Mapper::ToObject<DataWorld>(*json);
     m_World = std::move(world);
     RepairMissingRecords();
+    m_FreeRepaintUsedInOlderSave = false;
+    if (json->find("\"FreeRepaintUsed\"") != std::string::npos)
+    {
+        const std::unique_ptr<Shared::Json::Data> document = Shared::Json::Data::FromJson(*json);
+        const Shared::Json::Data* used = document ? document->Find("FreeRepaintUsed") : nullptr;
+        m_FreeRepaintUsedInOlderSave = used != nullptr && used->AsBool();
+    }
 }
 
 void UserWorld::Save(Shared::IStorage& storage)

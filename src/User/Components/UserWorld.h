@@ -27,6 +27,9 @@ public:
     // The document becomes the world (keys it lacks keep their construction defaults; a damaged
     // document raises its error and leaves the world as it was); a missing document keeps the world
     // and is reported when a save was expected. The records are linked to their statistics by Init.
+    // The free ship repaint is the player data's (UserData::FreeRepaintUsed): an older document
+    // that still says it is used hands that on through FreeRepaintUsedInOlderSave, and the world
+    // never writes it.
     void Load(const Shared::IStorage& storage) override;
     void Save(Shared::IStorage& storage) override;
 
@@ -64,11 +67,15 @@ public:
     // save is requested. False when nothing was granted.
     bool ClaimWelcomeReward(const Shared::SettingsID& townID, IUserData& user);
 
+    // The loaded document is an older one that marks the free ship repaint as used.
+    bool FreeRepaintUsedInOlderSave() const { return m_FreeRepaintUsedInOlderSave; }
+
 private:
     // The world's towns and docks read as null (a hand-edited document) become new records.
     void RepairMissingRecords();
 
     DataWorld m_World;
+    bool m_FreeRepaintUsedInOlderSave = false;
 };
 
 } // namespace Ostrel::Game
