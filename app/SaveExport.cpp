@@ -33,26 +33,41 @@ std::string HeaderJson(const SaveFile& file)
     return header.ToJson(true, true);
 }
 
-// Writes one player's newest save; false when there is none or it cannot be read or written.
-bool ExportPlayer(const std::filesystem::path& folder, const std::filesystem::path& out)
+// The player's newest numbered save that can be read. A copy that is not a regular file (a pipe
+// is never opened: that would wait for a writer), or that cannot be read, is passed over as the
+// game's start passes it over, and said so.
+std::unique_ptr<SaveFile> NewestReadable(const std::filesystem::path& folder)
 {
     const Ostrel::Shared::FileStorage store(folder.string() + "/");
     bool lastGoodLoad = false;
-    const auto saves = SaveCopies::GetLocalSaveFilenames(store, lastGoodLoad);
-    if (saves.empty())
-        return false;
-    std::unique_ptr<SaveFile> file;
-    try
+    for (const SaveCopies::LocalSave& save : SaveCopies::GetLocalSaveFilenames(store, lastGoodLoad))
     {
-        file =
-            SaveFile::FromByteArray(SaveCopies::Decrypt(store.ReadBytes(saves.front().StoredName)), "export");
+        const std::string where = folder.string() + "/" + save.StoredName;
+        if (!SaveCopies::IsRegularStoredFile(store, save.StoredName))
+        {
+            std::cerr << "marigold: " << where << " is not a regular file; it is passed over\n";
+            continue;
+        }
+        try
+        {
+            if (std::unique_ptr<SaveFile> file =
+                    SaveFile::FromByteArray(SaveCopies::Decrypt(store.ReadBytes(save.StoredName)), "export"))
+                return file;
+            std::cerr << "marigold: " << where << " is damaged; it is passed over\n";
+        }
+        catch (const std::exception& error)
+        {
+            std::cerr << "marigold: " << where << " cannot be read (" << error.what()
+                      << "); it is passed over\n";
+        }
     }
-    catch (const std::exception& error)
-    {
-        std::cerr << "marigold: " << folder.string() << "/" << saves.front().StoredName
-                  << " cannot be read: " << error.what() << "\n";
-        return false;
-    }
+    return nullptr;
+}
+
+// Writes one player's newest readable save; false when there is none or it cannot be written.
+bool ExportPlayer(const std::filesystem::path& folder, const std::filesystem::path& out)
+{
+    const std::unique_ptr<SaveFile> file = NewestReadable(folder);
     if (!file)
         return false;
     std::error_code ignored;

@@ -135,7 +135,8 @@ void User::PostGameupdate()
     if (RealTime() >= m_NextBalanceCheck)
     {
         m_NextBalanceCheck = RealTime() + BALANCE_CHECK_INTERVAL;
-        if (Balances() != m_SavedBalances)
+        // A save already pending takes the balances along; asking again would only put it off.
+        if (!SavePending() && Balances() != m_SavedBalances)
             RequestSave(false);
     }
     if (IsSaveRequested())
@@ -157,7 +158,12 @@ bool User::IsSaveRequested()
         RequestSave(false);
         Internal_SaveRequested = false;
     }
-    return m_ForceSave || RealTime() >= m_NextSaveTime;
+    return m_ForceSave || (RealTime() >= m_NextSaveTime && RealTime() >= m_RetryAt);
+}
+
+bool User::SavePending() const
+{
+    return m_ForceSave || Internal_SaveRequested || m_NextSaveTime != std::numeric_limits<float>::max();
 }
 
 void User::ResetSaveRequest()
@@ -193,11 +199,15 @@ bool User::SavePass()
     // scrambled name takes another random first character.
     for (int32_t attempt = 0; m_KeepOlderCopies && attempt < 64 && folder.Exists(fileName); ++attempt)
         fileName = SaveFileName::EncryptFileName(SaveFileName::SaveName(counter));
-    m_SavedBalances = Balances();
+    const std::array<LargeNumber, 3> balances = Balances();
     const std::unique_ptr<SaveFile> file = ConstructSaveFile(counter);
     if (!file)
         return false;
-    const bool stored = SaveCopies::StoreSaveFile(folder, *file, fileName);
+    std::string failure;
+    const bool stored = SaveCopies::StoreSaveFile(folder, *file, fileName, &failure);
+    NoteWrite(stored, failure);
+    if (stored)
+        m_SavedBalances = balances;
     if (m_KeepOlderCopies)
     {
         // Beside an older player that may still load, only the new player's own files are
@@ -215,6 +225,34 @@ bool User::SavePass()
     SaveCopies::StoreToPlayerPrefs(*file);
     SaveCopies::RemoveOldSaves(folder, counter);
     return stored;
+}
+
+void User::NoteWrite(bool stored, const std::string& failure)
+{
+    if (stored)
+    {
+        m_RetryAt = 0.0f;
+        if (!m_WriteFailure)
+            return;
+        m_WriteFailure.reset();
+        Shared::Log::InfoAlways(SaveMessages::SaveWrittenAgain);
+        if (m_FailureHost != nullptr)
+            m_FailureHost->SaveWritten();
+        return;
+    }
+    // Nothing is lost while the player plays on: the next pass writes everything again.
+    m_WriteFailure = failure.empty() ? std::string("unknown") : failure;
+    m_RetryAt = RealTime() + SAVE_RETRY_DELAY;
+    RequestSave(false);
+    if (m_FailureHost != nullptr)
+        m_FailureHost->SaveFailed(*m_WriteFailure);
+}
+
+void User::SetFailureHost(ISaveFailureHost* host)
+{
+    m_FailureHost = host;
+    if (m_FailureHost != nullptr && m_WriteFailure)
+        m_FailureHost->SaveFailed(*m_WriteFailure);
 }
 
 std::unique_ptr<SaveFile> User::ConstructSaveFile(uint64_t saveCounter)

@@ -3,6 +3,7 @@
 #include "Simulation/Data/ISaveRequest.h"
 #include "Simulation/Numbers/LargeNumber.h"
 #include "User/Components/IUserComponent.h"
+#include "User/Save/ISaveFailureHost.h"
 #include "User/Save/KeptCopies.h"
 #include "User/Save/SaveCopies.h"
 #include "User/Save/SaveFile.h"
@@ -71,7 +72,10 @@ public:
     // Coins earned while no record changes are kept too: every this many seconds of real time a
     // soft save is asked for when a balance differs from the one last saved (so a killed game
     // loses at most these seconds and the soft delay of its earnings).
-    static constexpr float BALANCE_CHECK_INTERVAL = 5.0f;
+    static constexpr float BALANCE_CHECK_INTERVAL = 1.0f;
+    // While the local file cannot be written, soft requests wait this long after a failed pass
+    // before the next try (forced saves try at once).
+    static constexpr float SAVE_RETRY_DELAY = 5.0f;
     static constexpr std::string_view DEFAULT_USERNAME = "local";
     static constexpr std::string_view LastLoadFileName = SaveCopies::LastLoadFileName;
     // The documents of the nine components in the order of every save and load pass; other
@@ -147,6 +151,11 @@ public:
     }
 
     uint64_t SaveCounter() const { return m_SaveCounter; }
+    // Why the last save pass could not write its local file; none while saves are written.
+    const std::optional<std::string>& WriteFailure() const { return m_WriteFailure; }
+    // Who tells the player about a save that cannot be written (kept, not owned; null for none). A
+    // failure already standing is told at once.
+    void SetFailureHost(ISaveFailureHost* host);
     // The local save folder ("<persistent data>/Users/<user name>/"), opened on first use.
     Shared::FileStorage& LocalFolder();
     // Where the loaded player came from ("local save", "new user", ...).
@@ -189,6 +198,11 @@ private:
 
     UserComponentList CreateComponents() const;
     bool SavePass();
+    // A request waits to be served.
+    bool SavePending() const;
+    // The outcome of a pass's local write: the failure (told, and retried after SAVE_RETRY_DELAY),
+    // or its end.
+    void NoteWrite(bool stored, const std::string& failure);
     // The player's coins, gems and coal (zero without player data).
     std::array<LargeNumber, 3> Balances() const;
     void Load_Internal();
@@ -220,6 +234,10 @@ private:
     float m_NextSaveTime = std::numeric_limits<float>::max();
     bool m_ForceSave = false;
     std::string m_LoadedFrom;
+    std::optional<std::string> m_WriteFailure;
+    ISaveFailureHost* m_FailureHost = nullptr;
+    // Real time before which no soft request is served after a failed write.
+    float m_RetryAt = 0.0f;
     // The balances of the last save pass, and when they are next compared with the player's.
     std::array<LargeNumber, 3> m_SavedBalances{};
     float m_NextBalanceCheck = 0.0f;

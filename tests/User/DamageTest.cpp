@@ -6,7 +6,13 @@
 
 #include "Shared/Storage/Base64Storage.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -116,6 +122,61 @@ TEST_F(DamageTest, ADamagedLocalFileIsRefusedAndTheOlderOneLoads)
     EXPECT_LT(m_Accepted, int32_t(m_Encrypted.size() / 4));
     std::printf("[ damage ] encrypted file of %zu bytes: %d flips left the player intact and were taken\n",
                 m_Encrypted.size(), m_Accepted);
+}
+
+// While a test runs that must never open the pipe at path for reading: after a few seconds, a
+// reader that waits on it anyway is given a writer that goes at once, so that the test fails
+// instead of hanging.
+class PipeRescue
+{
+public:
+    explicit PipeRescue(std::filesystem::path path)
+        : m_Thread(
+              [this, path = std::move(path)]
+              {
+                  for (int32_t i = 0; i < 50 && !m_Done.load(); ++i)
+                      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                  const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+                  if (writer >= 0)
+                      ::close(writer);
+              })
+    {
+    }
+    ~PipeRescue()
+    {
+        m_Done.store(true);
+        m_Thread.join();
+    }
+
+private:
+    std::atomic<bool> m_Done{false};
+    std::thread m_Thread;
+};
+
+TEST_F(DamageTest, AStoredNameThatIsNoRegularFileIsRefusedWithoutBeingOpened)
+{
+    SaveCopies::UsePlayerPrefsSave = false;
+    const std::filesystem::path second = SaveFolder() / m_SecondName;
+    const std::filesystem::path lastGood = SaveFolder() / "xDfa.as";
+    for (const char* kind : {"a pipe", "a link to a device"})
+    {
+        for (const std::filesystem::path& path : {second, lastGood})
+        {
+            std::filesystem::remove(path);
+            if (std::string_view(kind) == "a pipe")
+                ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path;
+            else
+                std::filesystem::create_symlink("/dev/zero", path);
+        }
+        const PipeRescue rescue(second);
+        const PipeRescue rescueLastGood(lastGood);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Load(), m_First) << kind;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2))
+            << kind << " was waited on";
+        EXPECT_TRUE(Log.Has("is not a regular file; it is passed over like a damaged copy")) << kind;
+        EXPECT_FALSE(Log.Has("New user")) << kind;
+    }
 }
 
 TEST_F(DamageTest, ADamagedPreferenceCopyIsRefusedAndTheLastGoodLoadLoads)

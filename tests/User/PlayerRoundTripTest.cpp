@@ -26,6 +26,7 @@
 #include "support/CountingSaveRequest.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 #include <memory>
@@ -311,4 +312,29 @@ TEST_F(SaveRootRoundTripTest, AnOlderWorldThatMarksTheFreeRepaintUsedHandsItToTh
     std::optional<PlayerParts> parts = PlayerComponents::Parts(user);
     EXPECT_TRUE(parts->Data.FreeRepaintUsed());
     EXPECT_TRUE(parts->World.Data().FoundryRewardClaimed);
+}
+
+TEST_F(SaveRootRoundTripTest, CoinsEarnedEveryFrameAreSavedAtLeastEveryTwoSeconds)
+{
+    User user(PlayerComponents::Set());
+    std::optional<PlayerParts> parts = PlayerComponents::Parts(user);
+    ASSERT_TRUE(parts);
+    // Earnings in every frame: no save may wait for the debounce's upper limit.
+    std::vector<double> saves;
+    uint64_t counter = user.SaveCounter();
+    for (int32_t frame = 1; frame <= 30 * 20; ++frame)
+    {
+        NextFrame();
+        parts->Data.AddCurrency(Currency::Soft(LargeNumber(1)), "test");
+        user.PostGameupdate();
+        if (user.SaveCounter() != counter)
+            saves.push_back(frame / 30.0);
+        counter = user.SaveCounter();
+    }
+    ASSERT_GE(saves.size(), 5u);
+    double longest = saves.front();
+    for (size_t i = 1; i < saves.size(); ++i)
+        longest = std::max(longest, saves[i] - saves[i - 1]);
+    // The balance check's second and the soft delay's.
+    EXPECT_LE(longest, 2.0 + 0.1);
 }

@@ -3,6 +3,8 @@
 #include "Support/UserFixture.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 namespace
 {
@@ -190,6 +192,62 @@ TEST_F(UserSchedulingTest, AfterSaveTenTheFilesEightNineAndTenRemain)
     EXPECT_EQ(kept[3], (std::vector<uint64_t>{2, 3, 4}));
     EXPECT_EQ(kept[9], (std::vector<uint64_t>{8, 9, 10}));
     EXPECT_TRUE(Folder().Exists("xDfa.as"));
+}
+
+} // namespace
+
+namespace
+{
+
+// The save-failure host of a test: what it was told.
+class FailureHost final : public Ostrel::Game::ISaveFailureHost
+{
+public:
+    void SaveFailed(std::string_view reason) override { Reasons.emplace_back(reason); }
+    void SaveWritten() override { ++Written; }
+
+    std::vector<std::string> Reasons;
+    int32_t Written = 0;
+};
+
+TEST_F(UserSchedulingTest, ASaveFolderThatCannotBeWrittenIsToldRetriedAndLosesNothing)
+{
+    FailureHost host;
+    m_User->SetFailureHost(&host);
+    // The player's folder is replaced by a file.
+    std::filesystem::remove_all(SaveFolder());
+    {
+        std::ofstream(SaveFolder()) << "not a folder";
+    }
+    UserTest::SetValue(*m_User, "User.Data.json", "gold");
+    m_User->RequestSave(false);
+    RunUntil(1.5);
+    ASSERT_EQ(host.Reasons.size(), 1u);
+    EXPECT_FALSE(host.Reasons[0].empty());
+    EXPECT_EQ(m_User->WriteFailure(), host.Reasons[0]);
+    EXPECT_TRUE(Log.Has("StoreSaveFile:"));
+
+    // It keeps trying on its own, every few seconds.
+    const size_t before = host.Reasons.size();
+    RunUntil(m_Time + 3 * User::SAVE_RETRY_DELAY);
+    EXPECT_GE(host.Reasons.size(), before + 2);
+    EXPECT_LE(host.Reasons.size(), before + 4);
+    // A new host hears of the standing failure at once.
+    FailureHost late;
+    m_User->SetFailureHost(&late);
+    EXPECT_EQ(late.Reasons.size(), 1u);
+
+    // Writable again: the next try writes the player, and says so.
+    std::filesystem::remove(SaveFolder());
+    RunUntil(m_Time + User::SAVE_RETRY_DELAY + 1.0);
+    EXPECT_EQ(late.Written, 1);
+    EXPECT_FALSE(m_User->WriteFailure());
+    EXPECT_TRUE(Log.Has("The save is written again"));
+    m_User.reset();
+    Restart();
+    m_User = MakeUser();
+    EXPECT_EQ(m_User->LoadedFrom(), "local save");
+    EXPECT_EQ(UserTest::ValueOf(*m_User, "User.Data.json"), "gold");
 }
 
 } // namespace

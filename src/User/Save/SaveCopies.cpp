@@ -5,6 +5,7 @@
 #include "Shared/Storage/AesCryptoUtils.h"
 #include "Shared/Storage/FileStorage.h"
 #include "Shared/Storage/SaveCryptoSettings.h"
+#include "Shared/Storage/StorageFile.h"
 #include "Shared/StringFormat.h"
 #include "User/Save/SaveFileName.h"
 #include "User/Save/SaveMessages.h"
@@ -12,6 +13,8 @@
 #include "engine/Core/Prefs.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace Ostrel::Game
 {
@@ -70,7 +73,8 @@ std::vector<uint8_t> SaveCopies::Decrypt(std::span<const uint8_t> stored)
 
 // ---- writing ---------------------------------------------------------------------------------
 
-bool SaveCopies::StoreSaveFile(Shared::FileStorage& store, const SaveFile& file, std::string_view fileName)
+bool SaveCopies::StoreSaveFile(Shared::FileStorage& store, const SaveFile& file, std::string_view fileName,
+                               std::string* failure)
 {
     int64_t plainSize = -1;
     int64_t storedSize = -1;
@@ -87,6 +91,8 @@ bool SaveCopies::StoreSaveFile(Shared::FileStorage& store, const SaveFile& file,
     {
         UserServices::ReportException(
             Format(SaveMessages::StoreSaveFileException, fileName, plainSize, storedSize), error);
+        if (failure != nullptr)
+            *failure = error.what();
         return false;
     }
 }
@@ -196,6 +202,11 @@ SaveCopies::Loaded SaveCopies::LoadSaveFileFromStorage(const Shared::FileStorage
     {
         if (!store.Exists(fileName))
             return Failed(CopyFailure::Damaged, std::string(fileName) + " does not exist");
+        if (!IsRegularStoredFile(store, fileName))
+        {
+            LogError(Format(SaveMessages::NotARegularFile, fileName, source));
+            return Failed(CopyFailure::Damaged, std::string(fileName) + " is not a regular file");
+        }
         std::unique_ptr<SaveFile> file =
             SaveFile::FromByteArray(Decrypt(store.ReadBytes(fileName)), std::string(source));
         if (!file || !file->Validate(userId))
@@ -208,6 +219,19 @@ SaveCopies::Loaded SaveCopies::LoadSaveFileFromStorage(const Shared::FileStorage
             Format(SaveMessages::LoadSaveFileFromStorageFailed, fileName, source, userId), error);
         return Failed(Classify(error), std::string(fileName) + ": " + error.what());
     }
+}
+
+bool SaveCopies::IsRegularStoredFile(const Shared::FileStorage& store, std::string_view fileName)
+{
+    const std::string path = Shared::FileStorage::GetFullPath(store.Root(), fileName);
+    for (const std::string& candidate : {path, path + Shared::StorageFile::TEMP_SUFFIX})
+    {
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(candidate, error);
+        if (std::filesystem::exists(status))
+            return std::filesystem::is_regular_file(status);
+    }
+    return false;
 }
 
 SaveCopies::Loaded SaveCopies::LoadFromCloud(std::string_view userId)

@@ -71,7 +71,9 @@ public:
     };
 
     // Writing, in the order of every save pass.
-    static bool StoreSaveFile(Shared::FileStorage& store, const SaveFile& file, std::string_view fileName);
+    // failure, when given, receives the reason of a failed write.
+    static bool StoreSaveFile(Shared::FileStorage& store, const SaveFile& file, std::string_view fileName,
+                              std::string* failure = nullptr);
     // snapshot is cleared whether or not cloud saving is on.
     static bool StoreToCloud(std::string_view userId, const SaveFile& file, bool& snapshot);
     static bool StoreToPlayerPrefs(const SaveFile& file);
@@ -87,8 +89,13 @@ public:
     // With local saves on, LocalSaves sorted by counter, largest first (else none); lastGoodLoad
     // tells whether the last-good-load copy is on and present.
     static std::vector<LocalSave> GetLocalSaveFilenames(const Shared::FileStorage& store, bool& lastGoodLoad);
+    // A stored name that is not a regular file (a pipe, a device) is refused as damaged before
+    // it is opened.
     static Loaded LoadSaveFileFromStorage(const Shared::FileStorage& store, std::string_view fileName,
                                           std::string_view source, std::string_view userId);
+    // Whether the stored name is a regular file (or its ".temp" stand-in is). Nothing else is ever
+    // opened as a save: opening a pipe waits for a writer that may never come.
+    static bool IsRegularStoredFile(const Shared::FileStorage& store, std::string_view fileName);
     static Loaded LoadFromCloud(std::string_view userId);
     static PrefsCopy LoadFromPlayerPrefs(std::string_view userId);
 

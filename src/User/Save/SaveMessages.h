@@ -71,6 +71,9 @@ inline constexpr std::string_view NewUserKeepsCopies =
     "New user: an older save could not be loaded for a reason other than damage ({0}); its preference, "
     "cloud and last-good-load copies are kept";
 inline constexpr std::string_view CopyKept = "{0}: not written, the copy of an older player is kept";
+inline constexpr std::string_view NotARegularFile =
+    "LoadSaveFileFromStorage: {0} - {1} is not a regular file; it is passed over like a damaged copy";
+inline constexpr std::string_view SaveWrittenAgain = "The save is written again";
 inline constexpr std::string_view KeptCopyLoaded =
     "The older player was loaded again ({0}); its copies are no longer kept";
 
