@@ -46,6 +46,7 @@
 #include "UI/GuiGame/Ads/GuiAdsServices.h"
 #include "UI/GuiGame/Ads/GuiRateMePopups.h"
 #include "UI/GuiGame/GuiGameMain.h"
+#include "UI/GuiGame/GuiSaveFailedPopup.h"
 #include "UI/GuiGame/GuiServices.h"
 #include "UI/GuiGame/Rewards/GuiRewardServices.h"
 #include "UI/GuiGame/Rewards/GuiUnlockScreens.h"
@@ -178,6 +179,13 @@ const RootSettingsContext& SettingsOfTheRun()
     return context;
 }
 
+// Tells the player when the save cannot be written; lives as long as the save root may.
+GuiSaveFailureNotice& SaveFailureNotice()
+{
+    static GuiSaveFailureNotice notice;
+    return notice;
+}
+
 } // namespace
 
 std::unique_ptr<::Ostrel::Game::User> Game::s_User;
@@ -243,6 +251,8 @@ void Game::Awake()
     UserServices::Set(std::make_shared<OnlineUserServices>());
     UserCloud::Set(std::make_shared<OnlineUserCloud>());
     s_User = std::make_unique<::Ostrel::Game::User>(PlayerComponents::Set());
+    SaveFailureNotice() = GuiSaveFailureNotice();
+    s_User->SetFailureHost(&SaveFailureNotice());
     InstallSeams();
     if (GenericSettings* generic = Generic(); generic != nullptr && generic->ShipBlueprintProbabilities)
         m_BlueprintGenerator = std::make_unique<::BlueprintGenerator>(
@@ -870,6 +880,8 @@ void Game::OnQuit()
     if (m_Quit || !s_User)
         return;
     m_Quit = true;
+    // No screen opens while the game goes: a failed quit save is only logged.
+    s_User->SetFailureHost(nullptr);
     Plugins::ANRCrasher::Stop();
     Plugins::ANRCrasher::Done();
     MobileNotifications::ScheduleAppReminder();

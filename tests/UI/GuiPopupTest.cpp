@@ -11,6 +11,7 @@
 #include "UI/GuiGame/GuiInfoPopup.h"
 #include "UI/GuiGame/GuiNotEnoughPopup.h"
 #include "UI/GuiGame/GuiOkPopups.h"
+#include "UI/GuiGame/GuiSaveFailedPopup.h"
 #include "UI/GuiGame/GuiServices.h"
 #include "UI/GuiGame/GuiStartScreen.h"
 #include "UI/GuiGame/GuiUnlockAnimalPopup.h"
@@ -296,6 +297,37 @@ TEST_F(GuiPopupTest, ThereIsOneMainScreenManager)
     EXPECT_EQ(Ostrel::Game::GuiGameMain::Instance(), m_Main);
     Frame();
     EXPECT_FALSE(second.IsAlive());
+}
+
+TEST_F(GuiPopupTest, ASaveThatCannotBeWrittenIsToldOnceUntilASaveIsWrittenAgain)
+{
+    Ostrel::Game::GuiSaveFailureNotice notice;
+    notice.SaveFailed("Cannot write 'Users/local/Save.temp': Read-only file system");
+    auto* popup = dynamic_cast<Ostrel::Game::GuiSaveFailedPopup*>(m_Main->Top());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetParts().Caption->ID(), Ostrel::Game::GuiSaveFailedPopup::CAPTION_TEXT_ID);
+    EXPECT_THAT(popup->GetParts().Text->Text(), testing::HasSubstr("Read-only file system"));
+    EXPECT_THAT(popup->GetParts().Text->Text(), testing::HasSubstr("It keeps trying"));
+    popup->GetParts().Ok->OnClick.Invoke();
+    EXPECT_EQ(m_Main->Top(), nullptr);
+    // The next tries fail too: the player was told.
+    notice.SaveFailed("Read-only file system");
+    EXPECT_EQ(m_Main->Top(), nullptr);
+    // Written in between, then failing again: told again.
+    notice.SaveWritten();
+    notice.SaveFailed("No space left on device");
+    ASSERT_NE(dynamic_cast<Ostrel::Game::GuiSaveFailedPopup*>(m_Main->Top()), nullptr);
+}
+
+TEST_F(UiFixture, ASaveFailureBeforeTheScreensExistIsToldAtTheNextTry)
+{
+    Ostrel::Game::GuiSaveFailureNotice notice;
+    notice.SaveFailed("Permission denied");
+    EXPECT_FALSE(notice.Shown());
+    Ostrel::Game::GuiGameMain* main = StartMainGui();
+    notice.SaveFailed("Permission denied");
+    EXPECT_TRUE(notice.Shown());
+    EXPECT_NE(dynamic_cast<Ostrel::Game::GuiSaveFailedPopup*>(main->Top()), nullptr);
 }
 
 } // namespace UiTests

@@ -8,6 +8,7 @@
 
 #include "UI/GuiGame/GuiFlyovers.h"
 #include "UI/GuiGame/GuiGameMain.h"
+#include "UI/GuiGame/GuiSaveFailedPopup.h"
 #include "UI/GuiGame/GuiYesNoPopup.h"
 #include "UI/GuiGame/Widgets/GuiScreensDemo.h"
 #include "engine/Core/Random.h"
@@ -70,6 +71,23 @@ TEST_F(GuiScreenshotsTest, AQuestionOverTheStartScreen)
     EXPECT_TRUE(Near(image, 330, 610, 0xe05a47));
     EXPECT_GT(Count(image, 0, 700, 540, 780, 0x1f6f8b), 0);
     EXPECT_GT(Count(image, 70, 805, 470, 835, 0xc0a040), 1000);
+}
+
+TEST_F(GuiScreenshotsTest, TheSaveFailurePopup)
+{
+    StartMainGui();
+    Ostrel::Game::GuiSaveFailureNotice notice;
+    notice.SaveFailed("Cannot create the folder '/home/player/.local/share/marigold/Users/local': "
+                      "Read-only file system");
+    RunFor(1.0, 1.0 / 30.0);
+    const Engine::PixelImage image = Draw("save-failed-popup");
+    // The cream panel and its copper ribbon over the dim, the ink of the text on the panel (the
+    // reason's long path shortened, so no line runs past the panel's edges).
+    EXPECT_TRUE(Near(image, 60, 500, 0xfff4dc));
+    EXPECT_GT(Count(image, 110, 240, 430, 280, 0xc98b52), 2000);
+    EXPECT_GT(Count(image, 80, 340, 460, 600, 0x24324a), 1000);
+    EXPECT_EQ(Count(image, 0, 340, 45, 600, 0x24324a), 0);
+    EXPECT_EQ(Count(image, 495, 340, 540, 600, 0x24324a), 0);
 }
 
 TEST_F(GuiScreenshotsTest, ABurstOfFlyingRewards)

@@ -14,6 +14,7 @@
 #include "UI/GuiGame/GuiNotEnoughPopup.h"
 #include "UI/GuiGame/GuiOkPopups.h"
 #include "UI/GuiGame/GuiSafeArea.h"
+#include "UI/GuiGame/GuiSaveFailedPopup.h"
 #include "UI/GuiGame/GuiScrollListScreen.h"
 #include "UI/GuiGame/GuiStartScreen.h"
 #include "UI/GuiGame/GuiUnlockAnimalPopup.h"
@@ -257,6 +258,19 @@ GuiGenericPopup* GuiScreenBuilders::BuildGenericPopup(Engine::Transform& parent)
     return popup;
 }
 
+GuiSaveFailedPopup* GuiScreenBuilders::BuildSaveFailedPopup(Engine::Transform& parent)
+{
+    const GuiPopupFrame frame =
+        BuildPopupFrame(parent, "GuiSaveFailedPopup", {480.0f, 520.0f}, GuiSaveFailedPopup::CAPTION_TEXT_ID);
+    // The reason is the system's own text: a long one shrinks to fit.
+    Shared::LocalizedText* text = AddBody(frame, 0);
+    text->SetBestFit(true, 16.0f, 25.0f);
+    const GuiWidgets::Button ok = AddPanelButton(frame, "Ok", 0.0f, "Art/Gui/Button", GuiTextIds::Ok);
+    auto* popup = MakeScreen<GuiSaveFailedPopup>(frame);
+    popup->SetParts({frame.Caption, text, ok.button});
+    return popup;
+}
+
 GuiGenericPopupYesNo* GuiScreenBuilders::BuildGenericPopupYesNo(Engine::Transform& parent)
 {
     const TwoButtonPopup parts =
@@ -439,6 +453,7 @@ GuiGameMain* GuiScreenBuilders::BuildMainGui(const GuiFlyoverTargets& targets)
     BuildUnlockAnimalPopup(safe);
     BuildScrollListScreen(safe);
     BuildExitGamePopup(safe);
+    BuildSaveFailedPopup(safe);
     GuiAdsBuilders::BuildAdsScreens(safe);
     GuiUnitScreenBuilders::BuildUnitScreens(safe);
     GuiShipScreenBuilders::BuildAll(safe);

@@ -35,6 +35,7 @@ class GuiInfoPopup;
 class GuiMapLockedPopup;
 class GuiNotEnoughPopup;
 class GuiRepaintUnlockedPopup;
+class GuiSaveFailedPopup;
 class GuiScrollListScreen;
 class GuiShipChangeUnlockedPopup;
 class GuiShipsLockedPopup;
@@ -107,6 +108,7 @@ public:
     static GuiRepaintUnlockedPopup* BuildRepaintUnlockedPopup(Engine::Transform& parent);
     static GuiUnlockAnimalPopup* BuildUnlockAnimalPopup(Engine::Transform& parent);
     static GuiExitGamePopup* BuildExitGamePopup(Engine::Transform& parent);
+    static GuiSaveFailedPopup* BuildSaveFailedPopup(Engine::Transform& parent);
     static GuiStartScreen* BuildStartScreen(Engine::Transform& parent);
     static GuiScrollListScreen* BuildScrollListScreen(Engine::Transform& parent);
     // The safe-area panel of a screen manager, where its screens live (nullptr without one).
