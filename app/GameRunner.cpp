@@ -1,5 +1,6 @@
 #include "GameRunner.h"
 
+#include "DataFolderLock.h"
 #include "DesktopWindow.h"
 #include "GuiDemo.h"
 #include "PlayScript.h"
@@ -275,6 +276,18 @@ int RunGame(const Engine::LaunchOptions& options)
         Ostrel::Game::MainScene::StartUp();
         return ExportSave(options.exportSave);
     }
+    // One game at a time on a data folder: a second one would save over the first one's player.
+    DataFolderLock::Outcome lockOutcome = DataFolderLock::Outcome::Held;
+    std::string lockMessage;
+    const std::unique_ptr<DataFolderLock> folderLock =
+        DataFolderLock::Take(Engine::Paths::PersistentDataPath(), lockOutcome, lockMessage);
+    if (lockOutcome == DataFolderLock::Outcome::HeldElsewhere)
+    {
+        std::cerr << "marigold: " << lockMessage << "\n";
+        return 4;
+    }
+    if (lockOutcome == DataFolderLock::Outcome::Unavailable)
+        Engine::Debug::LogWarning("Marigold: " + lockMessage);
     if (options.seed)
         ApplySeed(*options.seed);
     std::unique_ptr<PlayScript> script;

@@ -1,14 +1,12 @@
-// A kill of the game binary in the middle of play loses at most the last few seconds: a scripted
-// new player builds the first dock, takes its ship and keeps the farm's workers, the waggons and
-// the dock's workers going; the game is killed with SIGKILL a moment after it saved coins it
-// earned, and the newest save it left is then at most the balance check and the soft save delay
-// old, holds those coins, and is the copy the next start loads.
-#include "RunCommand.h"
+// A kill of the game binary in the middle of play loses at most the last two seconds of the game's
+// clock. A scripted new player builds the first dock, takes its ship and keeps the farm's workers,
+// the waggons and the dock's workers going; the game is killed with SIGKILL a moment after it saved
+// coins it earned, and the newest save it left is then at most the balance check's second and the
+// soft save delay old, holds those coins, and is the copy the next start loads. A change that
+// costs nothing (the first dock's build, a free repaint) is kept by a kill two seconds after it.
+#include "GameProcess.h"
 #include "support/TempDir.h"
 
-#include "Shared/Storage/FileStorage.h"
-#include "User/Save/SaveCopies.h"
-#include "User/Save/SaveFile.h"
 #include "User/User.h"
 
 #include <chrono>
@@ -17,15 +15,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -33,69 +30,28 @@ namespace fs = std::filesystem;
 namespace
 {
 
-using Clock = std::chrono::system_clock;
-using Ostrel::Game::SaveCopies;
+using Clock = std::chrono::steady_clock;
+using AppTests::GameProcess;
 using Ostrel::Game::SaveFile;
+using namespace std::chrono_literals;
 
 // Rounds of sending the workers the script plays (one a second of the game's clock): far more
 // than the test waits for.
 constexpr int32_t ROUNDS = 900;
 // How long the test waits for a save with earned coins (a sanitizer build under load is slow).
 constexpr auto EARNING_TIMEOUT = std::chrono::seconds(240);
+// How often the test looks at the newest save.
+constexpr auto LOOK_EVERY = std::chrono::milliseconds(20);
 
-// A process of its own; killed with SIGKILL when it is still running at the end.
-class Process
-{
-public:
-    // Runs the program with the arguments and, when set, MARIGOLD_DATA_DIR; its output goes to the
-    // log file.
-    Process(const std::string& program, const std::vector<std::string>& arguments, const fs::path& log,
-            const std::optional<fs::path>& dataDir)
-    {
-        m_Pid = ::fork();
-        if (m_Pid != 0)
-            return;
-        const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(out, STDOUT_FILENO);
-        ::dup2(out, STDERR_FILENO);
-        ::unsetenv("MARIGOLD_DATA_DIR");
-        if (dataDir)
-            ::setenv("MARIGOLD_DATA_DIR", dataDir->c_str(), 1);
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-        std::vector<std::string> all{program};
-        all.insert(all.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        for (std::string& argument : all)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        ::execv(program.c_str(), argv.data());
-        std::_Exit(127);
-    }
-    ~Process() { Kill(); }
-    Process(const Process&) = delete;
-    Process& operator=(const Process&) = delete;
-
-    void Kill()
-    {
-        if (m_Pid <= 0)
-            return;
-        ::kill(m_Pid, SIGKILL);
-        int status = 0;
-        ::waitpid(m_Pid, &status, 0);
-        m_Pid = -1;
-    }
-
-private:
-    pid_t m_Pid = -1;
-};
-
+// A copy of the save as the test saw it.
 struct SeenSave
 {
     uint64_t Counter = 0;
-    // When the test first saw the copy (it looks every 0.1 s; a scripted run's calendar is not
-    // the wall clock, so the header's save time cannot be compared with the moment of the kill).
-    Clock::time_point Time;
+    // The game's clock at the save, in seconds: a scripted run's calendar follows the game's clock,
+    // and the save's header carries that calendar's time of the save.
+    double GameTime = 0.0;
     double Coins = 0.0;
+    std::string World;
 };
 
 // The coins of the player's data document: "m_SoftCurrency": {..., "m_Amount": n}, the amount a
@@ -114,118 +70,250 @@ double CoinsOf(const std::string& data)
     return std::strtod(value, nullptr);
 }
 
-// The newest local save of the data folder's player, or none.
-std::optional<SeenSave> NewestSave(const fs::path& dataDir)
+SeenSave SeenOf(const SaveFile& file)
 {
-    try
-    {
-        const Ostrel::Shared::FileStorage store((dataDir / "Users" / "local").string() + "/");
-        bool lastGoodLoad = false;
-        const auto saves = SaveCopies::GetLocalSaveFilenames(store, lastGoodLoad);
-        if (saves.empty())
-            return std::nullopt;
-        const std::unique_ptr<SaveFile> file =
-            SaveFile::FromByteArray(SaveCopies::Decrypt(store.ReadBytes(saves.front().StoredName)), "test");
-        if (!file)
-            return std::nullopt;
-        return SeenSave{file->SaveCounter(), Clock::now(), CoinsOf(file->Read("User.Data.json"))};
-    }
-    catch (const std::exception&)
-    {
-        return std::nullopt; // a copy being written
-    }
+    return {file.SaveCounter(), double(file.Header.ClientSaveTime) / 1e7,
+            CoinsOf(file.Read("User.Data.json")), file.Read("User.World.json")};
 }
 
-std::string Game(const std::string& args, const fs::path& dataDir)
+std::optional<SeenSave> Newest(const fs::path& dataDir)
 {
-    return "env -u MARIGOLD_DATA_DIR SDL_VIDEODRIVER=dummy '" MARIGOLD_GAME_BINARY "' " + args +
-           " --data-dir '" + dataDir.string() + "'";
+    const std::unique_ptr<SaveFile> file = AppTests::NewestSave(dataDir);
+    return file ? std::optional<SeenSave>(SeenOf(*file)) : std::nullopt;
 }
 
-// The script: the first dock built and its ship taken, then rounds of sending the farm's workers,
-// the waggons and the dock's workers.
+// Looks at the numbered saves every LOOK_EVERY and keeps every copy it saw, by counter. The game
+// keeps its three newest copies, so a look sees every save made since the last look while the
+// game saves no more than twice between two looks.
+class SaveWatch
+{
+public:
+    explicit SaveWatch(fs::path dataDir) : m_Data(std::move(dataDir)) {}
+
+    void Look()
+    {
+        const Ostrel::Shared::FileStorage store = AppTests::SaveFolder(m_Data);
+        for (const Ostrel::Game::SaveCopies::LocalSave& save : Ostrel::Game::SaveCopies::LocalSaves(store))
+        {
+            if (m_Seen.contains(save.Counter))
+                continue;
+            try
+            {
+                if (const std::unique_ptr<SaveFile> file = SaveFile::FromByteArray(
+                        Ostrel::Game::SaveCopies::Decrypt(store.ReadBytes(save.StoredName)), "test"))
+                    m_Seen.emplace(save.Counter, SeenOf(*file));
+            }
+            catch (const std::exception&)
+            {
+                // a copy being written or pruned
+            }
+        }
+    }
+    void LookFor(Clock::duration time)
+    {
+        for (const auto until = Clock::now() + time; Clock::now() < until;)
+        {
+            std::this_thread::sleep_for(LOOK_EVERY);
+            Look();
+        }
+    }
+
+    const std::map<uint64_t, SeenSave>& Seen() const { return m_Seen; }
+
+private:
+    fs::path m_Data;
+    std::map<uint64_t, SeenSave> m_Seen;
+};
+
+// The game with the script's steps on the data folder, its output in the log.
+std::unique_ptr<GameProcess> StartScript(const fs::path& dir, const std::string& name,
+                                         const std::string& steps, const fs::path& data)
+{
+    const fs::path script = dir / (name + ".json");
+    std::ofstream(script) << "{\"steps\": [" << steps << "]}";
+    return std::make_unique<GameProcess>(
+        std::vector<std::string>{"--headless", "--seed", "1", "--script", script.string(), "--script-out",
+                                 (dir / "out").string(), "--data-dir", data.string()},
+        dir / (name + ".txt"));
+}
+
+// The steps up to the first dock's ship; then rounds of sending the farm's workers, the waggons and
+// the dock's workers.
+const char* FIRST_DOCK = R"js({"wait_for": "Waiting For Build/Build", "timeout": 300},
+    {"tap": "Waiting For Build/Build", "label": "the first dock's build, which is free"})js";
+const char* FIRST_SHIP = R"js({"wait_for": "In Building/Building/Button", "timeout": 10},
+    {"tap": "In Building/Building/Button", "repeat": 100, "gap": 0.1},
+    {"wait_for": "Ship Item(Clone)", "timeout": 10},
+    {"tap": "Ship Item(Clone)", "repeat": 10, "gap": 1},
+    {"wait_for": "Active/Upgrade", "timeout": 120})js";
+const char* FREE_REPAINT = R"js({"tap": "Active/Upgrade"}, {"wait": 0.5},
+    {"tap": "GuiUpgradeScreenDock/Panel/Picture/Repaint Button"}, {"wait": 0.5},
+    {"tap": "GuiShipRepaintScreen/Panel/Random Hull"}, {"wait": 0.5},
+    {"tap": "GuiShipRepaintScreen/Panel/Free", "label": "the first repaint, which is free"})js";
+// Two seconds of the game's clock, then the step at which the test kills the game.
+const char* KILLED_TWO_SECONDS_LATER = R"js({"wait": 2}, {"wait": 900, "label": "killed here"})js";
+
+// Each round ends by writing the coins the HUD shows as "coins-<round>.json" in the script's
+// output folder, one second of the game's clock after the last.
 std::string KeepPlayingScript()
 {
-    std::string steps = R"js({"wait_for": "Waiting For Build/Build", "timeout": 300},
-        {"tap": "Waiting For Build/Build"},
-        {"wait_for": "In Building/Building/Button", "timeout": 10},
-        {"tap": "In Building/Building/Button", "repeat": 100, "gap": 0.1},
-        {"wait_for": "Ship Item(Clone)", "timeout": 10},
-        {"tap": "Ship Item(Clone)", "repeat": 10, "gap": 1},
-        {"wait_for": "Active/Upgrade", "timeout": 120})js";
+    std::string steps = std::string(FIRST_DOCK) + ", " + FIRST_SHIP;
     for (int32_t round = 0; round < ROUNDS; ++round)
         steps += R"js(, {"tap": ["Go Workers/Body", "Production UI/Boost"], "optional": true},
             {"tap": ["Stable UI/Go Workers/Body", "Stable UI/Boost"], "optional": true},
-            {"tap": ["Send Workers/Body", "Active/Boost"], "optional": true}, {"wait": 1})js";
-    return "{\"steps\": [" + steps + "]}";
+            {"tap": ["Send Workers/Body", "Active/Boost"], "optional": true},
+            {"write_state": "coins-)js" +
+                 std::to_string(round) + R"js("}, {"wait": 1})js";
+    return steps;
 }
 
-TEST(CrashKillTest, AKillInTheMiddleOfPlayLosesAtMostTheLastFewSeconds)
+// The coins a state file of the HUD shows ("1,234", "12.3 K": cut, never rounded up, so never more
+// than the player had), or none when it cannot be read.
+std::optional<double> ShownCoins(const fs::path& state)
+{
+    const std::string text = AppTests::ReadText(state);
+    const size_t key = text.find("\"Soft Cash\"");
+    const size_t open = key == std::string::npos ? key : text.find('"', key + 11);
+    const size_t close = open == std::string::npos ? open : text.find('"', open + 1);
+    if (close == std::string::npos)
+        return std::nullopt;
+    std::string number;
+    double unit = 1.0;
+    for (const char c : text.substr(open + 1, close - open - 1))
+    {
+        if ((c >= '0' && c <= '9') || c == '.')
+            number += c;
+        else if (c == 'K')
+            unit = 1e3;
+        else if (c == 'M')
+            unit = 1e6;
+    }
+    return number.empty() ? std::nullopt : std::optional<double>(std::strtod(number.c_str(), nullptr) * unit);
+}
+
+// The counter the start of the game on the data folder loads, as its log says ("" for none).
+std::string LoadedAtStart(const fs::path& data)
+{
+    const AppTests::CommandResult again =
+        AppTests::RunCommand(AppTests::GameCommand("--fast --seconds 2", data));
+    EXPECT_EQ(again.exitCode, 0) << again.output;
+    const size_t at = again.output.find("Loaded from ");
+    return at == std::string::npos ? std::string()
+                                   : again.output.substr(at, again.output.find('\n', at) - at);
+}
+
+TEST(CrashKillTest, AKillInTheMiddleOfPlayLosesAtMostTheLastTwoSeconds)
 {
     TestSupport::TempDir dir;
     const fs::path data = dir.Path() / "data";
     fs::create_directories(data);
-    const fs::path script = dir.Path() / "keep-playing.json";
-    {
-        std::ofstream out(script);
-        out << KeepPlayingScript();
-    }
-
-    Process game(MARIGOLD_GAME_BINARY,
-                 {"--headless", "--seed", "1", "--script", script.string(), "--script-out",
-                  (dir.Path() / "out").string(), "--data-dir", data.string()},
-                 dir.Path() / "game.txt", std::nullopt);
-    // Each copy is timed when it is first seen; the first one seen holds the coins to beat.
-    std::optional<SeenSave> first;
-    std::optional<SeenSave> seen;
+    const std::unique_ptr<GameProcess> game =
+        StartScript(dir.Path(), "keep-playing", KeepPlayingScript(), data);
+    // The first copy seen holds the coins to beat.
+    SaveWatch watch(data);
     std::optional<SeenSave> earned;
-    Clock::time_point lastLook;
-    const auto look = [&]
-    {
-        lastLook = Clock::now();
-        const std::optional<SeenSave> save = NewestSave(data);
-        if (save && (!seen || save->Counter != seen->Counter))
-            seen = save;
-        if (seen && !first)
-            first = seen;
-    };
     for (const auto deadline = Clock::now() + EARNING_TIMEOUT; !earned && Clock::now() < deadline;)
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        look();
-        if (seen && seen->Counter > first->Counter && seen->Coins > first->Coins)
-            earned = seen;
+        watch.LookFor(LOOK_EVERY);
+        const std::map<uint64_t, SeenSave>& seen = watch.Seen();
+        if (seen.size() >= 2 && seen.rbegin()->second.Coins > seen.begin()->second.Coins)
+            earned = seen.rbegin()->second;
     }
     ASSERT_TRUE(earned) << "the game never saved the coins it earned";
-    // Play on a moment, still timing the copies, and kill.
-    for (const auto until = Clock::now() + std::chrono::seconds(3); Clock::now() < until;)
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        look();
-    }
-    const Clock::time_point killed = Clock::now();
-    game.Kill();
 
-    const std::optional<SeenSave> last = NewestSave(data);
+    // The coins the HUD showed at the end of each round, one second of the game's clock apart.
+    std::vector<double> shown;
+    const auto readRounds = [&]
+    {
+        while (const std::optional<double> coins =
+                   ShownCoins(dir.Path() / "out" / ("coins-" + std::to_string(shown.size()) + ".json")))
+            shown.push_back(*coins);
+    };
+    // From now on the game runs in slices of a few milliseconds: it is killed two seconds of its
+    // clock after a round that showed more coins than the one before, the worst moment for a save
+    // that waited longer.
+    readRounds();
+    const size_t from = shown.size() + 8;
+    ASSERT_TRUE(game->RunInSlices(
+        [&]
+        {
+            readRounds();
+            const size_t newest = shown.size() - 1;
+            return shown.size() > from + 2 && shown[newest - 2] > shown[newest - 3];
+        },
+        EARNING_TIMEOUT))
+        << "the coins shown never rose";
+    game->Kill();
+    const double risen = shown[shown.size() - 3];
+
+    const std::optional<SeenSave> last = Newest(data);
     ASSERT_TRUE(last);
-    // A copy written after the last look is younger than that look.
-    const Clock::time_point savedBy = last->Counter == seen->Counter ? seen->Time : lastLook;
     EXPECT_GE(last->Counter, earned->Counter);
-    EXPECT_GE(last->Coins, earned->Coins);
-    const double lost = std::chrono::duration<double>(killed - savedBy).count();
-    std::printf("[ kill ] the last save before the kill was %.1f s old (counter %llu, %.0f coins, %.0f at "
-                "the first save)\n",
-                lost, static_cast<unsigned long long>(last->Counter), last->Coins, first->Coins);
-    EXPECT_GE(lost, 0.0);
-    EXPECT_LE(lost, Ostrel::Game::User::BALANCE_CHECK_INTERVAL + Ostrel::Game::User::SOFT_SAVE_DELAY + 1.5)
-        << "seconds of play lost";
+    // How many rounds before the kill the HUD last showed no more than the save holds.
+    size_t held = 0;
+    while (held < shown.size() && shown[shown.size() - 1 - held] > last->Coins)
+        ++held;
+    std::printf(
+        "[ kill ] two to three seconds of the game's clock after the coins rose to %.0f, the last save "
+        "held %.0f coins: those the HUD showed %zu to %zu s before the kill (counter %llu)\n",
+        risen, last->Coins, held, held + 1, static_cast<unsigned long long>(last->Counter));
+    // The balance check's second and the soft delay's: a kill loses at most the earnings of the last
+    // two seconds.
+    const double bound = Ostrel::Game::User::BALANCE_CHECK_INTERVAL + Ostrel::Game::User::SOFT_SAVE_DELAY;
+    EXPECT_LE(bound, 2.0);
+    EXPECT_GE(last->Coins, risen) << "coins earned more than two seconds before the kill were lost";
+    EXPECT_LE(double(held), bound) << "seconds of play lost";
 
     // The next start loads that copy.
-    const AppTests::CommandResult again = AppTests::RunCommand(Game("--headless --fast --seconds 2", data));
-    ASSERT_EQ(again.exitCode, 0) << again.output;
-    EXPECT_NE(again.output.find("Loaded from local save - " + std::to_string(last->Counter)),
-              std::string::npos)
-        << again.output;
+    EXPECT_EQ(LoadedAtStart(data), "Loaded from local save - " + std::to_string(last->Counter));
 }
+
+// A change that costs nothing: no balance moves, only the record's own save request saves it.
+struct FreeChange
+{
+    const char* Name;
+    // The steps to the change, and the label of its step.
+    std::string Steps;
+    const char* Label;
+    // What the world document shows once it is saved.
+    const char* Saved;
+
+    friend void PrintTo(const FreeChange& change, std::ostream* out) { *out << change.Name; }
+};
+
+class FreeChangeKillTest : public testing::TestWithParam<FreeChange>
+{
+};
+
+TEST_P(FreeChangeKillTest, IsKeptByAKillTwoSecondsLater)
+{
+    TestSupport::TempDir dir;
+    const fs::path data = dir.Path() / "data";
+    fs::create_directories(data);
+    const std::string steps = GetParam().Steps + ", " + KILLED_TWO_SECONDS_LATER;
+    const std::unique_ptr<GameProcess> game = StartScript(dir.Path(), "free-change", steps, data);
+    const fs::path log = dir.Path() / "free-change.txt";
+    ASSERT_TRUE(AppTests::WaitForText(log, GetParam().Label, EARNING_TIMEOUT)) << AppTests::ReadText(log);
+    // Killed within a few milliseconds (a fraction of a second of its clock) after the step two
+    // seconds past the change began.
+    ASSERT_TRUE(game->RunInSlices(
+        [&] { return AppTests::ReadText(log).find("killed here") != std::string::npos; }, EARNING_TIMEOUT))
+        << AppTests::ReadText(log);
+    game->Kill();
+
+    const std::optional<SeenSave> last = Newest(data);
+    ASSERT_TRUE(last);
+    EXPECT_THAT(last->World, testing::ContainsRegex(GetParam().Saved));
+    EXPECT_EQ(LoadedAtStart(data), "Loaded from local save - " + std::to_string(last->Counter));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, FreeChangeKillTest,
+    testing::Values(FreeChange{"TheFirstDocksBuild", FIRST_DOCK, "the first dock's build, which is free",
+                               "\"Status\" *: *6"},
+                    FreeChange{"AFreeRepaint",
+                               std::string(FIRST_DOCK) + ", " + FIRST_SHIP + ", " + FREE_REPAINT,
+                               "the first repaint, which is free", "\"RepaintCount\" *: *1"}),
+    [](const testing::TestParamInfo<FreeChange>& info) { return info.param.Name; });
 
 } // namespace
