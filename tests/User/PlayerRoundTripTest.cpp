@@ -6,6 +6,7 @@
 #include "Simulation/Settings/QuestSettings.h"
 #include "Simulation/Settings/ShipSettings.h"
 #include "Support/LateGamePlayer.h"
+#include "Support/SaveRootFixture.h"
 #include "User/Components/PlayerComponents.h"
 #include "User/Components/UserData.h"
 #include "User/Components/UserLeaderboard.h"
@@ -148,38 +149,7 @@ TEST_F(PlayerRoundTripTest, EveryDocumentComesBackTheSame)
 
 // The same player through the real save root: built in a new player's components, saved by a
 // save pass into the local folder, then loaded by a fresh save root as the game starts.
-class SaveRootRoundTripTest : public PlayerRoundTripTest
-{
-protected:
-    void SetUp() override
-    {
-        PlayerRoundTripTest::SetUp();
-        Engine::Paths::SetDataDirOverride(m_Dir.Path());
-        Engine::Prefs::Reset();
-        Engine::Time::SetClock(m_Clock);
-        Engine::Time::Reset();
-        User::ResetClassState();
-    }
-    void TearDown() override
-    {
-        PlayerComponents::Uninstall();
-        User::ResetClassState();
-        Engine::Time::SetClock(nullptr);
-        Engine::Time::Reset();
-        Engine::Prefs::Reset();
-        Engine::Paths::Reset();
-        PlayerRoundTripTest::TearDown();
-    }
-    void NextFrame()
-    {
-        m_Clock->Advance(1.0 / 30.0);
-        Engine::Time::BeginFrame();
-    }
-
-private:
-    TestSupport::TempDir m_Dir{TestSupport::MemoryTempParent()};
-    std::shared_ptr<Engine::ManualClock> m_Clock = std::make_shared<Engine::ManualClock>();
-};
+using SaveRootRoundTripTest = UserTest::SaveRootFixture;
 
 TEST_F(SaveRootRoundTripTest, ALateGamePlayerComesBackEqual)
 {
