@@ -2,12 +2,12 @@
 // components, a record changes the way the game changes it, frames run the save check, and a start
 // of the game from the data folder has the change. Nothing saves the player at the end: the
 // session ends as a kill would.
+#include "Support/SaveRootFixture.h"
 #include "User/Components/PlayerComponents.h"
 #include "User/Components/UserData.h"
 #include "User/Components/UserStatistics.h"
 #include "User/Components/UserStorage.h"
 #include "User/Components/UserWorld.h"
-#include "UserTestSupport.h"
 
 #include "Simulation/Meta/BasicArtifactManager.h"
 #include "Simulation/Port/BoosterManager.h"
@@ -92,28 +92,14 @@ private:
     std::unique_ptr<PortTown> m_Region;
 };
 
-class RecordSaveTest : public UserTest::PlayerFixture
+class RecordSaveTest : public UserTest::SaveRootFixture
 {
 protected:
     void SetUp() override
     {
-        PlayerFixture::SetUp();
-        Engine::Paths::SetDataDirOverride(m_Dir.Path());
-        Engine::Prefs::Reset();
-        Engine::Time::SetClock(m_Clock);
-        Engine::Time::Reset();
-        User::ResetClassState();
+        SaveRootFixture::SetUp();
         GameServices::Unlocks().SetWaggonUnlocked(true);
         Engine::Time::BeginFrame();
-    }
-    void TearDown() override
-    {
-        User::ResetClassState();
-        Engine::Time::SetClock(nullptr);
-        Engine::Time::Reset();
-        Engine::Prefs::Reset();
-        Engine::Paths::Reset();
-        PlayerFixture::TearDown();
     }
 
     // Frames of the game for the seconds of real time: the town, then the save check.
@@ -121,16 +107,12 @@ protected:
     {
         for (double t = 0.0; t < seconds - 1e-9; t += FRAME)
         {
-            m_Clock->Advance(FRAME);
-            Engine::Time::BeginFrame();
+            NextFrame(FRAME);
             Advance(FRAME);
             session.Port().GameUpdate(FRAME);
             session.Root().PostGameupdate();
         }
     }
-
-    TestSupport::TempDir m_Dir{TestSupport::MemoryTempParent()};
-    std::shared_ptr<Engine::ManualClock> m_Clock = std::make_shared<Engine::ManualClock>();
 };
 
 struct RecordChange

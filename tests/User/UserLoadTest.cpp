@@ -187,19 +187,25 @@ TEST_F(UserLoadTest, ANewPlayerLeavesTheCopiesOfAPlayerThatMayStillLoad)
     const std::vector<uint8_t> lastGood = Folder().ReadBytes("xDfa.as");
     Script->RefuseValue = "refused";
 
+    // Saves of the new player, then the older player's single copies as they were.
+    const auto saveAndCheck = [&](User& user, int32_t saves)
+    {
+        for (int32_t i = 0; i < saves; ++i)
+        {
+            Frame(0.1);
+            ASSERT_TRUE(user.Save());
+        }
+        EXPECT_EQ(Engine::Prefs::GetString("User.LastSaveData"), three->ToBase64String());
+        EXPECT_EQ(Engine::Prefs::GetInt("User.SaveCounter"), 3);
+        EXPECT_TRUE(Services->CloudWrites.empty());
+        EXPECT_EQ(Folder().ReadBytes("xDfa.as"), lastGood);
+    };
+
     std::unique_ptr<User> user = MakeUser();
     EXPECT_EQ(user->LoadedFrom(), "new user");
     EXPECT_TRUE(user->KeepsOlderCopies());
     EXPECT_TRUE(Log.Has("New user: an older save could not be loaded for a reason other than damage"));
-    for (int32_t i = 0; i < 8; ++i)
-    {
-        Frame(0.1);
-        ASSERT_TRUE(user->Save());
-    }
-    EXPECT_EQ(Engine::Prefs::GetString("User.LastSaveData"), three->ToBase64String());
-    EXPECT_EQ(Engine::Prefs::GetInt("User.SaveCounter"), 3);
-    EXPECT_TRUE(Services->CloudWrites.empty());
-    EXPECT_EQ(Folder().ReadBytes("xDfa.as"), lastGood);
+    saveAndCheck(*user, 8);
     // The older player's files stay beside the three newest of this run.
     EXPECT_EQ(LocalCounters(), (std::vector<uint64_t>{1, 2, 3, 6, 7, 8}));
 
@@ -212,15 +218,7 @@ TEST_F(UserLoadTest, ANewPlayerLeavesTheCopiesOfAPlayerThatMayStillLoad)
     EXPECT_EQ(user->SaveCounter(), 8u);
     EXPECT_TRUE(user->KeepsOlderCopies());
     EXPECT_EQ(Folder().ReadBytes("xDfa.as"), lastGood);
-    for (int32_t i = 0; i < 4; ++i)
-    {
-        Frame(0.1);
-        ASSERT_TRUE(user->Save());
-    }
-    EXPECT_EQ(Engine::Prefs::GetString("User.LastSaveData"), three->ToBase64String());
-    EXPECT_EQ(Engine::Prefs::GetInt("User.SaveCounter"), 3);
-    EXPECT_TRUE(Services->CloudWrites.empty());
-    EXPECT_EQ(Folder().ReadBytes("xDfa.as"), lastGood);
+    saveAndCheck(*user, 4);
     EXPECT_EQ(LocalCounters(), (std::vector<uint64_t>{1, 2, 3, 10, 11, 12}));
 
     // A run that loads one of them (the new player's files damaged, the older player taken by its

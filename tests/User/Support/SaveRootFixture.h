@@ -39,9 +39,10 @@ protected:
         Engine::Paths::Reset();
         PlayerFixture::TearDown();
     }
-    void NextFrame()
+    // The next engine frame, seconds of real time after the last.
+    void NextFrame(double seconds = 1.0 / 30.0)
     {
-        m_Clock->Advance(1.0 / 30.0);
+        m_Clock->Advance(seconds);
         Engine::Time::BeginFrame();
     }
     const std::filesystem::path& DataDir() const { return m_Dir.Path(); }
