@@ -1,9 +1,11 @@
 // A kill of the game binary in the middle of play loses at most the last two seconds of the game's
 // clock. A scripted new player builds the first dock, takes its ship and keeps the farm's workers,
-// the waggons and the dock's workers going; the game is killed with SIGKILL a moment after it saved
-// coins it earned, and the newest save it left is then at most the balance check's second and the
-// soft save delay old, holds those coins, and is the copy the next start loads. A change that
-// costs nothing (the first dock's build, a free repaint) is kept by a kill two seconds after it.
+// the waggons and the dock's workers going, and writes the coins the HUD shows every second; once
+// it has saved coins it earned, the game runs in slices of a few milliseconds and is killed with
+// SIGKILL two to three seconds of its clock after the coins shown rose. The newest save it left
+// holds those coins (the balance check's second and the soft save delay's), and is the copy the
+// next start loads. A change that costs nothing (the first dock's build, a free repaint) is kept
+// by a kill two seconds after it.
 #include "GameProcess.h"
 #include "support/TempDir.h"
 
@@ -18,7 +20,6 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,9 +48,6 @@ constexpr auto LOOK_EVERY = std::chrono::milliseconds(20);
 struct SeenSave
 {
     uint64_t Counter = 0;
-    // The game's clock at the save, in seconds: a scripted run's calendar follows the game's clock,
-    // and the save's header carries that calendar's time of the save.
-    double GameTime = 0.0;
     double Coins = 0.0;
     std::string World;
 };
@@ -70,60 +68,14 @@ double CoinsOf(const std::string& data)
     return std::strtod(value, nullptr);
 }
 
-SeenSave SeenOf(const SaveFile& file)
-{
-    return {file.SaveCounter(), double(file.Header.ClientSaveTime) / 1e7,
-            CoinsOf(file.Read("User.Data.json")), file.Read("User.World.json")};
-}
-
 std::optional<SeenSave> Newest(const fs::path& dataDir)
 {
     const std::unique_ptr<SaveFile> file = AppTests::NewestSave(dataDir);
-    return file ? std::optional<SeenSave>(SeenOf(*file)) : std::nullopt;
+    if (!file)
+        return std::nullopt;
+    return SeenSave{file->SaveCounter(), CoinsOf(file->Read("User.Data.json")),
+                    file->Read("User.World.json")};
 }
-
-// Looks at the numbered saves every LOOK_EVERY and keeps every copy it saw, by counter. The game
-// keeps its three newest copies, so a look sees every save made since the last look while the
-// game saves no more than twice between two looks.
-class SaveWatch
-{
-public:
-    explicit SaveWatch(fs::path dataDir) : m_Data(std::move(dataDir)) {}
-
-    void Look()
-    {
-        const Ostrel::Shared::FileStorage store = AppTests::SaveFolder(m_Data);
-        for (const Ostrel::Game::SaveCopies::LocalSave& save : Ostrel::Game::SaveCopies::LocalSaves(store))
-        {
-            if (m_Seen.contains(save.Counter))
-                continue;
-            try
-            {
-                if (const std::unique_ptr<SaveFile> file = SaveFile::FromByteArray(
-                        Ostrel::Game::SaveCopies::Decrypt(store.ReadBytes(save.StoredName)), "test"))
-                    m_Seen.emplace(save.Counter, SeenOf(*file));
-            }
-            catch (const std::exception&)
-            {
-                // a copy being written or pruned
-            }
-        }
-    }
-    void LookFor(Clock::duration time)
-    {
-        for (const auto until = Clock::now() + time; Clock::now() < until;)
-        {
-            std::this_thread::sleep_for(LOOK_EVERY);
-            Look();
-        }
-    }
-
-    const std::map<uint64_t, SeenSave>& Seen() const { return m_Seen; }
-
-private:
-    fs::path m_Data;
-    std::map<uint64_t, SeenSave> m_Seen;
-};
 
 // The game with the script's steps on the data folder, its output in the log.
 std::unique_ptr<GameProcess> StartScript(const fs::path& dir, const std::string& name,
@@ -210,14 +162,16 @@ TEST(CrashKillTest, AKillInTheMiddleOfPlayLosesAtMostTheLastTwoSeconds)
     const std::unique_ptr<GameProcess> game =
         StartScript(dir.Path(), "keep-playing", KeepPlayingScript(), data);
     // The first copy seen holds the coins to beat.
-    SaveWatch watch(data);
+    std::optional<SeenSave> first;
     std::optional<SeenSave> earned;
     for (const auto deadline = Clock::now() + EARNING_TIMEOUT; !earned && Clock::now() < deadline;)
     {
-        watch.LookFor(LOOK_EVERY);
-        const std::map<uint64_t, SeenSave>& seen = watch.Seen();
-        if (seen.size() >= 2 && seen.rbegin()->second.Coins > seen.begin()->second.Coins)
-            earned = seen.rbegin()->second;
+        std::this_thread::sleep_for(LOOK_EVERY);
+        const std::optional<SeenSave> seen = Newest(data);
+        if (seen && !first)
+            first = seen;
+        if (seen && seen->Coins > first->Coins)
+            earned = seen;
     }
     ASSERT_TRUE(earned) << "the game never saved the coins it earned";
 
