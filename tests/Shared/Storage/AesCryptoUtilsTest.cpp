@@ -87,8 +87,10 @@ TEST(AesCryptoUtilsTest, DamagedCipherTextsFail)
     const Bytes crypted = AesCryptoUtils::AesEncrypt(Bytes(40, 7), KEY);
     Bytes wrongKey = KEY;
     wrongKey[0] ^= 1;
+    // The last byte of the block before the last one turns the filling byte 8 into 0x88, which no
+    // filling can be (a flip in the last block itself leaves a valid filling once in 256 keys).
     Bytes lastByteFlipped = crypted;
-    lastByteFlipped.back() ^= 0x80;
+    lastByteFlipped[lastByteFlipped.size() - 17] ^= 0x80;
     const Bytes cut(crypted.begin(), crypted.end() - 5);
     const Bytes onlyVector(crypted.begin(), crypted.begin() + 16);
 
