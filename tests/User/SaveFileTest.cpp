@@ -471,7 +471,21 @@ TEST_F(SaveFileTest, TheEncryptedFormIsTheVectorThenAesCbcOfTheBytes)
     const SaveCopies::Loaded loaded = SaveCopies::LoadSaveFileFromStorage(folder, "Save.2", "local save", "");
     EXPECT_EQ(loaded.File, nullptr);
     EXPECT_EQ(loaded.Failure, Ostrel::Game::CopyFailure::Damaged);
-    EXPECT_TRUE(Log.Has("LoadSaveFileFromStorage: Save.2 - local save - "));
+    // A wrong key nearly always fails the filling check, which is logged with the file; once in 256
+    // keys the filling passes and the bytes fail the file's own check, which logs nothing.
+    bool fillingFails = false;
+    try
+    {
+        Ostrel::AesCryptoUtils::AesDecrypt(stored, ToBytes("0123456789abcdef"));
+    }
+    catch (const std::exception&)
+    {
+        fillingFails = true;
+    }
+    if (fillingFails)
+    {
+        EXPECT_TRUE(Log.Has("LoadSaveFileFromStorage: Save.2 - local save - "));
+    }
     for (const std::string& line : Log.Errors())
     {
         EXPECT_EQ(line.find("Gv5NcR8wTj2Hd6y-"), std::string::npos);
