@@ -228,8 +228,10 @@ private:
     bool m_Ready = false;
 };
 
-// The environment variable that chooses the window's renderer.
+// The environment variables that choose the window's renderer, and whether a frame draws only
+// what changed or everything.
 constexpr const char* RendererVariable = "MARIGOLD_RENDERER";
+constexpr const char* RedrawVariable = "MARIGOLD_REDRAW";
 
 // The key the engine keeps the device's id under.
 constexpr const char* DEVICE_ID_KEY = "Engine.DeviceUniqueIdentifier";
@@ -358,6 +360,9 @@ int RunGame(const Engine::LaunchOptions& options)
         std::cerr << "marigold: cannot draw (" << error << ")\n";
         return 1;
     }
+    // MARIGOLD_REDRAW=full draws every frame whole (for comparison); by default a frame draws only
+    // where it changed.
+    device->SetRedraw(Engine::RenderDevice::RedrawFrom(std::getenv(RedrawVariable)));
     // Headless, no one watches: only the frames written out are drawn (a script's screenshot
     // steps; the screenshot at the end draws its own frame).
     // (and the frame that first shows the object a run waits for).
@@ -402,7 +407,8 @@ int RunGame(const Engine::LaunchOptions& options)
         Ostrel::FPSManager::Initialize();
 
     Engine::Debug::Log("Marigold starting; device " + Engine::Device::UniqueIdentifier() + ", data folder " +
-                       Engine::Paths::PersistentDataPath().string() + ", drawing with " + device->Choice());
+                       Engine::Paths::PersistentDataPath().string() + ", drawing with " + device->Choice() +
+                       (device->DrawsChangesOnly() ? ", only where a frame changed" : ", every frame whole"));
     Engine::SceneManager::LoadScene(scene, Engine::LoadSceneMode::Single);
     const int64_t frames = Engine::Application::Run(
         [&]

@@ -4,6 +4,7 @@
 #include "engine/Render/RenderDevice.h"
 #include "engine/Render/RenderPipeline.h"
 #include "engine/Render/Sprite.h"
+#include "engine/Render/StretchCache.h"
 #include "engine/Render/Text.h"
 
 #include <SDL.h>
@@ -19,6 +20,8 @@ namespace Engine
 namespace
 {
 constexpr float kAxisEpsilon = 1e-4f;
+// A measure keys triangle corners by their bytes: they must have no padding.
+static_assert(sizeof(SDL_Vertex) == 5 * sizeof(float));
 
 bool AxisAligned(const Affine2D& m)
 {
@@ -74,28 +77,6 @@ void SliceEdges(float from, float to, float first, float second, int edges[4])
     edges[3] = Round(to);
 }
 
-// Stretches a raster at the nearest pixel while it lives, when asked (a stand-in of another size:
-// the software renderer stretches a blended copy with smoothing through scratch surfaces, and a
-// stand-in shows for a moment only); linear again afterwards, as rasters are made.
-class NearestScaling
-{
-public:
-    NearestScaling(SDL_Texture* texture, bool on) : m_Texture(on ? texture : nullptr)
-    {
-        if (m_Texture != nullptr)
-            SDL_SetTextureScaleMode(m_Texture, SDL_ScaleModeNearest);
-    }
-    ~NearestScaling()
-    {
-        if (m_Texture != nullptr)
-            SDL_SetTextureScaleMode(m_Texture, SDL_ScaleModeLinear);
-    }
-    NearestScaling(const NearestScaling&) = delete;
-    NearestScaling& operator=(const NearestScaling&) = delete;
-
-private:
-    SDL_Texture* m_Texture;
-};
 } // namespace
 
 Vector2 DrawContext::PixelScale() const
@@ -150,18 +131,64 @@ SDL_Color DrawContext::DrawColor(Color color) const
     return c;
 }
 
-void DrawContext::SetTint(const RasterTexture& raster, Color tint) const
+void DrawContext::Copy(const RasterTexture& raster, const SDL_Rect* src, const SDL_Rect& dst, Color tint,
+                       int flip, bool nearest)
 {
+    if (dst.w <= 0 || dst.h <= 0 || raster.texture == nullptr)
+        return;
     const SDL_Color c = DrawColor(tint);
-    const uint32_t rgb = (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
     // A raster made in the colour asked for is copied unmodulated.
-    if (raster.bakedTint == rgb)
-        SDL_SetTextureColorMod(raster.texture, 255, 255, 255);
+    const uint32_t rgb = (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+    const SDL_Color mod = raster.bakedTint == rgb ? SDL_Color{255, 255, 255, c.a} : c;
+    const SDL_BlendMode blend = raster.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const SDL_Rect whole{0, 0, raster.width, raster.height};
+    const SDL_Rect& from = src != nullptr ? *src : whole;
+    const bool stretched = flip == SDL_FLIP_NONE && (from.w != dst.w || from.h != dst.h);
+    if (m_Measure != nullptr)
+    {
+        m_Measure->key.Add('c').Add(raster.serial).Add(from).Add(dst).Add(mod).Add(blend).Add(flip);
+        m_Measure->key.Add(stretched && nearest);
+        m_Measure->Cover(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+        return;
+    }
+    const RasterTexture* drawn = &raster;
+    SDL_Rect part = from;
+    if (stretched)
+    {
+        drawn = m_Device->Stretches().Get(raster, from, dst.w, dst.h, nearest);
+        if (drawn == nullptr)
+            return;
+        part = {0, 0, dst.w, dst.h};
+    }
+    SDL_SetTextureColorMod(drawn->texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(drawn->texture, mod.a);
+    SDL_SetTextureBlendMode(drawn->texture, blend);
+    SDL_Renderer* sdl = m_Device->Sdl();
+    if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopy(sdl, drawn->texture, &part, &dst);
     else
-        SDL_SetTextureColorMod(raster.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(raster.texture, c.a);
-    SDL_SetTextureBlendMode(raster.texture,
-                            raster.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyEx(sdl, drawn->texture, &part, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    Record(raster.texture, from, dst, tint);
+}
+
+void DrawContext::Fill(const SDL_Rect& rect, Color color)
+{
+    if (rect.w <= 0 || rect.h <= 0)
+        return;
+    const SDL_Color c = DrawColor(color);
+    // An opaque colour covers what is under it: filled without blending, which is faster.
+    const SDL_BlendMode blend = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (m_Measure != nullptr)
+    {
+        m_Measure->key.Add('f').Add(rect).Add(c).Add(blend);
+        m_Measure->Cover(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
+        return;
+    }
+    SDL_Renderer* sdl = m_Device->Sdl();
+    SDL_SetRenderDrawBlendMode(sdl, blend);
+    SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(sdl, &rect);
+    Record(nullptr, {}, rect, color, true);
 }
 
 uint32_t DrawContext::TintKey(Color tint) const
@@ -170,7 +197,7 @@ uint32_t DrawContext::TintKey(Color tint) const
     return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
 }
 
-bool DrawContext::CopyVisiblePart(const RasterTexture& raster, const SDL_Rect& dst, int flip)
+bool DrawContext::CopyVisiblePart(const RasterTexture& raster, const SDL_Rect& dst, int flip, Color tint)
 {
     // SDL's software renderer stretches a copy that reaches past the screen through a scratch
     // picture of the whole destination: a sprite drawn at many times the screen's size would take
@@ -192,37 +219,25 @@ bool DrawContext::CopyVisiblePart(const RasterTexture& raster, const SDL_Rect& d
     const int y1 = std::min(raster.height, static_cast<int>(std::ceil((visible.y + visible.h - dst.y) * sy)));
     const SDL_Rect src{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
     // The source's whole pixels land a little outside the visible part; the clip keeps the rest.
-    const SDL_FRect to{static_cast<float>(dst.x + x0 / sx), static_cast<float>(dst.y + y0 / sy),
-                       static_cast<float>(src.w / sx), static_cast<float>(src.h / sy)};
-    SDL_RenderCopyF(m_Device->Sdl(), raster.texture, &src, &to);
-    Record(raster.texture, src, visible, Color::White());
+    const SDL_Rect to{static_cast<int>(dst.x + x0 / sx), static_cast<int>(dst.y + y0 / sy),
+                      static_cast<int>(src.w / sx), static_cast<int>(src.h / sy)};
+    Copy(raster, &src, to, tint);
     return true;
 }
 
 void DrawContext::DrawRaster(const RasterTexture& raster, const Affine2D& toPixels, Rect localRect,
-                             Color tint, bool mirrorBaked)
+                             Color tint, bool mirrorBaked, bool nearest)
 {
-    SDL_Renderer* sdl = m_Device->Sdl();
-    SetTint(raster, tint);
     if (AxisAligned(toPixels))
     {
         const SDL_Rect dst = SnappedRect(toPixels, localRect);
         if (dst.w <= 0 || dst.h <= 0)
             return;
-        if (CopyVisiblePart(raster, dst,
-                            mirrorBaked ? SDL_FLIP_NONE
-                                        : ((toPixels.a < 0.0f ? SDL_FLIP_HORIZONTAL : 0) |
-                                           (toPixels.d > 0.0f ? SDL_FLIP_VERTICAL : 0))))
-            return;
         const int flip = mirrorBaked ? SDL_FLIP_NONE
                                      : ((toPixels.a < 0.0f ? SDL_FLIP_HORIZONTAL : 0) |
                                         (toPixels.d > 0.0f ? SDL_FLIP_VERTICAL : 0));
-        if (flip == SDL_FLIP_NONE)
-            SDL_RenderCopy(sdl, raster.texture, nullptr, &dst);
-        else
-            SDL_RenderCopyEx(sdl, raster.texture, nullptr, &dst, 0.0, nullptr,
-                             static_cast<SDL_RendererFlip>(flip));
-        Record(raster.texture, {0, 0, raster.width, raster.height}, dst, tint);
+        if (!CopyVisiblePart(raster, dst, flip, tint))
+            Copy(raster, nullptr, dst, tint, flip, nearest);
         return;
     }
     // Turned: a textured quad, whose corners carry the mapping (and any mirroring) exactly. It is
@@ -298,12 +313,7 @@ bool DrawContext::DrawTurned(const Sprite& sprite, const Palette* palette, Rect 
         m.Apply({localRect.x + localRect.width * 0.5f, localRect.y + localRect.height * 0.5f});
     const SDL_Rect dst{Round(centre.x - boxWidth * 0.5f), Round(centre.y - boxHeight * 0.5f),
                        static_cast<int>(boxWidth), static_cast<int>(boxHeight)};
-    SetTint(*raster, tint);
-    {
-        const NearestScaling nearest(raster->texture, standIn);
-        SDL_RenderCopy(m_Device->Sdl(), raster->texture, nullptr, &dst);
-    }
-    Record(raster->texture, {0, 0, raster->width, raster->height}, dst, tint);
+    Copy(*raster, nullptr, dst, tint, SDL_FLIP_NONE, standIn);
     return true;
 }
 
@@ -323,8 +333,8 @@ void DrawContext::DrawSprite(const Sprite& sprite, const Palette* palette, Rect 
         m_Device->SpriteTextures().Get(sprite, palette, flags, width, height, 0, TintKey(tint), &standIn);
     if (raster == nullptr)
         return;
-    const NearestScaling nearest(raster->texture, standIn);
-    DrawRaster(*raster, toPixels, localRect, tint, true);
+    // A stand-in of another size shows for a moment only: stretched at the nearest pixel, faster.
+    DrawRaster(*raster, toPixels, localRect, tint, true, standIn);
 }
 
 void DrawContext::DrawSpriteSliced(const Sprite& sprite, const Palette* palette, Rect localRect, Color tint,
@@ -353,7 +363,6 @@ void DrawContext::DrawSpriteSliced(const Sprite& sprite, const Palette* palette,
         sprite, palette, flags, spritePixels.x * rasterX, spritePixels.y * rasterY, 0, TintKey(tint));
     if (raster == nullptr)
         return;
-    SetTint(*raster, tint);
     const Vector2 p0 = m_ToPixels.Apply({localRect.x, localRect.y});
     const Vector2 p1 = m_ToPixels.Apply({localRect.XMax(), localRect.YMax()});
     int dx[4];
@@ -367,9 +376,7 @@ void DrawContext::DrawSpriteSliced(const Sprite& sprite, const Palette* palette,
     const int sy[4] = {0, Round(border.top * sourceY), raster->height - Round(border.bottom * sourceY),
                        raster->height};
     // The stretched pieces (edges and centre, even along their length) are sampled at the nearest
-    // pixel: the software renderer stretches a blended copy with smoothing through scratch
-    // surfaces, several times slower, and a stretched piece looks the same either way.
-    SDL_SetTextureScaleMode(raster->texture, SDL_ScaleModeNearest);
+    // pixel: a stretched piece looks the same either way, and it is faster.
     for (int row = 0; row < 3; ++row)
     {
         for (int column = 0; column < 3; ++column)
@@ -378,11 +385,9 @@ void DrawContext::DrawSpriteSliced(const Sprite& sprite, const Palette* palette,
             const SDL_Rect dst{dx[column], dy[row], dx[column + 1] - dx[column], dy[row + 1] - dy[row]};
             if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0)
                 continue;
-            SDL_RenderCopy(m_Device->Sdl(), raster->texture, &src, &dst);
-            Record(raster->texture, src, dst, tint);
+            Copy(*raster, &src, dst, tint, SDL_FLIP_NONE, true);
         }
     }
-    SDL_SetTextureScaleMode(raster->texture, SDL_ScaleModeLinear);
 }
 
 void DrawContext::SubmitGeometry(const RasterTexture* raster)
@@ -390,6 +395,28 @@ void DrawContext::SubmitGeometry(const RasterTexture* raster)
     std::vector<SDL_Vertex>& vertices = m_Device->m_Pipeline->Vertices();
     if (vertices.empty())
         return;
+    if (m_Measure != nullptr)
+    {
+        // The corners, and a pixel around them for the soft edges' rounding.
+        float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+        for (const SDL_Vertex& v : vertices)
+        {
+            x0 = std::min(x0, v.position.x);
+            y0 = std::min(y0, v.position.y);
+            x1 = std::max(x1, v.position.x);
+            y1 = std::max(y1, v.position.y);
+        }
+        if (!(x1 >= x0 && y1 >= y0) || !std::isfinite(x0 + y0 + x1 + y1))
+            return;
+        constexpr float Limit = 1e8f;
+        m_Measure->key.Add('g').Add(raster != nullptr ? raster->serial : 0).Add(vertices.size());
+        m_Measure->key.AddBytes(vertices.data(), vertices.size() * sizeof(SDL_Vertex));
+        m_Measure->Cover(static_cast<int32_t>(std::floor(std::max(x0, -Limit))) - 1,
+                         static_cast<int32_t>(std::floor(std::max(y0, -Limit))) - 1,
+                         static_cast<int32_t>(std::ceil(std::min(x1, Limit))) + 1,
+                         static_cast<int32_t>(std::ceil(std::min(y1, Limit))) + 1);
+        return;
+    }
     SDL_Renderer* sdl = m_Device->Sdl();
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
     if (raster != nullptr)
@@ -561,16 +588,7 @@ void DrawContext::FillRect(Rect local, Color color)
         FillOutline(corners, color);
         return;
     }
-    const SDL_Rect rect = SnappedRect(m_ToPixels, local);
-    if (rect.w <= 0 || rect.h <= 0)
-        return;
-    const SDL_Color c = DrawColor(color);
-    SDL_Renderer* sdl = m_Device->Sdl();
-    // An opaque colour covers what is under it: filled without blending, which is faster.
-    SDL_SetRenderDrawBlendMode(sdl, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(sdl, &rect);
-    Record(nullptr, {}, rect, color, true);
+    Fill(SnappedRect(m_ToPixels, local), color);
 }
 
 void DrawContext::StrokeRect(Rect local, float width, Color color)
@@ -700,10 +718,7 @@ void DrawContext::DrawText(TextLayout& layout, std::string_view fontName, std::s
         {
             // Snapped to whole pixels at the texture's own size, so text stays sharp.
             const Vector2 p = m_ToPixels.Apply(topLeft) + pixelOffset;
-            SetTint(raster, tint);
-            const SDL_Rect dst{Round(p.x), Round(p.y), raster.width, raster.height};
-            SDL_RenderCopy(m_Device->Sdl(), raster.texture, nullptr, &dst);
-            Record(raster.texture, {0, 0, raster.width, raster.height}, dst, tint);
+            Copy(raster, nullptr, {Round(p.x), Round(p.y), raster.width, raster.height}, tint);
             return;
         }
         const Vector2 offset{pixelOffset.x / scale.x, -pixelOffset.y / scale.y};

@@ -4,7 +4,9 @@
 #include "engine/Core/Vector2.h"
 #include "engine/Render/Affine2D.h"
 #include "engine/Render/Color.h"
+#include "engine/Render/ContentHash.h"
 
+#include <climits>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -31,6 +33,28 @@ struct Vertex2D
     Vector2 position;
     Color color = Color::White();
     Vector2 uv;
+};
+
+// What one item's drawing issued while it was measured (nothing reaches the screen then): the
+// screen pixels it may change and a key of everything those pixels depend on (the pictures by
+// serial, their places, colours and blending, the triangles' corners).
+struct DrawMeasure
+{
+    ContentHash key;
+    int32_t x0 = INT_MAX;
+    int32_t y0 = INT_MAX;
+    int32_t x1 = INT_MIN;
+    int32_t y1 = INT_MIN;
+
+    bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    // Grows the pixels covered by [left, right) x [top, bottom).
+    void Cover(int32_t left, int32_t top, int32_t right, int32_t bottom)
+    {
+        x0 = left < x0 ? left : x0;
+        y0 = top < y0 ? top : y0;
+        x1 = right > x1 ? right : x1;
+        y1 = bottom > y1 ? bottom : y1;
+    }
 };
 
 // What a renderer draws with: the frame's drawing of one renderer by one camera. Everything is
@@ -84,18 +108,24 @@ private:
 
     DrawContext() = default;
     void DrawRaster(const RasterTexture& raster, const Affine2D& toPixels, Rect localRect, Color tint,
-                    bool mirrorBaked);
+                    bool mirrorBaked, bool nearest = false);
     uint8_t MirrorFlags(const Affine2D& toPixels, bool flipX, bool flipY) const;
     // Copies only what the screen shows of a raster whose destination is far larger than the
     // screen (then true); false for any other copy, which goes on as usual.
-    bool CopyVisiblePart(const RasterTexture& raster, const SDL_Rect& dst, int flip);
+    bool CopyVisiblePart(const RasterTexture& raster, const SDL_Rect& dst, int flip, Color tint);
     // A turned sprite through the cache's turned rasters, copied like an upright one; false when
     // the mapping shears it (drawn as triangles then).
     bool DrawTurned(const Sprite& sprite, const Palette* palette, Rect localRect, Color tint, bool flipX,
                     bool flipY);
     // The colour as drawn: black in the mask pass, alpha kept.
     SDL_Color DrawColor(Color color) const;
-    void SetTint(const RasterTexture& raster, Color tint) const;
+    // Every copy, fill and triangle batch goes through these three: drawn, or while measuring
+    // noted in the measure. A copy is tinted (a raster made in the tint's colour is copied
+    // unmodulated) and blended unless opaque; a stretched one goes through the device's stretched
+    // pictures (see StretchCache), sampled at the nearest pixel when asked.
+    void Copy(const RasterTexture& raster, const SDL_Rect* src, const SDL_Rect& dst, Color tint, int flip = 0,
+              bool nearest = false);
+    void Fill(const SDL_Rect& rect, Color color);
     // The colour a raster is asked for in (0xRRGGBB), as drawn.
     uint32_t TintKey(Color tint) const;
     // Notes a copy or fill for the device's recorder, when one is set.
@@ -113,7 +143,8 @@ private:
     Affine2D m_World;
     Affine2D m_WorldToPixels;
     Affine2D m_ToPixels;
-    bool m_Silhouette = false; // draws everything black, alpha kept (the mask pass)
+    bool m_Silhouette = false;        // draws everything black, alpha kept (the mask pass)
+    DrawMeasure* m_Measure = nullptr; // while set, nothing is drawn: the drawing is measured
 };
 
 } // namespace Engine

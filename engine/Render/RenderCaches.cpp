@@ -199,6 +199,12 @@ SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface, RenderStats& s
 }
 } // namespace
 
+uint64_t NextRasterSerial()
+{
+    static uint64_t serial = 0;
+    return ++serial;
+}
+
 size_t SpriteTextureCache::KeyHash::operator()(const Key& key) const
 {
     uint64_t hash = key.sprite;
@@ -361,8 +367,12 @@ RasterTexture SpriteTextureCache::Make(const Sprite& sprite, const Palette* pale
         BakeTint(surface, tint);
     else
         tint = WhiteTint;
-    RasterTexture raster{Upload(m_Renderer, surface, m_Stats), surface->w, surface->h, IsOpaque(surface),
-                         tint};
+    RasterTexture raster{Upload(m_Renderer, surface, m_Stats),
+                         surface->w,
+                         surface->h,
+                         IsOpaque(surface),
+                         tint,
+                         NextRasterSerial()};
     SDL_FreeSurface(surface);
     if (raster.texture == nullptr)
         Debug::LogError("Cannot make a texture for sprite '" + sprite.Name() + "': " + SDL_GetError());
@@ -566,7 +576,12 @@ const RasterTexture* TextTextureCache::Get(int32_t fontIndex, int32_t pixelSize,
         entry.lastUse = m_Frame;
         if (surface != nullptr)
         {
-            entry.raster = {Upload(m_Renderer, surface, m_Stats), surface->w, surface->h, false, colour};
+            entry.raster = {Upload(m_Renderer, surface, m_Stats),
+                            surface->w,
+                            surface->h,
+                            false,
+                            colour,
+                            NextRasterSerial()};
             SDL_FreeSurface(surface);
         }
     };

@@ -34,7 +34,13 @@ struct RasterTexture
     // The colour (0xRRGGBB) its pixels were made in: drawn in that colour it needs no colour
     // modulation, which the software renderer does about ten times slower than a plain blend.
     uint32_t bakedTint = 0xffffff;
+    // Tells this picture apart from every other one the device made (never reused, unlike the
+    // texture's address), so that a frame can tell it draws the same as the last one.
+    uint64_t serial = 0;
 };
+
+// A new picture's serial.
+uint64_t NextRasterSerial();
 
 // The colour a raster is asked for in, 0xRRGGBB.
 constexpr uint32_t WhiteTint = 0xffffff;

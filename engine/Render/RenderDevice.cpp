@@ -4,6 +4,7 @@
 #include "engine/Core/Screen.h"
 #include "engine/Render/RenderCaches.h"
 #include "engine/Render/RenderPipeline.h"
+#include "engine/Render/StretchCache.h"
 #include "engine/Render/Text.h"
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 namespace Engine
 {
@@ -52,6 +54,18 @@ RenderDevice::WindowRenderer RenderDevice::WindowRendererFrom(const char* value)
     Debug::LogWarning("Unknown renderer '" + std::string(name) +
                       "' asked for (auto, accelerated or software): choosing automatically");
     return WindowRenderer::Auto;
+}
+
+RenderDevice::Redraw RenderDevice::RedrawFrom(const char* value)
+{
+    const std::string_view name = value != nullptr ? value : "";
+    if (name.empty() || name == "changed")
+        return Redraw::Changed;
+    if (name == "full")
+        return Redraw::Full;
+    Debug::LogWarning("Unknown redraw '" + std::string(name) +
+                      "' asked for (changed or full): drawing only what changed");
+    return Redraw::Changed;
 }
 
 bool RenderDevice::IsSoftwareRasteriser(std::string_view glRenderer)
@@ -182,16 +196,51 @@ bool RenderDevice::Init(std::string& error)
     m_Fonts = std::make_unique<FontLibrary>();
     m_SpriteTextures = std::make_unique<SpriteTextureCache>(m_Renderer, m_Stats, m_MaxTextureSize);
     m_TextTextures = std::make_unique<TextTextureCache>(m_Renderer, m_Stats, *m_Fonts);
+    m_Stretches = std::make_unique<StretchCache>(m_Renderer, m_Stats);
     m_Pipeline = std::make_unique<RenderPipeline>(*this);
+    // The software renderer draws into the window's surface (or the headless one), which keeps
+    // the last frame's pixels; an accelerated renderer's screen is undefined after presenting.
+    m_KeepsFrame = BackendName() == "software";
+    if (m_Window != nullptr)
+        SDL_AddEventWatch(&RenderDevice::WatchWindow, this);
     g_Current = this;
     return true;
+}
+
+int RenderDevice::WatchWindow(void* device, SDL_Event* event)
+{
+    auto* self = static_cast<RenderDevice*>(device);
+    if (event->type != SDL_WINDOWEVENT || event->window.windowID != SDL_GetWindowID(self->m_Window))
+        return 0;
+    switch (event->window.event)
+    {
+    // A new size gets a new surface; a window shown again may have lost its pixels.
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        self->m_FrameLost = true;
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+bool RenderDevice::DrawsChangesOnly() const
+{
+    return m_Redraw == Redraw::Changed && m_KeepsFrame;
 }
 
 RenderDevice::~RenderDevice()
 {
     if (g_Current == this)
         g_Current = nullptr;
+    if (m_Window != nullptr)
+        SDL_DelEventWatch(&RenderDevice::WatchWindow, this);
     m_Pipeline.reset();
+    m_Stretches.reset();
     m_TextTextures.reset();
     m_SpriteTextures.reset();
     m_Fonts.reset();
@@ -231,6 +280,8 @@ void RenderDevice::ResizeHeadless(int32_t width, int32_t height)
 {
     // A new surface needs a new software renderer, and textures belong to their renderer.
     m_Pipeline->ReleaseTargets();
+    m_Pipeline->ForgetFrame();
+    m_Stretches.reset();
     m_TextTextures->Clear();
     m_SpriteTextures->Clear();
     SDL_DestroyRenderer(m_Renderer);
@@ -245,6 +296,7 @@ void RenderDevice::ResizeHeadless(int32_t width, int32_t height)
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     m_SpriteTextures = std::make_unique<SpriteTextureCache>(m_Renderer, m_Stats, m_MaxTextureSize);
     m_TextTextures = std::make_unique<TextTextureCache>(m_Renderer, m_Stats, *m_Fonts);
+    m_Stretches = std::make_unique<StretchCache>(m_Renderer, m_Stats);
 }
 
 void RenderDevice::RenderFrame()
@@ -254,7 +306,18 @@ void RenderDevice::RenderFrame()
         ResizeHeadless(Screen::Width(), Screen::Height());
     if (m_Renderer == nullptr)
         return;
-    m_Pipeline->Render();
+    // A recorded frame holds every call a whole frame makes.
+    const bool whole = !DrawsChangesOnly() || m_Recorder != nullptr || m_FrameLost;
+    m_FrameLost = false;
+    m_Pipeline->Render(whole);
+    if (m_WholeCopy != nullptr)
+    {
+        std::vector<RecordedDraw>* recorder = m_Recorder;
+        m_Recorder = nullptr;
+        if (!m_Pipeline->DrawWhole(*m_WholeCopy))
+            *m_WholeCopy = {};
+        m_Recorder = recorder;
+    }
 }
 
 void RenderDevice::Present()
@@ -270,15 +333,22 @@ PixelImage RenderDevice::Capture() const
         return image;
     image.width = Width();
     image.height = Height();
+    ReadPixels(m_Renderer, image);
+    return image;
+}
+
+bool RenderDevice::ReadPixels(SDL_Renderer* renderer, PixelImage& image)
+{
     image.pixels.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
     // RGBA8888 packs red in the high byte of each 32-bit pixel, the order PixelImage keeps.
-    if (SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, image.pixels.data(),
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, image.pixels.data(),
                              image.width * 4) != 0)
     {
         Debug::LogError(std::string("Cannot read the screen back: ") + SDL_GetError());
         image = {};
+        return false;
     }
-    return image;
+    return true;
 }
 
 bool RenderDevice::SaveScreenshot(const std::filesystem::path& file, std::string& error)

@@ -13,6 +13,7 @@ struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_Texture;
 struct SDL_Surface;
+union SDL_Event;
 
 namespace Engine
 {
@@ -20,6 +21,7 @@ namespace Engine
 class FontLibrary;
 class RenderPipeline;
 class SpriteTextureCache;
+class StretchCache;
 class TextTextureCache;
 
 // Counters of the drawing, for tests and benchmarks.
@@ -31,12 +33,20 @@ struct RenderStats
     uint64_t frames = 0;
     // Bands of the cameras' backdrops drawn (each is then copied while it stays the same).
     uint64_t backdropBandsDrawn = 0;
+    // Stretched copies' pictures made (see StretchCache; not among texturesCreated).
+    uint64_t stretchesMade = 0;
+    // Frames drawn whole (the first, after a resize, or when asked for), and the others' tiles.
+    uint64_t fullFrames = 0;
     // The last frame drawn.
     uint32_t itemsDrawn = 0;
     // Subtrees skipped as far from every camera (see SubtreeCulling).
     uint32_t subtreesSkipped = 0;
     uint32_t itemsCulled = 0;
     uint32_t maskedBatches = 0;
+    // The screen's tiles (TileSize pixels square) and how many were drawn: those that anything
+    // drawn touched in this frame or the last where it changed.
+    uint32_t tiles = 0;
+    uint32_t tilesDrawn = 0;
     // The widest and tallest sprite raster asked for since the device was made, in pixels (before
     // any limit): a picture asked far beyond the screen says something is drawn at a wrong scale.
     float largestRasterWidth = 0.0f;
@@ -102,6 +112,18 @@ public:
     // Whether a GL renderer string names a software rasteriser.
     static bool IsSoftwareRasteriser(std::string_view glRenderer);
 
+    // What a frame draws: only the tiles of the screen where something changed since the last
+    // frame (the rest keeps its pixels), or everything (for comparison). A renderer that does not
+    // keep the last frame on its screen (an accelerated one) draws everything whatever is asked.
+    enum class Redraw
+    {
+        Changed,
+        Full,
+    };
+    // The choice named by an environment variable's value ("changed", "full"); Changed for none,
+    // with a warning for an unknown one.
+    static Redraw RedrawFrom(const char* value);
+
     // A device drawing into the window. Call before anything else asks for the window's surface:
     // the software renderer's plain framebuffer is chosen when the renderer is made. The choice
     // taken and why is logged (see Choice).
@@ -128,6 +150,10 @@ public:
 
     // Draws the frame (not shown until Present).
     void RenderFrame();
+    Redraw GetRedraw() const { return m_Redraw; }
+    void SetRedraw(Redraw redraw) { m_Redraw = redraw; }
+    // Whether frames draw only what changed: asked for, on a renderer that keeps its last frame.
+    bool DrawsChangesOnly() const;
     void Present();
     // Draws the current state again and writes it as a PNG; false with the reason in error.
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
@@ -139,11 +165,15 @@ public:
     SpriteTextureCache& SpriteTextures() { return *m_SpriteTextures; }
     const SpriteTextureCache& SpriteTextures() const { return *m_SpriteTextures; }
     TextTextureCache& TextTextures() { return *m_TextTextures; }
+    StretchCache& Stretches() { return *m_Stretches; }
     SDL_Renderer* Sdl() const { return m_Renderer; }
     int32_t MaxTextureSize() const { return m_MaxTextureSize; }
 
     // While set, every copy and triangle batch of the frames drawn is appended to it.
     void SetRecorder(std::vector<RecordedDraw>* recorder);
+    // While set, each frame is also drawn whole into a picture of its own and read back into it
+    // (the screen keeps the frame as drawn): what a frame drawn only where it changed must match.
+    void SetWholeCopy(PixelImage* copy) { m_WholeCopy = copy; }
     std::vector<RecordedDraw>* Recorder() const { return m_Recorder; }
 
 private:
@@ -153,6 +183,10 @@ private:
     RenderDevice() = default;
     bool Init(std::string& error);
     void ResizeHeadless(int32_t width, int32_t height);
+    // Reads the current render target into image (its size set): false, logged, when it cannot.
+    static bool ReadPixels(SDL_Renderer* renderer, PixelImage& image);
+    // A window event that leaves the window's surface without the last frame.
+    static int WatchWindow(void* device, SDL_Event* event);
 
     SDL_Window* m_Window = nullptr;
     std::string m_Choice;
@@ -164,8 +198,13 @@ private:
     std::unique_ptr<FontLibrary> m_Fonts;
     std::unique_ptr<SpriteTextureCache> m_SpriteTextures;
     std::unique_ptr<TextTextureCache> m_TextTextures;
+    std::unique_ptr<StretchCache> m_Stretches;
     std::unique_ptr<RenderPipeline> m_Pipeline;
     std::vector<RecordedDraw>* m_Recorder = nullptr;
+    PixelImage* m_WholeCopy = nullptr;
+    Redraw m_Redraw = Redraw::Changed;
+    bool m_KeepsFrame = false;
+    bool m_FrameLost = false;
 };
 
 } // namespace Engine

@@ -11,6 +11,7 @@
 #include "engine/Render/RenderDevice.h"
 #include "engine/Render/SortingLayer.h"
 #include "engine/Render/SpriteMask.h"
+#include "engine/Render/StretchCache.h"
 #include "engine/Render/SubtreeCulling.h"
 
 #include <algorithm>
@@ -74,25 +75,29 @@ uint64_t RenderPipeline::LastFrame()
     return g_LastFrame;
 }
 
-void RenderPipeline::ReleaseTargets()
+void RenderPipeline::ReleaseTexture(SDL_Texture*& texture)
+{
+    if (texture == nullptr)
+        return;
+    SDL_DestroyTexture(texture);
+    ++m_Device.m_Stats.texturesDestroyed;
+    texture = nullptr;
+}
+
+void RenderPipeline::ReleaseMaskTargets()
 {
     for (SDL_Texture*& target : m_Targets)
-    {
-        if (target != nullptr)
-        {
-            SDL_DestroyTexture(target);
-            ++m_Device.m_Stats.texturesDestroyed;
-            target = nullptr;
-        }
-    }
+        ReleaseTexture(target);
     m_TargetWidth = m_TargetHeight = 0;
+}
+
+void RenderPipeline::ReleaseTargets()
+{
+    ReleaseMaskTargets();
+    ReleaseTexture(m_WholeTarget);
     for (Band& band : m_Bands)
     {
-        if (band.texture != nullptr)
-        {
-            SDL_DestroyTexture(band.texture);
-            ++m_Device.m_Stats.texturesDestroyed;
-        }
+        ReleaseTexture(band.texture);
         band = {};
     }
 }
@@ -114,7 +119,7 @@ bool RenderPipeline::Less(const SortKey& a, const SortKey& b)
     return a.slot < b.slot;
 }
 
-void RenderPipeline::Render()
+void RenderPipeline::Render(bool whole)
 {
     m_Frame = ++m_Device.m_Stats.frames;
     g_LastFrame = m_Frame;
@@ -122,21 +127,29 @@ void RenderPipeline::Render()
     m_Device.m_SpriteTextures->SetScreenLimit(SpriteTextureCache::ScreenLimitFactor *
                                               std::max(m_Device.Width(), m_Device.Height()));
     m_Device.m_TextTextures->BeginFrame(m_Frame);
+    m_Device.m_Stretches->BeginFrame(m_Frame);
     m_Device.m_Stats.itemsDrawn = 0;
     m_Device.m_Stats.itemsCulled = 0;
     m_Device.m_Stats.subtreesSkipped = 0;
     m_Device.m_Stats.maskedBatches = 0;
     m_DrawCounter = 0;
+    const int32_t width = m_Device.Width();
+    const int32_t height = m_Device.Height();
+    m_Tiles.Begin(width, height);
+    m_Steps.clear();
+    m_StepItems.clear();
+    m_Passes.clear();
+    m_PassMasks.clear();
 
     SDL_Renderer* sdl = m_Device.m_Renderer;
     SDL_SetRenderTarget(sdl, nullptr);
     SDL_RenderSetClipRect(sdl, nullptr);
-    // The screen starts black, or at once in the first camera's background when it fills the
-    // whole screen (one clear instead of two).
     // A copy: a renderer's drawing must not change the list being walked.
     const std::vector<Camera*>& enabled = Camera::AllCameras();
     m_Cameras.assign(enabled.begin(), enabled.end());
     const std::vector<Camera*>& cameras = m_Cameras;
+    // The screen starts black, or at once in the first camera's background when it fills the
+    // whole screen (one fill instead of two).
     m_ClearedBy = nullptr;
     m_ClearWithBackdrop = false;
     Color clear = Color::Black();
@@ -148,26 +161,65 @@ void RenderPipeline::Render()
         // Its backdrop's bands cover the screen: the camera clears it (only) when it cannot use them.
         m_ClearWithBackdrop = m_ClearedBy->BackdropLayerID().has_value() && !m_ClearedBy->DrawsOverOverlay();
     }
-    if (!m_ClearWithBackdrop)
-    {
-        SDL_SetRenderDrawColor(sdl, Color::ToByte(clear.r), Color::ToByte(clear.g), Color::ToByte(clear.b),
-                               Color::ToByte(clear.a));
-        SDL_RenderClear(sdl);
-    }
-
     Collect();
+    m_Camera = nullptr;
+    m_Context.m_Camera = nullptr;
+    m_CameraMasks.clear();
+    m_Viewport = {0, 0, width, height};
+    BeginPass();
+    if (!m_ClearWithBackdrop)
+        AddFill(m_Viewport, clear);
     for (const Camera* camera : cameras)
     {
         if (!camera->DrawsOverOverlay())
-            DrawCamera(*camera);
+            PlanCamera(*camera);
     }
-    DrawOverlay();
+    PlanOverlay();
     for (const Camera* camera : cameras)
     {
         if (camera->DrawsOverOverlay())
-            DrawCamera(*camera);
+            PlanCamera(*camera);
     }
+
+    const std::vector<SDL_Rect>& rects = m_Tiles.Finish(whole);
+    m_Device.m_Stats.tiles = static_cast<uint32_t>(m_Tiles.Count());
+    m_Device.m_Stats.tilesDrawn = static_cast<uint32_t>(m_Tiles.Drawn());
+    if (m_Tiles.Drawn() == m_Tiles.Count())
+        ++m_Device.m_Stats.fullFrames;
+    DrawSteps(rects);
     SDL_RenderSetClipRect(sdl, nullptr);
+}
+
+bool RenderPipeline::DrawWhole(PixelImage& image)
+{
+    SDL_Renderer* sdl = m_Device.m_Renderer;
+    image.width = m_Device.Width();
+    image.height = m_Device.Height();
+    int w = 0;
+    int h = 0;
+    if (m_WholeTarget != nullptr && (SDL_QueryTexture(m_WholeTarget, nullptr, nullptr, &w, &h) != 0 ||
+                                     w != image.width || h != image.height))
+        ReleaseTexture(m_WholeTarget);
+    if (m_WholeTarget == nullptr)
+    {
+        m_WholeTarget = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          image.width, image.height);
+        if (m_WholeTarget == nullptr)
+            return false;
+        ++m_Device.m_Stats.texturesCreated;
+    }
+    m_Screen = m_WholeTarget;
+    SDL_SetRenderTarget(sdl, m_Screen);
+    // Whatever no step covers shows as transparent black.
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+    SDL_RenderClear(sdl);
+    DrawSteps({SDL_Rect{0, 0, image.width, image.height}});
+    SDL_RenderSetClipRect(sdl, nullptr);
+    const bool read = RenderDevice::ReadPixels(sdl, image);
+    m_Screen = nullptr;
+    SDL_SetRenderTarget(sdl, nullptr);
+    return read;
 }
 
 void RenderPipeline::Collect()
@@ -447,6 +499,14 @@ SDL_Rect RenderPipeline::ToScreen(Rect world) const
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+bool RenderPipeline::ClipRect(int32_t clip, const SDL_Rect& limit, SDL_Rect& rect) const
+{
+    rect = limit;
+    if (clip >= 0)
+        rect = Clamp(ToScreen(m_Clips[static_cast<size_t>(clip)].world), limit);
+    return !Empty(rect);
+}
+
 bool RenderPipeline::SetClip(int32_t clip, const SDL_Rect* within)
 {
     const SDL_Rect limit = within ? *within : m_Viewport;
@@ -454,17 +514,23 @@ bool RenderPipeline::SetClip(int32_t clip, const SDL_Rect* within)
         return m_CurrentClipOpen;
     m_CurrentClip = clip;
     m_CurrentClipWithin = limit;
-    SDL_Rect rect = limit;
-    if (clip >= 0)
-        rect = Clamp(ToScreen(m_Clips[static_cast<size_t>(clip)].world), limit);
+    SDL_Rect rect;
     // An empty clip rectangle would switch clipping off: nothing is drawn instead.
-    m_CurrentClipOpen = !Empty(rect);
+    m_CurrentClipOpen = ClipRect(clip, limit, rect);
     if (m_CurrentClipOpen)
         SDL_RenderSetClipRect(m_Device.m_Renderer, &rect);
     return m_CurrentClipOpen;
 }
 
-void RenderPipeline::DrawCamera(const Camera& camera)
+void RenderPipeline::BeginPass()
+{
+    m_Passes.push_back({m_Camera, m_Context.m_WorldToPixels, m_Viewport,
+                        static_cast<uint32_t>(m_PassMasks.size()),
+                        static_cast<uint32_t>(m_CameraMasks.size())});
+    m_PassMasks.insert(m_PassMasks.end(), m_CameraMasks.begin(), m_CameraMasks.end());
+}
+
+void RenderPipeline::PlanCamera(const Camera& camera)
 {
     m_Camera = &camera;
     m_Context.m_Camera = &camera;
@@ -480,13 +546,8 @@ void RenderPipeline::DrawCamera(const Camera& camera)
     const int vy = static_cast<int>(std::lround(screenHeight - pixels.YMax()));
     m_Viewport = {vx, vy, static_cast<int>(std::lround(pixels.XMax())) - vx,
                   static_cast<int>(std::lround(screenHeight - pixels.y)) - vy};
-    m_CurrentClip = -2;
     if (Empty(m_Viewport))
         return;
-
-    const bool backdrop = camera.ClearFlags() == CameraClearFlags::SolidColor && camera.BackdropLayerID();
-    if (camera.ClearFlags() == CameraClearFlags::SolidColor && &camera != m_ClearedBy && !backdrop)
-        FillViewport(camera);
 
     m_Items.clear();
     for (size_t i = 0; i < m_Nodes.size(); ++i)
@@ -500,41 +561,52 @@ void RenderPipeline::DrawCamera(const Camera& camera)
         else
             ++m_Device.m_Stats.itemsCulled;
     }
-
     m_CameraMasks.clear();
     for (size_t i = 0; i < m_Masks.size(); ++i)
     {
         if (camera.SeesLayer(m_Masks[i].objectLayer) && Overlaps(m_Masks[i].bounds, view))
             m_CameraMasks.push_back(static_cast<uint32_t>(i));
     }
+    BeginPass();
+
+    const bool backdrop = camera.ClearFlags() == CameraClearFlags::SolidColor && camera.BackdropLayerID();
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor && &camera != m_ClearedBy && !backdrop)
+        AddFill(m_Viewport, camera.BackgroundColor());
     SortItems();
     size_t first = 0;
     if (backdrop)
     {
-        first = DrawBackdrop(camera, view, sx, sy);
+        first = PlanBackdrop(camera, view, sx, sy);
         // Without its bands the camera clears its viewport as usual.
         if (first == 0 && (&camera != m_ClearedBy || m_ClearWithBackdrop))
-        {
-            FillViewport(camera);
-            m_CurrentClip = -2;
-        }
+            AddFill(m_Viewport, camera.BackgroundColor());
     }
-    DrawItems(first);
+    PlanItems(first);
 }
 
-void RenderPipeline::FillViewport(const Camera& camera)
+void RenderPipeline::AddFill(const SDL_Rect& rect, Color color)
 {
-    SDL_Renderer* sdl = m_Device.m_Renderer;
-    const Color c = camera.BackgroundColor();
-    SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
-                           Color::ToByte(c.a));
-    SDL_RenderFillRect(sdl, &m_Viewport);
-    m_Context.Record(nullptr, {}, m_Viewport, c, true);
+    Step step{StepKind::Fill, SpriteMaskInteraction::None, 0, 0, 0, 0, rect, rect, color};
+    ContentHash key;
+    key.Add('F')
+        .Add(rect)
+        .Add(Color::ToByte(color.r))
+        .Add(Color::ToByte(color.g))
+        .Add(Color::ToByte(color.b));
+    AddStep(step, key.Add(Color::ToByte(color.a)).Value());
 }
 
-size_t RenderPipeline::DrawBackdrop(const Camera& camera, Rect view, float sx, float sy)
+void RenderPipeline::AddStep(const Step& step, uint64_t key)
+{
+    if (Empty(step.area))
+        return;
+    Step added = step;
+    added.pass = static_cast<uint32_t>(m_Passes.size() - 1);
+    m_Tiles.Add(added.area, key);
+    m_Steps.push_back(added);
+}
+
+size_t RenderPipeline::PlanBackdrop(const Camera& camera, Rect view, float sx, float sy)
 {
     const int32_t layer = SortingLayer::GetLayerValueFromID(*camera.BackdropLayerID());
     const auto onLayer = [&](uint32_t index) { return m_Nodes[index].key.levels[0].layer == layer; };
@@ -651,26 +723,24 @@ size_t RenderPipeline::DrawBackdrop(const Camera& camera, Rect view, float sx, f
         // The band's top row lies where the world's band top falls on the screen.
         const SDL_Rect dst{m_Viewport.x, static_cast<int>(std::floor(screen.ty - top * sy + 0.5f)), width,
                            height};
-        SDL_RenderSetClipRect(sdl, &m_Viewport);
-        SDL_SetTextureBlendMode(band->texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(band->texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(band->texture, 255);
-        SDL_RenderCopy(sdl, band->texture, nullptr, &dst);
-        m_Context.Record(band->texture, {0, 0, width, height}, dst, Color::White());
+        Step step{StepKind::Band,
+                  SpriteMaskInteraction::None,
+                  static_cast<uint8_t>(band - m_Bands.data()),
+                  0,
+                  0,
+                  0,
+                  Clamp(dst, m_Viewport),
+                  dst,
+                  {}};
+        AddStep(step, ContentHash().Add('B').Add(key).Add(dst).Value());
     }
-    m_CurrentClip = -2;
     // The backdrop's renderers seen now count as drawn, in their places.
     for (size_t k = 0; k < seen; ++k)
-    {
-        Renderer* renderer = m_Nodes[m_Items[k]].renderer;
-        renderer->m_LastDrawOrder = m_DrawCounter++;
-        renderer->m_LastDrawFrame = m_Frame;
-        ++m_Device.m_Stats.itemsDrawn;
-    }
+        CountDrawn(m_Nodes[m_Items[k]]);
     return seen;
 }
 
-void RenderPipeline::DrawOverlay()
+void RenderPipeline::PlanOverlay()
 {
     if (!m_AnyOverlay)
         return;
@@ -680,7 +750,6 @@ void RenderPipeline::DrawOverlay()
     m_Context.m_Camera = nullptr;
     m_Context.m_WorldToPixels = {1.0f, 0.0f, 0.0f, -1.0f, 0.0f, static_cast<float>(height)};
     m_Viewport = {0, 0, width, height};
-    m_CurrentClip = -2;
     const Rect view{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
     m_Items.clear();
     for (size_t i = 0; i < m_Nodes.size(); ++i)
@@ -694,8 +763,9 @@ void RenderPipeline::DrawOverlay()
             ++m_Device.m_Stats.itemsCulled;
     }
     m_CameraMasks.clear(); // sprite masks belong to cameras
+    BeginPass();
     SortItems();
-    DrawItems();
+    PlanItems();
 }
 
 void RenderPipeline::SortItems()
@@ -704,7 +774,7 @@ void RenderPipeline::SortItems()
               [this](uint32_t a, uint32_t b) { return Less(m_Nodes[a].key, m_Nodes[b].key); });
 }
 
-void RenderPipeline::DrawItems(size_t first)
+void RenderPipeline::PlanItems(size_t first)
 {
     const auto interactionOf = [this](uint32_t item)
     {
@@ -716,16 +786,182 @@ void RenderPipeline::DrawItems(size_t first)
         const SpriteMaskInteraction interaction = interactionOf(m_Items[k]);
         if (interaction == SpriteMaskInteraction::None)
         {
-            if (SetClip(m_Nodes[m_Items[k]].clip))
-                DrawNode(m_Nodes[m_Items[k]]);
+            AddItem(m_Items[k]);
             ++k;
             continue;
         }
         size_t end = k + 1;
         while (end < m_Items.size() && interactionOf(m_Items[end]) == interaction)
             ++end;
-        DrawMasked(k, end, interaction);
+        AddMasked(k, end, interaction);
         k = end;
+    }
+}
+
+bool RenderPipeline::MeasureNode(const Node& node, const SDL_Rect& limit, DrawMeasure& measure)
+{
+    SDL_Rect clip;
+    if (!ClipRect(node.clip, limit, clip))
+        return false;
+    measure.key.Add(clip);
+    DrawMeasure drawn;
+    m_Context.m_Measure = &drawn;
+    DrawNode(node);
+    m_Context.m_Measure = nullptr;
+    const SDL_Rect area = Clamp({drawn.x0, drawn.y0, drawn.x1 - drawn.x0, drawn.y1 - drawn.y0}, clip);
+    if (drawn.Empty() || Empty(area))
+        return true;
+    measure.key.Add(drawn.key.Value());
+    measure.Cover(area.x, area.y, area.x + area.w, area.y + area.h);
+    return true;
+}
+
+void RenderPipeline::CountDrawn(const Node& node)
+{
+    ++m_DrawCounter;
+    ++m_Device.m_Stats.itemsDrawn;
+    if (node.renderer == nullptr)
+        return;
+    node.renderer->m_LastDrawOrder = m_DrawCounter - 1;
+    node.renderer->m_LastDrawFrame = m_Frame;
+}
+
+void RenderPipeline::AddItem(uint32_t index)
+{
+    const Node& node = m_Nodes[index];
+    DrawMeasure measure;
+    if (!MeasureNode(node, m_Viewport, measure))
+        return;
+    CountDrawn(node);
+    if (measure.Empty())
+        return;
+    Step step{StepKind::Item, SpriteMaskInteraction::None, 0, 0, index, index + 1, {}, {}, {}};
+    step.area = {measure.x0, measure.y0, measure.x1 - measure.x0, measure.y1 - measure.y0};
+    AddStep(step, measure.key.Value());
+}
+
+void RenderPipeline::AddMasked(size_t first, size_t last, SpriteMaskInteraction interaction)
+{
+    const bool inside = interaction == SpriteMaskInteraction::VisibleInsideMask;
+    if (m_CameraMasks.empty())
+    {
+        if (!inside) // outside no mask: drawn as usual
+        {
+            for (size_t k = first; k < last; ++k)
+                AddItem(m_Items[k]);
+        }
+        return;
+    }
+    SDL_Rect region{0, 0, 0, 0};
+    if (inside)
+    {
+        for (const uint32_t index : m_CameraMasks)
+            region = Union(region, ToScreen(m_Masks[index].bounds));
+    }
+    else
+    {
+        for (size_t k = first; k < last; ++k)
+            region = Union(region, ToScreen(m_Nodes[m_Items[k]].bounds));
+    }
+    region = Clamp(region, m_Viewport);
+    if (Empty(region))
+        return;
+    ++m_Device.m_Stats.maskedBatches;
+    // The batch's key: its region, its masks' drawing and its renderers'.
+    DrawMeasure measure;
+    measure.key.Add('M').Add(interaction).Add(region);
+    m_Context.m_Measure = &measure;
+    DrawMasks(false);
+    m_Context.m_Measure = nullptr;
+    Step step{StepKind::Masked, interaction, 0, 0, static_cast<uint32_t>(m_StepItems.size()), 0,
+              region,           {},          {}};
+    for (size_t k = first; k < last; ++k)
+    {
+        const Node& node = m_Nodes[m_Items[k]];
+        DrawMeasure item;
+        if (!MeasureNode(node, region, item))
+            continue;
+        CountDrawn(node);
+        measure.key.Add(item.key.Value());
+        m_StepItems.push_back(m_Items[k]);
+    }
+    step.last = static_cast<uint32_t>(m_StepItems.size());
+    if (step.last > step.first)
+        AddStep(step, measure.key.Value());
+}
+
+void RenderPipeline::DrawSteps(const std::vector<SDL_Rect>& rects)
+{
+    if (rects.empty())
+        return;
+    uint32_t pass = UINT32_MAX;
+    for (const Step& step : m_Steps)
+    {
+        if (step.pass != pass)
+        {
+            pass = step.pass;
+            UsePass(pass);
+        }
+        for (const SDL_Rect& rect : rects)
+        {
+            SDL_Rect limit;
+            if (SDL_IntersectRect(&step.area, &rect, &limit))
+                DrawStep(step, limit);
+        }
+    }
+}
+
+void RenderPipeline::UsePass(uint32_t index)
+{
+    const Pass& pass = m_Passes[index];
+    m_Camera = pass.camera;
+    m_Context.m_Camera = pass.camera;
+    m_Context.m_WorldToPixels = pass.worldToPixels;
+    m_Viewport = pass.viewport;
+    m_CameraMasks.assign(m_PassMasks.begin() + pass.firstMask,
+                         m_PassMasks.begin() + pass.firstMask + pass.maskCount);
+    m_CurrentClip = -2;
+}
+
+void RenderPipeline::DrawStep(const Step& step, const SDL_Rect& limit)
+{
+    SDL_Renderer* sdl = m_Device.m_Renderer;
+    switch (step.kind)
+    {
+    case StepKind::Fill:
+    {
+        const Color c = step.color;
+        SDL_RenderSetClipRect(sdl, &limit);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
+                               Color::ToByte(c.a));
+        SDL_RenderFillRect(sdl, &limit);
+        m_Context.Record(nullptr, {}, limit, c, true);
+        m_CurrentClip = -2;
+        break;
+    }
+    case StepKind::Band:
+    {
+        SDL_Texture* texture = m_Bands[step.band].texture;
+        SDL_RenderSetClipRect(sdl, &limit);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_RenderCopy(sdl, texture, nullptr, &step.rect);
+        m_Context.Record(texture, {0, 0, step.rect.w, step.rect.h}, step.rect, Color::White());
+        m_CurrentClip = -2;
+        break;
+    }
+    case StepKind::Item:
+    {
+        const Node& node = m_Nodes[step.first];
+        if (SetClip(node.clip, &limit))
+            DrawNode(node);
+        break;
+    }
+    case StepKind::Masked:
+        DrawMasked(step, limit);
+        break;
     }
 }
 
@@ -734,16 +970,9 @@ void RenderPipeline::DrawNode(const Node& node)
     m_Context.m_World = node.world;
     m_Context.m_ToPixels = m_Context.m_WorldToPixels * node.world;
     if (node.renderer == nullptr)
-    {
         DrawParticles(*node.particles);
-        ++m_DrawCounter;
-        ++m_Device.m_Stats.itemsDrawn;
-        return;
-    }
-    node.renderer->Draw(m_Context);
-    node.renderer->m_LastDrawOrder = m_DrawCounter++;
-    node.renderer->m_LastDrawFrame = m_Frame;
-    ++m_Device.m_Stats.itemsDrawn;
+    else
+        node.renderer->Draw(m_Context);
 }
 
 const Sprite* RenderPipeline::ParticleSprite(const std::string& path)
@@ -794,7 +1023,7 @@ bool RenderPipeline::EnsureTargets()
     const int32_t height = m_Device.Height();
     if (m_Targets[0] != nullptr && width == m_TargetWidth && height == m_TargetHeight)
         return true;
-    ReleaseTargets();
+    ReleaseMaskTargets();
     for (SDL_Texture*& target : m_Targets)
     {
         target = SDL_CreateTexture(m_Device.m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -802,7 +1031,7 @@ bool RenderPipeline::EnsureTargets()
         if (target == nullptr)
         {
             Debug::LogError(std::string("Sprite masks cannot be drawn: ") + SDL_GetError());
-            ReleaseTargets();
+            ReleaseMaskTargets();
             return false;
         }
         ++m_Device.m_Stats.texturesCreated;
@@ -858,48 +1087,22 @@ void RenderPipeline::DrawMasks(bool blackOnWhite)
 //   eraser  E = the renderers in black on white (1 - a), then E = E * m + (1 - m) = 1 - a m;
 //   screen  S = S * E + C,
 // which is the renderers blended over the screen with their alpha scaled by the coverage.
-void RenderPipeline::DrawMasked(size_t first, size_t last, SpriteMaskInteraction interaction)
+void RenderPipeline::DrawMasked(const Step& step, const SDL_Rect& limit)
 {
     SDL_Renderer* sdl = m_Device.m_Renderer;
-    const bool inside = interaction == SpriteMaskInteraction::VisibleInsideMask;
-    if (m_CameraMasks.empty())
-    {
-        if (!inside) // outside no mask: drawn as usual
-        {
-            for (size_t k = first; k < last; ++k)
-            {
-                if (SetClip(m_Nodes[m_Items[k]].clip))
-                    DrawNode(m_Nodes[m_Items[k]]);
-            }
-        }
+    const bool inside = step.interaction == SpriteMaskInteraction::VisibleInsideMask;
+    SDL_Rect region{};
+    if (!SDL_IntersectRect(&step.area, &limit, &region) || !EnsureTargets())
         return;
-    }
-    SDL_Rect region{0, 0, 0, 0};
-    if (inside)
-    {
-        for (const uint32_t index : m_CameraMasks)
-            region = Union(region, ToScreen(m_Masks[index].bounds));
-    }
-    else
-    {
-        for (size_t k = first; k < last; ++k)
-            region = Union(region, ToScreen(m_Nodes[m_Items[k]].bounds));
-    }
-    region = Clamp(region, m_Viewport);
-    if (Empty(region) || !EnsureTargets())
-        return;
-    ++m_Device.m_Stats.maskedBatches;
-    // Both passes draw the same renderers: each gets the same place in the frame's order.
-    const int64_t firstOrder = m_DrawCounter;
     const auto drawRange = [&](bool silhouette)
     {
-        m_DrawCounter = firstOrder;
         m_Context.m_Silhouette = silhouette;
-        for (size_t k = first; k < last; ++k)
+        for (uint32_t k = step.first; k < step.last; ++k)
         {
             m_CurrentClip = -2;
-            if (SetClip(m_Nodes[m_Items[k]].clip, &region))
-                DrawNode(m_Nodes[m_Items[k]]);
+            const Node& node = m_Nodes[m_StepItems[k]];
+            if (SetClip(node.clip, &region))
+                DrawNode(node);
         }
         m_Context.m_Silhouette = false;
     };
@@ -928,12 +1131,11 @@ void RenderPipeline::DrawMasked(size_t first, size_t last, SpriteMaskInteraction
     Composite(coverage, SDL_BLENDMODE_MOD, region);
     Composite(inverse, SDL_BLENDMODE_ADD, region);
 
-    SDL_SetRenderTarget(sdl, nullptr);
+    SDL_SetRenderTarget(sdl, m_Screen);
     SDL_RenderSetClipRect(sdl, &region);
     Composite(eraser, SDL_BLENDMODE_MOD, region);
     Composite(content, SDL_BLENDMODE_ADD, region);
     m_CurrentClip = -2;
-    m_Device.m_Stats.itemsDrawn -= static_cast<uint32_t>(last - first);
 }
 
 } // namespace Engine

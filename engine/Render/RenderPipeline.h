@@ -4,6 +4,7 @@
 
 #include "engine/Core/Rect.h"
 #include "engine/Render/Affine2D.h"
+#include "engine/Render/DirtyTiles.h"
 #include "engine/Render/DrawContext.h"
 #include "engine/Render/Renderer.h"
 #include "engine/Render/Sprite.h"
@@ -21,11 +22,19 @@ namespace Engine
 
 class Camera;
 class GameObject;
+struct PixelImage;
 class ParticleSystem;
 class RenderDevice;
 class SpriteMask;
 class SubtreeCulling;
 
+// A frame is drawn in two passes. The plan walks the scenes, culls and sorts as the frame's
+// drawing does, and measures each item it would draw (a fill, a backdrop band, a renderer, a
+// masked batch) without drawing it: the pixels it may change and a key of everything they depend
+// on. The screen's tiles fold those keys; then only the rectangles of the tiles whose key changed
+// since the last frame are drawn again, each step clipped to each rectangle it touches, and the
+// rest of the screen keeps the last frame's pixels. Every copy that is cut by a clip lands on the
+// pixels the uncut copy would (see StretchCache), so the picture is the same as drawn whole.
 class RenderPipeline
 {
 public:
@@ -34,7 +43,13 @@ public:
     RenderPipeline(const RenderPipeline&) = delete;
     RenderPipeline& operator=(const RenderPipeline&) = delete;
 
-    void Render();
+    // Draws the frame: where it changed, or everything when whole.
+    void Render(bool whole);
+    // Draws the frame just drawn again whole into a picture of its own and reads it back into
+    // image; false when it cannot.
+    bool DrawWhole(PixelImage& image);
+    // The screen no longer holds the last frame drawn (a new surface): the next is drawn whole.
+    void ForgetFrame() { m_Tiles.Forget(); }
     // Drops the mask layer's textures (the output size changed).
     void ReleaseTargets();
 
@@ -98,6 +113,34 @@ private:
         int32_t objectLayer;
         Rect bounds;
     };
+    // One camera's drawing (or the overlay's), as the plan set it up.
+    struct Pass
+    {
+        const Camera* camera;
+        Affine2D worldToPixels;
+        SDL_Rect viewport;
+        uint32_t firstMask;
+        uint32_t maskCount;
+    };
+    enum class StepKind : uint8_t
+    {
+        Fill,   // rect in colour, unblended
+        Band,   // a backdrop band copied to rect
+        Item,   // the node first
+        Masked, // the nodes m_StepItems[first, last) through the pass's masks
+    };
+    struct Step
+    {
+        StepKind kind;
+        SpriteMaskInteraction interaction;
+        uint8_t band;
+        uint32_t pass;
+        uint32_t first;
+        uint32_t last;
+        SDL_Rect area; // the screen pixels it may change
+        SDL_Rect rect;
+        Color color;
+    };
     struct Pending
     {
         const GameObject* object;
@@ -122,25 +165,43 @@ private:
     void PushSortLevel(SortKey& key, uint32_t& depth, int32_t layerId, int32_t order, int32_t hierarchy);
     // Whether a node shows in a view: its bounds and its clip overlap it, and each other.
     bool Visible(const Node& node, Rect view) const;
-    void DrawCamera(const Camera& camera);
-    // The overlay canvases, after every camera: local space of the canvases in screen pixels.
-    void DrawOverlay();
-    // The nodes the current pass draws (m_Items), sorted, then drawn from the first one on.
+    // The plan: the steps of a camera's drawing, of the overlay canvases' (after every camera, in
+    // screen pixels), and of the nodes of the current pass (m_Items, sorted) from the first one on.
+    void PlanCamera(const Camera& camera);
+    void PlanOverlay();
+    void BeginPass();
     void SortItems();
-    void DrawItems(size_t first = 0);
+    void PlanItems(size_t first = 0);
     // The camera's backdrop from its bands (made or remade as needed): the number of the sorted
     // items it stands for, 0 when it cannot be used (the items are drawn as usual then).
-    size_t DrawBackdrop(const Camera& camera, Rect view, float sx, float sy);
-    void FillViewport(const Camera& camera);
+    size_t PlanBackdrop(const Camera& camera, Rect view, float sx, float sy);
+    void AddFill(const SDL_Rect& rect, Color color);
+    void AddStep(const Step& step, uint64_t key);
+    // A node's step, measured; and the masked batch of the items m_Items[first, last).
+    void AddItem(uint32_t node);
+    void AddMasked(size_t first, size_t last, SpriteMaskInteraction interaction);
+    // Measures a node's drawing within a clip rectangle into measure (false when it draws nothing).
+    bool MeasureNode(const Node& node, const SDL_Rect& limit, DrawMeasure& measure);
+    // Counts a node as drawn in its place of the frame's order.
+    void CountDrawn(const Node& node);
+    // The drawing: every step within each rectangle it touches.
+    void DrawSteps(const std::vector<SDL_Rect>& rects);
+    void UsePass(uint32_t pass);
+    void DrawStep(const Step& step, const SDL_Rect& limit);
     void DrawNode(const Node& node);
     void DrawParticles(const ParticleSystem& system);
     // The sprite of a particle effect by resource path, kept while effects use it (nullptr for none).
     const Sprite* ParticleSprite(const std::string& path);
-    void DrawMasked(size_t first, size_t last, SpriteMaskInteraction interaction);
+    void DrawMasked(const Step& step, const SDL_Rect& limit);
+    // The clip rectangle of a mask (or the limit for none) within the limit; false when nothing
+    // can be drawn through it.
+    bool ClipRect(int32_t clip, const SDL_Rect& limit, SDL_Rect& rect) const;
     // Sets the clip rectangle of a mask (or the viewport) within the limit; false when nothing can
     // be drawn through it.
     bool SetClip(int32_t clip, const SDL_Rect* within = nullptr);
     bool EnsureTargets();
+    void ReleaseMaskTargets();
+    void ReleaseTexture(SDL_Texture*& texture);
     void FillScreenRect(const SDL_Rect& rect, uint8_t value);
     void Composite(SDL_Texture* source, SDL_BlendMode mode, const SDL_Rect& rect);
     void DrawMasks(bool blackOnWhite);
@@ -157,6 +218,11 @@ private:
     std::vector<Vector2> m_Points;
     std::vector<Vector2> m_InnerPoints;
     std::vector<std::pair<std::string, SpritePtr>> m_ParticleSprites;
+    std::vector<Pass> m_Passes;
+    std::vector<uint32_t> m_PassMasks;
+    std::vector<Step> m_Steps;
+    std::vector<uint32_t> m_StepItems;
+    DirtyTiles m_Tiles;
     bool m_AnyOverlay = false;
     int32_t m_Hierarchy = 0;
     int64_t m_DrawCounter = 0;
@@ -190,6 +256,9 @@ private:
 
     // The mask layer: content, eraser, coverage and inverse coverage.
     std::array<SDL_Texture*, 4> m_Targets{};
+    // What the frame is drawn on: the screen (nullptr), or the picture DrawWhole draws.
+    SDL_Texture* m_Screen = nullptr;
+    SDL_Texture* m_WholeTarget = nullptr;
     int32_t m_TargetWidth = 0;
     int32_t m_TargetHeight = 0;
 };

@@ -3,13 +3,12 @@
 #include "engine/Core/Component.h"
 #include "engine/Core/Object.h"
 #include "engine/Core/Rect.h"
+#include "engine/Render/ContentHash.h"
 #include "engine/Render/Material.h"
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 namespace Engine
@@ -17,27 +16,6 @@ namespace Engine
 
 class Camera;
 class DrawContext;
-
-// Folds plain values (without padding) into a renderer's content key, FNV-1a over their bytes.
-class ContentHash
-{
-public:
-    template <typename T>
-    ContentHash& Add(const T& value)
-    {
-        static_assert(std::is_trivially_copyable_v<T>);
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        for (const unsigned char byte : bytes)
-            m_Hash = (m_Hash ^ byte) * 1099511628211ull;
-        return *this;
-    }
-    // Never 0 (0 means no key).
-    uint64_t Value() const { return m_Hash == 0 ? 1 : m_Hash; }
-
-private:
-    uint64_t m_Hash = 14695981039346656037ull;
-};
 
 // Base of the components the frame's drawing looks at (renderers, sorting groups, masks). The
 // drawing walks the loaded scenes once per frame and tells them apart by kind, so that it needs

@@ -1,0 +1,173 @@
+#include "engine/Render/StretchCache.h"
+
+#include "engine/Core/Debug.h"
+#include "engine/Render/ContentHash.h"
+#include "engine/Render/RenderDevice.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Engine
+{
+
+size_t StretchCache::KeyHash::operator()(const Key& key) const
+{
+    ContentHash hash;
+    hash.Add(key.serial).Add(key.srcX).Add(key.srcY).Add(key.srcW).Add(key.srcH);
+    return static_cast<size_t>(hash.Add(key.width).Add(key.height).Add(key.nearest).Value());
+}
+
+StretchCache::StretchCache(SDL_Renderer* renderer, RenderStats& stats) : m_Renderer(renderer), m_Stats(stats)
+{
+}
+
+StretchCache::~StretchCache()
+{
+    Clear();
+}
+
+size_t StretchCache::Count() const
+{
+    return static_cast<size_t>(std::count_if(m_Entries.begin(), m_Entries.end(),
+                                             [](const auto& entry)
+                                             { return entry.second.picture.texture != nullptr; }));
+}
+
+SDL_Texture* StretchCache::MakeTarget(int32_t width, int32_t height)
+{
+    SDL_Texture* texture =
+        SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (texture == nullptr)
+    {
+        Debug::LogError(std::string("Cannot make a stretched picture: ") + SDL_GetError());
+        return nullptr;
+    }
+    ++m_Stats.stretchesMade;
+    return texture;
+}
+
+bool StretchCache::Stretch(const RasterTexture& raster, const SDL_Rect& src, SDL_Texture* into, int32_t width,
+                           int32_t height, bool nearest)
+{
+    SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(m_Renderer, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(m_Renderer) == SDL_TRUE;
+    if (SDL_SetRenderTarget(m_Renderer, into) != 0)
+        return false;
+    // The raster's pixels as they are, alpha included: the tint and blending come with the 1:1 copy.
+    SDL_SetTextureBlendMode(raster.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(raster.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(raster.texture, 255);
+    SDL_SetTextureScaleMode(raster.texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const SDL_Rect dst{0, 0, width, height};
+    SDL_RenderCopy(m_Renderer, raster.texture, &src, &dst);
+    // Switching the target runs the copy (a batching renderer reads the scale mode only then).
+    SDL_SetRenderTarget(m_Renderer, previous);
+    SDL_SetTextureScaleMode(raster.texture, SDL_ScaleModeLinear);
+    SDL_RenderSetClipRect(m_Renderer, clipped ? &clip : nullptr);
+    return true;
+}
+
+const RasterTexture* StretchCache::InScratch(const RasterTexture& raster, const SDL_Rect& src, int32_t width,
+                                             int32_t height, bool nearest)
+{
+    if (m_Scratch.texture == nullptr || m_Scratch.width < width || m_Scratch.height < height)
+    {
+        const int32_t w = std::max(width, m_Scratch.width);
+        const int32_t h = std::max(height, m_Scratch.height);
+        Release(m_Scratch);
+        m_Scratch.texture = MakeTarget(w, h);
+        if (m_Scratch.texture == nullptr)
+            return nullptr;
+        m_Scratch.width = w;
+        m_Scratch.height = h;
+        m_Bytes += size_t(w) * size_t(h) * 4;
+    }
+    if (!Stretch(raster, src, m_Scratch.texture, width, height, nearest))
+        return nullptr;
+    m_Scratch.serial = NextRasterSerial();
+    return &m_Scratch;
+}
+
+const RasterTexture* StretchCache::Get(const RasterTexture& raster, const SDL_Rect& src, int32_t width,
+                                       int32_t height, bool nearest)
+{
+    if (raster.texture == nullptr || width <= 0 || height <= 0 || src.w <= 0 || src.h <= 0)
+        return nullptr;
+    const Key key{raster.serial, src.x, src.y, src.w, src.h, width, height, nearest};
+    auto [it, added] = m_Entries.try_emplace(key);
+    Entry& entry = it->second;
+    entry.lastUse = m_Frame;
+    if (added)
+        return InScratch(raster, src, width, height, nearest);
+    if (entry.picture.texture != nullptr)
+        return &entry.picture;
+    // Asked for again: kept from now on.
+    SDL_Texture* texture = MakeTarget(width, height);
+    if (texture == nullptr || !Stretch(raster, src, texture, width, height, nearest))
+    {
+        if (texture != nullptr)
+            SDL_DestroyTexture(texture);
+        return InScratch(raster, src, width, height, nearest);
+    }
+    entry.picture = {texture, width, height, raster.opaque, raster.bakedTint, NextRasterSerial()};
+    m_Bytes += size_t(width) * size_t(height) * 4;
+    LimitBytes();
+    return entry.picture.texture != nullptr ? &entry.picture : nullptr;
+}
+
+void StretchCache::Release(RasterTexture& picture)
+{
+    if (picture.texture == nullptr)
+        return;
+    SDL_DestroyTexture(picture.texture);
+    m_Bytes -= size_t(picture.width) * size_t(picture.height) * 4;
+    picture = {};
+}
+
+void StretchCache::LimitBytes()
+{
+    while (m_Bytes > ByteBudget)
+    {
+        auto oldest = m_Entries.end();
+        for (auto it = m_Entries.begin(); it != m_Entries.end(); ++it)
+        {
+            if (it->second.picture.texture != nullptr && it->second.lastUse < m_Frame &&
+                (oldest == m_Entries.end() || it->second.lastUse < oldest->second.lastUse))
+                oldest = it;
+        }
+        if (oldest == m_Entries.end())
+            return;
+        Release(oldest->second.picture);
+        m_Entries.erase(oldest);
+    }
+}
+
+void StretchCache::BeginFrame(uint64_t frame)
+{
+    m_Frame = frame;
+    // The idle check runs twice a second at 30 frames a second.
+    if (frame % 15 != 0)
+        return;
+    for (auto it = m_Entries.begin(); it != m_Entries.end();)
+    {
+        if (frame > it->second.lastUse + IdleFrames)
+        {
+            Release(it->second.picture);
+            it = m_Entries.erase(it);
+        }
+        else
+            ++it;
+    }
+}
+
+void StretchCache::Clear()
+{
+    for (auto& [key, entry] : m_Entries)
+        Release(entry.picture);
+    m_Entries.clear();
+    Release(m_Scratch);
+}
+
+} // namespace Engine
