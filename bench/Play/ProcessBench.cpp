@@ -4,8 +4,9 @@
 //    the loading scene, the town, drawing included), headless and in a window, with the peak
 //    resident memory of the process, against the peer's first presented frame;
 //  - the processor time of the game left alone in a window at its 30 frames a second, the first
-//    town at the start of a game and the late town, against the peer presenting the same window
-//    30 times a second; and the late town headless, where no frame is drawn.
+//    town at the start of a game and the late town, each drawing only where a frame changed and
+//    the same build drawing every frame whole (MARIGOLD_REDRAW=full), against the peer presenting
+//    the same window 30 times a second; and the late town headless, where no frame is drawn.
 // The window figures need a display: run the program under a virtual one (xvfb-run -a).
 #include "bench/LateGameSave.h"
 #include "bench/Play/ChildProcess.h"
@@ -187,8 +188,9 @@ enum Town : int64_t
 };
 enum Drawing : int64_t
 {
-    WINDOW = 0,
-    HEADLESS = 1,
+    WINDOW = 0,       // drawing only where a frame changed
+    HEADLESS = 1,     // drawing nothing
+    WINDOW_WHOLE = 2, // drawing every frame whole
 };
 
 // Arguments: the town, and how it is drawn.
@@ -207,7 +209,10 @@ void GameIdleCpu(benchmark::State& state)
         std::vector<std::string> args{"--data-dir", run.Path().string()};
         if (drawing == HEADLESS)
             args.emplace_back("--headless");
-        ChildProcess game(MARIGOLD_GAME_BINARY, args);
+        std::vector<std::string> environment;
+        if (drawing == WINDOW_WHOLE)
+            environment.emplace_back("MARIGOLD_REDRAW=full");
+        ChildProcess game(MARIGOLD_GAME_BINARY, args, environment);
         if (!game.WaitForLine("Marigold starting", START_TIMEOUT))
         {
             state.SkipWithError(("the game did not start:\n" + game.Output()).c_str());
@@ -221,7 +226,9 @@ void GameIdleCpu(benchmark::State& state)
 BENCHMARK(GameIdleCpu)
     ->ArgNames({"town", "drawing"})
     ->Args({FIRST_TOWN, WINDOW})
+    ->Args({FIRST_TOWN, WINDOW_WHOLE})
     ->Args({LATE_TOWN, WINDOW})
+    ->Args({LATE_TOWN, WINDOW_WHOLE})
     ->Args({LATE_TOWN, HEADLESS})
     ->Iterations(1)
     ->UseRealTime()

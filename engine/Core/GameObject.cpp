@@ -217,6 +217,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, Component::C
     attached->m_GameObject = this;
     attached->m_Cloner = cloner;
     m_Components.push_back(std::move(component));
+    if (attached->IsRenderNode())
+        ++m_RenderNodeCount;
     ObjectWorld::Instance().Register(*attached);
     attached->Refresh();
     return attached;
@@ -394,6 +396,8 @@ void GameObject::RemoveComponent(const Component& component)
         return;
     std::unique_ptr<Component> removed = std::move(*it);
     m_Components.erase(it);
+    if (removed->IsRenderNode())
+        --m_RenderNodeCount;
     removed.reset();
 }
 

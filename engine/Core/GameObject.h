@@ -74,6 +74,15 @@ public:
     std::vector<Component*> Components() const;
     // The same without a copy, for per-frame walks.
     size_t ComponentCount() const { return m_Components.size(); }
+    // The children in their order (the transform's children), without going through the transform.
+    size_t ChildCount() const { return m_Children.size(); }
+    const GameObject* ChildAt(size_t index) const
+    {
+        return index < m_Children.size() ? m_Children[index].get() : nullptr;
+    }
+    // How many of them the frame's drawing looks at (renderers, masks, canvases, sorting groups):
+    // it passes by the components of an object without any.
+    size_t RenderNodeCount() const { return m_RenderNodeCount; }
     Component* ComponentAt(size_t index) const
     {
         return index < m_Components.size() ? m_Components[index].get() : nullptr;
@@ -134,6 +143,7 @@ private:
 
     Transform* m_Transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_Components;
+    size_t m_RenderNodeCount = 0;
     GameObject* m_Parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> m_Children;
     Scene* m_Scene = nullptr; // only on roots; children ask their root

@@ -342,7 +342,7 @@ void RenderPipeline::Visit(const Pending& pending)
     bool inCanvas = pending.inCanvas;
     m_Local.clear();
     SubtreeCulling* culling = nullptr;
-    const size_t count = object->ComponentCount();
+    const size_t count = object->RenderNodeCount() > 0 ? object->ComponentCount() : 0;
     for (size_t i = 0; i < count; ++i)
     {
         Component* any = object->ComponentAt(i);
@@ -422,16 +422,17 @@ void RenderPipeline::Visit(const Pending& pending)
         node.key.slot = static_cast<uint32_t>(i);
         m_Nodes.push_back(node);
     }
-    // The children next, depth first in their order (one placement for them all).
-    const Transform& parent = object->GetTransform();
-    const size_t children = parent.ChildCount();
+    // The children next, depth first in their order (one placement for them all); an inactive
+    // child is passed by at once (a pool of hidden ones is common).
+    const size_t children = object->ChildCount();
     if (children > 0)
     {
         Pending child{nullptr, world, key, depth, clip, route, routeCamera, inCanvas};
         for (size_t i = 0; i < children; ++i)
         {
-            child.object = &parent.GetChild(i)->GetGameObject();
-            Visit(child);
+            child.object = object->ChildAt(i);
+            if (child.object->ActiveSelf() && !child.object->IsDestroying())
+                Visit(child);
         }
     }
     if (culling != nullptr)

@@ -199,6 +199,13 @@ void FontLibrary::CloseAll()
     m_Open.clear();
 }
 
+int32_t TextLayout::OutlineFor(const TextStyle& style, float pixelsPerUnit)
+{
+    return style.outlineWidth > 0.0f
+               ? std::max(1, static_cast<int32_t>(std::lround(style.outlineWidth * pixelsPerUnit)))
+               : 0;
+}
+
 int32_t TextLayout::Height() const
 {
     return static_cast<int32_t>(m_Lines.size()) * m_LineSkip;
@@ -297,6 +304,17 @@ bool TextLayout::Update(FontLibrary& fonts, std::string_view fontName, std::stri
 {
     if (m_Valid && version == m_Version && rectPixels == m_RectPixels && pixelsPerUnit == m_PixelsPerUnit)
         return !m_Lines.empty() && m_PixelSize > 0;
+    // Only the scale moved a little (a panel pulsing): the lines stand while their pixel size does,
+    // and, wrapped, their width.
+    if (m_Valid && version == m_Version && !style.bestFit && m_PixelSize > 0 &&
+        ClampPixels(style.fontSize * pixelsPerUnit) == m_PixelSize &&
+        (!style.wrap || rectPixels.x == m_RectPixels.x))
+    {
+        m_RectPixels = rectPixels;
+        m_PixelsPerUnit = pixelsPerUnit;
+        m_OutlinePixels = OutlineFor(style, pixelsPerUnit);
+        return !m_Lines.empty();
+    }
     m_Valid = true;
     m_Version = version;
     m_RectPixels = rectPixels;
@@ -334,9 +352,7 @@ bool TextLayout::Update(FontLibrary& fonts, std::string_view fontName, std::stri
     Break(fonts, text, pixelSize, rectPixels.x, style.wrap);
     m_PixelSize = pixelSize;
     m_LineSkip = std::max(1, static_cast<int32_t>(std::lround(TTF_FontLineSkip(font) * spacing)));
-    m_OutlinePixels = style.outlineWidth > 0.0f
-                          ? std::max(1, static_cast<int32_t>(std::lround(style.outlineWidth * pixelsPerUnit)))
-                          : 0;
+    m_OutlinePixels = OutlineFor(style, pixelsPerUnit);
     return !m_Lines.empty();
 }
 

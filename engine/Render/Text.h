@@ -136,6 +136,8 @@ private:
               float lineSpacing);
     void Break(FontLibrary& fonts, std::string_view text, int32_t pixelSize, float maxWidth, bool wrap);
     int32_t Measure(FontLibrary& fonts, int32_t fontIndex, int32_t pixelSize, std::string_view utf8);
+    // The outline's width in whole pixels (0 without one).
+    static int32_t OutlineFor(const TextStyle& style, float pixelsPerUnit);
 
     std::vector<Line> m_Lines;
     std::string m_Scratch;

@@ -176,4 +176,58 @@ TEST(TextLayoutTest, EmptyTextOrNoScaleLaysOutNothing)
     EXPECT_EQ(layout.Lines().size(), 3u) << "empty lines keep their place";
 }
 
+// A layout whose scale moved a little since it was made (a panel pulsing) is the layout made for
+// the new scale afresh, wrapped or not, fitted or not, its pixel size the same or not.
+struct ScaleCase
+{
+    const char* name;
+    bool wrap;
+    bool bestFit;
+    float from;
+    float to;
+};
+
+class TextLayoutScaleTest : public ::testing::TestWithParam<ScaleCase>
+{
+};
+
+TEST_P(TextLayoutScaleTest, ALayoutKeptAcrossAScaleChangeIsTheOneMadeAfresh)
+{
+    const ScaleCase& c = GetParam();
+    Engine::FontLibrary fonts;
+    Engine::TextStyle style;
+    style.fontSize = 1.0f;
+    style.wrap = c.wrap;
+    style.bestFit = c.bestFit;
+    style.minSize = 0.5f;
+    style.maxSize = 1.2f;
+    style.outlineWidth = 0.1f;
+    const std::string_view text = "a few words that wrap";
+    const Engine::Vector2 rect{6.0f, 3.0f}; // local units
+    Engine::TextLayout kept;
+    ASSERT_TRUE(kept.Update(fonts, "", text, style, rect * c.from, c.from, 1));
+    ASSERT_TRUE(kept.Update(fonts, "", text, style, rect * c.to, c.to, 1));
+    Engine::TextLayout fresh;
+    ASSERT_TRUE(fresh.Update(fonts, "", text, style, rect * c.to, c.to, 1));
+    EXPECT_EQ(kept.PixelSize(), fresh.PixelSize());
+    EXPECT_EQ(kept.LineSkip(), fresh.LineSkip());
+    EXPECT_EQ(kept.OutlinePixels(), fresh.OutlinePixels());
+    ASSERT_EQ(kept.Lines().size(), fresh.Lines().size());
+    for (size_t i = 0; i < kept.Lines().size(); ++i)
+    {
+        EXPECT_EQ(kept.Lines()[i].begin, fresh.Lines()[i].begin) << i;
+        EXPECT_EQ(kept.Lines()[i].length, fresh.Lines()[i].length) << i;
+        EXPECT_EQ(kept.Lines()[i].width, fresh.Lines()[i].width) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, TextLayoutScaleTest,
+                         ::testing::Values(ScaleCase{"OneLineAHairBigger", false, false, 20.0f, 20.01f},
+                                           ScaleCase{"OneLineTwiceAsBig", false, false, 20.0f, 40.0f},
+                                           ScaleCase{"WrappedAHairBigger", true, false, 20.0f, 20.01f},
+                                           ScaleCase{"WrappedSmaller", true, false, 20.0f, 12.0f},
+                                           ScaleCase{"FittedAHairBigger", false, true, 20.0f, 20.01f},
+                                           ScaleCase{"OutlineRoundsUp", false, false, 20.0f, 24.9f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
