@@ -52,24 +52,23 @@ public:
         rect.m_CanvasPixelsPerUnit = m_PixelsPerUnit;
         if (const LayoutGroup* layout = rect.m_Layout; layout != nullptr && layout->Enabled())
             layout->Arrange(rect);
-        WalkChildren(rect.GetTransform(), rect.GetRect(), state);
+        WalkChildren(rect.GetGameObject(), rect.GetRect(), state);
     }
 
 private:
-    void WalkChildren(const Transform& parent, Rect parentRect, const CanvasGroup::State& state) const
+    void WalkChildren(const GameObject& parent, Rect parentRect, const CanvasGroup::State& state) const
     {
         const size_t count = parent.ChildCount();
         for (size_t i = 0; i < count; ++i)
         {
-            const Transform& child = *parent.GetChild(i);
-            const GameObject& object = child.GetGameObject();
+            const GameObject& object = *parent.ChildAt(i);
             if (!object.ActiveSelf() || object.IsDestroying())
                 continue;
             RectTransform* rect = RectTransform::Of(object);
             if (rect == nullptr)
             {
                 // A plain object in between: its children hang from a point.
-                WalkChildren(child, Rect{}, state);
+                WalkChildren(object, Rect{}, state);
                 continue;
             }
             rect->LayOut(parentRect);

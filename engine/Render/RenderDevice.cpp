@@ -276,6 +276,14 @@ int32_t RenderDevice::Height() const
     return height;
 }
 
+uint32_t RenderDevice::ScreenFormat() const
+{
+    if (m_Surface != nullptr)
+        return m_Surface->format->format;
+    SDL_Surface* surface = m_Window != nullptr && m_KeepsFrame ? SDL_GetWindowSurface(m_Window) : nullptr;
+    return surface != nullptr ? surface->format->format : uint32_t{SDL_PIXELFORMAT_ARGB8888};
+}
+
 void RenderDevice::ResizeHeadless(int32_t width, int32_t height)
 {
     // A new surface needs a new software renderer, and textures belong to their renderer.

@@ -147,6 +147,8 @@ public:
     const std::string& Choice() const { return m_Choice; }
     int32_t Width() const;
     int32_t Height() const;
+    // The pixel format of what frames are drawn on (SDL_PIXELFORMAT_...).
+    uint32_t ScreenFormat() const;
 
     // Draws the frame (not shown until Present).
     void RenderFrame();

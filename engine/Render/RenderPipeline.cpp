@@ -195,15 +195,17 @@ bool RenderPipeline::DrawWhole(PixelImage& image)
     SDL_Renderer* sdl = m_Device.m_Renderer;
     image.width = m_Device.Width();
     image.height = m_Device.Height();
+    // A picture like the screen: its format decides how the blending rounds.
+    const uint32_t format = m_Device.ScreenFormat();
+    uint32_t made = 0;
     int w = 0;
     int h = 0;
-    if (m_WholeTarget != nullptr && (SDL_QueryTexture(m_WholeTarget, nullptr, nullptr, &w, &h) != 0 ||
-                                     w != image.width || h != image.height))
+    if (m_WholeTarget != nullptr && (SDL_QueryTexture(m_WholeTarget, &made, nullptr, &w, &h) != 0 ||
+                                     made != format || w != image.width || h != image.height))
         ReleaseTexture(m_WholeTarget);
     if (m_WholeTarget == nullptr)
     {
-        m_WholeTarget = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                          image.width, image.height);
+        m_WholeTarget = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, image.width, image.height);
         if (m_WholeTarget == nullptr)
             return false;
         ++m_Device.m_Stats.texturesCreated;
@@ -809,8 +811,10 @@ bool RenderPipeline::MeasureNode(const Node& node, const SDL_Rect& limit, DrawMe
     m_Context.m_Measure = &drawn;
     DrawNode(node);
     m_Context.m_Measure = nullptr;
+    if (drawn.Empty())
+        return true;
     const SDL_Rect area = Clamp({drawn.x0, drawn.y0, drawn.x1 - drawn.x0, drawn.y1 - drawn.y0}, clip);
-    if (drawn.Empty() || Empty(area))
+    if (Empty(area))
         return true;
     measure.key.Add(drawn.key.Value());
     measure.Cover(area.x, area.y, area.x + area.w, area.y + area.h);

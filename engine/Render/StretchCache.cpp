@@ -28,9 +28,7 @@ StretchCache::~StretchCache()
 
 size_t StretchCache::Count() const
 {
-    return static_cast<size_t>(std::count_if(m_Entries.begin(), m_Entries.end(),
-                                             [](const auto& entry)
-                                             { return entry.second.picture.texture != nullptr; }));
+    return m_Entries.size();
 }
 
 SDL_Texture* StretchCache::MakeTarget(int32_t width, int32_t height)
@@ -96,14 +94,20 @@ const RasterTexture* StretchCache::Get(const RasterTexture& raster, const SDL_Re
     if (raster.texture == nullptr || width <= 0 || height <= 0 || src.w <= 0 || src.h <= 0)
         return nullptr;
     const Key key{raster.serial, src.x, src.y, src.w, src.h, width, height, nearest};
-    auto [it, added] = m_Entries.try_emplace(key);
-    Entry& entry = it->second;
-    entry.lastUse = m_Frame;
-    if (added)
+    if (const auto found = m_Entries.find(key); found != m_Entries.end())
+    {
+        found->second.lastUse = m_Frame;
+        return &found->second.picture;
+    }
+    const auto seen = std::find(m_Seen.begin(), m_Seen.end(), key);
+    if (seen == m_Seen.end())
+    {
+        m_Seen[m_NextSeen] = key;
+        m_NextSeen = (m_NextSeen + 1) % SeenCount;
         return InScratch(raster, src, width, height, nearest);
-    if (entry.picture.texture != nullptr)
-        return &entry.picture;
+    }
     // Asked for again: kept from now on.
+    *seen = Key{};
     SDL_Texture* texture = MakeTarget(width, height);
     if (texture == nullptr || !Stretch(raster, src, texture, width, height, nearest))
     {
@@ -111,10 +115,12 @@ const RasterTexture* StretchCache::Get(const RasterTexture& raster, const SDL_Re
             SDL_DestroyTexture(texture);
         return InScratch(raster, src, width, height, nearest);
     }
+    Entry& entry = m_Entries[key];
     entry.picture = {texture, width, height, raster.opaque, raster.bakedTint, NextRasterSerial()};
+    entry.lastUse = m_Frame;
     m_Bytes += size_t(width) * size_t(height) * 4;
     LimitBytes();
-    return entry.picture.texture != nullptr ? &entry.picture : nullptr;
+    return &entry.picture;
 }
 
 void StretchCache::Release(RasterTexture& picture)
@@ -133,7 +139,7 @@ void StretchCache::LimitBytes()
         auto oldest = m_Entries.end();
         for (auto it = m_Entries.begin(); it != m_Entries.end(); ++it)
         {
-            if (it->second.picture.texture != nullptr && it->second.lastUse < m_Frame &&
+            if (it->second.lastUse < m_Frame &&
                 (oldest == m_Entries.end() || it->second.lastUse < oldest->second.lastUse))
                 oldest = it;
         }
@@ -167,6 +173,7 @@ void StretchCache::Clear()
     for (auto& [key, entry] : m_Entries)
         Release(entry.picture);
     m_Entries.clear();
+    m_Seen.fill(Key{});
     Release(m_Scratch);
 }
 

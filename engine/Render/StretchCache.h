@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -22,9 +23,10 @@ struct RenderStats;
 // onto a picture of the destination's size (as SDL itself does for a copy reaching past the
 // screen's edge) and that picture copied 1:1, which any clip cuts on the same pixels.
 //
-// A stretch asked for a second time (in the same frame or a later one) keeps its picture: a panel's
-// nine-slice pieces are stretched once, not every frame. One asked for once (a size in motion) is
-// made in a shared scratch picture that the next stretch reuses. Pictures unused for IdleFrames
+// A stretch asked for a second time (in the same frame or a later one, while it is among the last
+// SeenCount asked for once) keeps its picture: a panel's nine-slice pieces are stretched once, not
+// every frame. One asked for once (a size in motion) is made in a shared scratch picture that the
+// next stretch reuses. Pictures unused for IdleFrames
 // frames go, and past ByteBudget the least recently used (not drawn in this frame) go first.
 class StretchCache
 {
@@ -46,7 +48,7 @@ public:
     void BeginFrame(uint64_t frame);
     void Clear();
 
-    // The pictures kept (the scratch picture not counted) and their bytes.
+    // The pictures kept (the scratch picture not counted) and their bytes, the scratch's included.
     size_t Count() const;
     size_t Bytes() const { return m_Bytes; }
 
@@ -65,9 +67,12 @@ private:
     };
     struct Entry
     {
-        RasterTexture picture; // none while it was asked for once
+        RasterTexture picture;
         uint64_t lastUse = 0;
     };
+    // The stretches asked for once lately, the oldest replaced first (a ring, so that a size in
+    // motion, a new stretch every frame, allocates nothing).
+    static constexpr size_t SeenCount = 64;
 
     // A target texture of at least width x height pixels, or nullptr.
     SDL_Texture* MakeTarget(int32_t width, int32_t height);
@@ -81,6 +86,8 @@ private:
     SDL_Renderer* m_Renderer;
     RenderStats& m_Stats;
     std::unordered_map<Key, Entry, KeyHash> m_Entries;
+    std::array<Key, SeenCount> m_Seen{};
+    size_t m_NextSeen = 0;
     RasterTexture m_Scratch;
     size_t m_Bytes = 0;
     uint64_t m_Frame = 0;

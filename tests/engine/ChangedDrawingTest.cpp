@@ -12,6 +12,7 @@
 #include "engine/Render/ShapeRenderer.h"
 #include "engine/Render/SpriteMask.h"
 #include "engine/Render/SpriteRenderer.h"
+#include "engine/Render/StretchCache.h"
 
 #include <cmath>
 #include <sstream>
@@ -141,7 +142,7 @@ TEST_F(ChangedDrawingTest, ACopyStretchedFromAnotherSizeDrawnAgainInPartsMatches
     // Two sizes in one raster step: the second is the first's raster stretched. A nine-slice
     // panel stretches its edges and middle.
     AddSprite(detailed, {-2.0f, 0.0f}, "Made", 0);
-    AddSprite(detailed, {2.5f, 0.0f}, "Stretched", 0)->GetTransform().SetLocalScale({1.06f, 1.04f, 1.0f});
+    AddSprite(detailed, {2.5f, 0.0f}, "Stretched", 0)->GetTransform().SetLocalScale({1.017f, 1.016f, 1.0f});
     auto* panel = AddSprite(Panel(), {0.0f, -3.0f}, "Panel", 0);
     panel->SetDrawMode(Engine::SpriteDrawMode::Sliced);
     panel->SetSize({7.3f, 2.1f});
@@ -159,6 +160,40 @@ TEST_F(ChangedDrawingTest, ACopyStretchedFromAnotherSizeDrawnAgainInPartsMatches
             EXPECT_LT(TilesDrawn(), m_Device->Stats().tiles / 4) << i;
         }
     }
+}
+
+TEST_F(ChangedDrawingTest, AStretchThatHoldsIsMadeOnceAndASizeInMotionMakesNone)
+{
+    MakeCamera(1.0f, Color::FromHex(0x102030)); // 120 pixels a unit
+    const Engine::SpritePtr detailed = Art("Held",
+                                           "<rect width='100' height='100' fill='#1f6f8b'/><circle "
+                                           "cx='50' cy='50' r='30' fill='#f7c948'/>",
+                                           100, 100);
+    // 120 pixels wide, then 127 in the same size step: stretched from the 120-pixel raster.
+    AddSprite(detailed, {-0.6f, 0.0f}, "Made", 0);
+    auto* stretched = AddSprite(detailed, {0.6f, 0.0f}, "Stretched", 0);
+    stretched->GetTransform().SetLocalScale({127.0f / 120.0f, 127.0f / 120.0f, 1.0f});
+    m_Device->SetRedraw(RenderDevice::Redraw::Full);
+    DrawAndCompare("first");
+    DrawAndCompare("second");
+    const uint64_t made = m_Device->Stats().stretchesMade;
+    EXPECT_GE(made, 1u);
+    for (int32_t i = 0; i < 10; ++i)
+        DrawAndCompare("held " + std::to_string(i));
+    EXPECT_EQ(m_Device->Stats().stretchesMade, made) << "kept while it holds";
+    const size_t kept = m_Device->Stretches().Count();
+    EXPECT_GE(kept, 1u) << "the held stretch keeps its picture";
+    // Shrinking a pixel a frame within the size step, a new stretch each frame, asked for once:
+    // each made in the scratch picture, big enough already.
+    for (int32_t i = 1; i <= 6; ++i)
+    {
+        const float scale = (127.0f - static_cast<float>(i)) / 120.0f;
+        stretched->GetTransform().SetLocalScale({scale, scale, 1.0f});
+        Frame(1.0 / 30.0);
+        m_Device->RenderFrame();
+    }
+    EXPECT_EQ(m_Device->Stats().stretchesMade, made);
+    EXPECT_EQ(m_Device->Stretches().Count(), kept) << "a size in motion keeps nothing";
 }
 
 // A camera scrolling over a backdrop and a busy world, an overlay GUI fading and filling, masks,
@@ -264,6 +299,69 @@ TEST_F(ChangedDrawingTest, ABusySceneDrawnWhereItChangedMatchesItDrawnWholeEvery
             EXPECT_EQ(TilesDrawn(), m_Device->Stats().tiles) << "a new size is drawn whole";
         }
     }
+}
+
+// A window of SDL's dummy video driver: the software renderer drawing into the window's own surface
+// (no alpha channel) and batching its calls until the frame is shown, as on a desktop.
+class WindowDrawingTest : public ChangedDrawingTest
+{
+protected:
+    void SetUp() override
+    {
+        ChangedDrawingTest::SetUp();
+        m_Device.reset();
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        m_Window = SDL_CreateWindow("Drawing", 0, 0, ScreenWidth, ScreenHeight, 0);
+        ASSERT_NE(m_Window, nullptr) << SDL_GetError();
+        std::string error;
+        m_Device = RenderDevice::CreateForWindow(m_Window, error, RenderDevice::WindowRenderer::Software);
+        ASSERT_TRUE(m_Device) << error;
+    }
+    void TearDown() override
+    {
+        ChangedDrawingTest::TearDown();
+        if (m_Window != nullptr)
+            SDL_DestroyWindow(m_Window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+
+    SDL_Window* m_Window = nullptr;
+};
+
+TEST_F(WindowDrawingTest, AWindowIsDrawnWhereItChangedAndWholeOnceResizedOrShownAgain)
+{
+    MakeCamera(5.0f, Color::FromHex(0x102030));
+    AddSprite(Detailed("InAWindow"), {1.0f, 0.0f}, "Stretched", 0)
+        ->GetTransform()
+        .SetLocalScale({1.05f, 1.03f, 1.0f});
+    auto* panel = AddSprite(Panel(), {-2.0f, -2.0f}, "Panel", 0);
+    panel->SetDrawMode(Engine::SpriteDrawMode::Sliced);
+    panel->SetSize({5.1f, 1.7f});
+    auto* mover =
+        Engine::CreateShape("Mover", ShapeKind::Circle, {}, {0.5f, 0.5f}, Color::White(), "Default", 1);
+    for (int32_t i = 0; i < 12; ++i)
+    {
+        mover->GetTransform().SetLocalPosition({-3.0f + 0.41f * static_cast<float>(i), -1.8f, 0.0f});
+        DrawAndCompare("frame " + std::to_string(i));
+        m_Device->Present();
+        if (i > 0)
+        {
+            EXPECT_LT(TilesDrawn(), m_Device->Stats().tiles / 4) << i;
+        }
+    }
+    SDL_SetWindowSize(m_Window, ScreenWidth - 40, ScreenHeight + 20);
+    Engine::Screen::SetSize(ScreenWidth - 40, ScreenHeight + 20);
+    DrawAndCompare("resized");
+    EXPECT_EQ(TilesDrawn(), m_Device->Stats().tiles) << "a new window surface holds no frame";
+    DrawAndCompare("the pictures' new sizes made"); // drawn from their old sizes' rasters for a frame
+    DrawAndCompare("after the resize");
+    EXPECT_EQ(TilesDrawn(), 0u);
+    SDL_HideWindow(m_Window);
+    SDL_ShowWindow(m_Window);
+    DrawAndCompare("shown again");
+    EXPECT_EQ(TilesDrawn(), m_Device->Stats().tiles) << "a window shown again may have lost its pixels";
 }
 
 TEST_F(ChangedDrawingTest, AskedToRedrawEverythingEachFrameIsDrawnWhole)
