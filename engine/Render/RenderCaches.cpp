@@ -413,20 +413,8 @@ SpriteTextureCache::Entry* SpriteTextureCache::StandIn(const Key& key)
 
 void SpriteTextureCache::LimitBytes()
 {
-    while (m_Bytes > m_ByteBudget)
-    {
-        auto oldest = m_Entries.end();
-        for (auto it = m_Entries.begin(); it != m_Entries.end(); ++it)
-        {
-            if (it->second.lastUse < m_Frame &&
-                (oldest == m_Entries.end() || it->second.lastUse < oldest->second.lastUse))
-                oldest = it;
-        }
-        if (oldest == m_Entries.end())
-            return;
-        Release(oldest->second);
-        m_Entries.erase(oldest);
-    }
+    EvictLeastRecentlyUsed(m_Entries, m_Bytes, m_ByteBudget, m_Frame,
+                           [this](Entry& entry) { Release(entry); });
 }
 
 void SpriteTextureCache::LimitSteps(const Key& key)

@@ -42,6 +42,27 @@ struct RasterTexture
 // A new picture's serial.
 uint64_t NextRasterSerial();
 
+// Frees the least recently used entries of a cache (none used in this frame) while its bytes are
+// over the budget: release frees an entry's picture, which lowers bytes.
+template <typename Map, typename Release>
+void EvictLeastRecentlyUsed(Map& entries, const size_t& bytes, size_t budget, uint64_t frame, Release release)
+{
+    while (bytes > budget)
+    {
+        auto oldest = entries.end();
+        for (auto it = entries.begin(); it != entries.end(); ++it)
+        {
+            if (it->second.lastUse < frame &&
+                (oldest == entries.end() || it->second.lastUse < oldest->second.lastUse))
+                oldest = it;
+        }
+        if (oldest == entries.end())
+            return;
+        release(oldest->second);
+        entries.erase(oldest);
+    }
+}
+
 // The colour a raster is asked for in, 0xRRGGBB.
 constexpr uint32_t WhiteTint = 0xffffff;
 

@@ -134,20 +134,8 @@ void StretchCache::Release(RasterTexture& picture)
 
 void StretchCache::LimitBytes()
 {
-    while (m_Bytes > ByteBudget)
-    {
-        auto oldest = m_Entries.end();
-        for (auto it = m_Entries.begin(); it != m_Entries.end(); ++it)
-        {
-            if (it->second.lastUse < m_Frame &&
-                (oldest == m_Entries.end() || it->second.lastUse < oldest->second.lastUse))
-                oldest = it;
-        }
-        if (oldest == m_Entries.end())
-            return;
-        Release(oldest->second.picture);
-        m_Entries.erase(oldest);
-    }
+    EvictLeastRecentlyUsed(m_Entries, m_Bytes, ByteBudget, m_Frame,
+                           [this](Entry& entry) { Release(entry.picture); });
 }
 
 void StretchCache::BeginFrame(uint64_t frame)
