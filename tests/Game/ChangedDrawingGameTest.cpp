@@ -4,13 +4,8 @@
 // changes.
 #include "ScriptedPlayer.h"
 
-#include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
-#include "Simulation/Units/SimDock.h"
-#include "Simulation/Units/SimProduction.h"
-#include "Simulation/Units/SimStable.h"
-#include "bench/BenchCaptain.h"
 #include "bench/LateGameSave.h"
 #include "engine/Core/Application.h"
 #include "engine/Render/RenderDevice.h"
@@ -48,20 +43,6 @@ protected:
         m_Device.reset();
     }
 
-    // Every unit of the town works on its own.
-    void HireEveryUnit(::SimPort& port)
-    {
-        Ostrel::Game::GameServices::Unlocks().SetWaggonUnlocked(true);
-        std::vector<::SimUnit*> units{&port.Production(), &port.Stable()};
-        for (const auto& dock : port.Docks())
-            units.push_back(dock.get());
-        for (::SimUnit* unit : units)
-        {
-            m_Captains.push_back(std::make_unique<Bench::BenchCaptain>("Captain.DrawingTest"));
-            port.AssignCaptain(unit, m_Captains.back().get(), {});
-        }
-    }
-
     void DrawAndCompare()
     {
         m_Device->SetWholeCopy(&m_Whole);
@@ -96,7 +77,6 @@ protected:
     void PlayFor(double seconds) { Frames(static_cast<int32_t>(seconds * 30.0 + 0.5)); }
 
     std::unique_ptr<Engine::RenderDevice> m_Device;
-    std::vector<std::unique_ptr<Bench::BenchCaptain>> m_Captains;
     PixelImage m_Whole;
     std::string m_Stage = "start";
     int64_t m_Frames = 0;
@@ -108,8 +88,9 @@ protected:
 
 TEST_F(ChangedDrawingGameTest, AMinuteOfTheBusyTownDrawnWhereItChangedMatchesEveryFrameDrawnWhole)
 {
-    Ostrel::Game::Game& game = StartAndRun();
-    HireEveryUnit(*game.ActiveTown()->SimPort());
+    StartAndRun();
+    // The save's captains run every unit; the waggons are unlocked as a late player has them.
+    Ostrel::Game::GameServices::Unlocks().SetWaggonUnlocked(true);
     const Engine::Vector2 centre{270.0f, 480.0f};
 
     m_Stage = "the town at work";
