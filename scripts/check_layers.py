@@ -13,7 +13,14 @@ src/Shared/Storage) -> system libraries.
 
 An include is resolved as the compiler does for this tree: next to the including file, then
 under src/, then under the repository root. Includes that resolve to no file of ours (system and
-library headers) are not checked. Prints every violation and exits 1 when there is one.
+library headers) are not checked.
+
+A call from a lower layer up goes through a host interface handed in by the owner: a static
+Set…/Install… function in a header of src/ that takes a function (a std::function or an alias of
+one) is refused outside the static facades (STATIC_FACADES) and the shrinking SETTER_ALLOW_LIST.
+--self-test runs the setter check over small made-up headers.
+
+Prints every violation and exits 1 when there is one.
 """
 
 import pathlib
@@ -162,15 +169,187 @@ def check():
                     )
     return sorted(set(problems))
 
+# The static facades the game's own design keeps static: analytics, remote configuration, the ads
+# manager and the text database. A static setter taking a function is allowed in these folders and
+# files.
+STATIC_FACADES = (
+    "src/Plugins/Analytics/",
+    "src/Plugins/RemoteConfig/",
+    "src/Plugins/Ads/",
+    "src/Utils/TextDatabase",
+)
+
+# The static setters taking a function that are still to become host calls, as "header:name". A
+# call up the layers goes through a host handed in by the owner instead; this list only shrinks:
+# an entry that no longer matches a setter is an error too, so a converted slot leaves the list.
+SETTER_ALLOW_LIST = {
+    # The port world's slots, to become the port world's host (Town -> Port -> panels, visuals).
+    "src/Port/Docks/DockServices.h:SetWorldFlyover",
+    "src/Port/Docks/DockServices.h:SetPrestigeNotice",
+    "src/Port/Life/LifeServices.h:SetWorld",
+    "src/Port/Life/LifeServices.h:SetTotalProduction",
+    "src/Port/Life/LifeServices.h:SetCoinBurst",
+    "src/Port/Life/LifeServices.h:SetChestContents",
+    "src/Port/Life/LifeServices.h:SetChestOpener",
+    "src/Port/PortServices.h:SetScreenQuery",
+    "src/Port/PortServices.h:SetMiniGamesQuery",
+    "src/Port/PortServices.h:SetOfflineMoneyScreen",
+    "src/Port/PortServices.h:SetFlyovers",
+    "src/Port/PortServices.h:SetTownUnlockedScreen",
+    "src/Port/PortServices.h:SetRateMePopup",
+    "src/Port/PortServices.h:SetRewardScreen",
+    "src/Port/PortServices.h:SetIgnoreNextReleaseFlag",
+    "src/Port/PortServices.h:SetRegionSwitches",
+    "src/Port/Units/UnitVisualServices.h:SetVisibility",
+    "src/Port/Units/UnitVisualServices.h:SetFlyover",
+    "src/Port/Units/UnitVisualServices.h:SetDockPoints",
+    "src/SceneUI/Dock/DockUIServices.h:SetUpgradeScreen",
+    "src/SceneUI/Dock/DockUIServices.h:SetUpgradeScreenOpen",
+    "src/SceneUI/Dock/DockUIServices.h:SetShipChoice",
+    "src/SceneUI/Dock/DockUIServices.h:SetStarScreen",
+    "src/SceneUI/Dock/DockUIServices.h:SetScrollNotification",
+    "src/SceneUI/Dock/DockUIServices.h:SetNotifications",
+    "src/SceneUI/Dock/DockUIServices.h:SetUserFromNewVersion",
+    "src/SceneUI/Dock/DockUIServices.h:SetManualBoosters",
+    "src/SceneUI/Dock/DockUIServices.h:SetBoostedCargo",
+    # The scene widgets' slots.
+    "src/SceneUI/Flyovers/FlyoverManagerUI.h:SetVisibility",
+    "src/SceneUI/Flyovers/FlyoverManagerUI.h:SetTimeScale",
+    "src/SceneUI/Production/ProductionUI.h:SetUpgradeOpener",
+    "src/SceneUI/Promotion/PromoteUI.h:SetScreenOpener",
+    "src/SceneUI/Stable/StableUI.h:SetUpgradeOpener",
+    "src/SceneUI/Stable/StableUI.h:SetTimeScaleSource",
+    "src/SceneUI/Widgets/SceneBubbles.h:SetPortraitSource",
+    # The screens' remaining slots, to fold into the screens' host.
+    "src/UI/GuiGame/Ads/GuiAdsServices.h:SetRewardClaimer",
+    "src/UI/GuiGame/GuiServices.h:SetSceneBlocker",
+    "src/UI/GuiGame/GuiServices.h:SetTutorialFadeQuery",
+    "src/UI/GuiGame/GuiServices.h:SetQuitHandler",
+    "src/UI/GuiGame/GuiServices.h:SetGameCameraProvider",
+    "src/UI/GuiGame/GuiServices.h:SetFrameworkRegistryFactory",
+    # The simulation's and the player data's slots to the root.
+    "src/Simulation/Meta/MetaFeatures.h:SetCaptainManagerFactory",
+    "src/Simulation/Meta/MetaFeatures.h:SetChestManagerFactory",
+    "src/Simulation/Services/GameServices.h:SetArtifactSaver",
+    "src/User/Components/UserData.h:SetAvailableTowns",
+    "src/User/Save/UserComponentIO.h:SetSaveNow",
+    # The plug-ins' and the foundation's sources (clocks, loaders, providers).
+    "src/Plugins/Mail/MailClient.h:SetUserIDProvider",
+    "src/Plugins/Notifications/MobileNotifications.h:SetLocalClock",
+    "src/Plugins/Notifications/MobileNotifications.h:SetOfflineMoneyMaxSecondsProvider",
+    "src/Shared/DateTime.h:SetUtcNowSource",
+    "src/Utils/BuildInfo.h:SetLoader",
+    "src/Utils/GuiToggle.h:SetSoundPlayer",
+    "src/Utils/LazyResource.h:SetLoader",
+}
+
+FUNCTION_ALIAS = re.compile(r"\busing\s+(\w+)\s*=\s*std::function\b")
+FUNCTION_TYPEDEF = re.compile(r"\btypedef\s+std::function\s*<[^;]*>\s*(\w+)\s*;")
+STATIC_SETTER = re.compile(r"\bstatic\s+[^;{}()=]*?\b((?:Set|Install)\w*)\s*\(")
+WORD = re.compile(r"\w+")
+COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.DOTALL)
+
+
+def function_aliases(texts):
+    """The names declared anywhere as an alias of std::function."""
+    names = set()
+    for text in texts:
+        names.update(FUNCTION_ALIAS.findall(text))
+        names.update(FUNCTION_TYPEDEF.findall(text))
+    return names
+
+
+def parameters(text, start):
+    """The text from start (just after an opening parenthesis) to its matching closing one."""
+    depth = 1
+    for index in range(start, len(text)):
+        if text[index] == "(":
+            depth += 1
+        elif text[index] == ")":
+            depth -= 1
+            if depth == 0:
+                return text[start:index]
+    return text[start:]
+
+
+def function_setters(headers):
+    """(header, line, name) of each static Set…/Install… function that takes a function.
+
+    headers maps a header's repository path to its text."""
+    texts = {path: COMMENT.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), text) for path, text in headers.items()}
+    aliases = function_aliases(texts.values())
+    found = []
+    for path, text in sorted(texts.items()):
+        for match in STATIC_SETTER.finditer(text):
+            params = parameters(text, match.end())
+            if "std::function" in params or aliases.intersection(WORD.findall(params)):
+                found.append((path, text.count("\n", 0, match.start()) + 1, match.group(1)))
+    return found
+
+
+def check_setters(headers, allowed=SETTER_ALLOW_LIST):
+    problems = []
+    seen = set()
+    for path, line, name in function_setters(headers):
+        if path.startswith(STATIC_FACADES):
+            continue
+        key = f"{path}:{name}"
+        seen.add(key)
+        if key not in allowed:
+            problems.append(
+                f"{path}:{line}: static {name} takes a function: hand a host interface in through the owner instead"
+            )
+    for key in sorted(set(allowed) - seen):
+        problems.append(f"{key}: on the setter allow-list but no longer a static setter taking a function: remove it")
+    return problems
+
+
+def setter_headers():
+    return {relative(path): path.read_text(encoding="utf-8", errors="replace") for path in sources("src") if path.suffix in (".h", ".hpp")}
+
+
+# The self-test's headers: each case is (headers, allow-list, the problems' count expected).
+SELF_TEST_CASES = [
+    ({"src/UI/A.h": "class A { static void SetHook(std::function<void(int)> hook); };"}, set(), 1),
+    (
+        {
+            "src/UI/B.h": "class B { using Callback = std::function<void()>;\n public:\n"
+            "    static void SetDone(\n        int id, Callback done);\n};"
+        },
+        set(),
+        1,
+    ),
+    ({"src/UI/C.h": "class C { static void SetHost(IHost* host); void SetHook(std::function<void()> h); };"}, set(), 0),
+    ({"src/UI/D.h": "// static void SetHook(std::function<void()> hook);\nclass D {};"}, set(), 0),
+    ({"src/Plugins/Analytics/E.h": "struct E { static void SetProvider(std::function<int()> p); };"}, set(), 0),
+    ({"src/UI/F.h": "struct F { static void SetProvider(std::function<int()> p); };"}, {"src/UI/F.h:SetProvider"}, 0),
+    ({"src/UI/G.h": "struct G {};"}, {"src/UI/G.h:SetGone"}, 1),
+    ({"src/UI/H.h": "struct H { static void Install(std::shared_ptr<IH> h); static void SetX(Query q); };",
+      "src/UI/Q.h": "typedef std::function<bool()> Query;"}, set(), 1),
+]
+
+
+def self_test():
+    failures = 0
+    for index, (headers, allowed, expected) in enumerate(SELF_TEST_CASES):
+        problems = check_setters(headers, allowed)
+        if len(problems) != expected:
+            failures += 1
+            print(f"self-test case {index}: expected {expected} problem(s), got {problems}")
+    print(f"check_layers self-test: {len(SELF_TEST_CASES) - failures} of {len(SELF_TEST_CASES)} cases pass")
+    return 1 if failures else 0
+
 
 def main():
-    problems = check()
+    if "--self-test" in sys.argv[1:]:
+        return self_test()
+    problems = check() + check_setters(setter_headers())
     for problem in problems:
         print(problem)
     if problems:
-        print(f"check_layers: {len(problems)} include(s) point up the layers", file=sys.stderr)
+        print(f"check_layers: {len(problems)} problem(s): includes up the layers or static function setters", file=sys.stderr)
         return 1
-    print("check_layers: every include points down the layers")
+    print("check_layers: every include points down the layers; no new static function setter")
     return 0
 
 
