@@ -8,7 +8,7 @@
 #include "Game/MetaHosts.h"
 #include "Game/OverlayWiring.h"
 #include "Game/RewardWiring.h"
-#include "Game/RootUnitScreenServices.h"
+#include "Game/ScreenHost.h"
 #include "Plugins/Ads/AdsHost.h"
 #include "Plugins/Ads/AdsManager.h"
 #include "Plugins/Analytics/Analytics.h"
@@ -51,7 +51,6 @@
 #include "UI/GuiGame/Rewards/GuiRewardServices.h"
 #include "UI/GuiGame/Rewards/GuiUnlockScreens.h"
 #include "UI/GuiGame/Ships/ShipScreenServices.h"
-#include "UI/GuiGame/Units/GuiUnitServices.h"
 #include "User/AudioManager.h"
 #include "User/Components/PlayerComponents.h"
 #include "User/Components/UserData.h"
@@ -272,7 +271,9 @@ void Game::InstallSeams()
     SettingsContext::Install(&SettingsOfTheRun());
     GameServices::SetPurchases(std::make_shared<RootPurchaseServices>());
     HudServices::SetGame(std::make_shared<HudGame>());
-    GuiUnitServices::Install(std::make_shared<RootUnitScreenServices>(*s_User));
+    m_ScreenHost = std::make_shared<ScreenHost>(*s_User);
+    if (GuiGameMain* main = GuiGameMain::Instance())
+        main->SetHost(m_ScreenHost);
     GuiAdsServices::SetUser(s_User.get());
     AdsManager::SetHost(std::make_shared<UserAdsHost>(*s_User));
     Plugin::MailClient::SetUserIDProvider(
@@ -359,7 +360,9 @@ void Game::UninstallSeams()
     SettingsContext::Install(nullptr);
     GameServices::SetPurchases(nullptr);
     HudServices::Reset();
-    GuiUnitServices::Reset();
+    if (GuiGameMain* main = GuiGameMain::Instance())
+        main->SetHost(nullptr);
+    m_ScreenHost.reset();
     GuiAdsServices::Reset();
     AdsManager::SetHost(nullptr);
     Plugin::MailClient::SetUserIDProvider({});

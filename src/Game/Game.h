@@ -34,6 +34,7 @@ class CommoditySettings;
 class GameBlackBoard;
 class RootLeaderboardHost;
 class RootMedalsHost;
+class ScreenHost;
 class Port;
 class IGameUnlocks;
 class Town;
@@ -237,6 +238,8 @@ private:
     // What the league and the medals read of this run.
     std::unique_ptr<RootLeaderboardHost> m_LeaderboardHost;
     std::unique_ptr<RootMedalsHost> m_MedalsHost;
+    // What the main GUI's screens and HUD reach of this run.
+    std::shared_ptr<ScreenHost> m_ScreenHost;
     // The towns own their simulations; the list keeps the configured order.
     std::vector<std::unique_ptr<Town>> m_Towns;
     std::vector<Town*> m_TownList;

@@ -7,7 +7,7 @@
 
 #include "UI/Hud/HudShopFake.h"
 
-#include "Game/RootUnitScreenServices.h"
+#include "Game/ScreenHost.h"
 #include "Plugins/Ads/AdsHost.h"
 #include "Plugins/Ads/AdsManager.h"
 #include "Port/Docks/DockVisual.h"
@@ -22,6 +22,7 @@
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Hud/GuiScreenScrollNotification.h"
 #include "UI/GuiGame/Hud/HudServices.h"
+#include "UI/GuiGame/IScreenHost.h"
 #include "UI/GuiGame/Rewards/GuiRewardServices.h"
 #include "UI/GuiGame/Rewards/GuiUnlockScreens.h"
 #include "UI/GuiGame/Ships/ShipScreenServices.h"
@@ -58,6 +59,14 @@ protected:
             });
     }
 
+    // The main GUI's host (the main GUI must exist).
+    static IScreenHost& MainHost()
+    {
+        GuiGameMain* main = GuiGameMain::Instance();
+        EXPECT_NE(main, nullptr);
+        return main->Host();
+    }
+
     static Port& ActivePort(Game& game)
     {
         EXPECT_NE(game.ActiveTown(), nullptr);
@@ -68,9 +77,12 @@ protected:
 
 TEST_F(GameWiringTest, TheRootInstallsTheScreensServicesOverThePlayerAndRemovesThemWhenItEnds)
 {
+    WithMainGui();
     StartAndRun();
     ASSERT_NE(Game::User(), nullptr);
-    EXPECT_NE(dynamic_cast<RootUnitScreenServices*>(&GuiUnitServices::Screens()), nullptr);
+    Engine::WeakRef<GuiGameMain> main = GuiGameMain::Instance();
+    ASSERT_TRUE(main.Get() != nullptr);
+    EXPECT_NE(dynamic_cast<RootUnitScreenServices*>(&MainHost().Units()), nullptr);
     EXPECT_EQ(GuiAdsServices::GetUser(), Game::User());
     EXPECT_NE(dynamic_cast<UserAdsHost*>(&AdsManager::Host()), nullptr);
     IShipScreenServices* ships = &ShipScreenServices::Get();
@@ -78,7 +90,10 @@ TEST_F(GameWiringTest, TheRootInstallsTheScreensServicesOverThePlayerAndRemovesT
     EXPECT_NE(dynamic_cast<GuiPlayerRewardServices*>(&GuiRewardServices::Current()), nullptr);
 
     Quit();
-    EXPECT_EQ(dynamic_cast<RootUnitScreenServices*>(&GuiUnitServices::Screens()), nullptr);
+    if (GuiGameMain* after = main.Get())
+    {
+        EXPECT_EQ(dynamic_cast<RootUnitScreenServices*>(&after->Host().Units()), nullptr);
+    }
     EXPECT_EQ(GuiAdsServices::GetUser(), nullptr);
     EXPECT_EQ(dynamic_cast<UserAdsHost*>(&AdsManager::Host()), nullptr);
     EXPECT_NE(&ShipScreenServices::Get(), ships) << "back to a player kept in memory";
@@ -87,9 +102,10 @@ TEST_F(GameWiringTest, TheRootInstallsTheScreensServicesOverThePlayerAndRemovesT
 
 TEST_F(GameWiringTest, TheUnitScreensPreferencesTravelWithTheSave)
 {
+    WithMainGui();
     StartAndRun();
-    GuiUnitServices::Screens().SetUserPref("UpgradeAmount", 10);
-    EXPECT_EQ(GuiUnitServices::Screens().GetUserPref("UpgradeAmount", 1), 10);
+    MainHost().Units().SetUserPref("UpgradeAmount", 10);
+    EXPECT_EQ(MainHost().Units().GetUserPref("UpgradeAmount", 1), 10);
     EXPECT_EQ(Engine::Prefs::GetInt("UpgradeAmount", 1), 1) << "not the device's store";
 }
 

@@ -62,7 +62,6 @@
 #include "UI/GuiGame/Loading/GuiGameInit.h"
 #include "UI/GuiGame/Rewards/GuiRewardServices.h"
 #include "UI/GuiGame/Ships/ShipScreenServices.h"
-#include "UI/GuiGame/Units/GuiUnitServices.h"
 #include "User/RewardService.h"
 #endif
 #ifdef MARIGOLD_TEST_PORT
@@ -207,7 +206,6 @@ void ResetGlobals()
     Ostrel::Game::GuiButton::ResetStatics();
     Ostrel::Game::GuiRewardServices::Reset();
     Ostrel::Game::RewardService::Reset();
-    Ostrel::Game::GuiUnitServices::Reset();
     Ostrel::Game::GuiGameInit::ResetStatics();
     Ostrel::Game::GuiAdsServices::Reset();
     Ostrel::Game::ShipScreenServices::Reset();

@@ -5,6 +5,7 @@
 #include "UI/GuiGame/GuiExitGamePopup.h"
 #include "UI/GuiGame/GuiSafeArea.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
+#include "UI/GuiGame/ScreenHostDefaults.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
@@ -23,6 +24,28 @@ namespace Ostrel::Game
 {
 
 GuiGame::~GuiGame() = default;
+
+void GuiGame::SetHost(std::shared_ptr<IScreenHost> host)
+{
+    m_Host = std::move(host);
+}
+
+IScreenHost& GuiGame::Host()
+{
+    if (m_Host)
+        return *m_Host;
+    if (!m_OwnHost)
+        m_OwnHost = std::make_shared<ScreenHostDefaults>();
+    return *m_OwnHost;
+}
+
+IScreenHost& GuiGame::HostOf(const Engine::Component& part)
+{
+    if (GuiGame* gui = part.GetComponentInParent<GuiGame>())
+        return gui->Host();
+    static ScreenHostDefaults outside;
+    return outside;
+}
 
 void GuiGame::SetSceneParts(Engine::AudioSource* audio, Engine::Canvas* canvas, Engine::CanvasScaler* scaler,
                             Engine::GameObject* screenFade)

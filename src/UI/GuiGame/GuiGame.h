@@ -27,6 +27,7 @@ namespace Ostrel::Game
 {
 
 class GuiSafeArea;
+class IScreenHost;
 
 // The screen manager: every screen and popup is a GuiScreen that lives, inactive, under it. It
 // finds them once at game-init, shows them on a stack (one modal screen on top, the others below
@@ -49,6 +50,13 @@ public:
     // full-screen darkening behind the stack.
     void SetSceneParts(Engine::AudioSource* audio, Engine::Canvas* canvas, Engine::CanvasScaler* scaler,
                        Engine::GameObject* screenFade);
+
+    // What its screens and HUD reach above them, handed in by the owner; nullptr (and until one is
+    // handed in) the manager's own plain defaults.
+    void SetHost(std::shared_ptr<IScreenHost> host);
+    IScreenHost& Host();
+    // The host of the screen manager above part; a part outside any manager gets plain defaults.
+    static IScreenHost& HostOf(const Engine::Component& part);
 
     // The GUI reference resolution over the screen's pixels, per axis (computed at game-init).
     Engine::Vector2 ScreenScale() const { return m_ScreenScale; }
@@ -127,6 +135,8 @@ private:
     bool InStack(const GuiScreen* screen) const;
     bool CloseTop();
 
+    std::shared_ptr<IScreenHost> m_Host;
+    std::shared_ptr<IScreenHost> m_OwnHost;
     Engine::Vector2 m_ScreenScale{1.0f, 1.0f};
     Engine::AudioSource* m_Audio = nullptr;
     Engine::Canvas* m_Canvas = nullptr;

@@ -30,6 +30,7 @@
 #include "Utils/LocalizedText.h"
 #include "engine/Core/Prefs.h"
 #include "engine/Gui/Image.h"
+#include "support/TestScreenHost.h"
 
 #include <functional>
 #include <map>
@@ -192,7 +193,6 @@ protected:
         Ostrel::Game::GameServices::SetPurchases(m_Purchases);
         Ostrel::Shared::DateTime::SetUtcNowSource([this] { return m_Now; });
         CachedDateTime::Reset();
-        Ostrel::Game::GuiUnitServices::Install(m_Services);
         Ostrel::Game::GameServices::SetActiveTownStatistics(&m_TownStatistics);
 
         // The counters the flying rewards fly to, on a HUD canvas of their own.
@@ -206,6 +206,8 @@ protected:
         for (Engine::Image* image : hud->GetComponentsInChildren<Engine::Image>(true))
             image->SetColor(Engine::Color::Clear());
         m_Main = Ostrel::Game::GuiScreenBuilders::BuildMainGui(m_Targets);
+        m_Host->UnitServices = m_Services;
+        m_Main->SetHost(m_Host);
         m_Main->GameInit();
         m_Main->GameStart();
         m_Main->GetGameObject().AddComponent<ManagerDriver>(m_Main);
@@ -307,6 +309,7 @@ protected:
     std::shared_ptr<Ostrel::Game::ScriptedPurchaseServices> m_Purchases =
         std::make_shared<Ostrel::Game::ScriptedPurchaseServices>();
     std::shared_ptr<FakeUnitServices> m_Services = std::make_shared<FakeUnitServices>();
+    std::shared_ptr<TestScreenHost> m_Host = std::make_shared<TestScreenHost>();
     Ostrel::Shared::DateTime m_Now{2024, 5, 1, 12, 0, 0, Ostrel::Shared::DateTimeKind::Utc};
     Ostrel::Game::GuiFlyoverTargets m_Targets;
     Ostrel::Game::GuiGameMain* m_Main = nullptr;

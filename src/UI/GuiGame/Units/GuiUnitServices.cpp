@@ -6,15 +6,6 @@
 namespace Ostrel::Game
 {
 
-namespace
-{
-std::shared_ptr<IGuiUnitScreenServices>& Installed()
-{
-    static std::shared_ptr<IGuiUnitScreenServices> services = std::make_shared<IGuiUnitScreenServices>();
-    return services;
-}
-} // namespace
-
 void IGuiUnitScreenServices::ShowInterstitial(EAdsPlacement placement)
 {
     AdsManager::ShowInterstitial(placement, {});
@@ -28,16 +19,6 @@ int32_t IGuiUnitScreenServices::GetUserPref(std::string_view key, int32_t defaul
 void IGuiUnitScreenServices::SetUserPref(std::string_view key, int32_t value)
 {
     Engine::Prefs::SetInt(key, value);
-}
-
-IGuiUnitScreenServices& GuiUnitServices::Screens()
-{
-    return *Installed();
-}
-
-void GuiUnitServices::Install(std::shared_ptr<IGuiUnitScreenServices> services)
-{
-    Installed() = services ? std::move(services) : std::make_shared<IGuiUnitScreenServices>();
 }
 
 } // namespace Ostrel::Game

@@ -82,8 +82,8 @@ struct GuiCaptainLook
 // mini-star and enhancement screens, the notification checkers' global refresh, the tutorial's
 // hand hints, the HUD's prestige display, the interstitial request, the player's preferences, the
 // shop's ship discounts and the ship choice and repaint screens. Each has a safe default (nothing
-// opens, no hint is active, preferences live in the device store); the game root installs the
-// real ones, tests install fakes. Main thread only.
+// opens, no hint is active, preferences live in the device store); the screens reach them through
+// their manager's host (IScreenHost::Units). Main thread only.
 class IGuiUnitScreenServices
 {
 public:
@@ -141,16 +141,6 @@ public:
     {
         return false;
     }
-};
-
-class GuiUnitServices
-{
-public:
-    // Never null: the defaults until something is installed.
-    static IGuiUnitScreenServices& Screens();
-    // nullptr restores the defaults.
-    static void Install(std::shared_ptr<IGuiUnitScreenServices> services);
-    static void Reset() { Install(nullptr); }
 };
 
 } // namespace Ostrel::Game

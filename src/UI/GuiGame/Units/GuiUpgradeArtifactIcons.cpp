@@ -4,7 +4,9 @@
 #include "Simulation/Settings/ArtifactSettings.h"
 #include "Simulation/Units/SimUnit.h"
 #include "UI/GuiGame/GuiButton.h"
+#include "UI/GuiGame/GuiGame.h"
 #include "UI/GuiGame/GuiGameMain.h"
+#include "UI/GuiGame/IScreenHost.h"
 #include "UI/GuiGame/Units/GuiUnitServices.h"
 #include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
@@ -83,8 +85,8 @@ void GuiUpgradeArtifactIcons::OnSlot(int32_t slot)
 {
     GuiGameMain* main = GuiGameMain::Instance();
     if (main != nullptr && m_SimPort != nullptr && m_SimUnit != nullptr)
-        GuiUnitServices::Screens().OpenHireCaptain(*main, *m_SimPort, *m_SimUnit, m_VisualObject, false,
-                                                   slot);
+        GuiGame::HostOf(*this).Units().OpenHireCaptain(*main, *m_SimPort, *m_SimUnit, m_VisualObject, false,
+                                                       slot);
     if (m_OnItemButtonPressed)
         m_OnItemButtonPressed();
 }

@@ -13,11 +13,13 @@
 #include "Simulation/Units/SimStable.h"
 #include "UI/GuiGame/GuiDefaultHeader.h"
 #include "UI/GuiGame/GuiFlyovers.h"
+#include "UI/GuiGame/GuiGame.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/GuiGenericPopup.h"
 #include "UI/GuiGame/GuiSpriteRenderer.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
 #include "UI/GuiGame/GuiUtils.h"
+#include "UI/GuiGame/IScreenHost.h"
 #include "UI/GuiGame/Units/GuiUnitServices.h"
 #include "UI/GuiGame/Units/GuiUnitTextIds.h"
 #include "UI/GuiGame/Units/GuiUnlockButton.h"
@@ -239,7 +241,7 @@ void GuiUpgradeScreen::OnClosed()
     m_VisualObject = nullptr;
     if (m_Parts.UpgradeStars != nullptr)
         m_Parts.UpgradeStars->SetData(nullptr);
-    GuiUnitServices::Screens().ShowInterstitial(EAdsPlacement::UpgradeInterstitial);
+    GuiGame::HostOf(*this).Units().ShowInterstitial(EAdsPlacement::UpgradeInterstitial);
 }
 
 bool GuiUpgradeScreen::AnyTutorialActive() const
@@ -268,7 +270,7 @@ void GuiUpgradeScreen::OnDataSet(bool /*afterUpgrade*/)
         SetShown(m_Parts.NoCaptainBadge, false);
         if (m_Parts.CaptainButton != nullptr)
             m_Parts.CaptainButton->SetInteractable(true);
-        const GuiCaptainLook look = GuiUnitServices::Screens().CaptainLook(*captain);
+        const GuiCaptainLook look = GuiGame::HostOf(*this).Units().CaptainLook(*captain);
         if (m_Parts.CaptainBadgeImage != nullptr)
             m_Parts.CaptainBadgeImage->SetSpritePath(look.Background);
         if (m_Parts.CaptainImage != nullptr)
@@ -351,7 +353,7 @@ void GuiUpgradeScreen::UpgradeTutorial(bool setOff)
         SetShown(m_Parts.HandUpgrade, false);
         return;
     }
-    IGuiUnitScreenServices& services = GuiUnitServices::Screens();
+    IGuiUnitScreenServices& services = GuiGame::HostOf(*this).Units();
     const bool active = services.IsTutorialHintActive(*hint, index);
     if (!setOff)
     {
@@ -449,7 +451,7 @@ void GuiUpgradeScreen::OnUpgrade()
         if (GuiGame* gui = GetGuiGame())
         {
             const int32_t newLevel = unit.Level() + 1;
-            GuiUnitServices::Screens().OpenStartEnhance(
+            GuiGame::HostOf(*this).Units().OpenStartEnhance(
                 *gui, *m_SimPort, unit, unit.SimData().CurrentLevelData, unit.SimData().NextLevelData,
                 newLevel, SimUtils::NextBigStarLevel(unit.Settings(), newLevel), unit.MaxLevel());
         }
@@ -536,8 +538,8 @@ void GuiUpgradeScreen::GrantUpgradePrestige(int32_t levels)
     }
     IUserData& user = *GameServices::User();
     user.AddPrestige(prestige, PRESTIGE_SOURCE);
-    GuiUnitServices::Screens().OnPrestigeChanged(user.PlayerPrestige(),
-                                                 setup != nullptr ? setup->UpgradePrestige.TextID : 0);
+    GuiGame::HostOf(*this).Units().OnPrestigeChanged(user.PlayerPrestige(),
+                                                     setup != nullptr ? setup->UpgradePrestige.TextID : 0);
     // The Upgrades counter is raised by the unit itself when the bought levels are applied (one per
     // level); counting the purchase here too would make every upgrade count twice.
 }
@@ -568,8 +570,8 @@ void GuiUpgradeScreen::FinishUpgrade()
             Close();
         else if (GuiGame* gui = GetGuiGame();
                  gui != nullptr && m_SimPort != nullptr && m_Parts.UpgradeStars != nullptr)
-            GuiUnitServices::Screens().OpenNewStar(*gui, *m_SimPort, unit, data.OrigData,
-                                                   m_Parts.UpgradeStars->NextBigStarLevel());
+            GuiGame::HostOf(*this).Units().OpenNewStar(*gui, *m_SimPort, unit, data.OrigData,
+                                                       m_Parts.UpgradeStars->NextBigStarLevel());
     }
     else if (data.NewMiniStar)
     {
@@ -580,7 +582,7 @@ void GuiUpgradeScreen::FinishUpgrade()
                 m_Parts.UpgradeStars->AnimateMinistar(unit.Settings(), unit.Level());
             return;
         }
-        GuiUnitServices::Screens().ShowMiniStarPopup(unit, data.OrigData);
+        GuiGame::HostOf(*this).Units().ShowMiniStarPopup(unit, data.OrigData);
     }
     EndUpgrade();
 }
@@ -601,7 +603,7 @@ void GuiUpgradeScreen::PostUpgradeEffects(bool forceUpdate)
         OnDataSet(true);
         if (m_VisualObject != nullptr)
             m_VisualObject->ForceRefresh();
-        GuiUnitServices::Screens().AskForGlobalNotificationRefresh();
+        GuiGame::HostOf(*this).Units().AskForGlobalNotificationRefresh();
         return;
     }
     if (m_PostUpgradeTimer <= 0.0f)
@@ -658,7 +660,8 @@ void GuiUpgradeScreen::OnCaptain(bool isUnlocked)
     if (!isUnlocked || m_SimPort == nullptr || m_SimUnit == nullptr)
         return;
     if (GuiGame* gui = GetGuiGame())
-        GuiUnitServices::Screens().OpenHireCaptain(*gui, *m_SimPort, *m_SimUnit, m_VisualObject, true, -1);
+        GuiGame::HostOf(*this).Units().OpenHireCaptain(*gui, *m_SimPort, *m_SimUnit, m_VisualObject, true,
+                                                       -1);
 }
 
 } // namespace Ostrel::Game

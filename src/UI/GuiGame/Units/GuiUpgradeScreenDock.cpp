@@ -12,6 +12,7 @@
 #include "UI/GuiGame/GuiGame.h"
 #include "UI/GuiGame/GuiOkPopups.h"
 #include "UI/GuiGame/GuiUtils.h"
+#include "UI/GuiGame/IScreenHost.h"
 #include "UI/GuiGame/Ships/DockShipVisual.h"
 #include "UI/GuiGame/Ships/GuiShipPicture.h"
 #include "UI/GuiGame/Units/GuiUnitServices.h"
@@ -133,7 +134,7 @@ void GuiUpgradeScreenDock::OnPreopen()
     const GameBlackBoard& board = GameServices::BlackBoard();
     m_DockUpgradeTutorial = board.DockUpgradeForFree();
     m_BuyCaptainTutorial = board.CaptainBuyForFree();
-    SetShown(m_Dock.ChangeShipSale, GuiUnitServices::Screens().ShipsInDiscount());
+    SetShown(m_Dock.ChangeShipSale, GuiGame::HostOf(*this).Units().ShipsInDiscount());
     SetShown(m_Dock.IsEnhancing, false);
 }
 
@@ -183,7 +184,7 @@ bool GuiUpgradeScreenDock::AnyTutorialActive() const
 void GuiUpgradeScreenDock::OnItemPressed()
 {
     if (m_ArtifactHintActive)
-        GuiUnitServices::Screens().SetUserPref(ArtifactTutorialPrefsName, 1);
+        GuiGame::HostOf(*this).Units().SetUserPref(ArtifactTutorialPrefsName, 1);
 }
 
 void GuiUpgradeScreenDock::OnDataSet(bool afterUpgrade)
@@ -289,7 +290,7 @@ void GuiUpgradeScreenDock::UpdateArtifactHand(const SimDock& dock, bool betterAr
     const IGuiUnitVisual* visual = Visual();
     if (visual != nullptr && betterArtifacts && dock.Captain() != nullptr && m_Parts.Items != nullptr &&
         m_Dock.HandArtifact != nullptr &&
-        GuiUnitServices::Screens().GetUserPref(ArtifactTutorialPrefsName, 0) == 0)
+        GuiGame::HostOf(*this).Units().GetUserPref(ArtifactTutorialPrefsName, 0) == 0)
     {
         for (int32_t slot = 0; slot < dock.ArtifactSlots(); ++slot)
         {
@@ -319,7 +320,7 @@ void GuiUpgradeScreenDock::OnChangeShip(bool isUnlocked)
         gui->OpenScreen<GuiShipsLockedPopup>(true);
         return;
     }
-    GuiUnitServices::Screens().OpenShipChoice(*gui, *dock, DockVisual(), true, false);
+    GuiGame::HostOf(*this).Units().OpenShipChoice(*gui, *dock, DockVisual(), true, false);
 }
 
 void GuiUpgradeScreenDock::OnRepaint(bool isUnlocked)
@@ -328,7 +329,7 @@ void GuiUpgradeScreenDock::OnRepaint(bool isUnlocked)
     SimDock* dock = Dock();
     if (!isUnlocked || gui == nullptr || dock == nullptr)
         return;
-    GuiUnitServices::Screens().OpenShipRepaint(*gui, *dock, DockVisual());
+    GuiGame::HostOf(*this).Units().OpenShipRepaint(*gui, *dock, DockVisual());
 }
 
 void GuiUpgradeScreenDock::OnLeft()

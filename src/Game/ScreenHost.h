@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/GuiGame/IScreenHost.h"
 #include "UI/GuiGame/Units/GuiUnitServices.h"
 
 namespace Ostrel::Game
@@ -15,7 +16,7 @@ class User;
 class RootUnitScreenServices final : public IGuiUnitScreenServices
 {
 public:
-    // user must outlive the services (the game root installs and removes them).
+    // user must outlive the services (the game root's screen host owns them).
     explicit RootUnitScreenServices(User& user) : m_User(user) {}
 
     void OnPrestigeChanged(int64_t prestige, int32_t textId) override;
@@ -31,6 +32,24 @@ public:
 
 private:
     User& m_User;
+};
+
+// The screens' host of the running game: what the screens and the HUD reach above them, over the
+// loaded player. The game root makes it with the player and hands it to the main GUI; the main GUI
+// goes back to its plain defaults when the root ends.
+class ScreenHost final : public IScreenHost
+{
+public:
+    // user must outlive the host.
+    explicit ScreenHost(User& user);
+
+    IGuiUnitScreenServices& Units() override { return m_Units; }
+
+    // The main GUI's prestige display after a gain (nothing without a main GUI).
+    static void ShowPrestige(int64_t prestige, int32_t textId);
+
+private:
+    RootUnitScreenServices m_Units;
 };
 
 } // namespace Ostrel::Game

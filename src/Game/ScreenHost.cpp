@@ -1,4 +1,4 @@
-#include "Game/RootUnitScreenServices.h"
+#include "Game/ScreenHost.h"
 
 #include "Simulation/Services/ICaptainManager.h"
 #include "UI/GuiGame/GuiGameMain.h"
@@ -13,10 +13,17 @@
 namespace Ostrel::Game
 {
 
-void RootUnitScreenServices::OnPrestigeChanged(int64_t prestige, int32_t textId)
+ScreenHost::ScreenHost(User& user) : m_Units(user) {}
+
+void ScreenHost::ShowPrestige(int64_t prestige, int32_t textId)
 {
     if (GuiGameMain* main = GuiGameMain::Instance())
         main->OnPrestigeChanged(prestige, textId);
+}
+
+void RootUnitScreenServices::OnPrestigeChanged(int64_t prestige, int32_t textId)
+{
+    ScreenHost::ShowPrestige(prestige, textId);
 }
 
 int32_t RootUnitScreenServices::GetUserPref(std::string_view key, int32_t defaultValue) const

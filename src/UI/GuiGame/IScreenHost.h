@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Ostrel::Game
+{
+
+class IGuiUnitScreenServices;
+
+// What the screens and the HUD reach of the layers above them and of the game root, behind one
+// interface. The owner of a screen manager hands it in (GuiGame::SetHost): the game root its
+// implementation over the running game, a test one with plain defaults or fakes. A manager given
+// none answers with its own plain defaults. Main thread only.
+class IScreenHost
+{
+public:
+    virtual ~IScreenHost() = default;
+
+    // The unit screens' calls up: the captain, star and ship screens, hints, preferences.
+    virtual IGuiUnitScreenServices& Units() = 0;
+};
+
+} // namespace Ostrel::Game
