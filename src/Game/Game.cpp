@@ -3,7 +3,6 @@
 #include "Features/Captains/CaptainPart.h"
 #include "Features/Leagues/LeaguesPart.h"
 #include "Features/Medals/MedalsPart.h"
-#include "Game/HudGame.h"
 #include "Game/Intro.h"
 #include "Game/MetaHosts.h"
 #include "Game/OverlayWiring.h"
@@ -48,9 +47,7 @@
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/GuiSaveFailedPopup.h"
 #include "UI/GuiGame/GuiServices.h"
-#include "UI/GuiGame/Rewards/GuiRewardServices.h"
 #include "UI/GuiGame/Rewards/GuiUnlockScreens.h"
-#include "UI/GuiGame/Ships/ShipScreenServices.h"
 #include "User/AudioManager.h"
 #include "User/Components/PlayerComponents.h"
 #include "User/Components/UserData.h"
@@ -270,7 +267,6 @@ void Game::InstallSeams()
     PlayerComponents::Install(*s_User);
     SettingsContext::Install(&SettingsOfTheRun());
     GameServices::SetPurchases(std::make_shared<RootPurchaseServices>());
-    HudServices::SetGame(std::make_shared<HudGame>());
     m_ScreenHost = std::make_shared<ScreenHost>(*s_User);
     if (GuiGameMain* main = GuiGameMain::Instance())
         main->SetHost(m_ScreenHost);
@@ -282,9 +278,6 @@ void Game::InstallSeams()
             const ::Ostrel::Game::User* user = Game::User();
             return user != nullptr ? user->ID() : std::string();
         });
-    if (UserData* data = s_User->Get<UserData>(); data != nullptr && s_User->Get<UserStorage>() != nullptr)
-        ShipScreenServices::Set(
-            std::make_shared<PlayerShipScreenServices>(*data, *s_User->Get<UserStorage>()));
     Analytics::SetUserInfoProvider(PlayerInfo);
     PortServices::SetResourceCache(m_Cache.get());
     // "A screen is open" is the main screen manager's stack; its screens block the town below.
@@ -359,15 +352,12 @@ void Game::UninstallSeams()
     PlayerComponents::Uninstall();
     SettingsContext::Install(nullptr);
     GameServices::SetPurchases(nullptr);
-    HudServices::Reset();
     if (GuiGameMain* main = GuiGameMain::Instance())
         main->SetHost(nullptr);
     m_ScreenHost.reset();
     GuiAdsServices::Reset();
     AdsManager::SetHost(nullptr);
     Plugin::MailClient::SetUserIDProvider({});
-    ShipScreenServices::Reset();
-    GuiRewardServices::Reset();
     GameServices::SetActiveTownStatistics(nullptr);
     GameServices::SetAnalytics(nullptr);
     UserServices::Reset();
@@ -399,13 +389,7 @@ void Game::Start()
     GameServices::SetArtifactSaver([this](IArtifact& artifact)
                                    { m_ArtifactManager->SaveArtifact(artifact); });
     InstallRewards();
-    GuiRewardServices::Set(
-        std::make_shared<GuiPlayerRewardServices>(*s_User, m_ArtifactManager.get(),
-                                                  [](int64_t prestige, int32_t textId)
-                                                  {
-                                                      if (GuiGameMain* main = GuiGameMain::Instance())
-                                                          main->OnPrestigeChanged(prestige, textId);
-                                                  }));
+    m_ScreenHost->StartRewards(m_ArtifactManager.get());
     m_ExpeditionManager = m_Subsystems.ExpeditionManager(*s_User);
 
     if (const GenericSettings* generic = Generic())
@@ -424,7 +408,7 @@ void Game::Start()
     if (::Ostrel::Game::WorldMap* map = WorldMap())
     {
         map->SetPlayer(m_Player ? &m_Player->Rewards : nullptr, &m_TownList, &world);
-        RewardWiring::InstallMap(*map, m_ArtifactManager.get());
+        RewardWiring::InstallMap(*map, m_ArtifactManager.get(), m_ScreenHost);
     }
     m_MiniGames->GameInit(*s_User);
     m_ExpeditionManager->GameInit(m_TownList);

@@ -7,6 +7,7 @@
 #include "Simulation/Services/IArtifactManager.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "UI/GuiGame/GuiGameMain.h"
+#include "UI/GuiGame/IScreenHost.h"
 #include "UI/GuiGame/Rewards/GuiRewardScreen.h"
 #include "UI/GuiGame/Rewards/GuiRewardServices.h"
 #include "UI/GuiGame/Rewards/GuiUnlockScreens.h"
@@ -36,7 +37,7 @@ Screen* OpenOnMain()
 }
 } // namespace
 
-void RewardWiring::InstallMap(WorldMap& map, IArtifactManager* artifacts)
+void RewardWiring::InstallMap(WorldMap& map, IArtifactManager* artifacts, std::weak_ptr<IScreenHost> screens)
 {
     map.SetTownUnlockScreen(
         [](const Shared::SettingsID& town, std::function<void()> onUnlock)
@@ -47,7 +48,11 @@ void RewardWiring::InstallMap(WorldMap& map, IArtifactManager* artifacts)
             return screen != nullptr;
         });
     WorldMap::FoundryScreens foundry;
-    foundry.Stars = [] { return GuiRewardServices::Current().PlayerStars(); };
+    foundry.Stars = [screens = std::move(screens)]
+    {
+        const std::shared_ptr<IScreenHost> host = screens.lock();
+        return host ? host->Rewards().PlayerStars() : 0;
+    };
     foundry.Locked = []
     {
         auto* screen = OpenOnMain<GuiFoundryUnlockScreen>();

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace Ostrel::Game
 {
 
 class IArtifactManager;
+class IScreenHost;
 class WorldMap;
 
 // Joins the reward and unlock screens to the port world: the reward screen shows the world map's
@@ -21,7 +23,7 @@ public:
     static void Install();
     // The map's town unlock and foundry screens; the gift's artifacts are made by artifacts (which
     // may be null: no artifacts; it must outlive the map).
-    static void InstallMap(WorldMap& map, IArtifactManager* artifacts);
+    static void InstallMap(WorldMap& map, IArtifactManager* artifacts, std::weak_ptr<IScreenHost> screens);
 };
 
 } // namespace Ostrel::Game

@@ -8,12 +8,30 @@
 #include "User/Components/UserData.h"
 #include "User/Components/UserPrefs.h"
 #include "User/Components/UserShopData.h"
+#include "User/Components/UserStorage.h"
 #include "User/User.h"
 
 namespace Ostrel::Game
 {
 
-ScreenHost::ScreenHost(User& user) : m_Units(user) {}
+namespace
+{
+std::unique_ptr<IShipScreenServices> ShipServicesOf(User& user)
+{
+    UserData* data = user.Get<UserData>();
+    UserStorage* storage = user.Get<UserStorage>();
+    if (data != nullptr && storage != nullptr)
+        return std::make_unique<PlayerShipScreenServices>(*data, *storage);
+    return std::make_unique<MemoryShipScreenServices>();
+}
+} // namespace
+
+ScreenHost::ScreenHost(User& user) : m_User(user), m_Units(user), m_Ships(ShipServicesOf(user)) {}
+
+void ScreenHost::StartRewards(IArtifactManager* artifacts)
+{
+    m_Rewards = std::make_unique<GuiPlayerRewardServices>(m_User, artifacts, &ShowPrestige);
+}
 
 void ScreenHost::ShowPrestige(int64_t prestige, int32_t textId)
 {

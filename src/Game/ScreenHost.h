@@ -1,11 +1,17 @@
 #pragma once
 
+#include "Game/HudGame.h"
 #include "UI/GuiGame/IScreenHost.h"
+#include "UI/GuiGame/Rewards/GuiRewardServices.h"
+#include "UI/GuiGame/Ships/ShipScreenServices.h"
 #include "UI/GuiGame/Units/GuiUnitServices.h"
+
+#include <memory>
 
 namespace Ostrel::Game
 {
 
+class IArtifactManager;
 class User;
 
 // The unit screens' services of the running game: the prestige display is the main GUI's, the
@@ -35,8 +41,8 @@ private:
 };
 
 // The screens' host of the running game: what the screens and the HUD reach above them, over the
-// loaded player. The game root makes it with the player and hands it to the main GUI; the main GUI
-// goes back to its plain defaults when the root ends.
+// loaded player and the running root. The game root makes it with the player and hands it to the main GUI;
+// the main GUI goes back to its plain defaults when the root ends.
 class ScreenHost final : public IScreenHost
 {
 public:
@@ -44,12 +50,24 @@ public:
     explicit ScreenHost(User& user);
 
     IGuiUnitScreenServices& Units() override { return m_Units; }
+    IShipScreenServices& Ships() override { return *m_Ships; }
+    IGuiRewardServices& Rewards() override { return *m_Rewards; }
+    IHudGame* Hud() override { return &m_Hud; }
+
+    // The reward screens' services over the player and the game's artifact inventory (which may
+    // be null, and must outlive the host), once the root has made it; the plain default until then.
+    void StartRewards(IArtifactManager* artifacts);
 
     // The main GUI's prestige display after a gain (nothing without a main GUI).
     static void ShowPrestige(int64_t prestige, int32_t textId);
 
 private:
+    User& m_User;
     RootUnitScreenServices m_Units;
+    // Over the player's profile and item storage, or a player kept in memory without them.
+    std::unique_ptr<IShipScreenServices> m_Ships;
+    std::unique_ptr<IGuiRewardServices> m_Rewards = std::make_unique<IGuiRewardServices>();
+    HudGame m_Hud;
 };
 
 } // namespace Ostrel::Game

@@ -85,19 +85,19 @@ TEST_F(GameWiringTest, TheRootInstallsTheScreensServicesOverThePlayerAndRemovesT
     EXPECT_NE(dynamic_cast<RootUnitScreenServices*>(&MainHost().Units()), nullptr);
     EXPECT_EQ(GuiAdsServices::GetUser(), Game::User());
     EXPECT_NE(dynamic_cast<UserAdsHost*>(&AdsManager::Host()), nullptr);
-    IShipScreenServices* ships = &ShipScreenServices::Get();
+    IShipScreenServices* ships = &MainHost().Ships();
     EXPECT_NE(dynamic_cast<PlayerShipScreenServices*>(ships), nullptr);
-    EXPECT_NE(dynamic_cast<GuiPlayerRewardServices*>(&GuiRewardServices::Current()), nullptr);
+    EXPECT_NE(dynamic_cast<GuiPlayerRewardServices*>(&MainHost().Rewards()), nullptr);
 
     Quit();
+    EXPECT_EQ(GuiAdsServices::GetUser(), nullptr);
+    EXPECT_EQ(dynamic_cast<UserAdsHost*>(&AdsManager::Host()), nullptr);
     if (GuiGameMain* after = main.Get())
     {
         EXPECT_EQ(dynamic_cast<RootUnitScreenServices*>(&after->Host().Units()), nullptr);
+        EXPECT_NE(&after->Host().Ships(), ships) << "back to a player kept in memory";
+        EXPECT_EQ(dynamic_cast<GuiPlayerRewardServices*>(&after->Host().Rewards()), nullptr);
     }
-    EXPECT_EQ(GuiAdsServices::GetUser(), nullptr);
-    EXPECT_EQ(dynamic_cast<UserAdsHost*>(&AdsManager::Host()), nullptr);
-    EXPECT_NE(&ShipScreenServices::Get(), ships) << "back to a player kept in memory";
-    EXPECT_EQ(dynamic_cast<GuiPlayerRewardServices*>(&GuiRewardServices::Current()), nullptr);
 }
 
 TEST_F(GameWiringTest, TheUnitScreensPreferencesTravelWithTheSave)
@@ -111,9 +111,10 @@ TEST_F(GameWiringTest, TheUnitScreensPreferencesTravelWithTheSave)
 
 TEST_F(GameWiringTest, TheHudReadsTheActiveTownsPortSceneAndTheWorldCamera)
 {
+    WithMainGui();
     Game& game = StartAndRun();
     Frame();
-    IHudGame* hud = HudServices::Game();
+    IHudGame* hud = MainHost().Hud();
     ASSERT_NE(hud, nullptr);
     Port& port = ActivePort(game);
     ASSERT_TRUE(hud->LastDockPos().has_value());

@@ -58,10 +58,7 @@
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiServices.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
-#include "UI/GuiGame/Hud/HudServices.h"
 #include "UI/GuiGame/Loading/GuiGameInit.h"
-#include "UI/GuiGame/Rewards/GuiRewardServices.h"
-#include "UI/GuiGame/Ships/ShipScreenServices.h"
 #include "User/RewardService.h"
 #endif
 #ifdef MARIGOLD_TEST_PORT
@@ -202,13 +199,10 @@ void ResetGlobals()
 #endif
 #ifdef MARIGOLD_TEST_UI
     Ostrel::Game::GuiServices::Reset();
-    Ostrel::Game::HudServices::Reset();
     Ostrel::Game::GuiButton::ResetStatics();
-    Ostrel::Game::GuiRewardServices::Reset();
     Ostrel::Game::RewardService::Reset();
     Ostrel::Game::GuiGameInit::ResetStatics();
     Ostrel::Game::GuiAdsServices::Reset();
-    Ostrel::Game::ShipScreenServices::Reset();
 #endif
 #ifdef MARIGOLD_TEST_PORT
     // The port world's seams and the port scene's builder hooks.

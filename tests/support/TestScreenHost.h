@@ -16,8 +16,21 @@ public:
     {
         return UnitServices ? *UnitServices : m_Defaults.Units();
     }
+    Ostrel::Game::IShipScreenServices& Ships() override
+    {
+        return ShipServices ? *ShipServices : m_Defaults.Ships();
+    }
+    Ostrel::Game::IGuiRewardServices& Rewards() override
+    {
+        return RewardServices ? *RewardServices : m_Defaults.Rewards();
+    }
+    Ostrel::Game::IHudGame* Hud() override { return HudGame.get(); }
 
     std::shared_ptr<Ostrel::Game::IGuiUnitScreenServices> UnitServices;
+    std::shared_ptr<Ostrel::Game::IShipScreenServices> ShipServices;
+    std::shared_ptr<Ostrel::Game::IGuiRewardServices> RewardServices;
+    // None: no game, as the HUD's plain default.
+    std::shared_ptr<Ostrel::Game::IHudGame> HudGame;
 
 private:
     Ostrel::Game::ScreenHostDefaults m_Defaults;

@@ -1,5 +1,7 @@
 #include "UI/GuiGame/GuiGameMain.h"
 
+#include "UI/GuiGame/IScreenHost.h"
+
 #include "UI/GuiGame/GuiGenericPopup.h"
 #include "UI/GuiGame/GuiGenericPopupYesNo.h"
 #include "UI/GuiGame/Hud/GuiActionBar.h"
@@ -59,7 +61,7 @@ Engine::Transform* GuiGameMain::NotificationPos2()
 
 Shared::SettingsID GuiGameMain::ActiveRegionID()
 {
-    const IHudGame* game = HudServices::Game();
+    const IHudGame* game = Host().Hud();
     return game != nullptr ? game->ActiveRegionID() : Shared::SettingsID();
 }
 
@@ -85,7 +87,7 @@ bool GuiGameMain::NotEnoughHardCurrency(const Currency& cost, std::function<void
         shop = m_FindShop();
     if (shop == nullptr)
         return false;
-    const LargeNumber missing = cost.Amount() - HudServices::Balance(E_Currency::Hard);
+    const LargeNumber missing = cost.Amount() - HudBalance(E_Currency::Hard);
     shop->ShowNotEnoughPopup(missing, openedHere, std::move(onFinished));
     return true;
 }

@@ -146,7 +146,7 @@ protected:
     void OnAllScreensClosed() override { HideUnncessaryButtons(false); }
 
 private:
-    static Shared::SettingsID ActiveRegionID();
+    Shared::SettingsID ActiveRegionID();
 
     static inline GuiGameMain* s_Instance = nullptr;
     GuiFlyovers* m_Flyovers = nullptr;

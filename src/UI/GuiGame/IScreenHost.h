@@ -3,7 +3,10 @@
 namespace Ostrel::Game
 {
 
+class IGuiRewardServices;
 class IGuiUnitScreenServices;
+class IHudGame;
+class IShipScreenServices;
 
 // What the screens and the HUD reach of the layers above them and of the game root, behind one
 // interface. The owner of a screen manager hands it in (GuiGame::SetHost): the game root its
@@ -16,6 +19,12 @@ public:
 
     // The unit screens' calls up: the captain, star and ship screens, hints, preferences.
     virtual IGuiUnitScreenServices& Units() = 0;
+    // The ship choice and repaint screens' player, shop, gift popup and rewarded ads.
+    virtual IShipScreenServices& Ships() = 0;
+    // The reward and unlock screens' player stars, welcome rewards, artifacts, prestige display.
+    virtual IGuiRewardServices& Rewards() = 0;
+    // The running game as the HUD reads it; nullptr without one (the HUD shows balances only).
+    virtual IHudGame* Hud() = 0;
 };
 
 } // namespace Ostrel::Game

@@ -22,6 +22,7 @@
 #include "UI/GuiGame/Hud/GuiStatusBar.h"
 #include "UI/GuiGame/Hud/HudServices.h"
 #include "Utils/CachedDateTime.h"
+#include "support/TestScreenHost.h"
 
 #include <deque>
 #include <memory>
@@ -97,7 +98,6 @@ protected:
         Ostrel::Game::GameServices::SetUser(User);
         Ostrel::Shared::DateTime::SetUtcNowSource([this] { return Now; });
         CachedDateTime::Reset();
-        Ostrel::Game::HudServices::SetGame(Game);
     }
 
     void TearDown() override
@@ -112,6 +112,8 @@ protected:
     void StartHud()
     {
         Main = Ostrel::Game::GuiScreenBuilders::BuildMainGui({});
+        Host->HudGame = Game;
+        Main->SetHost(Host);
         Shop = AddScreen<FakeShop>(*Main->GetTransform().Find("Safe Area"));
         Other = AddScreen<OtherScreen>(*Main->GetTransform().Find("Safe Area"));
         if (WithShop)
@@ -167,6 +169,7 @@ protected:
 
     std::shared_ptr<Ostrel::Game::UserBalances> User = std::make_shared<Ostrel::Game::UserBalances>();
     std::shared_ptr<FakeGame> Game = std::make_shared<FakeGame>();
+    std::shared_ptr<UiTests::TestScreenHost> Host = std::make_shared<UiTests::TestScreenHost>();
     Ostrel::Shared::DateTime Now{2024, 5, 1, 12, 0, 0, Ostrel::Shared::DateTimeKind::Utc};
     Ostrel::Game::GuiGameMain* Main = nullptr;
     FakeShop* Shop = nullptr;

@@ -33,7 +33,7 @@ protected:
     void TearDown() override
     {
         PlayerComponents::Uninstall();
-        GuiRewardServices::Reset();
+        m_Host->RewardServices.reset();
         User::ResetClassState();
         Engine::Prefs::Reset();
         Engine::Paths::Reset();
@@ -44,7 +44,7 @@ protected:
     LargeNumber ClaimWelcome(const User& user)
     {
         PlayerComponents::Install(user);
-        GuiRewardServices::Set(std::make_shared<GuiPlayerRewardServices>(user, nullptr));
+        m_Host->RewardServices = std::make_shared<GuiPlayerRewardServices>(user, nullptr);
         auto* screen = m_Main->OpenScreen<GuiTownUnlockedScreen>(true);
         EXPECT_NE(screen, nullptr);
         if (screen == nullptr)

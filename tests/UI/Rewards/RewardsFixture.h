@@ -15,6 +15,7 @@
 #include "UI/GuiGame/Rewards/GuiRewardServices.h"
 #include "Utils/LocalizedText.h"
 #include "engine/Core/Transform.h"
+#include "support/TestScreenHost.h"
 
 #include <algorithm>
 #include <memory>
@@ -92,7 +93,6 @@ protected:
     {
         UiFixture::SetUp();
         GameServices::SetUser(m_User);
-        GuiRewardServices::Set(m_Services);
         m_Counters = MakeCanvas("Counters");
         GuiFlyoverTargets targets;
         targets.Coins =
@@ -102,6 +102,8 @@ protected:
         targets.Coal =
             &Box("Coal", m_Counters->GetTransform(), {200.0f, 440.0f}, {40.0f, 40.0f})->GetTransform();
         m_Main = GuiScreenBuilders::BuildMainGui(targets);
+        m_Host->RewardServices = m_Services;
+        m_Main->SetHost(m_Host);
         m_Main->GameInit();
         m_Main->GameStart();
         m_Main->GetGameObject().AddComponent<ManagerDriver>(m_Main);
@@ -142,6 +144,7 @@ protected:
 
     std::shared_ptr<UserBalances> m_User = std::make_shared<UserBalances>();
     std::shared_ptr<FakeRewardServices> m_Services = std::make_shared<FakeRewardServices>();
+    std::shared_ptr<UiTests::TestScreenHost> m_Host = std::make_shared<UiTests::TestScreenHost>();
     Engine::GameObject* m_Counters = nullptr;
     GuiGameMain* m_Main = nullptr;
 };

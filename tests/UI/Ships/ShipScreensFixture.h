@@ -18,6 +18,7 @@
 #include "User/Components/UserData.h"
 #include "User/Components/UserStorage.h"
 #include "engine/Core/Random.h"
+#include "support/TestScreenHost.h"
 
 #include <functional>
 #include <memory>
@@ -78,11 +79,12 @@ protected:
             std::shared_ptr<Ostrel::Game::IUserData>(std::shared_ptr<void>(), &Player));
         Ostrel::Game::GameServices::SetPurchases(Purchases);
         Ostrel::Game::GameServices::SetActiveTownStatistics(&Stats);
-        Ostrel::Game::ShipScreenServices::Set(Services);
         Player.AddCurrency(Ostrel::Game::Currency::Soft(LargeNumber(1000000.0)), "");
         Player.AddCurrency(Ostrel::Game::Currency::Hard(LargeNumber(1000.0)), "");
 
         Main = Ostrel::Game::GuiScreenBuilders::BuildMainGui({});
+        Host->ShipServices = Services;
+        Main->SetHost(Host);
         Main->GameInit();
         Main->GameStart();
         Main->GetGameObject().AddComponent<ManagerDriver>(Main);
@@ -91,7 +93,6 @@ protected:
     void TearDown() override
     {
         Dock.reset();
-        Ostrel::Game::ShipScreenServices::Reset();
         Ostrel::Game::ShipBuilder::InstallStorage(nullptr);
         UiFixture::TearDown();
     }
@@ -124,7 +125,8 @@ protected:
         Dock->GameInit();
         Dock->GameStart();
         Visual = std::make_unique<Ostrel::Game::DockShipRecord>(
-            *Dock, Ostrel::Shared::SettingsID("Ship.101_Tiny_Sloop"));
+            *Dock, Ostrel::Shared::SettingsID("Ship.101_Tiny_Sloop"), std::function<void()>(),
+            Services.get());
     }
 
     static ShipSettings& Kind(const char* id)
@@ -153,6 +155,7 @@ protected:
     std::shared_ptr<Ostrel::Game::ScriptedPurchaseServices> Purchases =
         std::make_shared<Ostrel::Game::ScriptedPurchaseServices>();
     std::shared_ptr<TestShipServices> Services = std::make_shared<TestShipServices>(Player, Storage);
+    std::shared_ptr<TestScreenHost> Host = std::make_shared<TestScreenHost>();
     Ostrel::Game::GuiGameMain* Main = nullptr;
     std::shared_ptr<const ProductionSetup> Setup;
     Ostrel::Game::DataDock Record;

@@ -4,11 +4,13 @@
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
 #include "UI/GuiGame/GuiButton.h"
+#include "UI/GuiGame/GuiGame.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/GuiOkPopups.h"
 #include "UI/GuiGame/Hud/GuiScreenScrollNotification.h"
 #include "UI/GuiGame/Hud/HudServices.h"
 #include "UI/GuiGame/Hud/HudWidgets.h"
+#include "UI/GuiGame/IScreenHost.h"
 #include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/Image.h"
@@ -144,7 +146,7 @@ void GuiActionBar::GameUpdate(float deltaTime, float unscaledDeltaTime)
         m_UpdateTimer -= deltaTime;
     if (m_Parts.Piggy != nullptr)
         m_Parts.Piggy->GameUpdate(deltaTime, unscaledDeltaTime);
-    IHudGame* game = HudServices::Game();
+    IHudGame* game = GuiGame::HostOf(*this).Hud();
     if (m_UpdateTimer <= 0.0f)
     {
         m_UpdateTimer = UPDATE_PERIOD;
@@ -192,7 +194,7 @@ void GuiActionBar::PlaceScrollDown()
 bool GuiActionBar::ScrollUpDownUpdate()
 {
     const int32_t before = m_ScrollStatus;
-    IHudGame* game = HudServices::Game();
+    IHudGame* game = GuiGame::HostOf(*this).Hud();
     ::SimPort* port =
         game != nullptr && game->ActiveRegionKind() == HudRegionKind::Town ? game->ActiveTownPort() : nullptr;
     bool warning = false;
@@ -215,7 +217,7 @@ bool GuiActionBar::ScrollUpDownUpdate()
 
 void GuiActionBar::OnRegionActivation(const Shared::SettingsID& /*region*/)
 {
-    IHudGame* game = HudServices::Game();
+    IHudGame* game = GuiGame::HostOf(*this).Hud();
     if (IsWorldMap(game))
     {
         m_ScrollStatus |= ButtonStatus::HiddenOnWorldMap;
@@ -247,7 +249,7 @@ void GuiActionBar::OnRegionDeactivation(const Shared::SettingsID& /*region*/)
 
 void GuiActionBar::OnScrollUp()
 {
-    IHudGame* game = HudServices::Game();
+    IHudGame* game = GuiGame::HostOf(*this).Hud();
     if (game == nullptr || game->ActiveRegionKind() != HudRegionKind::Town)
         return;
     if (const std::optional<Engine::Vector3> production = game->ProductionPos())
@@ -256,7 +258,7 @@ void GuiActionBar::OnScrollUp()
 
 void GuiActionBar::OnScrollDown()
 {
-    IHudGame* game = HudServices::Game();
+    IHudGame* game = GuiGame::HostOf(*this).Hud();
     if (game == nullptr || game->ActiveRegionKind() != HudRegionKind::Town)
         return;
     if (const std::optional<Engine::Vector3> target = game->LastDockPos())
@@ -277,7 +279,7 @@ void GuiActionBar::ShowMap()
             main->OpenScreen<GuiMapLockedPopup>(true);
         return;
     }
-    if (IHudGame* game = HudServices::Game())
+    if (IHudGame* game = GuiGame::HostOf(*this).Hud())
         game->SwitchGameRegions();
 }
 

@@ -1,7 +1,9 @@
 #include "UI/GuiGame/Hud/GuiBoosterBar.h"
 
 #include "Simulation/Boosters/Booster.h"
+#include "UI/GuiGame/GuiGame.h"
 #include "UI/GuiGame/Hud/HudServices.h"
+#include "UI/GuiGame/IScreenHost.h"
 #include "Utils/CachedDateTime.h"
 #include "Utils/DateTimeLocalization.h"
 #include "Utils/LocalizedText.h"
@@ -36,7 +38,7 @@ void GuiBoosterBar::GameUpdate(float deltaTime, float /*unscaledDeltaTime*/)
     {
         m_Timer -= deltaTime;
     }
-    const IHudGame* game = HudServices::Game();
+    const IHudGame* game = GuiGame::HostOf(*this).Hud();
     const bool show = !(game != nullptr && game->MiniGameRunning());
     if (show != m_ParentActive)
     {
@@ -48,7 +50,7 @@ void GuiBoosterBar::GameUpdate(float deltaTime, float /*unscaledDeltaTime*/)
 
 void GuiBoosterBar::CheckBoosters()
 {
-    const IHudGame* game = HudServices::Game();
+    const IHudGame* game = GuiGame::HostOf(*this).Hud();
     if (game == nullptr)
         return;
     static const BoosterManager::BoosterList none;

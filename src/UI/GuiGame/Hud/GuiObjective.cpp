@@ -1,6 +1,8 @@
 #include "UI/GuiGame/Hud/GuiObjective.h"
 
+#include "UI/GuiGame/GuiGame.h"
 #include "UI/GuiGame/Hud/HudServices.h"
+#include "UI/GuiGame/IScreenHost.h"
 #include "Utils/LocalizedText.h"
 #include "Utils/WaitFor.h"
 #include "engine/Core/GameObject.h"
@@ -62,13 +64,13 @@ void GuiObjective::Start()
 
 void GuiObjective::OnEnable()
 {
-    if (IHudGame* game = HudServices::Game())
+    if (IHudGame* game = GuiGame::HostOf(*this).Hud())
         Restore(game->ActiveRegionID());
 }
 
 bool GuiObjective::IsActiveRegion(const Shared::SettingsID& region) const
 {
-    const IHudGame* game = HudServices::Game();
+    const IHudGame* game = GuiGame::HostOf(*this).Hud();
     return game != nullptr && static_cast<bool>(region) && game->ActiveRegionID() == region;
 }
 

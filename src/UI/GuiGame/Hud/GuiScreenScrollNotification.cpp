@@ -1,10 +1,12 @@
 #include "UI/GuiGame/Hud/GuiScreenScrollNotification.h"
 
 #include "UI/GuiGame/GuiButton.h"
+#include "UI/GuiGame/GuiGame.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/GuiUtils.h"
 #include "UI/GuiGame/Hud/HudPriceText.h"
 #include "UI/GuiGame/Hud/HudServices.h"
+#include "UI/GuiGame/IScreenHost.h"
 #include "Utils/LocalizedText.h"
 #include "Utils/WaitFor.h"
 #include "engine/Core/GameObject.h"
@@ -131,7 +133,7 @@ Engine::Vector3 GuiScreenScrollNotification::CheckPoint(const IScrollNotificatio
 
 void GuiScreenScrollNotification::Check()
 {
-    const IHudGame* game = HudServices::Game();
+    const IHudGame* game = GuiGame::HostOf(*this).Hud();
     bool offScreen = false;
     std::optional<Currency> price;
     size_t i = 0;
@@ -197,7 +199,7 @@ std::optional<Engine::Vector3> GuiScreenScrollNotification::OffScreenTarget(cons
 
 void GuiScreenScrollNotification::OnScrollPressed()
 {
-    IHudGame* game = HudServices::Game();
+    IHudGame* game = GuiGame::HostOf(*this).Hud();
     if (game == nullptr || game->ActiveRegionKind() != HudRegionKind::Town)
         return;
     // The point 600 units below the last open dock is often on screen already (under the action

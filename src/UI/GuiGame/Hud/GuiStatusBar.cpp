@@ -6,10 +6,12 @@
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Settings/PortSettings.h"
 #include "UI/GuiGame/GuiButton.h"
+#include "UI/GuiGame/GuiGame.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Hud/GuiObjective.h"
 #include "UI/GuiGame/Hud/HudServices.h"
 #include "UI/GuiGame/Hud/HudWidgets.h"
+#include "UI/GuiGame/IScreenHost.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Screen.h"
@@ -83,11 +85,11 @@ void GuiStatusBar::OpenShopAt(int32_t category)
 void GuiStatusBar::GameStart()
 {
     const float delay = GenericSettingsAccess::Current().StatusBarCashChangeDelay;
-    m_HardCash.emplace(m_Parts.HardCashNumber, HudServices::Balance(E_Currency::Hard), delay, true,
+    m_HardCash.emplace(m_Parts.HardCashNumber, HudBalance(E_Currency::Hard), delay, true,
                        m_Parts.HardCurrencyChangeSound, GuiSoundPlayer());
-    m_SoftCash.emplace(m_Parts.SoftCashNumber, HudServices::Balance(E_Currency::Soft), delay, false,
+    m_SoftCash.emplace(m_Parts.SoftCashNumber, HudBalance(E_Currency::Soft), delay, false,
                        m_Parts.SoftCurrencyChangeSound, GuiSoundPlayer());
-    m_CoalCash.emplace(m_Parts.CoalCashNumber, HudServices::Balance(E_Currency::Coal), delay, false,
+    m_CoalCash.emplace(m_Parts.CoalCashNumber, HudBalance(E_Currency::Coal), delay, false,
                        m_Parts.CoalCurrencyChangeSound, GuiSoundPlayer());
     m_CheckCashTimer = -1.0f;
     if (m_Parts.PlayerProfile != nullptr)
@@ -110,11 +112,11 @@ void GuiStatusBar::GameUpdate(float deltaTime, float unscaledDeltaTime)
     if (m_CheckCashTimer <= 0.0f)
     {
         if (m_HardCash)
-            m_HardCash->ShowNumber(HudServices::Balance(E_Currency::Hard));
+            m_HardCash->ShowNumber(HudBalance(E_Currency::Hard));
         if (m_SoftCash)
-            m_SoftCash->ShowNumber(HudServices::Balance(E_Currency::Soft));
+            m_SoftCash->ShowNumber(HudBalance(E_Currency::Soft));
         if (m_CoalCash)
-            m_CoalCash->ShowNumber(HudServices::Balance(E_Currency::Coal));
+            m_CoalCash->ShowNumber(HudBalance(E_Currency::Coal));
         m_CheckCashTimer = CASH_CHECK_INTERVAL;
     }
     else
@@ -143,7 +145,7 @@ void GuiStatusBar::GameDone()
 
 void GuiStatusBar::RecomputeEarningsPerSec(bool refreshAll)
 {
-    IHudGame* game = HudServices::Game();
+    IHudGame* game = GuiGame::HostOf(*this).Hud();
     LargeNumber value = LargeNumber::ZERO;
     Engine::Color tint = Engine::Color::White();
     ::SimPort* port =
@@ -201,7 +203,7 @@ void GuiStatusBar::OnRegionActivation(const Shared::SettingsID& region)
     RecomputeEarningsPerSec(true);
     if (m_Parts.CoalCashParent != nullptr)
     {
-        IHudGame* game = HudServices::Game();
+        IHudGame* game = GuiGame::HostOf(*this).Hud();
         ::SimPort* port = game != nullptr && game->ActiveRegionKind() == HudRegionKind::Town
                               ? game->ActiveTownPort()
                               : nullptr;

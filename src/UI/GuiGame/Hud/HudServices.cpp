@@ -7,26 +7,7 @@
 namespace Ostrel::Game
 {
 
-namespace
-{
-std::shared_ptr<IHudGame>& Installed()
-{
-    static std::shared_ptr<IHudGame> game;
-    return game;
-}
-} // namespace
-
-IHudGame* HudServices::Game()
-{
-    return Installed().get();
-}
-
-void HudServices::SetGame(std::shared_ptr<IHudGame> game)
-{
-    Installed() = std::move(game);
-}
-
-LargeNumber HudServices::Balance(E_Currency kind)
+LargeNumber HudBalance(E_Currency kind)
 {
     IUserData* user = GameServices::User().get();
     if (const auto* data = dynamic_cast<const UserData*>(user))
@@ -46,11 +27,6 @@ LargeNumber HudServices::Balance(E_Currency kind)
     if (const auto* balances = dynamic_cast<const UserBalances*>(user))
         return balances->Balance(kind);
     return LargeNumber::ZERO;
-}
-
-void HudServices::Reset()
-{
-    Installed().reset();
 }
 
 } // namespace Ostrel::Game

@@ -39,8 +39,8 @@ enum class HudRegionKind : int32_t
 };
 
 // What the HUD reads of the running game and of its active region, and the few things it asks of
-// them. The port world and the game root are above the screens, so the root installs the real one
-// (HudServices::SetGame); until then there is no game and the HUD shows balances only. Every
+// them. The port world and the game root are above the screens, so the HUD reaches it through its
+// manager's host (IScreenHost::Hud); without one there is no game and the HUD shows balances only. Every
 // default answers as a game without a port scene would.
 class IHudGame
 {
@@ -99,20 +99,8 @@ public:
                                     std::function<void(bool)> onFinished) = 0;
 };
 
-// The HUD's seams: the game (none by default) and the player's balances. Main thread only.
-class HudServices
-{
-public:
-    // The installed game; nullptr while none is (before the root starts and after it ends).
-    static IHudGame* Game();
-    static void SetGame(std::shared_ptr<IHudGame> game);
-
-    // The player's balance of Soft, Hard or Coal, read from the economy's player data; zero for
-    // other kinds or without player data.
-    static LargeNumber Balance(E_Currency kind);
-
-    // Back to no game (between tests, and when the root ends).
-    static void Reset();
-};
+// The player's balance of Soft, Hard or Coal as the HUD shows it, read from the economy's player
+// data; zero for other kinds or without player data. Main thread only.
+LargeNumber HudBalance(E_Currency kind);
 
 } // namespace Ostrel::Game

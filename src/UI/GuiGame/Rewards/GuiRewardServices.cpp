@@ -10,15 +10,6 @@
 namespace Ostrel::Game
 {
 
-namespace
-{
-std::shared_ptr<IGuiRewardServices>& Slot()
-{
-    static std::shared_ptr<IGuiRewardServices> services;
-    return services;
-}
-} // namespace
-
 GuiPlayerRewardServices::GuiPlayerRewardServices(const User& user, IArtifactManager* artifacts,
                                                  PrestigeHandler prestige)
     : m_User(user), m_Artifacts(artifacts), m_Prestige(std::move(prestige))
@@ -47,19 +38,6 @@ void GuiPlayerRewardServices::OnPrestigeChanged(int64_t prestige, int32_t textId
 {
     if (m_Prestige)
         m_Prestige(prestige, textId);
-}
-
-IGuiRewardServices& GuiRewardServices::Current()
-{
-    std::shared_ptr<IGuiRewardServices>& services = Slot();
-    if (!services)
-        services = std::make_shared<IGuiRewardServices>();
-    return *services;
-}
-
-void GuiRewardServices::Set(std::shared_ptr<IGuiRewardServices> services)
-{
-    Slot() = std::move(services);
 }
 
 } // namespace Ostrel::Game

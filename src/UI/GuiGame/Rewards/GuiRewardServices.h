@@ -15,7 +15,8 @@ class User;
 
 // What the reward and unlock screens reach of the player and of the features above the screens:
 // the player's stars, the once-only welcome reward of a town, the artifact inventory and the HUD's
-// prestige display. This default knows no player: no stars, no welcome reward paid, artifacts
+// prestige display, reached through the screen manager's host (IScreenHost::Rewards). This
+// default knows no player: no stars, no welcome reward paid, artifacts
 // kept nowhere, no prestige shown.
 class IGuiRewardServices
 {
@@ -53,17 +54,6 @@ private:
     const User& m_User;
     IArtifactManager* m_Artifacts;
     PrestigeHandler m_Prestige;
-};
-
-// The installed services. Main thread only.
-class GuiRewardServices
-{
-public:
-    // Never null: the default until others are set.
-    static IGuiRewardServices& Current();
-    // Null restores the default.
-    static void Set(std::shared_ptr<IGuiRewardServices> services);
-    static void Reset() { Set(nullptr); }
 };
 
 } // namespace Ostrel::Game

@@ -9,8 +9,10 @@
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Settings/PortSettings.h"
 #include "Simulation/TradeUtils.h"
+#include "UI/GuiGame/GuiGame.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
 #include "UI/GuiGame/GuiUtils.h"
+#include "UI/GuiGame/IScreenHost.h"
 #include "UI/GuiGame/Rewards/GuiArtifactIconItem.h"
 #include "UI/GuiGame/Rewards/GuiRewardServices.h"
 #include "UI/GuiGame/Rewards/GuiRewardView.h"
@@ -124,7 +126,7 @@ void GuiTownUnlockScreen::Fill()
         m_Parts.TownDescription->SetID(port.Description);
     ShowAmount(m_Parts.BuyPrice, m_Parts.BuyPriceImage, port.UnlockCost);
     ShowCommodity(m_Parts.TownResource, port);
-    const int32_t stars = GuiRewardServices::Current().PlayerStars();
+    const int32_t stars = GuiGame::HostOf(*this).Rewards().PlayerStars();
     if (m_Parts.BuyButton != nullptr)
         m_Parts.BuyButton->GetGameObject().SetActive(stars >= port.UnlockStars);
     ShowStarLock(m_Parts.LockedGroup, m_Parts.LockedMessage, stars, port.UnlockStars);
@@ -151,8 +153,9 @@ void GuiTownUnlockScreen::OnBuy()
     // the prestige and the caller's unlock never depend on the screen.
     Engine::WeakRef<GuiTownUnlockScreen> self(this);
     std::function<void()> onUnlock = m_OnSuccessfullUnlock;
+    IScreenHost* host = &GuiGame::HostOf(*this);
     TradeUtils::TryBuy(m_Settings->UnlockCost, "", m_Settings->ID.ToString(),
-                       [self, onUnlock](EPurchaseResult result)
+                       [self, onUnlock, host](EPurchaseResult result)
                        {
                            if (GuiTownUnlockScreen* screen = self.Get())
                                screen->m_Buying = false;
@@ -163,8 +166,7 @@ void GuiTownUnlockScreen::OnBuy()
                                setup ? setup->UnlockTownPrestige : GenericSettings::PlayerPrestigeEntry();
                            IUserData& user = *GameServices::User();
                            user.AddPrestige(entry.Prestige, "TownUnlocked");
-                           GuiRewardServices::Current().OnPrestigeChanged(user.PlayerPrestige(),
-                                                                          entry.TextID);
+                           host->Rewards().OnPrestigeChanged(user.PlayerPrestige(), entry.TextID);
                            if (onUnlock)
                                onUnlock();
                            if (GuiTownUnlockScreen* screen = self.Get())
@@ -208,7 +210,7 @@ void GuiTownUnlockedScreen::OnButton()
     if (m_Claimed)
         return;
     m_Claimed = true;
-    if (m_Settings != nullptr && GuiRewardServices::Current().ClaimWelcomeReward(m_TownID) &&
+    if (m_Settings != nullptr && GuiGame::HostOf(*this).Rewards().ClaimWelcomeReward(m_TownID) &&
         m_Parts.RewardImage != nullptr)
         StartRewardFlyovers(m_Settings->WelcomeReward.Type(), m_Parts.RewardImage->GetTransform(),
                             m_FlyoversCount);
@@ -239,7 +241,7 @@ void GuiFoundryUnlockScreen::SetData()
 {
     const auto& setup = GenericSettingsAccess::Current().ItemMergeSetup;
     const int32_t needed = setup ? setup->UnlockStars : GenericSettings::ItemMerge().UnlockStars;
-    ShowStarLock(m_Parts.LockedGroup, m_Parts.LockedMessage, GuiRewardServices::Current().PlayerStars(),
+    ShowStarLock(m_Parts.LockedGroup, m_Parts.LockedMessage, GuiGame::HostOf(*this).Rewards().PlayerStars(),
                  needed);
 }
 
@@ -282,7 +284,7 @@ void GuiFoundryUnlockedScreen::OnButton()
 {
     if (!m_Reward.Amount().IsZero())
         GameServices::User()->AddCurrency(m_Reward, "FoundryUnlocked");
-    IGuiRewardServices& services = GuiRewardServices::Current();
+    IGuiRewardServices& services = GuiGame::HostOf(*this).Rewards();
     for (IArtifact* artifact : m_Items)
     {
         if (artifact != nullptr)

@@ -70,7 +70,8 @@ void DockShipRecord::ChangeShip(const ShipBuilder::ShipVariant& newShip)
         ShipBuilder::ReturnShip(record.UID, record.ID, record.HullID, record.SailsID, record.NameID);
     record.ID = newShip.Settings != nullptr ? newShip.Settings->ID : Shared::SettingsID();
     record.UID = newShip.InstanceID.IsValid() ? newShip.InstanceID.Index()
-                                              : ShipScreenServices::Get().NextShipUID(record.ID);
+                 : m_Ships != nullptr         ? m_Ships->NextShipUID(record.ID)
+                                              : 0;
     TakeLook(record, newShip);
     record.ForceSave();
     ShipBuilder::MarkAsUsed(newShip);

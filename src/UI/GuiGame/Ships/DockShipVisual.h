@@ -12,6 +12,11 @@ class SimDock;
 
 namespace Ostrel::Game
 {
+class IShipScreenServices;
+}
+
+namespace Ostrel::Game
+{
 
 // A dock's ship as the ship choice and repaint screens see and change it: the port's dock visual
 // stands behind it (its model follows the record), and DockShipRecord serves where no port scene
@@ -40,9 +45,12 @@ public:
 class DockShipRecord final : public IDockShipVisual
 {
 public:
-    // dockShip is the ship the dock's setting names (its kind while the dock has no ship).
-    DockShipRecord(SimDock& dock, Shared::SettingsID dockShip, std::function<void()> changed = {})
-        : m_Dock(dock), m_DockShip(std::move(dockShip)), m_Changed(std::move(changed))
+    // dockShip is the ship the dock's setting names (its kind while the dock has no ship); ships
+    // (which must outlive the record) numbers a new ship from the player's storage, and a record
+    // without one only reads.
+    DockShipRecord(SimDock& dock, Shared::SettingsID dockShip, std::function<void()> changed = {},
+                   IShipScreenServices* ships = nullptr)
+        : m_Dock(dock), m_DockShip(std::move(dockShip)), m_Changed(std::move(changed)), m_Ships(ships)
     {
     }
 
@@ -60,6 +68,7 @@ private:
     SimDock& m_Dock;
     Shared::SettingsID m_DockShip;
     std::function<void()> m_Changed;
+    IShipScreenServices* m_Ships = nullptr;
 };
 
 } // namespace Ostrel::Game

@@ -10,6 +10,7 @@
 #include "UI/GuiGame/GuiGame.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
 #include "UI/GuiGame/GuiUtils.h"
+#include "UI/GuiGame/IScreenHost.h"
 #include "UI/GuiGame/Ships/DockShipVisual.h"
 #include "UI/GuiGame/Ships/GuiShipPicture.h"
 #include "UI/GuiGame/Ships/ShipScreenServices.h"
@@ -67,8 +68,8 @@ void GuiShipRepaintScreen::OnPreopen()
     for (size_t i = 0; i < m_Handles.size(); ++i)
         m_Handles[i] = bindings[i].first != nullptr ? bindings[i].first->AddListener(bindings[i].second) : 0;
     m_PurchasePending = false;
-    m_AdsState = AdsButtonState([] { return ShipScreenServices::Get().IsRewardedVideoAvailable(); },
-                                [] { return ShipScreenServices::Get().IsRewardedVideoReady(); });
+    m_AdsState = AdsButtonState([this] { return GuiGame::HostOf(*this).Ships().IsRewardedVideoAvailable(); },
+                                [this] { return GuiGame::HostOf(*this).Ships().IsRewardedVideoReady(); });
     m_AdsState.EnableAdsChecking();
     // The first check now, so an ad that is ready shows at once.
     m_AdsState.Update(AdsButtonState::CHECK_TIME);
@@ -112,7 +113,7 @@ bool GuiShipRepaintScreen::IsFree() const
     const ShipSettings* settings = m_ShipVariant.Settings;
     if (settings == nullptr)
         return false;
-    const IShipScreenServices& services = ShipScreenServices::Get();
+    const IShipScreenServices& services = GuiGame::HostOf(*this).Ships();
     return services.IsVIP() || !services.FreeRepaintUsed() ||
            (settings->IsExclusive() && !m_ShipVariant.HasCustomColors());
 }
@@ -121,7 +122,7 @@ void GuiShipRepaintScreen::OnDataSet(bool shipChanged)
 {
     const ShipSettings* settings = m_ShipVariant.Settings;
     const bool exclusive = settings != nullptr && settings->IsExclusive();
-    const bool vip = ShipScreenServices::Get().IsVIP();
+    const bool vip = GuiGame::HostOf(*this).Ships().IsVIP();
     const bool free = IsFree();
     // Nothing is offered for a ship that is not there, nor a second time while a paid repaint waits.
     const bool offer = shipChanged && settings != nullptr && !m_PurchasePending;
@@ -222,7 +223,7 @@ void GuiShipRepaintScreen::OnAds()
         !IsShown(m_Parts.AdsButton))
         return;
     ShowPaidButtons(false);
-    ShipScreenServices::Get().ShowRewardedVideo(
+    GuiGame::HostOf(*this).Ships().ShowRewardedVideo(
         EAdsPlacement::ShipRepaint,
         [alive = std::weak_ptr<GuiShipRepaintScreen*>(m_Alive)](bool rewarded)
         {
@@ -268,7 +269,7 @@ void GuiShipRepaintScreen::OnFreeRepaint()
     SetActive(m_Parts.FreeButton, false);
     SetActive(m_Parts.FreeButtonVIP, false);
     GameServices::BlackBoard().SetShipRepaintTutorialSeen(true);
-    ShipScreenServices::Get().SetFreeRepaintUsed();
+    GuiGame::HostOf(*this).Ships().SetFreeRepaintUsed();
     DoRepaint();
 }
 

@@ -14,6 +14,7 @@
 #include "UI/GuiGame/GuiGame.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/GuiOkPopups.h"
+#include "UI/GuiGame/IScreenHost.h"
 #include "UI/GuiGame/Ships/DockShipVisual.h"
 #include "UI/GuiGame/Ships/ShipScreenServices.h"
 #include "UI/GuiGame/Ships/ShipTextIds.h"
@@ -117,7 +118,7 @@ void GuiUnlockDockScreenNew::OnActivated()
     if (gift == nullptr)
         return;
     m_GiftPresenting = true;
-    ShipScreenServices::Get().PresentExclusiveShipGift(
+    GuiGame::HostOf(*this).Ships().PresentExclusiveShipGift(
         *GetGuiGame(), *gift, generic.ExclusiveShipGiftName,
         [alive = std::weak_ptr<GuiUnlockDockScreenNew*>(m_Alive)](ShipSettings& reward, int32_t count)
         {
@@ -153,7 +154,8 @@ void GuiUnlockDockScreenNew::SetData(SimDock& simDock, IDockShipVisual* visual, 
     {
         // Without the port's visual the purchase still reaches the dock's record.
         if (!m_OwnRecord || &m_OwnRecord->Dock() != &simDock)
-            m_OwnRecord = std::make_shared<DockShipRecord>(simDock, Shared::SettingsID());
+            m_OwnRecord = std::make_shared<DockShipRecord>(
+                simDock, Shared::SettingsID(), std::function<void()>(), &GuiGame::HostOf(*this).Ships());
         visual = m_OwnRecord.get();
     }
     m_DockVisual = visual;
@@ -184,7 +186,7 @@ void GuiUnlockDockScreenNew::SetData(SimDock& simDock, IDockShipVisual* visual, 
         else if (!stored && category <= static_cast<int32_t>(maxUnlocked))
             defaultCategory = category;
     }
-    SetActive(m_Parts.SaleButton6, !ShipScreenServices::Get().ShipsInDiscount().empty());
+    SetActive(m_Parts.SaleButton6, !GuiGame::HostOf(*this).Ships().ShipsInDiscount().empty());
 
     int32_t category = defaultCategory;
     if (m_TutorialInfo)
@@ -283,7 +285,7 @@ void GuiUnlockDockScreenNew::OnDataSet(const ShipSettings* discountedShip)
 {
     CleanUp();
     HideHand();
-    const std::vector<Shared::SettingsID> inShop = ShipScreenServices::Get().ShipsInDiscount();
+    const std::vector<Shared::SettingsID> inShop = GuiGame::HostOf(*this).Ships().ShipsInDiscount();
     const bool exclusiveUnlocked = GameServices::Unlocks().ExclusiveShipsUnlocked();
     const E_Currency bonusCurrency = m_SimDock != nullptr ? m_SimDock->ProducedCurrency() : E_Currency::Soft;
     const float discount = GenericSettingsAccess::Current().BuyNewShipDiscount;
@@ -344,7 +346,7 @@ void GuiUnlockDockScreenNew::OnShipSelected(ShipItem ship, GuiItem<ShipItem>& /*
     if (ship->DiscountInShop && ship->Ship.AvailableCount < 1)
     {
         if (GetGuiGame() != nullptr)
-            ShipScreenServices::Get().OpenLimitedOfferShop(*GetGuiGame());
+            GuiGame::HostOf(*this).Ships().OpenLimitedOfferShop(*GetGuiGame());
         return;
     }
     if (ship->Price.Amount().IsZero() && !ship->Ship.IsExclusive &&
@@ -406,7 +408,7 @@ void GuiUnlockDockScreenNew::OnShipClaimed(ShipSettings& reward, int32_t bluepri
 {
     m_GiftPresenting = false;
     GameServices::BlackBoard().SetExclusiveShipGiftReady(false);
-    ShipScreenServices::Get().AddBlueprint(reward.ID, blueprintCount);
+    GuiGame::HostOf(*this).Ships().AddBlueprint(reward.ID, blueprintCount);
     Analytics::NewBlueprint(reward.ID, blueprintCount, GIFT_SOURCE);
     m_TutorialInfo = TutorialInfo{static_cast<int32_t>(reward.ShipCategory), reward.ID};
     // Claimed without a popup over this screen: no activation follows, so show it now.

@@ -10,34 +10,20 @@
 namespace Ostrel::Game
 {
 
-namespace
+struct MemoryShipScreenServices::Parts
 {
-// The player used while the game root has installed none: a profile and storage in memory.
-class MemoryPlayerServices final : public PlayerShipScreenServices
-{
-public:
-    MemoryPlayerServices() : MemoryPlayerServices(std::make_unique<Parts>()) {}
-
-private:
-    struct Parts
-    {
-        UserData Data;
-        UserStorage Storage;
-    };
-    explicit MemoryPlayerServices(std::unique_ptr<Parts> parts)
-        : PlayerShipScreenServices(parts->Data, parts->Storage), m_Parts(std::move(parts))
-    {
-    }
-
-    std::unique_ptr<Parts> m_Parts;
+    UserData Data;
+    UserStorage Storage;
 };
 
-std::shared_ptr<IShipScreenServices>& Installed()
+MemoryShipScreenServices::MemoryShipScreenServices() : MemoryShipScreenServices(std::make_unique<Parts>()) {}
+
+MemoryShipScreenServices::~MemoryShipScreenServices() = default;
+
+MemoryShipScreenServices::MemoryShipScreenServices(std::unique_ptr<Parts> parts)
+    : PlayerShipScreenServices(parts->Data, parts->Storage), m_Parts(std::move(parts))
 {
-    static std::shared_ptr<IShipScreenServices> services;
-    return services;
 }
-} // namespace
 
 void IShipScreenServices::PresentExclusiveShipGift(GuiGame& /*gui*/, ShipSettings& gift,
                                                    int32_t /*forcedName*/, GiftClaimed claimed)
@@ -89,24 +75,6 @@ uint32_t PlayerShipScreenServices::NextShipUID(const Shared::SettingsID& ship)
 void PlayerShipScreenServices::AddBlueprint(const Shared::SettingsID& ship, int32_t count)
 {
     m_Storage.AddBlueprint(ship, count);
-}
-
-IShipScreenServices& ShipScreenServices::Get()
-{
-    std::shared_ptr<IShipScreenServices>& services = Installed();
-    if (!services)
-        services = std::make_shared<MemoryPlayerServices>();
-    return *services;
-}
-
-void ShipScreenServices::Set(std::shared_ptr<IShipScreenServices> services)
-{
-    Installed() = std::move(services);
-}
-
-void ShipScreenServices::Reset()
-{
-    Installed().reset();
 }
 
 } // namespace Ostrel::Game

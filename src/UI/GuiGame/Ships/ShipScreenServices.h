@@ -18,9 +18,9 @@ class UserData;
 class UserStorage;
 
 // What the ship choice and repaint screens reach of the player and of the screens of later
-// subsystems (the shop, the gift popup), behind one narrow interface. The game root installs the
-// one over the loaded player (PlayerShipScreenServices); until then a player kept in memory
-// answers. Main thread only.
+// subsystems (the shop, the gift popup), behind one narrow interface. The screens reach it through
+// their manager's host (IScreenHost::Ships): the game root's is over the loaded player
+// (PlayerShipScreenServices), the plain default over a player kept in memory. Main thread only.
 class IShipScreenServices
 {
 public:
@@ -73,16 +73,18 @@ private:
     UserStorage& m_Storage;
 };
 
-// The installed services.
-class ShipScreenServices
+// The services over a profile and an item storage of their own, kept in memory.
+class MemoryShipScreenServices final : public PlayerShipScreenServices
 {
 public:
-    // The installed services, else services over a player kept in memory (made on first use).
-    static IShipScreenServices& Get();
-    // nullptr goes back to the in-memory player.
-    static void Set(std::shared_ptr<IShipScreenServices> services);
-    // Drops the installed services and the in-memory player (between tests).
-    static void Reset();
+    MemoryShipScreenServices();
+    ~MemoryShipScreenServices() override;
+
+private:
+    struct Parts;
+    explicit MemoryShipScreenServices(std::unique_ptr<Parts> parts);
+
+    std::unique_ptr<Parts> m_Parts;
 };
 
 } // namespace Ostrel::Game
