@@ -92,12 +92,9 @@ TEST_F(GameWiringTest, TheRootInstallsTheScreensServicesOverThePlayerAndRemovesT
     Quit();
     EXPECT_EQ(GuiAdsServices::GetUser(), nullptr);
     EXPECT_EQ(dynamic_cast<UserAdsHost*>(&AdsManager::Host()), nullptr);
-    if (GuiGameMain* after = main.Get())
-    {
-        EXPECT_EQ(dynamic_cast<RootUnitScreenServices*>(&after->Host().Units()), nullptr);
-        EXPECT_NE(&after->Host().Ships(), ships) << "back to a player kept in memory";
-        EXPECT_EQ(dynamic_cast<GuiPlayerRewardServices*>(&after->Host().Rewards()), nullptr);
-    }
+    // The screens' services lived in the host handed to the main GUI: nothing of them outlives the
+    // run, the main GUI included.
+    EXPECT_EQ(main.Get(), nullptr);
 }
 
 TEST_F(GameWiringTest, TheUnitScreensPreferencesTravelWithTheSave)
