@@ -53,7 +53,7 @@ protected:
             [this]
             {
                 GameSubsystems subsystems = LoggedSubsystems(Log);
-                subsystems.GuiGameMain = GameSubsystems::Defaults().GuiGameMain;
+                UseShipped(subsystems, {"GuiGameMain"});
                 return subsystems;
             });
     }
