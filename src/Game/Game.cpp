@@ -6,6 +6,7 @@
 #include "Game/OverlayWiring.h"
 #include "Game/RewardWiring.h"
 #include "Game/RootUnitScreenServices.h"
+#include "Plugins/AccountManager/AccountManager3.h"
 #include "Plugins/Ads/AdsHost.h"
 #include "Plugins/Ads/AdsManager.h"
 #include "Plugins/Analytics/Analytics.h"
@@ -888,6 +889,7 @@ void Game::OnQuit()
     s_User->SaveAtQuit();
     Analytics::Done();
     s_IsQuitting = true;
+    Quillon::Plugins::AccountManager3::OnDestroy();
     Quillon::Plugins::CloudServices::OnApplicationQuit();
 }
 

@@ -4,6 +4,8 @@
 
 #include "Game/Intro.h"
 
+#include "Plugins/AccountManager/AccountManager3.h"
+
 #include "Port/WorldMap/WorldMap.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Port/SimPort.h"
@@ -15,8 +17,11 @@
 #include "Simulation/SimIdHelper.h"
 #include "User/Components/UserData.h"
 #include "User/Components/UserWorld.h"
-#include "User/GameFramework.h"
+#include "Utils/CloudServices.h"
+#include "Utils/GameFramework.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/MainThreadQueue.h"
+#include "engine/Platform/AuthService.h"
 #include "engine/Platform/MemoryAnalytics.h"
 
 #include <cmath>
@@ -72,6 +77,54 @@ private:
     }
     return ::testing::AssertionSuccess();
 }
+
+// An account service without a signed-in account that writes down, at the account manager's
+// shutdown, how far the quit had come (the save counter and the quitting flag then).
+class QuitWatchingAuth final : public Engine::IAuthService
+{
+public:
+    explicit QuitWatchingAuth(std::shared_ptr<GameTests::CallLog> log) : m_Log(std::move(log)) {}
+    std::shared_ptr<Engine::AuthUser> CurrentUser() const override { return nullptr; }
+    int32_t SubscribeStateChanged(std::function<void()> handler) override
+    {
+        Engine::MainThreadQueue::Post(std::move(handler));
+        return 1;
+    }
+    void UnsubscribeStateChanged(int32_t) override
+    {
+        m_Log->Add("Account.OnDestroy save " + std::to_string(Game::User()->SaveCounter()) +
+                   (Game::IsQuitting() ? " quitting" : ""));
+    }
+    std::shared_ptr<Engine::AuthUserTask> SignInAnonymouslyAsync() override { return nullptr; }
+    std::shared_ptr<Engine::AuthUserTask> SignInWithCredentialAsync(const Engine::AuthCredential&) override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<Engine::AuthUserTask> LinkWithCredentialAsync(const std::shared_ptr<Engine::AuthUser>&,
+                                                                  const Engine::AuthCredential&) override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<Engine::AuthUserTask> UnlinkAsync(const std::shared_ptr<Engine::AuthUser>&,
+                                                      std::string_view) override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<Engine::AsyncTask<bool>> ReloadAsync(const std::shared_ptr<Engine::AuthUser>&) override
+    {
+        return Engine::AsyncTask<bool>::Completed(true);
+    }
+    std::shared_ptr<Engine::AsyncTask<std::string>> TokenAsync(const std::shared_ptr<Engine::AuthUser>&,
+                                                               bool) override
+    {
+        return nullptr;
+    }
+    void SignOut() override {}
+    std::string CurrentIdToken() const override { return {}; }
+
+private:
+    std::shared_ptr<GameTests::CallLog> m_Log;
+};
 
 class GameRootTest : public GameTests::GameFixture
 {
@@ -402,8 +455,13 @@ TEST_F(GameRootTest, PauseSavesAndALongPauseStartsANewAdSession)
 TEST_F(GameRootTest, QuitRunsTheDonePassAndSaves)
 {
     SkipIntro();
+    Engine::AuthService::Install(std::make_shared<QuitWatchingAuth>(Log));
+    Quillon::Plugins::CloudServices::SetState(Quillon::Plugins::EState::Ready);
     Game& game = StartAndRun();
-    Frame();
+    game.StartCoroutine(Quillon::Plugins::AccountManager3::Initialize(5.0f));
+    for (int32_t i = 0; i < 10 && !Quillon::Plugins::AccountManager3::IsInitialized(); ++i)
+        Frame();
+    ASSERT_TRUE(Quillon::Plugins::AccountManager3::IsInitialized());
     // A forced exit runs the quit handler first; a second call does nothing.
     const uint64_t before = Game::User()->SaveCounter();
     game.OnQuit();
@@ -412,8 +470,11 @@ TEST_F(GameRootTest, QuitRunsTheDonePassAndSaves)
     EXPECT_FALSE(game.Initialized());
     EXPECT_TRUE(game.Towns().empty());
     EXPECT_TRUE(Game::IsQuitting());
+    // The done pass, the save, the quitting flag, then the account manager lets go of its service.
+    const std::string account = "Account.OnDestroy save " + std::to_string(before + 1) + " quitting";
     EXPECT_TRUE(InOrder(Log->Lines, {"Expeditions.GameDone", "GuiTutorial.GameDone", "Flyovers.GameDone",
-                                     "GuiMain.GameDone", "MiniGames.GameDone"}));
+                                     "GuiMain.GameDone", "MiniGames.GameDone", account}));
+    EXPECT_FALSE(Quillon::Plugins::AccountManager3::IsInitialized());
     Quit();
     EXPECT_EQ(Game::Instance(), nullptr);
 }
