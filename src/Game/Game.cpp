@@ -313,23 +313,36 @@ void Game::InstallSeams()
 void Game::MakeParts()
 {
     const GamePartContext context{*this, s_User, GameServices::Unlocks(), m_TownList};
-    m_Parts.reserve(m_Subsystems.Parts.size());
+    std::vector<std::string_view> names;
     for (const GamePartRow& row : m_Subsystems.Parts)
     {
-        m_Parts.push_back(row.Make(context));
+        std::unique_ptr<IGamePart> part = row.Make ? row.Make(context) : nullptr;
+        if (part == nullptr)
+        {
+            Shared::Log::ErrorAlways(
+                std::string_view("Game: the part " + std::string(row.Name) + " was not made"));
+            continue;
+        }
         if (row.Step)
-            m_Frame.push_back({*row.Step, m_Parts.back().get()});
+            m_Frame.push_back({*row.Step, part.get()});
+        names.push_back(row.Name);
+        m_Parts.push_back(std::move(part));
     }
     for (FrameStep step : {FrameStep::FPSManager, FrameStep::BoosterManager, FrameStep::ActiveRegion,
                            FrameStep::SaveCheck, FrameStep::AnalyticsEndOfUpdate})
         m_Frame.push_back({step, nullptr});
     std::stable_sort(m_Frame.begin(), m_Frame.end(),
                      [](const FrameEntry& a, const FrameEntry& b) { return a.Step < b.Step; });
+    OrderDonePass(names);
+}
+
+void Game::OrderDonePass(const std::vector<std::string_view>& names)
+{
     for (std::string_view name : m_Subsystems.DoneOrder)
     {
-        for (size_t i = 0; i < m_Subsystems.Parts.size(); ++i)
+        for (size_t i = 0; i < names.size(); ++i)
         {
-            if (m_Subsystems.Parts[i].Name == name)
+            if (names[i] == name)
                 m_DoneOrder.push_back(m_Parts[i].get());
         }
     }

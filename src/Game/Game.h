@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class BlueprintGenerator;
@@ -199,6 +200,8 @@ private:
     // The parts of the table, made in its order when the root wakes, and the frame's order of
     // their steps and the root's own; released in the reverse order before the player goes.
     void MakeParts();
+    // The parts in the done pass's order: those DoneOrder names, then the others in the table's.
+    void OrderDonePass(const std::vector<std::string_view>& names);
     void ReleaseParts();
     // One pass over the parts in the table's order.
     template <class Call>

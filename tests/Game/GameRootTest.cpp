@@ -3,6 +3,7 @@
 #include "GameFixture.h"
 
 #include "Game/Intro.h"
+#include "Game/MainScene.h"
 
 #include "Plugins/AccountManager/AccountManager3.h"
 
@@ -450,6 +451,60 @@ TEST_F(GameRootTest, PauseSavesAndALongPauseStartsANewAdSession)
             << pause;
         Frame();
     }
+}
+
+// A part that writes down every call of the root as "Probe.<call>".
+class ProbePart final : public Ostrel::Game::IGamePart, GameTests::Logged
+{
+public:
+    using Logged::Logged;
+    void GameSetUp() override { Note("Probe.GameSetUp"); }
+    void TownsBuilt() override { Note("Probe.TownsBuilt"); }
+    void GameInit() override { Note("Probe.GameInit"); }
+    void GameStart() override { Note("Probe.GameStart"); }
+    void GameUpdate(float, float) override { Note("Probe.GameUpdate"); }
+    void GameDone() override { Note("Probe.GameDone"); }
+    void GamePause(bool paused) override { Note(paused ? "Probe.Pause" : "Probe.Resume"); }
+    void RegionLeaving() override { Note("Probe.RegionLeaving"); }
+    void RegionEntered(const SettingsID& region) override
+    {
+        Note("Probe.RegionEntered " + region.ToString());
+    }
+};
+
+TEST_F(GameRootTest, APartAddedAsOneRowTakesEveryPassAndItsStepOfTheFrame)
+{
+    SkipIntro();
+    Ostrel::Game::MainScene::Register(
+        [this]
+        {
+            Ostrel::Game::GameSubsystems subsystems = GameTests::LoggedSubsystems(Log);
+            // A step another part has too, and a row whose factory makes nothing (left out, logged).
+            subsystems.Parts.push_back(
+                {Game::FrameStep::Offers, "Probe", GameTests::LoggedPart<ProbePart>(Log)});
+            subsystems.Parts.push_back({std::nullopt, "Nothing", [](const Ostrel::Game::GamePartContext&) {
+                                            return std::unique_ptr<Ostrel::Game::IGamePart>();
+                                        }});
+            return subsystems;
+        });
+    Game& game = StartAndRun();
+    EXPECT_TRUE(InOrder(Log->Lines,
+                        {"Ads.Initialize", "Probe.GameSetUp", "Tutorial.Initialize 4", "Probe.TownsBuilt",
+                         "GuiMain.GameInit", "Probe.GameInit", "GuiMain.OnDeactivate", "Probe.RegionLeaving",
+                         "GuiMain.OnActivate", "Probe.RegionEntered Port.01_Meadowbay", "GuiMain.GameStart",
+                         "Probe.GameStart"}));
+    FollowSteps();
+    Log->Lines.clear();
+    Frame();
+    EXPECT_TRUE(
+        InOrder(Log->Lines, {"Step Offers", "Offers.GameUpdate", "Probe.GameUpdate", "Step Leaderboard"}));
+    EXPECT_EQ(std::count(Log->Lines.begin(), Log->Lines.end(), "Step Offers"), 1);
+    Engine::Application::SetPaused(true);
+    Engine::Application::SetPaused(false);
+    EXPECT_TRUE(InOrder(Log->Lines, {"Ads.Pause", "Probe.Pause", "Ads.Resume", "Probe.Resume"}));
+    game.OnQuit();
+    EXPECT_TRUE(InOrder(Log->Lines, {"GuiMain.GameDone", "MiniGames.GameDone", "Probe.GameDone"}));
+    Quit();
 }
 
 TEST_F(GameRootTest, QuitRunsTheDonePassAndSaves)
