@@ -32,20 +32,18 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 # The libraries of src/, lowest first. A library is named by its folder under src/; the longest
 # matching folder wins (src/Shared/Json is the JSON library, not src/Shared).
 LAYERS = [
-    "Shared",
-    "Shared/Json",
-    "Shared/Storage",
-    "Utils",
-    "Simulation",
-    "User",
-    "Plugins",
-    "UI",
-    "Port",
-    "SceneUI",
-    "Tutorial",
-    "Gameplay",
-    "Features",
-    "Game",
+    "Shared",  # the foundation: the log, numbers, dates and times, text formatting (no SDL, no curl)
+    "Shared/Json",  # the JSON reader, writer and mapper over explicit type descriptions
+    "Shared/Storage",  # the storage stack: files, compression, crypto, dictionaries
+    "Utils",  # the game's helpers over the engine: routines, texts, caches, the lifecycle, the options
+    "Simulation",  # the economy, its settings and its records (folders in the SIMULATION order)
+    "User",  # the save system and the player's components
+    "Plugins",  # the online and platform services: accounts, cloud, ads, analytics, mail
+    "UI",  # the screen framework, the HUD, the unit and ship screens
+    "Port",  # the port world: towns, units, docks, ships, the world map
+    "SceneUI",  # the scene widgets and the in-world overlays over the units
+    "Features",  # the features wing: one folder per feature (tutorial, meta features, shop)
+    "Game",  # the root: start-up, the parts table, regions, pause and quit, the hosts
 ]
 
 # The folders of src/Simulation, lowest first.

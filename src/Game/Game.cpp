@@ -1,13 +1,11 @@
 #include "Game/Game.h"
 
-#include "Features/Captains/CaptainPart.h"
-#include "Features/Leagues/LeaguesPart.h"
-#include "Features/Medals/MedalsPart.h"
 #include "Game/Intro.h"
 #include "Game/MetaHosts.h"
 #include "Game/OverlayWiring.h"
 #include "Game/RewardWiring.h"
 #include "Game/ScreenHost.h"
+#include "Plugins/AccountManager/AccountManager3.h"
 #include "Plugins/Ads/AdsHost.h"
 #include "Plugins/Ads/AdsManager.h"
 #include "Plugins/Analytics/Analytics.h"
@@ -48,25 +46,23 @@
 #include "UI/GuiGame/GuiSaveFailedPopup.h"
 #include "UI/GuiGame/GuiServices.h"
 #include "UI/GuiGame/Rewards/GuiUnlockScreens.h"
-#include "User/AudioManager.h"
 #include "User/Components/PlayerComponents.h"
 #include "User/Components/UserData.h"
-#include "User/Components/UserLeaderboard.h"
-#include "User/Components/UserMedals.h"
 #include "User/Components/UserQuests.h"
 #include "User/Components/UserRewards.h"
 #include "User/Components/UserStatistics.h"
 #include "User/Components/UserStorage.h"
 #include "User/Components/UserWorld.h"
-#include "User/GameOptions.h"
 #include "User/RewardService.h"
 #include "User/User.h"
 #include "User/UserServices.h"
 #include "Utils/ANRCrasher.h"
 #include "Utils/AndroidUtils.h"
+#include "Utils/AudioManager.h"
 #include "Utils/CachedDateTime.h"
 #include "Utils/CloudServices.h"
 #include "Utils/FPSManager.h"
+#include "Utils/GameOptions.h"
 #include "Utils/GlobalResourceCache.h"
 #include "Utils/WaitFor.h"
 #include "engine/Audio/AudioMixer.h"
@@ -231,15 +227,7 @@ void Game::Awake()
     s_Instance = this;
     GetTransform().SetParent(nullptr);
     m_Cache = std::make_unique<Shared::GlobalResourceCache>(&GetTransform());
-    m_AdsManager = m_Subsystems.AdsManager();
-    m_Offers = m_Subsystems.Offers();
-    m_IAPManager = m_Subsystems.IAPManager();
-    m_MusicManager = m_Subsystems.MusicManager();
-    m_FontManager = m_Subsystems.FontManager();
-    m_FlyoverManager = m_Subsystems.FlyoverManagerUI();
-    m_GuiTutorialDirector = m_Subsystems.GuiTutorialDirector();
-    m_GuiGameMain = m_Subsystems.GuiGameMain();
-    m_MiniGames = m_Subsystems.MiniGames();
+    MakeParts();
 
     GameServices::SetAnalytics(std::make_shared<AnalyticsSender>());
     // The save root reaches the account, the cloud copy the loading scene fetched, and the
@@ -257,7 +245,6 @@ void Game::Awake()
         m_Player.emplace(*parts);
     if (m_Player)
         m_Player->Data.Initialize(m_Player->Statistics);
-    InstallFeatures();
     ShipBuilder::Initialize();
     Engine::GameObject::DontDestroyOnLoad(&GetGameObject());
 }
@@ -288,7 +275,7 @@ void Game::InstallSeams()
             return main != nullptr && main->Top() != nullptr;
         });
     GuiServices::SetSceneBlocker(&Game::BlockSceneInteractions);
-    PortServices::SetMiniGamesQuery([this] { return m_MiniGames != nullptr && m_MiniGames->Running(); });
+    PortServices::SetMiniGamesQuery([this] { return MiniGameRunning(*this); });
     // A town's welcome: the town-unlocked screen pays it when the player takes it.
     PortServices::SetTownUnlockedScreen(
         [](const SettingsID& town, std::function<void()> onClaimed)
@@ -301,7 +288,6 @@ void Game::InstallSeams()
         });
     PortServices::SetRateMePopup([] { GuiRateMePopup::Show(); });
     RewardWiring::Install();
-    CaptainPart::Install();
     OverlayWiring::Install(*this);
     PortServices::SetRegionSwitches([this](const SettingsID& port) { return ShowPort(port); },
                                     [this] { return SwitchGameRegions(); });
@@ -318,30 +304,67 @@ void Game::InstallSeams()
         });
 }
 
-void Game::InstallFeatures()
+void Game::MakeParts()
 {
-    m_LeaderboardHost = std::make_unique<RootLeaderboardHost>(*this);
-    m_MedalsHost = std::make_unique<RootMedalsHost>(*this);
-    if (GuiGameMain* main = GuiGameMain::Instance())
+    const GamePartContext context{*this, s_User, GameServices::Unlocks(), m_TownList};
+    std::vector<std::string_view> names;
+    for (const GamePartRow& row : m_Subsystems.Parts)
     {
-        LeaguesPart::Install(*main, *s_User);
-        MedalsPart::Install(*main, *s_User);
+        std::unique_ptr<IGamePart> part = row.Make ? row.Make(context) : nullptr;
+        if (part == nullptr)
+        {
+            Shared::Log::ErrorAlways(
+                std::string_view("Game: the part " + std::string(row.Name) + " was not made"));
+            continue;
+        }
+        if (row.Step)
+            m_Frame.push_back({*row.Step, part.get()});
+        names.push_back(row.Name);
+        m_Parts.push_back(std::move(part));
+    }
+    for (FrameStep step : {FrameStep::FPSManager, FrameStep::BoosterManager, FrameStep::ActiveRegion,
+                           FrameStep::SaveCheck, FrameStep::AnalyticsEndOfUpdate})
+        m_Frame.push_back({step, nullptr});
+    std::stable_sort(m_Frame.begin(), m_Frame.end(),
+                     [](const FrameEntry& a, const FrameEntry& b) { return a.Step < b.Step; });
+    OrderDonePass(names);
+}
+
+void Game::OrderDonePass(const std::vector<std::string_view>& names)
+{
+    for (std::string_view name : m_Subsystems.DoneOrder)
+    {
+        for (size_t i = 0; i < names.size(); ++i)
+        {
+            if (names[i] == name)
+                m_DoneOrder.push_back(m_Parts[i].get());
+        }
+    }
+    for (const std::unique_ptr<IGamePart>& part : m_Parts)
+    {
+        if (std::find(m_DoneOrder.begin(), m_DoneOrder.end(), part.get()) == m_DoneOrder.end())
+            m_DoneOrder.push_back(part.get());
     }
 }
 
-void Game::UninstallFeatures()
+void Game::ReleaseParts()
 {
-    if (GuiGameMain* main = GuiGameMain::Instance())
-    {
-        LeaguesPart::Uninstall(*main);
-        MedalsPart::Uninstall(*main);
-    }
+    m_Frame.clear();
+    m_DoneOrder.clear();
+    while (!m_Parts.empty())
+        m_Parts.pop_back();
+}
+
+template <class Call>
+void Game::EachPart(Call&& call)
+{
+    for (const std::unique_ptr<IGamePart>& part : m_Parts)
+        call(*part);
 }
 
 void Game::UninstallSeams()
 {
     OverlayWiring::Uninstall();
-    CaptainPart::Uninstall();
     RewardService::Reset();
     GameServices::SetArtifactSaver({});
     PortServices::Reset();
@@ -377,20 +400,16 @@ void Game::Start()
     ShipTemplates::Register();
     DockTemplates::Precache(*m_Cache, docks);
     FPSManager::Initialize();
-    m_AdsManager->Initialize();
+    EachPart([](IGamePart& part) { part.GameSetUp(); });
     MobileNotifications::Initialize();
-    m_IAPManager->Initialize();
-    m_FontManager->Initialize();
 
     DataWorld& records = world.Data();
-    m_TutorialDirector = m_Subsystems.TutorialDirector(records, GameServices::Unlocks());
     m_BoosterManager = std::make_unique<BoosterManager>(records);
     m_ArtifactManager = m_Subsystems.ArtifactManager(records);
     GameServices::SetArtifactSaver([this](IArtifact& artifact)
                                    { m_ArtifactManager->SaveArtifact(artifact); });
     InstallRewards();
     m_ScreenHost->StartRewards(m_ArtifactManager.get());
-    m_ExpeditionManager = m_Subsystems.ExpeditionManager(*s_User);
 
     if (const GenericSettings* generic = Generic())
     {
@@ -410,11 +429,7 @@ void Game::Start()
         map->SetPlayer(m_Player ? &m_Player->Rewards : nullptr, &m_TownList, &world);
         RewardWiring::InstallMap(*map, m_ArtifactManager.get(), m_ScreenHost);
     }
-    m_MiniGames->GameInit(*s_User);
-    m_ExpeditionManager->GameInit(m_TownList);
-    m_TutorialDirector->Initialize(m_TownList);
-    m_GuiTutorialDirector->TownsInitialized(m_TownList);
-    m_GuiTutorialDirector->GameInit();
+    EachPart([](IGamePart& part) { part.TownsBuilt(); });
 
     if (RemoteConfig::ANR_Crasher())
     {
@@ -564,23 +579,13 @@ void Game::GameInit()
         town->GameStart();
     }
     m_ActiveTown = nullptr;
-    m_FlyoverManager->GameInit();
-    m_GuiGameMain->GameInit();
-    if (m_Player)
-    {
-        m_Player->Leaderboard.GameInit(*s_User, *m_LeaderboardHost);
-        m_Player->Medals.GameInit(*s_User, *m_MedalsHost);
-    }
+    EachPart([](IGamePart& part) { part.GameInit(); });
 }
 
 void Game::GameStart()
 {
     m_BoosterManager->GameStart();
-    m_ExpeditionManager->GameStart();
-    m_MiniGames->GameStart();
-    m_GuiTutorialDirector->GameStart();
-    m_FlyoverManager->GameStart();
-    m_GuiGameMain->GameStart();
+    EachPart([](IGamePart& part) { part.GameStart(); });
 }
 
 // ---- the frame -------------------------------------------------------------------------------
@@ -591,39 +596,42 @@ void Game::Update()
         return;
     const float deltaTime = Engine::Time::DeltaTime();
     const float unscaledDeltaTime = Engine::Time::UnscaledDeltaTime();
-    Step(FrameStep::FPSManager);
-    FPSManager::Update();
-    Step(FrameStep::AdsManager);
-    m_AdsManager->Update(deltaTime);
-    Step(FrameStep::Offers);
-    m_Offers->GameUpdate(deltaTime);
-    Step(FrameStep::Leaderboard);
-    if (m_Player)
-        m_Player->Leaderboard.GameUpdate(deltaTime);
-    Step(FrameStep::Medals);
-    if (m_Player)
-        m_Player->Medals.GameUpdate(deltaTime);
-    Step(FrameStep::TutorialDirector);
-    m_TutorialDirector->GameUpdate();
-    Step(FrameStep::GuiTutorialDirector);
-    m_GuiTutorialDirector->GameUpdate(deltaTime);
-    Step(FrameStep::BoosterManager);
-    m_BoosterManager->GameUpdate();
-    Step(FrameStep::ActiveRegion);
-    if (IGameRegion* region = LiveActiveRegion())
-        region->GameUpdate();
-    Step(FrameStep::ExpeditionManager);
-    m_ExpeditionManager->GameUpdate(deltaTime);
-    Step(FrameStep::MiniGames);
-    m_MiniGames->GameUpdate(deltaTime);
-    Step(FrameStep::FlyoverManagerUI);
-    m_FlyoverManager->GameUpdate(deltaTime, unscaledDeltaTime);
-    Step(FrameStep::GuiGameMain);
-    m_GuiGameMain->GameUpdate(deltaTime, unscaledDeltaTime);
-    Step(FrameStep::SaveCheck);
-    s_User->PostGameupdate();
-    Step(FrameStep::AnalyticsEndOfUpdate);
-    Analytics::EndOfUpdate();
+    const FrameEntry* previous = nullptr;
+    for (const FrameEntry& entry : m_Frame)
+    {
+        if (previous == nullptr || previous->Step != entry.Step)
+            Step(entry.Step);
+        previous = &entry;
+        if (entry.Part != nullptr)
+            entry.Part->GameUpdate(deltaTime, unscaledDeltaTime);
+        else
+            RunOwnStep(entry.Step);
+    }
+}
+
+void Game::RunOwnStep(FrameStep step)
+{
+    switch (step)
+    {
+    case FrameStep::FPSManager:
+        FPSManager::Update();
+        break;
+    case FrameStep::BoosterManager:
+        m_BoosterManager->GameUpdate();
+        break;
+    case FrameStep::ActiveRegion:
+        if (IGameRegion* region = LiveActiveRegion())
+            region->GameUpdate();
+        break;
+    case FrameStep::SaveCheck:
+        s_User->PostGameupdate();
+        break;
+    case FrameStep::AnalyticsEndOfUpdate:
+        Analytics::EndOfUpdate();
+        break;
+    default:
+        break;
+    }
 }
 
 Engine::Routine Game::OverallProduction()
@@ -724,12 +732,12 @@ bool Game::ShowMap()
     if (m_Switching)
         return false;
     m_Switching = true;
-    m_GuiGameMain->OnDeactivate();
+    EachPart([](IGamePart& part) { part.RegionLeaving(); });
     DeactivateRegion();
     s_User->Save();
     if (::Ostrel::Game::WorldMap* map = WorldMap())
         ActivateRegion(*map);
-    m_GuiGameMain->OnActivate();
+    RegionEntered();
     s_User->Get<UserWorld>()->SetLastActiveRegion(SettingsID(""));
     m_Switching = false;
     return true;
@@ -751,10 +759,10 @@ bool Game::ShowPort(const SettingsID& portID)
             return ShowMap();
     }
     m_Switching = true;
-    m_GuiGameMain->OnDeactivate();
+    EachPart([](IGamePart& part) { part.RegionLeaving(); });
     DeactivateRegion();
     ActivateRegion(*town);
-    m_GuiGameMain->OnActivate();
+    RegionEntered();
     s_User->Get<UserWorld>()->SetLastActiveRegion(town->ID());
     m_LastTown = town->ID();
     m_Switching = false;
@@ -813,8 +821,13 @@ void Game::ActivateRegion(IGameRegion& region)
     }
     if (UserQuests* quests = s_User->Get<UserQuests>())
         quests->Activate(m_ActiveTown != nullptr ? region.ID() : UserQuests::WorldID);
-    m_MusicManager->ActivateRegion(region.ID());
     Analytics::RegionActivated(region.Name());
+}
+
+void Game::RegionEntered()
+{
+    const SettingsID region = m_ActiveRegion != nullptr ? m_ActiveRegion->ID() : SettingsID("");
+    EachPart([&region](IGamePart& part) { part.RegionEntered(region); });
 }
 
 void Game::BlockSceneInteractions(bool block, InputBlockLayer layer)
@@ -834,7 +847,7 @@ void Game::OnApplicationPause(bool paused)
         return;
     if (paused)
     {
-        m_AdsManager->OnApplicationPause(true);
+        EachPart([](IGamePart& part) { part.GamePause(true); });
         if (m_ActiveTown != nullptr && m_ActiveRegion == m_ActiveTown)
             m_ActiveTown->GamePaused();
         s_User->Save();
@@ -842,12 +855,12 @@ void Game::OnApplicationPause(bool paused)
         m_PauseTime = Shared::DateTime::UtcNow();
         return;
     }
-    m_AdsManager->OnApplicationPause(false);
+    EachPart([](IGamePart& part) { part.GamePause(false); });
     if (m_ActiveTown != nullptr && m_ActiveRegion == m_ActiveTown)
         m_ActiveTown->GameUnpaused();
     MobileNotifications::ClearAllNotifications();
     if ((Shared::DateTime::UtcNow() - m_PauseTime).TotalSeconds() >= AD_SESSION_PAUSE_SECONDS)
-        m_AdsManager->ResetSessionData();
+        EachPart([](IGamePart& part) { part.NewSession(); });
 }
 
 void Game::OnApplicationFocus(bool focused)
@@ -876,6 +889,7 @@ void Game::OnQuit()
     s_User->SaveAtQuit();
     Analytics::Done();
     s_IsQuitting = true;
+    Quillon::Plugins::AccountManager3::OnDestroy();
     Quillon::Plugins::CloudServices::OnApplicationQuit();
 }
 
@@ -891,19 +905,10 @@ void Game::GameDone()
     m_Towns.clear();
     m_TownList.clear();
     m_ActiveTown = nullptr;
-    if (m_ExpeditionManager)
-        m_ExpeditionManager->GameDone();
     if (m_BoosterManager)
         m_BoosterManager->GameDone();
-    if (m_Player)
-    {
-        m_Player->Leaderboard.GameDone();
-        m_Player->Medals.GameDone();
-    }
-    m_GuiTutorialDirector->GameDone();
-    m_FlyoverManager->GameDone();
-    m_GuiGameMain->GameDone();
-    m_MiniGames->GameDone();
+    for (IGamePart* part : m_DoneOrder)
+        part->GameDone();
     m_Initialized = false;
 }
 
@@ -945,7 +950,7 @@ void Game::OnDestroy()
         m_Cache->Clear();
     m_Cache.reset();
     UninstallSeams();
-    UninstallFeatures();
+    ReleaseParts();
     m_Player.reset();
     s_User.reset();
 }

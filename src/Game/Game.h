@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class BlueprintGenerator;
@@ -32,8 +33,6 @@ namespace Ostrel::Game
 
 class CommoditySettings;
 class GameBlackBoard;
-class RootLeaderboardHost;
-class RootMedalsHost;
 class ScreenHost;
 class Port;
 class IGameUnlocks;
@@ -43,11 +42,12 @@ class UserWorld;
 class WorldMap;
 
 // The one root object of the main scene: the spine of the running game. When it wakes it applies
-// the device options, loads the player (the save root) and makes the shared template cache; when it
-// starts it makes the managers and one town per configured port in a fixed order, then its start-up
-// routine runs the init pass, the intro (once per device), opens the last region and the start
-// pass. From then on its Update is the game's one per-frame update, in a fixed order of fifteen
-// steps (FrameStep). It keeps the single active region, switches between the world map and the
+// the device options, makes the parts of the game's table (GameSubsystems), loads the player (the
+// save root) and makes the shared template cache; when it starts it sets the parts up, makes the
+// managers and one town per configured port in a fixed order, then its start-up routine runs the
+// init pass, the intro (once per device), opens the last region and the start pass. From then on
+// its Update is the game's one per-frame update: the parts' steps and its own, in the frame's
+// order (FrameStep). It keeps the single active region, switches between the world map and the
 // towns, saves at pause, focus loss, quit and when the map opens, and runs the game-done pass at
 // quit. Everything else reaches it through Instance().
 //
@@ -68,24 +68,7 @@ public:
     static constexpr int32_t SEQUENCE_CAPACITY = 50;
 
     // The steps of one frame, in their order.
-    enum class FrameStep : int32_t
-    {
-        FPSManager,
-        AdsManager,
-        Offers,
-        Leaderboard,
-        Medals,
-        TutorialDirector,
-        GuiTutorialDirector,
-        BoosterManager,
-        ActiveRegion,
-        ExpeditionManager,
-        MiniGames,
-        FlyoverManagerUI,
-        GuiGameMain,
-        SaveCheck,
-        AnalyticsEndOfUpdate,
-    };
+    using FrameStep = ::Ostrel::Game::FrameStep;
 
     explicit Game(GameSubsystems subsystems = GameSubsystems::Defaults());
     Game(const Game&) = delete;
@@ -127,8 +110,17 @@ public:
     ::Ostrel::Game::WorldMap* WorldMap() const { return m_WorldMap.Get(); }
     BoosterManager* Boosters() const { return m_BoosterManager.get(); }
     IArtifactManager* ArtifactManager() const { return m_ArtifactManager.get(); }
-    IExpeditionManager* Expeditions() const { return m_ExpeditionManager.get(); }
-    IMiniGames* MiniGames() const { return m_MiniGames.get(); }
+    // The first part of the table that is a T; nullptr when there is none (or the parts are gone).
+    template <class T>
+    T* Part() const
+    {
+        for (const std::unique_ptr<IGamePart>& part : m_Parts)
+        {
+            if (auto* found = dynamic_cast<T*>(part.get()))
+                return found;
+        }
+        return nullptr;
+    }
     ::BlueprintGenerator* BlueprintGenerator() const { return m_BlueprintGenerator.get(); }
     // True once the start-up routine has finished; the frame loop runs from then on.
     bool Initialized() const { return m_Initialized; }
@@ -198,15 +190,25 @@ private:
     void ActivateLastRegion();
     void ActivateRegion(IGameRegion& region);
     void DeactivateRegion();
+    // Tells the parts the region now active (the empty id for none).
+    void RegionEntered();
     IGameRegion* LiveActiveRegion();
     void SwitchCameras(bool on);
     void Step(FrameStep step) { s_FrameStep.Invoke(step); }
     // Installs the seams of the lower layers that reach the player and this run, and removes them.
     void InstallSeams();
     void UninstallSeams();
-    // The meta features' screens and widgets in the main GUI, bound to the player, and back.
-    void InstallFeatures();
-    void UninstallFeatures();
+    // The parts of the table, made in its order when the root wakes, and the frame's order of
+    // their steps and the root's own; released in the reverse order before the player goes.
+    void MakeParts();
+    // The parts in the done pass's order: those DoneOrder names, then the others in the table's.
+    void OrderDonePass(const std::vector<std::string_view>& names);
+    void ReleaseParts();
+    // One pass over the parts in the table's order.
+    template <class Call>
+    void EachPart(Call&& call);
+    // A step of the frame that the root runs itself.
+    void RunOwnStep(FrameStep step);
 
     static inline Game* s_Instance = nullptr;
     static std::unique_ptr<::Ostrel::Game::User> s_User;
@@ -224,20 +226,15 @@ private:
     std::unique_ptr<::BlueprintGenerator> m_BlueprintGenerator;
     std::unique_ptr<BoosterManager> m_BoosterManager;
     std::unique_ptr<IArtifactManager> m_ArtifactManager;
-    std::unique_ptr<IExpeditionManager> m_ExpeditionManager;
-    std::unique_ptr<ITutorialDirector> m_TutorialDirector;
-    std::unique_ptr<IAdsManager> m_AdsManager;
-    std::unique_ptr<IOffers> m_Offers;
-    std::unique_ptr<IIAPManager> m_IAPManager;
-    std::unique_ptr<IMusicManager> m_MusicManager;
-    std::unique_ptr<IFontManager> m_FontManager;
-    std::unique_ptr<IFlyoverManagerUI> m_FlyoverManager;
-    std::unique_ptr<IGuiTutorialDirector> m_GuiTutorialDirector;
-    std::unique_ptr<IGuiGameMain> m_GuiGameMain;
-    std::unique_ptr<IMiniGames> m_MiniGames;
-    // What the league and the medals read of this run.
-    std::unique_ptr<RootLeaderboardHost> m_LeaderboardHost;
-    std::unique_ptr<RootMedalsHost> m_MedalsHost;
+    std::vector<std::unique_ptr<IGamePart>> m_Parts;
+    // The frame in its order: a part's update, or the root's own step (no part).
+    struct FrameEntry
+    {
+        FrameStep Step;
+        IGamePart* Part;
+    };
+    std::vector<FrameEntry> m_Frame;
+    std::vector<IGamePart*> m_DoneOrder;
     // What the main GUI's screens and HUD reach of this run.
     std::shared_ptr<ScreenHost> m_ScreenHost;
     // The towns own their simulations; the list keeps the configured order.

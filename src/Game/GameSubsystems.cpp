@@ -1,49 +1,101 @@
 #include "Game/GameSubsystems.h"
 
 #include "Features/Artifacts/ArtifactPart.h"
-#include "Game/FirstObjective.h"
+#include "Features/Captains/CaptainPart.h"
+#include "Features/Expeditions/ExpeditionsPart.h"
+#include "Features/Leagues/LeaguesPart.h"
+#include "Features/Medals/MedalsPart.h"
+#include "Features/MiniGames/MiniGamesPart.h"
+#include "Features/Tutorial/TutorialPart.h"
+#include "Game/MetaHosts.h"
 #include "Game/OverlayWiring.h"
 #include "Plugins/Ads/AdsManager.h"
 #include "UI/GuiGame/GuiGameMainRoot.h"
+
+#include <cassert>
 
 namespace Ostrel::Game
 {
 namespace
 {
-template <typename T>
-std::unique_ptr<T> Nothing()
+
+// A part that does nothing: the stand-in of a part that does not exist yet.
+std::unique_ptr<IGamePart> Nothing(const GamePartContext&)
 {
-    return std::make_unique<T>();
+    return std::make_unique<IGamePart>();
 }
 
 // The game's ads: the ads manager over the installed ads service (the local stand-in on the
-// desktop), started with the game and stepped every frame.
-class PluginAds final : public IAdsManager
+// desktop), set up with the game's managers and stepped every frame; a long pause starts a new
+// ad session.
+class PluginAds final : public IGamePart
 {
 public:
-    void Initialize() override { AdsManager::Initialize(); }
-    void Update(float deltaTime) override { AdsManager::Update(deltaTime); }
-    void OnApplicationPause(bool paused) override { AdsManager::OnApplicationPause(paused); }
-    void ResetSessionData() override { AdsManager::ResetSessionData(); }
+    void GameSetUp() override { AdsManager::Initialize(); }
+    void GameUpdate(float deltaTime, float /*unscaledDeltaTime*/) override { AdsManager::Update(deltaTime); }
+    void GamePause(bool paused) override { AdsManager::OnApplicationPause(paused); }
+    void NewSession() override { AdsManager::ResetSessionData(); }
 };
+
 } // namespace
+
+GamePartRow* GameSubsystems::Find(std::string_view name)
+{
+    for (GamePartRow& row : Parts)
+    {
+        if (row.Name == name)
+            return &row;
+    }
+    return nullptr;
+}
+
+const GamePartRow* GameSubsystems::Find(std::string_view name) const
+{
+    return const_cast<GameSubsystems*>(this)->Find(name);
+}
+
+void GameSubsystems::Replace(std::string_view name, GamePartFactory make)
+{
+    GamePartRow* row = Find(name);
+    assert(row != nullptr && "no part of that name");
+    if (row != nullptr)
+        row->Make = std::move(make);
+}
 
 GameSubsystems GameSubsystems::Defaults()
 {
+    using Step = FrameStep;
     GameSubsystems subsystems;
-    subsystems.AdsManager = []() -> std::unique_ptr<IAdsManager> { return std::make_unique<PluginAds>(); };
-    subsystems.Offers = Nothing<IOffers>;
-    subsystems.IAPManager = Nothing<IIAPManager>;
-    subsystems.MusicManager = Nothing<IMusicManager>;
-    subsystems.FontManager = Nothing<IFontManager>;
-    subsystems.FlyoverManagerUI = &OverlayWiring::MakeFlyoverManager;
-    subsystems.GuiTutorialDirector = &FirstObjective::Make;
-    subsystems.GuiGameMain = []() -> std::unique_ptr<IGuiGameMain>
-    { return std::make_unique<GuiGameMainRoot>(); };
-    subsystems.MiniGames = Nothing<IMiniGames>;
-    subsystems.TutorialDirector = &OverlayWiring::MakeTutorialStandIn;
+    subsystems.Parts = {
+        {Step::AdsManager, "AdsManager",
+         [](const GamePartContext&) { return std::make_unique<PluginAds>(); }},
+        {std::nullopt, "IAPManager", &Nothing},
+        {std::nullopt, "FontManager", &Nothing},
+        {Step::Offers, "Offers", &Nothing},
+        {std::nullopt, "MusicManager", &Nothing},
+        {std::nullopt, "Captains", [](const GamePartContext&) { return CaptainPart::Make(); }},
+        {Step::ExpeditionManager, "ExpeditionManager",
+         [](const GamePartContext&) { return ExpeditionsPart::Make(); }},
+        {Step::MiniGames, "MiniGames", [](const GamePartContext&) { return MiniGamesPart::Make(); }},
+        {Step::TutorialDirector, "TutorialDirector",
+         [](const GamePartContext& context) { return TutorialPart::MakeDirector(context.Unlocks); }},
+        {Step::GuiTutorialDirector, "GuiTutorialDirector",
+         [](const GamePartContext& context) { return TutorialPart::MakeGuiDirector(context.Towns); }},
+        {Step::FlyoverManagerUI, "FlyoverManagerUI",
+         [](const GamePartContext&) { return OverlayWiring::MakeFlyoverManager(); }},
+        {Step::GuiGameMain, "GuiGameMain",
+         [](const GamePartContext&) { return std::make_unique<GuiGameMainRoot>(); }},
+        {Step::Leaderboard, "Leaderboard",
+         [](const GamePartContext& context)
+         { return LeaguesPart::Make(context.Player, std::make_unique<RootLeaderboardHost>(context.Root)); }},
+        {Step::Medals, "Medals",
+         [](const GamePartContext& context)
+         { return MedalsPart::Make(context.Player, std::make_unique<RootMedalsHost>(context.Root)); }},
+    };
+    // The quit lets the expeditions go first and the mini-games last.
+    subsystems.DoneOrder = {"ExpeditionManager", "Leaderboard", "Medals",   "GuiTutorialDirector",
+                            "FlyoverManagerUI",  "GuiGameMain", "MiniGames"};
     subsystems.ArtifactManager = &ArtifactPart::Make;
-    subsystems.ExpeditionManager = [](User&) { return Nothing<IExpeditionManager>(); };
     return subsystems;
 }
 

@@ -1,6 +1,7 @@
 #include "Game/HudGame.h"
 
 #include "Game/Game.h"
+#include "Game/MetaHosts.h"
 #include "Port/GameCamera.h"
 #include "Port/Port.h"
 #include "Port/Town.h"
@@ -112,7 +113,7 @@ bool HudGame::SwitchGameRegions()
 bool HudGame::MiniGameRunning() const
 {
     const Game* game = Game::Instance();
-    return game != nullptr && game->MiniGames() != nullptr && game->MiniGames()->Running();
+    return game != nullptr && ::Ostrel::Game::MiniGameRunning(*game);
 }
 
 } // namespace Ostrel::Game

@@ -1,6 +1,7 @@
 #include "Game/MetaHosts.h"
 
 #include "Features/Medals/MedalsPart.h"
+#include "Features/MiniGames/MiniGamesPart.h"
 #include "Game/Game.h"
 #include "Plugins/Analytics/Analytics.h"
 #include "Plugins/OnlineStatus/OnlineStatus.h"
@@ -69,10 +70,15 @@ bool RootMedalsHost::ScreenOpen() const
     return main != nullptr && main->Top() != nullptr;
 }
 
+bool MiniGameRunning(const Game& game)
+{
+    const IMiniGames* miniGames = game.Part<IMiniGames>();
+    return miniGames != nullptr && miniGames->Running();
+}
+
 bool RootMedalsHost::MiniGameRunning() const
 {
-    const IMiniGames* miniGames = m_Game.MiniGames();
-    return miniGames != nullptr && miniGames->Running();
+    return ::Ostrel::Game::MiniGameRunning(m_Game);
 }
 
 int32_t RootMedalsHost::AvailableTowns() const

@@ -8,6 +8,9 @@ namespace Ostrel::Game
 
 class Game;
 
+// A mini-game of the running game owns the screen.
+bool MiniGameRunning(const Game& game);
+
 // The league's host in the running game: the per-frame local clock, the connectivity monitor, the
 // fame boost of the available towns' docks, the engine's seeded random source and the analytics.
 class RootLeaderboardHost final : public ILeaderboardHost

@@ -123,7 +123,7 @@ void AddFlyoverSetup(Engine::Transform& at, const FlyoverKind& kind)
 }
 
 // The root's part over the scene's flyover object: it follows the object while it lives.
-class SceneFlyovers final : public IFlyoverManagerUI
+class SceneFlyovers final : public IGamePart
 {
 public:
     SceneFlyovers()
@@ -152,31 +152,6 @@ public:
 
 private:
     Engine::WeakRef<SceneUI::FlyoverManagerUI> m_Manager;
-};
-
-class TownControlsUnlocked final : public ITutorialDirector
-{
-public:
-    explicit TownControlsUnlocked(GameUnlocks& unlocks) : m_Unlocks(unlocks) {}
-
-    void Initialize(const std::vector<Town*>&) override
-    {
-        m_Unlocks.SetSendFarmWorkerUnlocked(true);
-        m_Unlocks.SetBoostFarmWorkerUnlocked(true);
-        m_Unlocks.SetSendDockWorkerUnlocked(true);
-        m_Unlocks.SetWaggonUnlocked(true);
-        m_Unlocks.SetProductionUpgradeUnlocked(true);
-        m_Unlocks.SetDockUpgradeUnlocked(true);
-        m_Unlocks.SetStableUpgradeUnlocked(true);
-        m_Unlocks.SetShipRepaintUnlocked(true);
-        m_Unlocks.SetShipChangeUnlocked(true);
-        // The tutorial's map step opens the map at the prestige threshold; until it exists the
-        // map is open from the start, so a new player's first minutes can reach the other towns.
-        m_Unlocks.SetMapUnlocked(true);
-    }
-
-private:
-    GameUnlocks& m_Unlocks;
 };
 
 bool OnView(Engine::Vector3 position)
@@ -211,14 +186,9 @@ Engine::GameObject* OverlayWiring::BuildFlyovers()
     return &root->GetGameObject();
 }
 
-std::unique_ptr<IFlyoverManagerUI> OverlayWiring::MakeFlyoverManager()
+std::unique_ptr<IGamePart> OverlayWiring::MakeFlyoverManager()
 {
     return std::make_unique<SceneFlyovers>();
-}
-
-std::unique_ptr<ITutorialDirector> OverlayWiring::MakeTutorialStandIn(DataWorld&, GameUnlocks& unlocks)
-{
-    return std::make_unique<TownControlsUnlocked>(unlocks);
 }
 
 void OverlayWiring::Install(Game& game)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "SceneUI/OverlayServices.h"
-#include "Tutorial/TutorialServices.h"
+#include "Utils/GamePart.h"
 
 #include <memory>
 
@@ -13,9 +12,7 @@ class GameObject;
 namespace Ostrel::Game
 {
 
-class DataWorld;
 class Game;
-class GameUnlocks;
 
 // Joins the panels that float over the port and the world's floating texts to the running game:
 // the town base's farm panel and promotion marker, the world flyovers with one set-up per kind
@@ -43,12 +40,7 @@ public:
     // The scene object of the world flyovers (a set-up per kind), active.
     static Engine::GameObject* BuildFlyovers();
     // The root's part that drives the scene's world flyovers: it builds them when it is made.
-    static std::unique_ptr<IFlyoverManagerUI> MakeFlyoverManager();
-
-    // Until the tutorial's steps unlock the town's controls one by one, a stand-in that unlocks at
-    // start what the town's panels offer: sending and boosting the farm's workers, sending the
-    // docks' workers, the waggons and the unit upgrades.
-    static std::unique_ptr<ITutorialDirector> MakeTutorialStandIn(DataWorld& world, GameUnlocks& unlocks);
+    static std::unique_ptr<IGamePart> MakeFlyoverManager();
 
     // The seams over the running root (installed when it wakes, removed when it ends).
     static void Install(Game& game);

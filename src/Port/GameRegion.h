@@ -5,7 +5,7 @@
 #include "Port/InputTouch.h"
 #include "Port/SpringScroller.h"
 #include "UI/InputBlockLayer.h"
-#include "User/GameFramework.h"
+#include "Utils/GameFramework.h"
 #include "engine/Core/Object.h"
 #include "engine/Core/Rect.h"
 #include "engine/Core/Vector2.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/MiniGames/MiniGamesPart.h"
 #include "Game/Game.h"
 #include "Game/GameSubsystems.h"
 #include "Game/MainScene.h"
@@ -16,18 +17,18 @@
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Settings/PortSettings.h"
 #include "UI/GuiGame/GuiGameMain.h"
-#include "User/AudioManager.h"
 #include "User/Components/PlayerComponents.h"
 #include "User/Components/UserData.h"
 #include "User/Components/UserWorld.h"
-#include "User/GameOptions.h"
 #include "User/Save/UserComponentIO.h"
 #include "User/User.h"
 #include "User/UserServices.h"
 #include "Utils/ANRCrasher.h"
+#include "Utils/AudioManager.h"
 #include "Utils/CachedDateTime.h"
 #include "Utils/CloudServices.h"
 #include "Utils/FPSManager.h"
+#include "Utils/GameOptions.h"
 #include "Utils/Json/AnimationData.h"
 #include "engine/Audio/AudioMixer.h"
 #include "engine/Core/Application.h"
@@ -83,55 +84,55 @@ private:
     std::shared_ptr<CallLog> m_Log;
 };
 
-class LoggedAds final : public Ostrel::Game::IAdsManager, Logged
+class LoggedAds final : public Ostrel::Game::IGamePart, Logged
 {
 public:
     using Logged::Logged;
-    void Initialize() override { Note("Ads.Initialize"); }
-    void Update(float) override { Note("Ads.Update"); }
-    void OnApplicationPause(bool paused) override { Note(paused ? "Ads.Pause" : "Ads.Resume"); }
-    void ResetSessionData() override { Note("Ads.ResetSessionData"); }
+    void GameSetUp() override { Note("Ads.Initialize"); }
+    void GameUpdate(float, float) override { Note("Ads.Update"); }
+    void GamePause(bool paused) override { Note(paused ? "Ads.Pause" : "Ads.Resume"); }
+    void NewSession() override { Note("Ads.ResetSessionData"); }
 };
 
-class LoggedOffers final : public Ostrel::Game::IOffers, Logged
+class LoggedOffers final : public Ostrel::Game::IGamePart, Logged
 {
 public:
     using Logged::Logged;
-    void GameUpdate(float) override { Note("Offers.GameUpdate"); }
+    void GameUpdate(float, float) override { Note("Offers.GameUpdate"); }
 };
 
-class LoggedTutorial final : public Ostrel::Game::ITutorialDirector, Logged
+class LoggedTutorial final : public Ostrel::Game::IGamePart, Logged
 {
 public:
-    using Logged::Logged;
-    void Initialize(const std::vector<Ostrel::Game::Town*>& towns) override
+    LoggedTutorial(std::shared_ptr<CallLog> log, const std::vector<Ostrel::Game::Town*>& towns)
+        : Logged(std::move(log)), m_Towns(towns)
     {
-        Note("Tutorial.Initialize " + std::to_string(towns.size()));
     }
-    void GameUpdate() override { Note("Tutorial.GameUpdate"); }
+    void TownsBuilt() override { Note("Tutorial.Initialize " + std::to_string(m_Towns.size())); }
+    void GameUpdate(float, float) override { Note("Tutorial.GameUpdate"); }
+
+private:
+    const std::vector<Ostrel::Game::Town*>& m_Towns;
 };
 
-class LoggedGuiTutorial final : public Ostrel::Game::IGuiTutorialDirector, Logged
+class LoggedGuiTutorial final : public Ostrel::Game::IGamePart, Logged
 {
 public:
     using Logged::Logged;
-    void TownsInitialized(const std::vector<Ostrel::Game::Town*>&) override
-    {
-        Note("GuiTutorial.TownsInitialized");
-    }
+    void TownsBuilt() override { Note("GuiTutorial.TownsInitialized"); }
     void GameInit() override { Note("GuiTutorial.GameInit"); }
     void GameStart() override { Note("GuiTutorial.GameStart"); }
-    void GameUpdate(float) override { Note("GuiTutorial.GameUpdate"); }
+    void GameUpdate(float, float) override { Note("GuiTutorial.GameUpdate"); }
     void GameDone() override { Note("GuiTutorial.GameDone"); }
 };
 
-class LoggedExpeditions final : public Ostrel::Game::IExpeditionManager, Logged
+class LoggedExpeditions final : public Ostrel::Game::IGamePart, Logged
 {
 public:
     using Logged::Logged;
-    void GameInit(const std::vector<Ostrel::Game::Town*>&) override { Note("Expeditions.GameInit"); }
+    void TownsBuilt() override { Note("Expeditions.GameInit"); }
     void GameStart() override { Note("Expeditions.GameStart"); }
-    void GameUpdate(float) override { Note("Expeditions.GameUpdate"); }
+    void GameUpdate(float, float) override { Note("Expeditions.GameUpdate"); }
     void GameDone() override { Note("Expeditions.GameDone"); }
 };
 
@@ -139,13 +140,13 @@ class LoggedMiniGames final : public Ostrel::Game::IMiniGames, Logged
 {
 public:
     using Logged::Logged;
-    void GameInit(Ostrel::Game::User&) override { Note("MiniGames.GameInit"); }
+    void GameSetUp() override { Note("MiniGames.GameInit"); }
     void GameStart() override { Note("MiniGames.GameStart"); }
-    void GameUpdate(float) override { Note("MiniGames.GameUpdate"); }
+    void GameUpdate(float, float) override { Note("MiniGames.GameUpdate"); }
     void GameDone() override { Note("MiniGames.GameDone"); }
 };
 
-class LoggedFlyovers final : public Ostrel::Game::IFlyoverManagerUI, Logged
+class LoggedFlyovers final : public Ostrel::Game::IGamePart, Logged
 {
 public:
     using Logged::Logged;
@@ -155,7 +156,7 @@ public:
     void GameDone() override { Note("Flyovers.GameDone"); }
 };
 
-class LoggedGuiMain final : public Ostrel::Game::IGuiGameMain, Logged
+class LoggedGuiMain final : public Ostrel::Game::IGamePart, Logged
 {
 public:
     using Logged::Logged;
@@ -163,33 +164,48 @@ public:
     void GameStart() override { Note("GuiMain.GameStart"); }
     void GameUpdate(float, float) override { Note("GuiMain.GameUpdate"); }
     void GameDone() override { Note("GuiMain.GameDone"); }
-    void OnActivate() override { Note("GuiMain.OnActivate"); }
-    void OnDeactivate() override { Note("GuiMain.OnDeactivate"); }
+    void RegionEntered(const Ostrel::Shared::SettingsID&) override { Note("GuiMain.OnActivate"); }
+    void RegionLeaving() override { Note("GuiMain.OnDeactivate"); }
 };
 
-class LoggedMusic final : public Ostrel::Game::IMusicManager, Logged
+class LoggedMusic final : public Ostrel::Game::IGamePart, Logged
 {
 public:
     using Logged::Logged;
-    void ActivateRegion(const Ostrel::Shared::SettingsID& id) override { Note("Music " + id.ToString()); }
+    void RegionEntered(const Ostrel::Shared::SettingsID& id) override { Note("Music " + id.ToString()); }
 };
+
+// The factory of a logging part.
+template <class Part>
+Ostrel::Game::GamePartFactory LoggedPart(const std::shared_ptr<CallLog>& log)
+{
+    return [log](const Ostrel::Game::GamePartContext&) { return std::make_unique<Part>(log); };
+}
 
 // Subsystems whose every call is logged.
 inline Ostrel::Game::GameSubsystems LoggedSubsystems(const std::shared_ptr<CallLog>& log)
 {
     Ostrel::Game::GameSubsystems subsystems = Ostrel::Game::GameSubsystems::Defaults();
-    subsystems.AdsManager = [log] { return std::make_unique<LoggedAds>(log); };
-    subsystems.Offers = [log] { return std::make_unique<LoggedOffers>(log); };
-    subsystems.MusicManager = [log] { return std::make_unique<LoggedMusic>(log); };
-    subsystems.FlyoverManagerUI = [log] { return std::make_unique<LoggedFlyovers>(log); };
-    subsystems.GuiTutorialDirector = [log] { return std::make_unique<LoggedGuiTutorial>(log); };
-    subsystems.GuiGameMain = [log] { return std::make_unique<LoggedGuiMain>(log); };
-    subsystems.MiniGames = [log] { return std::make_unique<LoggedMiniGames>(log); };
-    subsystems.TutorialDirector = [log](Ostrel::Game::DataWorld&, Ostrel::Game::GameUnlocks&)
-    { return std::make_unique<LoggedTutorial>(log); };
-    subsystems.ExpeditionManager = [log](Ostrel::Game::User&)
-    { return std::make_unique<LoggedExpeditions>(log); };
+    subsystems.Replace("AdsManager", LoggedPart<LoggedAds>(log));
+    subsystems.Replace("Offers", LoggedPart<LoggedOffers>(log));
+    subsystems.Replace("MusicManager", LoggedPart<LoggedMusic>(log));
+    subsystems.Replace("FlyoverManagerUI", LoggedPart<LoggedFlyovers>(log));
+    subsystems.Replace("GuiTutorialDirector", LoggedPart<LoggedGuiTutorial>(log));
+    subsystems.Replace("GuiGameMain", LoggedPart<LoggedGuiMain>(log));
+    subsystems.Replace("MiniGames", LoggedPart<LoggedMiniGames>(log));
+    subsystems.Replace("TutorialDirector", [log](const Ostrel::Game::GamePartContext& context)
+                       { return std::make_unique<LoggedTutorial>(log, context.Towns); });
+    subsystems.Replace("ExpeditionManager", LoggedPart<LoggedExpeditions>(log));
     return subsystems;
+}
+
+// The subsystems with the game's own factory of each named part.
+inline void UseShipped(Ostrel::Game::GameSubsystems& subsystems,
+                       std::initializer_list<std::string_view> names)
+{
+    const Ostrel::Game::GameSubsystems defaults = Ostrel::Game::GameSubsystems::Defaults();
+    for (std::string_view name : names)
+        subsystems.Replace(name, defaults.Find(name)->Make);
 }
 
 // A fresh engine, data folder, preferences and game statics per test, the frames driven by a
@@ -269,16 +285,14 @@ protected:
         Ostrel::Game::MainScene::Register(
             [this, parts]
             {
-                using Ostrel::Game::GameSubsystems;
-                GameSubsystems subsystems = LoggedSubsystems(Log);
-                const GameSubsystems defaults = GameSubsystems::Defaults();
-                subsystems.GuiGameMain = defaults.GuiGameMain;
+                Ostrel::Game::GameSubsystems subsystems = LoggedSubsystems(Log);
+                UseShipped(subsystems, {"GuiGameMain"});
                 if (parts.Flyovers)
-                    subsystems.FlyoverManagerUI = defaults.FlyoverManagerUI;
+                    UseShipped(subsystems, {"FlyoverManagerUI"});
                 if (parts.Tutorial)
-                    subsystems.TutorialDirector = defaults.TutorialDirector;
+                    UseShipped(subsystems, {"TutorialDirector"});
                 if (parts.GuiTutorial)
-                    subsystems.GuiTutorialDirector = defaults.GuiTutorialDirector;
+                    UseShipped(subsystems, {"GuiTutorialDirector"});
                 return subsystems;
             });
     }

@@ -1,6 +1,6 @@
 // The lifecycle registry: the bucket order of the update pass, registrations and removals during a
 // pass, late registration, and the objects that are disabled or gone.
-#include "User/GameFramework.h"
+#include "Utils/GameFramework.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
 #include "support/Globals.h"

@@ -3,6 +3,9 @@
 #include "GameFixture.h"
 
 #include "Game/Intro.h"
+#include "Game/MainScene.h"
+
+#include "Plugins/AccountManager/AccountManager3.h"
 
 #include "Port/WorldMap/WorldMap.h"
 #include "Simulation/Data/DataTown.h"
@@ -15,8 +18,11 @@
 #include "Simulation/SimIdHelper.h"
 #include "User/Components/UserData.h"
 #include "User/Components/UserWorld.h"
-#include "User/GameFramework.h"
+#include "Utils/CloudServices.h"
+#include "Utils/GameFramework.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/MainThreadQueue.h"
+#include "engine/Platform/AuthService.h"
 #include "engine/Platform/MemoryAnalytics.h"
 
 #include <cmath>
@@ -72,6 +78,54 @@ private:
     }
     return ::testing::AssertionSuccess();
 }
+
+// An account service without a signed-in account that writes down, at the account manager's
+// shutdown, how far the quit had come (the save counter and the quitting flag then).
+class QuitWatchingAuth final : public Engine::IAuthService
+{
+public:
+    explicit QuitWatchingAuth(std::shared_ptr<GameTests::CallLog> log) : m_Log(std::move(log)) {}
+    std::shared_ptr<Engine::AuthUser> CurrentUser() const override { return nullptr; }
+    int32_t SubscribeStateChanged(std::function<void()> handler) override
+    {
+        Engine::MainThreadQueue::Post(std::move(handler));
+        return 1;
+    }
+    void UnsubscribeStateChanged(int32_t) override
+    {
+        m_Log->Add("Account.OnDestroy save " + std::to_string(Game::User()->SaveCounter()) +
+                   (Game::IsQuitting() ? " quitting" : ""));
+    }
+    std::shared_ptr<Engine::AuthUserTask> SignInAnonymouslyAsync() override { return nullptr; }
+    std::shared_ptr<Engine::AuthUserTask> SignInWithCredentialAsync(const Engine::AuthCredential&) override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<Engine::AuthUserTask> LinkWithCredentialAsync(const std::shared_ptr<Engine::AuthUser>&,
+                                                                  const Engine::AuthCredential&) override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<Engine::AuthUserTask> UnlinkAsync(const std::shared_ptr<Engine::AuthUser>&,
+                                                      std::string_view) override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<Engine::AsyncTask<bool>> ReloadAsync(const std::shared_ptr<Engine::AuthUser>&) override
+    {
+        return Engine::AsyncTask<bool>::Completed(true);
+    }
+    std::shared_ptr<Engine::AsyncTask<std::string>> TokenAsync(const std::shared_ptr<Engine::AuthUser>&,
+                                                               bool) override
+    {
+        return nullptr;
+    }
+    void SignOut() override {}
+    std::string CurrentIdToken() const override { return {}; }
+
+private:
+    std::shared_ptr<GameTests::CallLog> m_Log;
+};
 
 class GameRootTest : public GameTests::GameFixture
 {
@@ -399,11 +453,70 @@ TEST_F(GameRootTest, PauseSavesAndALongPauseStartsANewAdSession)
     }
 }
 
+// A part that writes down every call of the root as "Probe.<call>".
+class ProbePart final : public Ostrel::Game::IGamePart, GameTests::Logged
+{
+public:
+    using Logged::Logged;
+    void GameSetUp() override { Note("Probe.GameSetUp"); }
+    void TownsBuilt() override { Note("Probe.TownsBuilt"); }
+    void GameInit() override { Note("Probe.GameInit"); }
+    void GameStart() override { Note("Probe.GameStart"); }
+    void GameUpdate(float, float) override { Note("Probe.GameUpdate"); }
+    void GameDone() override { Note("Probe.GameDone"); }
+    void GamePause(bool paused) override { Note(paused ? "Probe.Pause" : "Probe.Resume"); }
+    void RegionLeaving() override { Note("Probe.RegionLeaving"); }
+    void RegionEntered(const SettingsID& region) override
+    {
+        Note("Probe.RegionEntered " + region.ToString());
+    }
+};
+
+TEST_F(GameRootTest, APartAddedAsOneRowTakesEveryPassAndItsStepOfTheFrame)
+{
+    SkipIntro();
+    Ostrel::Game::MainScene::Register(
+        [this]
+        {
+            Ostrel::Game::GameSubsystems subsystems = GameTests::LoggedSubsystems(Log);
+            // A step another part has too, and a row whose factory makes nothing (left out, logged).
+            subsystems.Parts.push_back(
+                {Game::FrameStep::Offers, "Probe", GameTests::LoggedPart<ProbePart>(Log)});
+            subsystems.Parts.push_back({std::nullopt, "Nothing", [](const Ostrel::Game::GamePartContext&) {
+                                            return std::unique_ptr<Ostrel::Game::IGamePart>();
+                                        }});
+            return subsystems;
+        });
+    Game& game = StartAndRun();
+    EXPECT_TRUE(InOrder(Log->Lines,
+                        {"Ads.Initialize", "Probe.GameSetUp", "Tutorial.Initialize 4", "Probe.TownsBuilt",
+                         "GuiMain.GameInit", "Probe.GameInit", "GuiMain.OnDeactivate", "Probe.RegionLeaving",
+                         "GuiMain.OnActivate", "Probe.RegionEntered Port.01_Meadowbay", "GuiMain.GameStart",
+                         "Probe.GameStart"}));
+    FollowSteps();
+    Log->Lines.clear();
+    Frame();
+    EXPECT_TRUE(
+        InOrder(Log->Lines, {"Step Offers", "Offers.GameUpdate", "Probe.GameUpdate", "Step Leaderboard"}));
+    EXPECT_EQ(std::count(Log->Lines.begin(), Log->Lines.end(), "Step Offers"), 1);
+    Engine::Application::SetPaused(true);
+    Engine::Application::SetPaused(false);
+    EXPECT_TRUE(InOrder(Log->Lines, {"Ads.Pause", "Probe.Pause", "Ads.Resume", "Probe.Resume"}));
+    game.OnQuit();
+    EXPECT_TRUE(InOrder(Log->Lines, {"GuiMain.GameDone", "MiniGames.GameDone", "Probe.GameDone"}));
+    Quit();
+}
+
 TEST_F(GameRootTest, QuitRunsTheDonePassAndSaves)
 {
     SkipIntro();
+    Engine::AuthService::Install(std::make_shared<QuitWatchingAuth>(Log));
+    Quillon::Plugins::CloudServices::SetState(Quillon::Plugins::EState::Ready);
     Game& game = StartAndRun();
-    Frame();
+    game.StartCoroutine(Quillon::Plugins::AccountManager3::Initialize(5.0f));
+    for (int32_t i = 0; i < 10 && !Quillon::Plugins::AccountManager3::IsInitialized(); ++i)
+        Frame();
+    ASSERT_TRUE(Quillon::Plugins::AccountManager3::IsInitialized());
     // A forced exit runs the quit handler first; a second call does nothing.
     const uint64_t before = Game::User()->SaveCounter();
     game.OnQuit();
@@ -412,8 +525,11 @@ TEST_F(GameRootTest, QuitRunsTheDonePassAndSaves)
     EXPECT_FALSE(game.Initialized());
     EXPECT_TRUE(game.Towns().empty());
     EXPECT_TRUE(Game::IsQuitting());
+    // The done pass, the save, the quitting flag, then the account manager lets go of its service.
+    const std::string account = "Account.OnDestroy save " + std::to_string(before + 1) + " quitting";
     EXPECT_TRUE(InOrder(Log->Lines, {"Expeditions.GameDone", "GuiTutorial.GameDone", "Flyovers.GameDone",
-                                     "GuiMain.GameDone", "MiniGames.GameDone"}));
+                                     "GuiMain.GameDone", "MiniGames.GameDone", account}));
+    EXPECT_FALSE(Quillon::Plugins::AccountManager3::IsInitialized());
     Quit();
     EXPECT_EQ(Game::Instance(), nullptr);
 }

@@ -54,7 +54,7 @@ protected:
             [this]
             {
                 GameSubsystems subsystems = LoggedSubsystems(Log);
-                subsystems.GuiGameMain = GameSubsystems::Defaults().GuiGameMain;
+                UseShipped(subsystems, {"GuiGameMain"});
                 return subsystems;
             });
     }

@@ -5,7 +5,7 @@
 // objective stands in the status bar until the first dock works, and nothing is warned of.
 #include "ScriptedPlayer.h"
 
-#include "Game/FirstObjective.h"
+#include "Features/Tutorial/TutorialFirstObjective.h"
 #include "Port/Port.h"
 #include "Simulation/Data/IUserData.h"
 #include "Simulation/Port/SimPort.h"

@@ -485,7 +485,7 @@ TEST_F(GuiGameMainRootTest, TheRootDrivesTheOneMainGuiThroughItsInterface)
 {
     Engine::AudioMixer::AddGroup("Sounds", "SoundsVolume");
     auto root = std::make_unique<Ostrel::Game::GuiGameMainRoot>();
-    Ostrel::Game::IGuiGameMain& gui = *root;
+    Ostrel::Game::IGamePart& gui = *root;
     Ostrel::Game::GuiGameMain* main = root->Main();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main, Ostrel::Game::GuiGameMain::Instance());
@@ -498,8 +498,8 @@ TEST_F(GuiGameMainRootTest, TheRootDrivesTheOneMainGuiThroughItsInterface)
     EXPECT_NE(main->Top(), nullptr);
     // A second root (the scene loaded again) keeps the same main GUI.
     EXPECT_EQ(Ostrel::Game::GuiGameMainRoot().Main(), main);
-    gui.OnDeactivate();
-    gui.OnActivate();
+    gui.RegionLeaving();
+    gui.RegionEntered(Ostrel::Shared::SettingsID());
     gui.GameDone();
     Engine::Object::DestroyImmediate(&main->GetGameObject());
     EXPECT_EQ(root->Main(), nullptr);

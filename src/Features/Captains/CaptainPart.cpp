@@ -5,6 +5,15 @@
 
 namespace Ostrel::Game
 {
+namespace
+{
+class CaptainsInstalled final : public IGamePart
+{
+public:
+    CaptainsInstalled() { CaptainPart::Install(); }
+    ~CaptainsInstalled() override { CaptainPart::Uninstall(); }
+};
+} // namespace
 
 void CaptainPart::Install()
 {
@@ -16,6 +25,11 @@ void CaptainPart::Install()
 void CaptainPart::Uninstall()
 {
     MetaFeatures::SetCaptainManagerFactory({});
+}
+
+std::unique_ptr<IGamePart> CaptainPart::Make()
+{
+    return std::make_unique<CaptainsInstalled>();
 }
 
 } // namespace Ostrel::Game

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Utils/GamePart.h"
+
+#include <memory>
+
 namespace Ostrel::Game
 {
 
@@ -12,6 +16,9 @@ public:
     static void Install();
     // The towns build the plain manager again.
     static void Uninstall();
+    // The row of the game's parts table: installed while the part lives (made when the root wakes,
+    // before the towns are built).
+    static std::unique_ptr<IGamePart> Make();
 };
 
 } // namespace Ostrel::Game

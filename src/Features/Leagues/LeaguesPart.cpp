@@ -7,7 +7,9 @@
 #include "Features/Leagues/LeaguesBuilders.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Hud/GuiStatusBar.h"
+#include "UI/GuiGame/Widgets/GuiFeaturePart.h"
 #include "UI/GuiGame/Widgets/GuiFeatureScreens.h"
+#include "User/Components/LeaderboardHost.h"
 #include "User/Components/UserData.h"
 #include "User/Components/UserLeaderboard.h"
 #include "User/User.h"
@@ -58,6 +60,13 @@ void LeaguesPart::Install(GuiGameMain& main, User& user)
 void LeaguesPart::Uninstall(GuiGameMain& main)
 {
     Bind(main, nullptr, nullptr);
+}
+
+std::unique_ptr<IGamePart> LeaguesPart::Make(const std::unique_ptr<User>& player,
+                                             std::unique_ptr<ILeaderboardHost> host)
+{
+    return std::make_unique<GuiFeaturePart<UserLeaderboard, ILeaderboardHost>>(player, std::move(host),
+                                                                               &Install, &Uninstall);
 }
 
 } // namespace Ostrel::Game

@@ -5,7 +5,9 @@
 #include "Features/Medals/GuiMedalsScreen.h"
 #include "Features/Medals/MedalsBuilders.h"
 #include "UI/GuiGame/GuiGameMain.h"
+#include "UI/GuiGame/Widgets/GuiFeaturePart.h"
 #include "UI/GuiGame/Widgets/GuiFeatureScreens.h"
+#include "User/Components/MedalsHost.h"
 #include "User/Components/UserData.h"
 #include "User/Components/UserMedals.h"
 #include "User/User.h"
@@ -35,6 +37,13 @@ bool MedalsPart::ShowAcquired(const IMedal& medal)
         return false;
     popup->SetData(medal);
     return true;
+}
+
+std::unique_ptr<IGamePart> MedalsPart::Make(const std::unique_ptr<User>& player,
+                                            std::unique_ptr<IMedalsHost> host)
+{
+    return std::make_unique<GuiFeaturePart<UserMedals, IMedalsHost>>(player, std::move(host), &Install,
+                                                                     &Uninstall);
 }
 
 } // namespace Ostrel::Game

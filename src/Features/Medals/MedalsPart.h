@@ -1,9 +1,14 @@
 #pragma once
 
+#include "Utils/GamePart.h"
+
+#include <memory>
+
 namespace Ostrel::Game
 {
 
 class GuiGameMain;
+class IMedalsHost;
 class IMedal;
 class User;
 
@@ -16,6 +21,10 @@ class MedalsPart
 public:
     static void Install(GuiGameMain& main, User& user);
     static void Uninstall(GuiGameMain& main);
+    // The row of the game's parts table: installed at the set-up over the loaded player, the record
+    // driven through the root's passes with the host, uninstalled when the part goes.
+    static std::unique_ptr<IGamePart> Make(const std::unique_ptr<User>& player,
+                                           std::unique_ptr<IMedalsHost> host);
     // Opens the acquired banner for the medal over what is shown, without hiding it; false when the
     // main GUI has no banner.
     static bool ShowAcquired(const IMedal& medal);

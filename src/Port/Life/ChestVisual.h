@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Simulation/Settings/ChestVisual.h"
-#include "User/GameFramework.h"
+#include "Utils/GameFramework.h"
 #include "engine/Core/Vector3.h"
 
 #include <cstdint>

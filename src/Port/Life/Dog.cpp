@@ -7,7 +7,7 @@
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "UI/GuiGame/GuiFlyovers.h"
-#include "User/AudioManager.h"
+#include "Utils/AudioManager.h"
 #include "engine/Anim/Animator.h"
 #include "engine/Anim/ParticleSystem.h"
 #include "engine/Audio/AudioMixer.h"

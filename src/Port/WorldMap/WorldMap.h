@@ -3,7 +3,7 @@
 #include "Port/IGameRegion.h"
 #include "Port/WorldMap/CameraPanning.h"
 #include "Port/WorldMap/WorldMapUI.h"
-#include "User/GameFramework.h"
+#include "Utils/GameFramework.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Routine.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SceneUI/OverlayServices.h"
 #include "Simulation/Settings/Sprite.h"
+#include "Utils/GamePart.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/RingQueue.h"
 #include "engine/Core/Vector3.h"
@@ -130,7 +130,7 @@ private:
 // The one scene object that shows the floating world texts: pools per kind made at game-init from
 // the setups below it, one instance taken per request and put back when its live time ends.
 // Requests off screen or of a kind without a set-up show nothing and answer 0. Main thread only.
-class FlyoverManagerUI final : public Engine::Component, public Ostrel::Game::IFlyoverManagerUI
+class FlyoverManagerUI final : public Engine::Component, public Ostrel::Game::IGameLifecycle
 {
 public:
     static constexpr size_t FLYOVER_CACHE_SIZE = 30;

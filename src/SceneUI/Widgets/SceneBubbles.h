@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Simulation/Settings/Sprite.h"
-#include "User/GameFramework.h"
+#include "Utils/GameFramework.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Vector3.h"
 #include "engine/Render/Color.h"

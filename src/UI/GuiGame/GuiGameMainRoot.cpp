@@ -38,13 +38,13 @@ void GuiGameMainRoot::GameDone()
         main->GameDone();
 }
 
-void GuiGameMainRoot::OnDeactivate()
+void GuiGameMainRoot::RegionLeaving()
 {
     if (GuiGameMain* main = m_Main.Get())
         main->OnDeactivate();
 }
 
-void GuiGameMainRoot::OnActivate()
+void GuiGameMainRoot::RegionEntered(const Shared::SettingsID& /*region*/)
 {
     if (GuiGameMain* main = m_Main.Get())
         main->OnActivate();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "UI/GuiGame/IGuiGameMain.h"
 #include "UI/GuiGame/Widgets/GuiScreenBuilders.h"
+#include "Utils/GamePart.h"
 #include "engine/Core/Object.h"
 
 namespace Ostrel::Game
@@ -11,9 +11,9 @@ class GuiGameMain;
 
 // The main GUI as the main-scene root drives it: made when the root wakes (it builds the main
 // screen manager with every framework screen and the flyovers, flying to the given counters), then
-// driven through the root's lifecycle and frame. When the main GUI is gone (the scene torn down)
-// every call does nothing.
-class GuiGameMainRoot final : public IGuiGameMain
+// driven through the root's lifecycle, frame and region switches. When the main GUI is gone (the scene torn
+// down) every call does nothing.
+class GuiGameMainRoot final : public IGamePart
 {
 public:
     explicit GuiGameMainRoot(const GuiFlyoverTargets& targets = {});
@@ -26,8 +26,8 @@ public:
     void GameStart() override;
     void GameUpdate(float deltaTime, float unscaledDeltaTime) override;
     void GameDone() override;
-    void OnDeactivate() override;
-    void OnActivate() override;
+    void RegionLeaving() override;
+    void RegionEntered(const Shared::SettingsID& region) override;
 
 private:
     Engine::WeakRef<GuiGameMain> m_Main;

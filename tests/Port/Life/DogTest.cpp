@@ -1,6 +1,6 @@
 #include "LifeFixture.h"
 
-#include "User/AudioManager.h"
+#include "Utils/AudioManager.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioMixer.h"
 #include "engine/Audio/AudioSource.h"

@@ -2,7 +2,7 @@
 
 #include "Plugins/AdSlot/AdSlotSchedule.h"
 #include "Simulation/Data/DataWorld.h"
-#include "User/GameFramework.h"
+#include "Utils/GameFramework.h"
 #include "engine/Core/Object.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "Shared/SettingsID.h"
 #include "Simulation/Settings/Sprite.h"
-#include "User/GameFramework.h"
+#include "Utils/GameFramework.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Simulation/Port/BoosterManager.h"
-#include "User/GameFramework.h"
+#include "Utils/GameFramework.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "UI/GuiGame/GuiServices.h"
-#include "User/GameFramework.h"
+#include "Utils/GameFramework.h"
 
 namespace Ostrel::Game
 {

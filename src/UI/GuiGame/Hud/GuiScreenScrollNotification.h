@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Simulation/Numbers/Currency.h"
-#include "User/GameFramework.h"
+#include "Utils/GameFramework.h"
 #include "engine/Core/Routine.h"
 #include "engine/Core/RoutineScheduler.h"
 #include "engine/Core/Vector3.h"

@@ -5,7 +5,7 @@
 #include "Simulation/Numbers/E_Currency.h"
 #include "Simulation/Numbers/LargeNumber.h"
 #include "Simulation/Settings/Sprite.h"
-#include "User/GameFramework.h"
+#include "Utils/GameFramework.h"
 #include "engine/Render/Color.h"
 
 #include <cstdint>

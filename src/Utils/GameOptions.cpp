@@ -1,6 +1,6 @@
-#include "User/GameOptions.h"
+#include "Utils/GameOptions.h"
 
-#include "User/AudioManager.h"
+#include "Utils/AudioManager.h"
 #include "Utils/FPSManager.h"
 #include "Utils/TextDatabase.h"
 #include "engine/Core/Device.h"

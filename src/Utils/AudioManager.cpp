@@ -1,4 +1,4 @@
-#include "User/AudioManager.h"
+#include "Utils/AudioManager.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "Game/FirstObjective.h"
+#include "Features/Tutorial/TutorialFirstObjective.h"
 
 #include "Port/Town.h"
 #include "Simulation/Port/SimPort.h"
@@ -12,24 +12,19 @@
 namespace Ostrel::Game
 {
 
-std::unique_ptr<IGuiTutorialDirector> FirstObjective::Make()
-{
-    return std::make_unique<FirstObjective>();
-}
-
-void FirstObjective::TownsInitialized(const std::vector<Town*>& towns)
+void FirstObjective::TownsBuilt()
 {
     const GameSettings* settings = GameSettings::Instance();
     if (settings == nullptr || !settings->Generic || settings->Generic->PortsInGame.empty())
         return;
-    for (Town* town : towns)
+    for (Town* town : m_Towns)
     {
         if (town != nullptr && town->ID() == settings->Generic->PortsInGame.front())
             m_FirstTown = town;
     }
 }
 
-void FirstObjective::GameUpdate(float /*deltaTime*/)
+void FirstObjective::GameUpdate(float /*deltaTime*/, float /*unscaledDeltaTime*/)
 {
     const ::SimPort* port = m_FirstTown != nullptr ? m_FirstTown->SimPort() : nullptr;
     if (m_Done || port == nullptr || port->Docks().empty())

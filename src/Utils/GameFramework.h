@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Utils/GamePart.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Object.h"
 
@@ -13,8 +14,8 @@ namespace Ostrel::Game
 
 // Base of the scene objects that a region (a town, the world map) or a screen manager drives
 // instead of the engine's own per-frame calls: they are registered with the owner's
-// GameFrameworkManager, which calls them through one fixed lifecycle.
-class GameFramework : public Engine::Component
+// GameFrameworkManager, which calls them through the game's lifecycle.
+class GameFramework : public Engine::Component, public IGameLifecycle
 {
 public:
     // The update buckets, run in this order. LAST is their number and never an object's priority.
@@ -37,11 +38,6 @@ public:
 
     virtual Priority ObjectPriority() const = 0;
     virtual EventType RegisterFor() const = 0;
-    virtual void GameInit() {}
-    virtual void GameDone() {}
-    virtual void GameStart() {}
-    // deltaTime is the scaled frame time, unscaledDeltaTime the real one, both in seconds.
-    virtual void GameUpdate(float /*deltaTime*/, float /*unscaledDeltaTime*/) {}
     virtual void OnActivate() {}
     virtual void OnDeactivate() {}
 

@@ -1,4 +1,4 @@
-#include "User/GameFramework.h"
+#include "Utils/GameFramework.h"
 
 #include "engine/Core/GameObject.h"
 
