@@ -1,5 +1,6 @@
 #include "Game/Game.h"
 
+#include "Game/GamePortHost.h"
 #include "Game/Intro.h"
 #include "Game/MetaHosts.h"
 #include "Game/OverlayWiring.h"
@@ -18,10 +19,8 @@
 #include "Port/GameCamera.h"
 #include "Port/InputTouch.h"
 #include "Port/Port.h"
-#include "Port/PortServices.h"
 #include "Port/SceneCache.h"
 #include "Port/Town.h"
-#include "Port/Units/UnitVisualServices.h"
 #include "Port/WorldMap/WorldMap.h"
 #include "Shared/Log.h"
 #include "Simulation/Boosters/Booster.h"
@@ -41,11 +40,9 @@
 #include "Simulation/Settings/ShipSettings.h"
 #include "Simulation/Stats/Statistics.h"
 #include "UI/GuiGame/Ads/GuiAdsServices.h"
-#include "UI/GuiGame/Ads/GuiRateMePopups.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/GuiSaveFailedPopup.h"
 #include "UI/GuiGame/GuiServices.h"
-#include "UI/GuiGame/Rewards/GuiUnlockScreens.h"
 #include "User/Components/PlayerComponents.h"
 #include "User/Components/UserData.h"
 #include "User/Components/UserQuests.h"
@@ -266,31 +263,12 @@ void Game::InstallSeams()
             return user != nullptr ? user->ID() : std::string();
         });
     Analytics::SetUserInfoProvider(PlayerInfo);
-    PortServices::SetResourceCache(m_Cache.get());
-    // "A screen is open" is the main screen manager's stack; its screens block the town below.
-    PortServices::SetScreenQuery(
-        []
-        {
-            const GuiGameMain* main = GuiGameMain::Instance();
-            return main != nullptr && main->Top() != nullptr;
-        });
+    // The port world reaches the screens and the root through one host, handed to every town.
+    m_PortHost = std::make_shared<GamePortHost>(*this, m_Cache.get());
+    // The template cache's pooled instances live below the root.
+    PortHostLink::Attach(GetGameObject(), m_PortHost);
     GuiServices::SetSceneBlocker(&Game::BlockSceneInteractions);
-    PortServices::SetMiniGamesQuery([this] { return MiniGameRunning(*this); });
-    // A town's welcome: the town-unlocked screen pays it when the player takes it.
-    PortServices::SetTownUnlockedScreen(
-        [](const SettingsID& town, std::function<void()> onClaimed)
-        {
-            GuiGameMain* main = GuiGameMain::Instance();
-            auto* screen = main != nullptr ? main->OpenScreen<GuiTownUnlockedScreen>(true) : nullptr;
-            if (screen != nullptr)
-                screen->SetData(town, std::move(onClaimed));
-            return screen != nullptr;
-        });
-    PortServices::SetRateMePopup([] { GuiRateMePopup::Show(); });
-    RewardWiring::Install();
     OverlayWiring::Install(*this);
-    PortServices::SetRegionSwitches([this](const SettingsID& port) { return ShowPort(port); },
-                                    [this] { return SwitchGameRegions(); });
     UserData::SetAvailableTowns(
         [this]
         {
@@ -367,8 +345,7 @@ void Game::UninstallSeams()
     OverlayWiring::Uninstall();
     RewardService::Reset();
     GameServices::SetArtifactSaver({});
-    PortServices::Reset();
-    UnitVisualServices::Reset();
+    m_PortHost.reset();
     GuiServices::SetSceneBlocker({});
     UserData::SetAvailableTowns({});
     Analytics::SetUserInfoProvider({});
@@ -426,6 +403,7 @@ void Game::Start()
 
     if (::Ostrel::Game::WorldMap* map = WorldMap())
     {
+        PortHostLink::Attach(map->GetGameObject(), m_PortHost);
         map->SetPlayer(m_Player ? &m_Player->Rewards : nullptr, &m_TownList, &world);
         RewardWiring::InstallMap(*map, m_ArtifactManager.get(), m_ScreenHost);
     }
@@ -492,7 +470,8 @@ void Game::PrepareTown(const SettingsID& portID, int32_t portIndex)
             Shared::Log::ErrorAlways(std::string_view("Game: the port scene template has no port"));
     }
     auto town = std::make_unique<Town>();
-    if (!town->Prepare(portID, world, *m_BoosterManager, *m_ArtifactManager, port, portIndex, initial))
+    if (!town->Prepare(portID, world, *m_BoosterManager, *m_ArtifactManager, port, portIndex, initial,
+                       m_PortHost))
     {
         if (port != nullptr)
             Engine::Object::Destroy(&port->GetGameObject());

@@ -36,6 +36,7 @@ class GameBlackBoard;
 class ScreenHost;
 class Port;
 class IGameUnlocks;
+class IPortHost;
 class Town;
 class User;
 class UserWorld;
@@ -223,6 +224,8 @@ private:
     bool m_Quit = false;
     bool m_Switching = false;
     std::unique_ptr<Shared::GlobalResourceCache> m_Cache;
+    // The port world's host, handed to the towns and the map (they hold it weakly).
+    std::shared_ptr<IPortHost> m_PortHost;
     std::unique_ptr<::BlueprintGenerator> m_BlueprintGenerator;
     std::unique_ptr<BoosterManager> m_BoosterManager;
     std::unique_ptr<IArtifactManager> m_ArtifactManager;

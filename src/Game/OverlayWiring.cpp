@@ -1,14 +1,9 @@
 #include "Game/OverlayWiring.h"
 
 #include "Game/Game.h"
-#include "Port/Docks/DockServices.h"
-#include "Port/Docks/DockVisual.h"
 #include "Port/GameCamera.h"
-#include "Port/Life/LifeServices.h"
 #include "Port/Port.h"
 #include "Port/Scene/PortScene.h"
-#include "Port/Units/UnitVisualServices.h"
-#include "SceneUI/Dock/DockUIServices.h"
 #include "SceneUI/Flyovers/FlyoverManagerUI.h"
 #include "SceneUI/Production/ProductionUIBuilder.h"
 #include "SceneUI/Production/WorldPanelCanvas.h"
@@ -18,16 +13,12 @@
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
-#include "Simulation/Settings/CommoditySettings.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Settings/SettingsContext.h"
 #include "Simulation/Units/SimDock.h"
-#include "UI/GuiGame/GuiFlyovers.h"
 #include "UI/GuiGame/GuiGameMain.h"
-#include "UI/GuiGame/Units/GuiUpgradeScreenDock.h"
 #include "UI/GuiGame/Widgets/GuiWidgets.h"
-#include "User/Components/UserWorld.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Gui/CanvasGroup.h"
@@ -193,87 +184,14 @@ std::unique_ptr<IGamePart> OverlayWiring::MakeFlyoverManager()
 
 void OverlayWiring::Install(Game& game)
 {
-    using SceneUI::DockUIServices;
-    DockUIServices::SetUpgradeScreen(
-        [](::SimPort& port, Port* portScene, ::SimDock& dock, DockVisual& visual)
-        {
-            GuiGameMain* main = GuiGameMain::Instance();
-            auto* screen = main != nullptr ? main->OpenScreen<GuiUpgradeScreenDock>(true) : nullptr;
-            if (screen == nullptr)
-                return false;
-            screen->SetData(port, portScene != nullptr ? &portScene->GuiScene() : nullptr, dock,
-                            &visual.GuiView());
-            return true;
-        });
-    DockUIServices::SetUpgradeScreenOpen(
-        []
-        {
-            const GuiGameMain* main = GuiGameMain::Instance();
-            return main != nullptr && dynamic_cast<const GuiUpgradeScreenDock*>(main->Top()) != nullptr;
-        });
-    DockUIServices::SetScrollNotification(
-        [](DockVisual& visual, const std::optional<Currency>& price)
-        {
-            GuiGameMain* main = GuiGameMain::Instance();
-            if (main == nullptr)
-                return;
-            if (price)
-                main->RegisterScrollNotification(&visual, *price);
-            else
-                main->RegisterScrollNotification(&visual);
-        });
-    DockUIServices::SetUserFromNewVersion(
-        []
-        {
-            const GameSettings* settings = GameSettings::Instance();
-            if (settings == nullptr || !settings->Generic)
-                return true;
-            return !(SettingsContext::Current().CreatedInVersion() <
-                     settings->Generic->OfflineMoneyMaxSecondsNewVersion);
-        });
-
-    SceneUI::FlyoverManagerUI::InstallAsWorldFlyover();
     SceneUI::FlyoverManagerUI::SetVisibility(&OnView);
     SceneUI::FlyoverManagerUI::SetTimeScale([&game] { return game.ReducedTimeScaleUI(); });
-    UnitVisualServices::SetVisibility(&OnView);
-    UnitVisualServices::SetFlyover(
-        [](const UnitVisualServices::FlyoverInfo& info)
-        {
-            if (SceneUI::FlyoverManagerUI* flyovers = SceneUI::FlyoverManagerUI::Instance())
-                flyovers->ShowFlyoverInfo(info.Position, info.Text,
-                                          info.Commodity != nullptr ? info.Commodity->Sprite().Small()
-                                                                    : Sprite(),
-                                          SceneUI::FlyoverUIType(int32_t(info.Type)));
-        });
-
-    LifeServices::SetWorld(
-        []() -> DataWorld*
-        {
-            UserWorld* world = Game::User() != nullptr ? Game::User()->Get<UserWorld>() : nullptr;
-            return world != nullptr ? &world->Data() : nullptr;
-        });
-    LifeServices::SetTotalProduction([&game] { return game.TotalProductionPerSec; });
-    LifeServices::SetCoinBurst(
-        [](Engine::Transform& source, Engine::Vector2 spread, float scale, int32_t count, float delay)
-        {
-            const GuiGameMain* main = GuiGameMain::Instance();
-            if (GuiFlyovers* flyovers = main != nullptr ? main->Flyovers() : nullptr)
-                flyovers->GenerateMulti(GuiFlyovers::EType::SoftCurrency, source, spread, scale, count, delay,
-                                        false);
-        });
 }
 
 void OverlayWiring::Uninstall()
 {
-    SceneUI::DockUIServices::Reset();
     SceneUI::FlyoverManagerUI::SetVisibility({});
     SceneUI::FlyoverManagerUI::SetTimeScale({});
-    Ostrel::Game::DockServices::SetWorldFlyover({});
-    UnitVisualServices::SetVisibility({});
-    UnitVisualServices::SetFlyover({});
-    LifeServices::SetWorld({});
-    LifeServices::SetTotalProduction({});
-    LifeServices::SetCoinBurst({});
 }
 
 } // namespace Ostrel::Game

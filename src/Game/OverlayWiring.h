@@ -16,8 +16,8 @@ class Game;
 
 // Joins the panels that float over the port and the world's floating texts to the running game:
 // the town base's farm panel and promotion marker, the world flyovers with one set-up per kind
-// the port raises, and the seams the dock panels, the port's figures and the port's creatures
-// reach through. Main thread only.
+// the port raises and their view and time scale (what the dock panels, the figures and the
+// creatures reach goes through the port world's host, GamePortHost). Main thread only.
 class OverlayWiring
 {
 public:
@@ -42,7 +42,8 @@ public:
     // The root's part that drives the scene's world flyovers: it builds them when it is made.
     static std::unique_ptr<IGamePart> MakeFlyoverManager();
 
-    // The seams over the running root (installed when it wakes, removed when it ends).
+    // The world flyovers' view and time scale over the running root (installed when it wakes,
+    // removed when it ends).
     static void Install(Game& game);
     static void Uninstall();
 };

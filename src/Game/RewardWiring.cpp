@@ -1,6 +1,5 @@
 #include "Game/RewardWiring.h"
 
-#include "Port/PortServices.h"
 #include "Port/WorldMap/WorldMap.h"
 #include "Simulation/Enums/AssignmentType.h"
 #include "Simulation/Services/GenericSettingsAccess.h"
@@ -8,7 +7,6 @@
 #include "Simulation/Settings/GenericSettings.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/IScreenHost.h"
-#include "UI/GuiGame/Rewards/GuiRewardScreen.h"
 #include "UI/GuiGame/Rewards/GuiRewardServices.h"
 #include "UI/GuiGame/Rewards/GuiUnlockScreens.h"
 
@@ -17,15 +15,6 @@
 
 namespace Ostrel::Game
 {
-
-void RewardWiring::Install()
-{
-    PortServices::SetRewardScreen(
-        [](const UserRewards::Collection& collection, std::function<void()> onClaim) {
-            return GuiRewardScreen::Open(collection.Rewards, collection.Description, std::move(onClaim)) !=
-                   nullptr;
-        });
-}
 
 namespace
 {

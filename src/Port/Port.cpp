@@ -2,8 +2,8 @@
 
 #include "Port/Docks/DockVisual.h"
 #include "Port/PortBuilder.h"
+#include "Port/PortHost.h"
 #include "Port/PortPanels.h"
-#include "Port/PortServices.h"
 #include "Port/PortSpawners.h"
 #include "Port/Units/ProductionVisual.h"
 #include "Port/Units/StableVisual.h"
@@ -354,7 +354,7 @@ void Port::GameDeinit()
         return;
     for (DockVisual* dock : DockVisuals)
         dock->GameDeinit();
-    Shared::GlobalResourceCache* cache = PortServices::ResourceCache();
+    Shared::GlobalResourceCache* cache = IPortHost::Of(*this).ResourceCache();
     for (DockVisual* dock : DockVisuals)
     {
         if (cache != nullptr)
@@ -463,7 +463,7 @@ void Port::AddMissingDockUI()
         return;
     const size_t docks = std::min(m_SimPort->Docks().size(), DockVisuals.size());
     const size_t target = std::min(size_t(std::max(m_ActiveDocksNum + 1, 0)), docks);
-    Shared::GlobalResourceCache* cache = PortServices::ResourceCache();
+    Shared::GlobalResourceCache* cache = IPortHost::Of(*this).ResourceCache();
     for (size_t i = m_DockUI.size(); i < target; ++i)
     {
         Engine::GameObject* object = cache != nullptr ? cache->Get(m_DockUITemplateName) : nullptr;
@@ -492,7 +492,7 @@ void Port::AddMissingDockUI()
 
 void Port::DeinitDockUI()
 {
-    Shared::GlobalResourceCache* cache = PortServices::ResourceCache();
+    Shared::GlobalResourceCache* cache = IPortHost::Of(*this).ResourceCache();
     for (DockPanel* panel : m_DockUI)
     {
         panel->Deactivate();
@@ -519,7 +519,7 @@ Engine::Routine Port::GameStartRoutine()
 {
     co_yield Shared::WaitFor::EndOfFrame();
     // The offer waits for the player to close every screen.
-    while (PortServices::IsScreenOpen())
+    while (IPortHost::Of(*this).IsScreenOpen())
         co_yield Shared::WaitFor::EndOfFrame();
     const GenericSettings* generic = Generic();
     if (m_SimPort != nullptr && generic != nullptr)
@@ -528,12 +528,14 @@ Engine::Routine Port::GameStartRoutine()
         if (offlineTime >= generic->OfflineMoneyMinSeconds && !m_SimPort->WaitingOfflineMoney().IsZero())
         {
             // Until the offline-money screen exists, long absences are paid as short ones are.
-            if (offlineTime >= generic->OfflineMoneyMinAdsSeconds && PortServices::HasOfflineMoneyScreen())
-                PortServices::OpenOfflineMoneyScreen({.Port = m_SimPort,
-                                                      .OfflineTime = m_SimPort->OfflineTimeUncapped(),
-                                                      .MaxOfflineTime = generic->OfflineMoneyMaxSeconds(),
-                                                      .ShowAdOption = true,
-                                                      .IsBonusAfterGameStart = m_OfflineMoneyAfterGameStart});
+            if (offlineTime >= generic->OfflineMoneyMinAdsSeconds &&
+                IPortHost::Of(*this).HasOfflineMoneyScreen())
+                IPortHost::Of(*this).OpenOfflineMoneyScreen(
+                    {.Port = m_SimPort,
+                     .OfflineTime = m_SimPort->OfflineTimeUncapped(),
+                     .MaxOfflineTime = generic->OfflineMoneyMaxSeconds(),
+                     .ShowAdOption = true,
+                     .IsBonusAfterGameStart = m_OfflineMoneyAfterGameStart});
             else
                 StartCoroutine(OfflineMoneyClaim());
         }
@@ -553,13 +555,13 @@ Engine::Routine Port::OfflineMoneyClaim()
         maxSeconds > 0.0 ? std::clamp(float(m_SimPort->OfflineTime() / maxSeconds), 0.0f, 1.0f) : 1.0f;
     const auto coins = int32_t(std::nearbyint(share * float(OFFLINE_COINS_EXTRA))) + OFFLINE_COINS_BASE;
     const bool soft = m_SimPort->ProducedCurrency() == E_Currency::Soft;
-    PortServices::ShowFlyingText(
-        soft ? PortServices::FlyoverType::OnlineBonus : PortServices::FlyoverType::OnlineCoalBonus, 0,
+    IPortHost::Of(*this).ShowFlyingText(
+        soft ? IPortHost::FlyoverType::OnlineBonus : IPortHost::FlyoverType::OnlineCoalBonus, 0,
         GuiStringBuilder::Get("+{0}", money, true, false), Engine::Color::White(), 1.0f);
     co_yield Shared::WaitFor::Seconds(OFFLINE_COINS_WAIT);
-    PortServices::ShowFlyingSprites(soft ? PortServices::FlyoverType::MultiSoftCurrency
-                                         : PortServices::FlyoverType::MultiCoalCurrency,
-                                    1, coins, OFFLINE_COINS_SCATTER, OFFLINE_COINS_DELAY);
+    IPortHost::Of(*this).ShowFlyingSprites(soft ? IPortHost::FlyoverType::MultiSoftCurrency
+                                                : IPortHost::FlyoverType::MultiCoalCurrency,
+                                           1, coins, OFFLINE_COINS_SCATTER, OFFLINE_COINS_DELAY);
     m_SimPort->ClaimOfflineMoney(false, false);
 }
 

@@ -3,7 +3,7 @@
 #include "Port/Docks/DockVisual.h"
 #include "Port/Port.h"
 #include "Port/PortBaseResizer.h"
-#include "Port/PortServices.h"
+#include "Port/PortHost.h"
 #include "Port/SceneCache.h"
 #include "Shared/Log.h"
 #include "Simulation/Port/SimPort.h"
@@ -49,7 +49,7 @@ Port* PortBuilder::Initialize(Port& port, PortSettings& portSettings, ::SimPort&
 
     std::vector<DockVisual*> docks;
     docks.reserve(DOCK_CAPACITY);
-    Shared::GlobalResourceCache* cache = PortServices::ResourceCache();
+    Shared::GlobalResourceCache* cache = IPortHost::Of(port).ResourceCache();
     if (cache == nullptr || !cache->HasPool(portSettings.DockPrefabPath))
         LogMissing(portSettings, "dock template", portSettings.DockPrefabPath);
     else

@@ -2,7 +2,7 @@
 
 #include "Port/Port.h"
 #include "Port/PortBuilder.h"
-#include "Port/PortServices.h"
+#include "Port/PortHost.h"
 #include "Shared/Log.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Port/SimPort.h"
@@ -24,10 +24,11 @@ namespace Ostrel::Game
 namespace
 {
 
-Engine::Routine RateMeAfterWelcome()
+// Runs on the port scene, so the scene outlives it.
+Engine::Routine RateMeAfterWelcome(const Port& port)
 {
     co_yield Shared::WaitFor::Seconds(Town::RATE_ME_DELAY);
-    PortServices::ShowRateMePopup();
+    IPortHost::Of(port).ShowRateMePopup();
 }
 
 } // namespace
@@ -38,9 +39,10 @@ Town::~Town() = default;
 
 bool Town::Prepare(const Shared::SettingsID& portID, UserWorld& world, BoosterManager& boosterManager,
                    IArtifactManager& artifactManager, ::Ostrel::Game::Port* port, int32_t portIndex,
-                   bool isInitialPort)
+                   bool isInitialPort, std::weak_ptr<IPortHost> host)
 {
     SetID(portID);
+    m_Host = std::move(host);
     GameSettings* settings = GameSettings::Instance();
     m_Settings = settings != nullptr ? settings->Ports->Get(portID) : nullptr;
     if (m_Settings == nullptr)
@@ -52,6 +54,8 @@ bool Town::Prepare(const Shared::SettingsID& portID, UserWorld& world, BoosterMa
     if (port == nullptr)
         return true;
     port->ParentTown = this;
+    // Everything the port scene builds reaches the host through it.
+    PortHostLink::Attach(port->GetGameObject(), m_Host);
     m_Port = PortBuilder::Initialize(*port, *m_Settings, *m_SimPort, m_TutorialData);
     for (GameFramework* object : port->GetGameObject().GetComponentsInChildren<GameFramework>())
         Register(object);
@@ -182,6 +186,14 @@ void Town::Promote()
     m_SaveLoadData->ForceSave();
 }
 
+IPortHost& Town::Host() const
+{
+    if (Port() != nullptr)
+        return IPortHost::Of(*Port());
+    std::shared_ptr<IPortHost> host = m_Host.lock();
+    return host != nullptr ? *host : IPortHost::None();
+}
+
 void Town::CheckUnlock()
 {
     if (m_Settings == nullptr || m_SaveLoadData == nullptr || m_Settings->WelcomeReward.Amount().IsZero())
@@ -190,17 +202,17 @@ void Town::CheckUnlock()
         return;
     const bool coalTown = ID() == PortSettings::KABANA;
     // The screen answers later: the town is checked to be alive first.
-    PortServices::OpenTownUnlockedScreen(ID(),
-                                         [this, alive = std::weak_ptr<int32_t>(m_Alive), coalTown]
-                                         {
-                                             if (alive.expired())
-                                                 return;
-                                             m_SaveLoadData->UnlockRewardClaimed = true;
-                                             m_SaveLoadData->ForceSave();
-                                             if (coalTown && Port() != nullptr &&
-                                                 Port()->GetGameObject().ActiveInHierarchy())
-                                                 Port()->StartCoroutine(RateMeAfterWelcome());
-                                         });
+    Host().OpenTownUnlockedScreen(ID(),
+                                  [this, alive = std::weak_ptr<int32_t>(m_Alive), coalTown]
+                                  {
+                                      if (alive.expired())
+                                          return;
+                                      m_SaveLoadData->UnlockRewardClaimed = true;
+                                      m_SaveLoadData->ForceSave();
+                                      if (coalTown && Port() != nullptr &&
+                                          Port()->GetGameObject().ActiveInHierarchy())
+                                          Port()->StartCoroutine(RateMeAfterWelcome(*Port()));
+                                  });
 }
 
 } // namespace Ostrel::Game

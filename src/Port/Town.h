@@ -20,6 +20,7 @@ class DataTown;
 class DockPanel;
 class DockVisual;
 class IArtifactManager;
+class IPortHost;
 class Port;
 class PortPanel;
 class ProductionVisual;
@@ -61,9 +62,13 @@ public:
     // port scene on the given scene instance (may be nullptr: a town without a scene); the world,
     // the managers and the scene must outlive the town. portIndex is the port's 1-based place in the
     // game's port list. False, with nothing built, when the port has no settings.
+    // The host (held weakly) is handed to the port scene and everything it builds.
     bool Prepare(const Shared::SettingsID& portID, UserWorld& world, BoosterManager& boosterManager,
                  IArtifactManager& artifactManager, ::Ostrel::Game::Port* port, int32_t portIndex,
-                 bool isInitialPort);
+                 bool isInitialPort, std::weak_ptr<IPortHost> host = {});
+    // The port world's host: its port scene's, else the one handed in (its plain defaults once it
+    // is gone).
+    IPortHost& Host() const;
 
     // The settings and the simulation; the simulation is nullptr until Prepare succeeded.
     PortSettings* Settings() const { return m_Settings; }
@@ -111,6 +116,7 @@ private:
     PortSettings* m_Settings = nullptr;
     TutorialContext m_TutorialData;
     DataTown* m_SaveLoadData = nullptr;
+    std::weak_ptr<IPortHost> m_Host;
     // The liveness token of the screens' answers.
     std::shared_ptr<int32_t> m_Alive = std::make_shared<int32_t>(0);
 };

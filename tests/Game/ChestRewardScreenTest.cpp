@@ -5,7 +5,7 @@
 
 #include "Port/GameCamera.h"
 #include "Port/Life/ChestVisual.h"
-#include "Port/Life/LifeServices.h"
+#include "Port/Life/LifeTown.h"
 #include "Port/Port.h"
 #include "Port/Town.h"
 #include "Simulation/Meta/MetaFeatures.h"

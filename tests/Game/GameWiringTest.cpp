@@ -14,7 +14,7 @@
 #include "Port/Docks/ShipVisual.h"
 #include "Port/GameCamera.h"
 #include "Port/Port.h"
-#include "Port/PortServices.h"
+#include "Port/PortHost.h"
 #include "Port/Town.h"
 #include "Simulation/Numbers/Currency.h"
 #include "Simulation/Services/IPurchaseServices.h"
@@ -163,11 +163,13 @@ TEST_F(GameWiringTest, AGemShortfallGoesToTheMainGuisShop)
 TEST_F(GameWiringTest, ATownsWelcomeOpensTheTownUnlockedScreen)
 {
     WithMainGui();
-    StartAndRun();
+    Game& game = StartAndRun();
     Frame();
     GuiGameMain* main = GuiGameMain::Instance();
     ASSERT_NE(main, nullptr);
-    EXPECT_TRUE(PortServices::OpenTownUnlockedScreen(Ostrel::Shared::SettingsID("Port.02_Seabrook"), [] {}));
+    ASSERT_NE(game.ActiveTown(), nullptr);
+    EXPECT_TRUE(Ostrel::Game::IPortHost::Of(*game.ActiveTown()->Port())
+                    .OpenTownUnlockedScreen(Ostrel::Shared::SettingsID("Port.02_Seabrook"), [] {}));
     EXPECT_NE(dynamic_cast<GuiTownUnlockedScreen*>(main->Top()), nullptr);
 }
 

@@ -8,8 +8,8 @@
 #include "support/Screenshots.h"
 
 #include "Port/Port.h"
+#include "Port/PortHost.h"
 #include "Port/Town.h"
-#include "SceneUI/Dock/DockUIServices.h"
 #include "Simulation/Boosters/RewardKinds.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Port/SimPort.h"
@@ -234,7 +234,8 @@ TEST_F(MetaScreensTest, TheDockScreenShowsItsTwoSlotCaptainAndItsArtifacts)
     ASSERT_TRUE(port.AssignArtifact(second, &dock, 1));
 
     Port& scene = *town.Port();
-    ASSERT_TRUE(SceneUI::DockUIServices::OpenUpgradeScreen(port, &scene, dock, *scene.DockVisuals[0]));
+    ASSERT_TRUE(
+        Ostrel::Game::IPortHost::Of(scene).OpenUpgradeScreen(port, &scene, dock, *scene.DockVisuals[0]));
     Frames(30);
     auto* screen = dynamic_cast<GuiUpgradeScreen*>(Main().Top());
     ASSERT_NE(screen, nullptr);

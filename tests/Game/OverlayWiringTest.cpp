@@ -5,15 +5,13 @@
 // root removes these seams when it ends.
 #include "GameFixture.h"
 
-#include "Port/Docks/DockServices.h"
 #include "Port/Docks/DockVisual.h"
 #include "Port/GameCamera.h"
-#include "Port/Life/LifeServices.h"
+#include "Port/Life/LifeTown.h"
 #include "Port/Port.h"
+#include "Port/PortHost.h"
 #include "Port/PortPanels.h"
 #include "Port/Town.h"
-#include "Port/Units/UnitVisualServices.h"
-#include "SceneUI/Dock/DockUIServices.h"
 #include "SceneUI/Flyovers/FlyoverManagerUI.h"
 #include "Simulation/Numbers/Currency.h"
 #include "Simulation/Port/SimPort.h"
@@ -32,7 +30,6 @@ namespace GameTests
 {
 
 using namespace Ostrel::Game;
-using SceneUI::DockUIServices;
 using SceneUI::FlyoverManagerUI;
 
 class OverlayWiringTest : public GameFixture
@@ -79,16 +76,16 @@ TEST_F(OverlayWiringTest, TheDockPanelOpensTheDockUpgradeScreenForItsDock)
     ASSERT_FALSE(port.DockVisuals.empty());
     ::SimPort& simPort = *m_Game->ActiveTown()->SimPort();
     ASSERT_FALSE(simPort.Docks().empty());
-    EXPECT_FALSE(DockUIServices::UpgradeScreenOpen());
+    IPortHost& host = IPortHost::Of(port);
+    EXPECT_FALSE(host.UpgradeScreenOpen());
 
-    ASSERT_TRUE(DockUIServices::OpenUpgradeScreen(simPort, &port, *simPort.Docks().front(),
-                                                  *port.DockVisuals.front()));
+    ASSERT_TRUE(host.OpenUpgradeScreen(simPort, &port, *simPort.Docks().front(), *port.DockVisuals.front()));
     Frame();
     GuiGameMain* main = GuiGameMain::Instance();
     ASSERT_NE(main, nullptr);
     auto* screen = dynamic_cast<GuiUpgradeScreenDock*>(main->Top());
     ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(DockUIServices::UpgradeScreenOpen());
+    EXPECT_TRUE(host.UpgradeScreenOpen());
 }
 
 TEST_F(OverlayWiringTest, ADockIsRegisteredOnceInTheOffScreenDockIndicator)
@@ -100,8 +97,8 @@ TEST_F(OverlayWiringTest, ADockIsRegisteredOnceInTheOffScreenDockIndicator)
     const auto& registrations = main->Hud().ScrollNotification->Registrations();
     const size_t before = registrations.size();
     DockVisual& dock = *port.DockVisuals.back();
-    DockUIServices::RegisterScrollNotification(dock, Currency::Soft(LargeNumber(120.0)));
-    DockUIServices::RegisterScrollNotification(dock, std::nullopt);
+    IPortHost::Of(port).RegisterScrollNotification(dock, Currency::Soft(LargeNumber(120.0)));
+    IPortHost::Of(port).RegisterScrollNotification(dock, std::nullopt);
     size_t forDock = 0;
     for (const auto& registration : registrations)
         forDock += registration.Dock == &dock ? 1 : 0;
@@ -111,7 +108,7 @@ TEST_F(OverlayWiringTest, ADockIsRegisteredOnceInTheOffScreenDockIndicator)
 
 TEST_F(OverlayWiringTest, TheWorldFlyoversShowWhatThePortRaisesOnScreenOnly)
 {
-    StartInTown();
+    IPortHost& host = IPortHost::Of(StartInTown());
     FlyoverManagerUI* flyovers = FlyoverManagerUI::Instance();
     ASSERT_NE(flyovers, nullptr);
     EXPECT_GT(flyovers->PoolSize(SceneUI::FlyoverUIType::CARGO), size_t(0));
@@ -119,13 +116,13 @@ TEST_F(OverlayWiringTest, TheWorldFlyoversShowWhatThePortRaisesOnScreenOnly)
     const Engine::Vector3 centre = m_Game->Camera()->Position();
     const Engine::Vector3 far{centre.x, centre.y - 20000.0f, 0.0f};
 
-    DockServices::ShowFlyoverInfo(FlyoverUIType::SOFT_CURRENCY, "+ 5", {}, {centre.x, centre.y, 0.0f});
+    host.ShowFlyoverInfo(FlyoverUIType::SOFT_CURRENCY, "+ 5", {}, {centre.x, centre.y, 0.0f});
     EXPECT_EQ(flyovers->ActiveCount(), size_t(1)) << "a ship's coins";
-    UnitVisualServices::ShowFlyoverInfo({.Text = "+ 3", .Position = {centre.x, centre.y, 0.0f}});
+    host.ShowUnitFlyover({.Text = "+ 3", .Position = {centre.x, centre.y, 0.0f}});
     EXPECT_EQ(flyovers->ActiveCount(), size_t(2)) << "a worker's cargo";
-    EXPECT_TRUE(UnitVisualServices::IsVisibleOrCloseToVisible({centre.x, centre.y, 0.0f}));
-    EXPECT_FALSE(UnitVisualServices::IsVisibleOrCloseToVisible(far));
-    UnitVisualServices::ShowFlyoverInfo({.Text = "+ 3", .Position = far});
+    EXPECT_TRUE(host.IsVisibleOrCloseToVisible({centre.x, centre.y, 0.0f}));
+    EXPECT_FALSE(host.IsVisibleOrCloseToVisible(far));
+    host.ShowUnitFlyover({.Text = "+ 3", .Position = far});
     EXPECT_EQ(flyovers->ActiveCount(), size_t(2)) << "nothing off screen";
 
     Frames(90);
@@ -182,7 +179,7 @@ TEST_F(OverlayWiringTest, APortersCargoTextCarriesItsGoodsPicture)
     const Port& port = *m_Game->ActiveTown()->Port();
     ASSERT_NE(port.SecondaryCommodity, nullptr);
     const Engine::Vector3 centre = m_Game->Camera()->Position();
-    UnitVisualServices::ShowFlyoverInfo(
+    IPortHost::Of(port).ShowUnitFlyover(
         {.Text = "+ 3", .Commodity = port.SecondaryCommodity, .Position = {centre.x, centre.y, 0.0f}});
     bool shown = false;
     for (const SceneUI::FlyoverUI* flyover :
@@ -202,17 +199,24 @@ TEST_F(OverlayWiringTest, ThePortsCreaturesReadThePlayersWorldAndTheRootRemovesT
     UserWorld* world = Game::User()->Get<UserWorld>();
     ASSERT_NE(world, nullptr);
     const DataWorld* data = &world->Data();
-    EXPECT_EQ(&LifeServices::World(), data);
+    EXPECT_EQ(&IPortHost::Of(port).World(), data);
     m_Game->TotalProductionPerSec = LargeNumber(42.0);
-    EXPECT_EQ(LifeServices::TotalProductionPerSec(), LargeNumber(42.0));
+    EXPECT_EQ(IPortHost::Of(port).TotalProductionPerSec(), LargeNumber(42.0));
     ::SimPort& simPort = *m_Game->ActiveTown()->SimPort();
     ::SimDock& dock = *simPort.Docks().front();
     DockVisual& visual = *port.DockVisuals.front();
 
+    const PortHostLink* link = port.GetComponent<PortHostLink>();
+    ASSERT_NE(link, nullptr);
+    const std::weak_ptr<IPortHost> held = link->Host();
+
     Quit();
-    EXPECT_NE(&LifeServices::World(), data);
-    EXPECT_FALSE(DockUIServices::OpenUpgradeScreen(simPort, &port, dock, visual));
-    EXPECT_TRUE(UnitVisualServices::IsVisibleOrCloseToVisible({0.0f, -1.0e6f, 0.0f}));
+    EXPECT_TRUE(held.expired()) << "the root's host goes with the root";
+    const std::shared_ptr<IPortHost> kept = held.lock();
+    IPortHost& left = kept != nullptr ? *kept : IPortHost::None();
+    EXPECT_NE(&left.World(), data);
+    EXPECT_FALSE(left.OpenUpgradeScreen(simPort, &port, dock, visual));
+    EXPECT_TRUE(left.IsVisibleOrCloseToVisible({0.0f, -1.0e6f, 0.0f}));
 }
 
 } // namespace GameTests

@@ -9,7 +9,7 @@
 #include "Port/GameCamera.h"
 #include "Port/InputTouch.h"
 #include "Port/Port.h"
-#include "Port/PortServices.h"
+#include "Port/PortHost.h"
 #include "Port/Town.h"
 #include "Port/WorldMap/WorldMap.h"
 #include "Port/WorldMap/WorldMapScene.h"
@@ -19,6 +19,7 @@
 #include "engine/Core/Transform.h"
 #include "engine/Input/Input.h"
 #include "engine/Render/RenderDevice.h"
+#include "support/TestPortHost.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,7 +28,7 @@ namespace GameTests
 {
 
 using Ostrel::Game::Game;
-using Ostrel::Game::PortServices;
+using Ostrel::Game::IPortHost;
 using Ostrel::Game::Town;
 using Ostrel::Shared::SettingsID;
 
@@ -162,13 +163,21 @@ TEST_F(PortWorldTest, TheCoalTownsWelcomeShowsTheRateMePopupTwoSecondsLater)
     Game& game = StartAndRun();
     Frame();
     int32_t rateMe = 0;
-    PortServices::SetRateMePopup([&] { ++rateMe; });
-    PortServices::SetTownUnlockedScreen(
-        [](const SettingsID&, std::function<void()> onClaimed)
+    // Every town's port scene reaches a host that counts the popup and takes each welcome (over
+    // the game's template cache).
+    std::vector<std::shared_ptr<TestSupport::TestPortHost>> hosts;
+    for (Town* each : game.Towns())
+    {
+        Ostrel::Shared::GlobalResourceCache* cache = IPortHost::Of(*each->Port()).ResourceCache();
+        hosts.push_back(TestSupport::TestPortHost::Attach(each->Port()->GetGameObject()));
+        hosts.back()->Cache = cache;
+        hosts.back()->RateMe = [&] { ++rateMe; };
+        hosts.back()->TownUnlocked = [](const SettingsID&, std::function<void()> onClaimed)
         {
             onClaimed();
             return true;
-        });
+        };
+    }
     ASSERT_TRUE(game.ShowPort(SettingsID("Port.02_Seabrook")));
     Frames(90);
     EXPECT_EQ(rateMe, 0); // another town's welcome asks nothing
@@ -182,9 +191,10 @@ TEST_F(PortWorldTest, TheCoalTownsWelcomeShowsTheRateMePopupTwoSecondsLater)
 
 TEST_F(PortWorldTest, AScreenIsOpenOnlyWhileTheMainScreenManagerShowsOne)
 {
-    StartAndRun();
+    Game& game = StartAndRun();
     // The main scene of this run has no screen manager: no screen is open.
-    EXPECT_FALSE(PortServices::IsScreenOpen());
+    ASSERT_NE(game.ActiveTown(), nullptr);
+    EXPECT_FALSE(IPortHost::Of(*game.ActiveTown()->Port()).IsScreenOpen());
 }
 
 TEST_F(PortWorldTest, Screenshots)

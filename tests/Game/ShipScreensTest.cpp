@@ -11,8 +11,8 @@
 #include "Port/Docks/ShipVisual.h"
 #include "Port/GameCamera.h"
 #include "Port/Port.h"
+#include "Port/PortHost.h"
 #include "Port/Town.h"
-#include "SceneUI/Dock/DockUIServices.h"
 #include "SceneUI/Production/ProductionUI.h"
 #include "SceneUI/Stable/StableUI.h"
 #include "Simulation/Data/DataTown.h"
@@ -152,8 +152,8 @@ protected:
     T* PressOnTheDockUpgrade(Port& port, GuiUnlockButton* GuiUpgradeScreenDock::DockParts::*button,
                              int32_t frames)
     {
-        if (!SceneUI::DockUIServices::OpenUpgradeScreen(*m_Town->SimPort(), &port, SimDockAt(0),
-                                                        *port.DockVisuals[0]))
+        if (!Ostrel::Game::IPortHost::Of(port).OpenUpgradeScreen(*m_Town->SimPort(), &port, SimDockAt(0),
+                                                                 *port.DockVisuals[0]))
             return nullptr;
         Frames(10);
         auto* upgrade = dynamic_cast<GuiUpgradeScreenDock*>(Main().Top());
@@ -306,8 +306,8 @@ TEST_F(ShipScreensTest, TheUpgradeScreensOverTheFirstTown)
         {"dock-upgrade-screen",
          [&]
          {
-             ASSERT_TRUE(SceneUI::DockUIServices::OpenUpgradeScreen(*m_Town->SimPort(), &port, SimDockAt(1),
-                                                                    *port.DockVisuals[1]));
+             ASSERT_TRUE(Ostrel::Game::IPortHost::Of(port).OpenUpgradeScreen(
+                 *m_Town->SimPort(), &port, SimDockAt(1), *port.DockVisuals[1]));
          },
          with({{60, 110, 480, 320, 0x8e5cc4, 1500, "the purple sky of the exclusive ship"}})},
     };

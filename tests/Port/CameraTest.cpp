@@ -2,13 +2,13 @@
 #include "Port/AutoScroller.h"
 #include "Port/GameCamera.h"
 #include "Port/InputTouch.h"
-#include "Port/PortServices.h"
 #include "Port/WorldMap/CameraPanning.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Screen.h"
 #include "engine/Core/Transform.h"
 #include "engine/Input/Collider2D.h"
 #include "support/Globals.h"
+#include "support/TestPortHost.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,6 @@ using Ostrel::Game::AutoScroller;
 using Ostrel::Game::CameraPanning;
 using Ostrel::Game::GameCamera;
 using Ostrel::Game::InputTouch;
-using Ostrel::Game::PortServices;
 using State = InputTouch::InputState;
 
 // A 540 x 960 screen and a town 1080 units wide and 6000 tall: the screen shows 1080 x 1920 units,
@@ -33,18 +32,13 @@ protected:
     void SetUp() override
     {
         GlobalsFixture::SetUp();
-        PortServices::Reset();
         Engine::Screen::SetSize(540, 960);
         Engine::GameObject* object = Engine::GameObject::Create("World Camera");
         object->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
         EngineCamera = object->AddComponent<Engine::Camera>();
         Camera = object->AddComponent<GameCamera>();
     }
-    void TearDown() override
-    {
-        PortServices::Reset();
-        GlobalsFixture::TearDown();
-    }
+    void TearDown() override { GlobalsFixture::TearDown(); }
 
     const Rect Town{-1540.0f, -5000.0f, 1080.0f, 6000.0f};
     Engine::Camera* EngineCamera = nullptr;
@@ -244,12 +238,15 @@ protected:
         Engine::GameObject* area = Engine::GameObject::Create("Camera Area");
         Area = area->AddComponent<Engine::BoxCollider2D>();
         Area->SetSize({2000.0f, 1000.0f});
+        // The map's host, on the area the panning reads it from.
+        Host = TestSupport::TestPortHost::Attach(*area);
         Camera->Initialize({0.0f, 0.0f, 600.0f, 1000.0f}, false);
         Panning.Activate(Camera, Input, Area);
     }
 
     InputTouch* Input = nullptr;
     Engine::BoxCollider2D* Area = nullptr;
+    std::shared_ptr<TestSupport::TestPortHost> Host;
     CameraPanning Panning;
 };
 
@@ -270,15 +267,15 @@ TEST_F(PanningTest, NinePixelsTapTheButtonElevenPixelsPan)
     Input->InputUpdate.Invoke(State::BEGIN, {});
     Input->InputUpdate.Invoke(State::PROGRESS, {9.0f, 0.0f});
     EXPECT_FALSE(Panning.Dragging());
-    EXPECT_FALSE(PortServices::IgnoreNextRelease());
+    EXPECT_FALSE(Host->IgnoreNextRelease());
     EXPECT_FLOAT_EQ(Camera->Position().x, 0.0f);
     Input->InputUpdate.Invoke(State::END, {});
-    EXPECT_FALSE(PortServices::IgnoreNextRelease());
+    EXPECT_FALSE(Host->IgnoreNextRelease());
 
     Input->InputUpdate.Invoke(State::BEGIN, {});
     Input->InputUpdate.Invoke(State::PROGRESS, {11.0f, 0.0f});
     EXPECT_TRUE(Panning.Dragging());
-    EXPECT_TRUE(PortServices::IgnoreNextRelease());
+    EXPECT_TRUE(Host->IgnoreNextRelease());
     EXPECT_FLOAT_EQ(Camera->Position().x, -11.0f * Panning.DragMult());
 }
 
@@ -292,11 +289,11 @@ TEST_F(PanningTest, VerticalDragsDoNothingWhenTheAreaIsNotTallerThanTheView)
 
 TEST_F(PanningTest, NothingPansWhileAScreenIsOpenAndTheMapReopensWhereItWasFirstShown)
 {
-    PortServices::SetScreenQuery([] { return true; });
+    Host->ScreenOpen = [] { return true; };
     Input->InputUpdate.Invoke(State::BEGIN, {});
     Input->InputUpdate.Invoke(State::PROGRESS, {40.0f, 0.0f});
     EXPECT_FLOAT_EQ(Camera->Position().x, 0.0f);
-    PortServices::SetScreenQuery({});
+    Host->ScreenOpen = {};
     Input->InputUpdate.Invoke(State::BEGIN, {});
     Input->InputUpdate.Invoke(State::PROGRESS, {40.0f, 0.0f});
     EXPECT_NE(Camera->Position().x, 0.0f);

@@ -3,7 +3,6 @@
 #include "Port/PortBaseResizer.h"
 #include "Port/PortBuilder.h"
 #include "Port/PortPanels.h"
-#include "Port/PortServices.h"
 #include "Port/SceneCache.h"
 #include "Port/Units/ProductionVisual.h"
 #include "Port/Units/StableVisual.h"
@@ -15,6 +14,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
 #include "engine/Input/Collider2D.h"
+#include "support/TestPortHost.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -28,10 +28,10 @@ using Ostrel::Game::DataTown;
 
 using Ostrel::Game::DockVisual;
 using Ostrel::Game::GameServices;
+using Ostrel::Game::IPortHost;
 using Ostrel::Game::Port;
 using Ostrel::Game::PortBaseResizer;
 using Ostrel::Game::PortBuilder;
-using Ostrel::Game::PortServices;
 using Ostrel::Game::SceneCache;
 
 struct AspectCase
@@ -71,7 +71,6 @@ protected:
     void SetUp() override
     {
         PortFixture::SetUp();
-        PortServices::Reset();
         Engine::Screen::SetSize(540, 960);
         Engine::Time::SetClock(Clock);
         GameServices::Unlocks().SetOfflineRewardUnlocked(true);
@@ -82,7 +81,8 @@ protected:
 
         Engine::GameObject* root = Engine::GameObject::Create("Root");
         Cache = std::make_unique<Ostrel::Shared::GlobalResourceCache>(&root->GetTransform());
-        PortServices::SetResourceCache(Cache.get());
+        Host = TestSupport::TestPortHost::Attach(*root);
+        Host->Cache = Cache.get();
         auto* scene = Engine::GameObject::Create("Scene Cache")->AddComponent<SceneCache>();
         Engine::GameObject* base = Engine::GameObject::Create("Ports/Test/Base");
         base->AddComponent<Engine::BoxCollider2D>()->SetSize({1080.0f, 1600.0f});
@@ -109,12 +109,12 @@ protected:
                         });
         Scene = Engine::GameObject::Create("Port.Big")->AddComponent<Port>();
         Scene->m_DockUITemplateName = "DockPanel";
+        Ostrel::Game::PortHostLink::Attach(Scene->GetGameObject(), Host);
         PortBuilder::Initialize(*Scene, settings, *Town->Port, Tutorial);
         Scene->GameInit();
     }
     void TearDown() override
     {
-        PortServices::Reset();
         Cache->Clear();
         PortFixture::TearDown();
     }
@@ -139,6 +139,7 @@ protected:
 
     std::shared_ptr<Engine::ManualClock> Clock = std::make_shared<Engine::ManualClock>();
     std::unique_ptr<Ostrel::Shared::GlobalResourceCache> Cache;
+    std::shared_ptr<TestSupport::TestPortHost> Host;
     std::unique_ptr<Engine::GameObject> DockTemplate;
     std::unique_ptr<Engine::GameObject> PanelTemplate;
     PortTest::Town* Town = nullptr;
@@ -209,7 +210,7 @@ TEST_F(PortSceneTest, AMissingDockTemplateLeavesTheTownWithoutDocks)
 
 struct Flyover
 {
-    PortServices::FlyoverType type;
+    IPortHost::FlyoverType type;
     std::string text;
     int32_t count;
 };
@@ -223,13 +224,14 @@ protected:
         Scene->ResizeDocks();
         Scene->OnActivate();
         Frames(3);
-        PortServices::SetFlyovers(
-            [this](PortServices::FlyoverType type, int32_t, std::string_view text, Engine::Color, float) {
-                Seen.push_back({type, std::string(text), 0});
-            },
-            [this](PortServices::FlyoverType type, int32_t, int32_t count, Engine::Vector2, float) {
-                Seen.push_back({type, "", count});
-            });
+        Host->FlyingText = [this](IPortHost::FlyoverType type, int32_t, std::string_view text, Engine::Color,
+                                  float) {
+            Seen.push_back({type, std::string(text), 0});
+        };
+        Host->FlyingSprites = [this](IPortHost::FlyoverType type, int32_t, int32_t count, Engine::Vector2,
+                                     float) {
+            Seen.push_back({type, "", count});
+        };
     }
     LargeNumber Coins() const { return User->Balance(Ostrel::Game::E_Currency::Soft); }
 
@@ -253,9 +255,9 @@ TEST_F(OfflineMoneyTest, AMiddleAbsenceIsPaidDirectlyWithATextAndABurstThatGrows
     ASSERT_FALSE(waiting.IsZero());
     Frames(30);
     ASSERT_EQ(Seen.size(), 2u);
-    EXPECT_EQ(Seen[0].type, PortServices::FlyoverType::OnlineBonus);
+    EXPECT_EQ(Seen[0].type, IPortHost::FlyoverType::OnlineBonus);
     EXPECT_EQ(Seen[0].text.substr(0, 1), "+");
-    EXPECT_EQ(Seen[1].type, PortServices::FlyoverType::MultiSoftCurrency);
+    EXPECT_EQ(Seen[1].type, IPortHost::FlyoverType::MultiSoftCurrency);
     EXPECT_EQ(Seen[1].count, 3 + 4); // 600 of 1200 s: 3.5 rounds to the even 4
     EXPECT_EQ(Coins(), before + waiting);
     // Leaving afterwards pays nothing more.
@@ -269,14 +271,13 @@ TEST_F(OfflineMoneyTest, ALongAbsenceOpensTheScreenOnlyOnceNoScreenIsOpenAndLeav
     Generic().OfflineMoneyMaxSecondsNew = 7200.0;
     Generic().OfflineMoneyMaxSecondsOld = 7200.0;
     bool screenOpen = true;
-    std::vector<PortServices::OfflineMoneyOffer> offers;
-    PortServices::SetScreenQuery([&] { return screenOpen; });
-    PortServices::SetOfflineMoneyScreen(
-        [&](const PortServices::OfflineMoneyOffer& offer)
-        {
-            offers.push_back(offer);
-            return true;
-        });
+    std::vector<IPortHost::OfflineMoneyOffer> offers;
+    Host->ScreenOpen = [&] { return screenOpen; };
+    Host->OfflineMoney = [&](const IPortHost::OfflineMoneyOffer& offer)
+    {
+        offers.push_back(offer);
+        return true;
+    };
     const LargeNumber before = Coins();
     AwayFor(3600.0);
     const LargeNumber waiting = Town->Port->WaitingOfflineMoney();

@@ -1,4 +1,4 @@
-#include "Port/Docks/DockServices.h"
+#include "Port/PortHost.h"
 #include "SceneUI/Flyovers/FlyoverManagerUI.h"
 #include "SceneUIFixture.h"
 #include "Utils/LocalizedText.h"
@@ -99,11 +99,9 @@ TEST_F(FlyoverManagerTest, RisesFadesAndKeepsTheTemplateTextForAnEmptyOne)
 
 TEST_F(FlyoverManagerTest, TheShipsFloatingTextsComeHere)
 {
-    FlyoverManagerUI::InstallAsWorldFlyover();
     Setup->Type = FlyoverUIType::CARGO;
-    Ostrel::Game::DockServices::ShowFlyoverInfo(Ostrel::Game::FlyoverUIType(0), "+ 3", {}, {});
+    FlyoverManagerUI::ShowWorldFlyover(Ostrel::Game::FlyoverUIType(0), "+ 3", {}, {});
     EXPECT_EQ(Manager->ActiveCount(), 1u);
-    Ostrel::Game::DockServices::Reset();
 }
 
 TEST(FlyoverCurveTest, CurvesAndTheArcLandingOnItsTarget)

@@ -62,13 +62,10 @@
 #include "User/RewardService.h"
 #endif
 #ifdef MARIGOLD_TEST_PORT
-#include "Port/Docks/DockServices.h"
-#include "Port/Life/LifeServices.h"
 #include "Port/Scene/PortScene.h"
-#include "Port/Units/UnitVisualServices.h"
+#include "Port/Units/VisualRandom.h"
 #endif
 #ifdef MARIGOLD_TEST_SCENEUI
-#include "SceneUI/Dock/DockUIServices.h"
 #include "SceneUI/Flyovers/FlyoverManagerUI.h"
 #include "SceneUI/Production/ProductionUI.h"
 #include "SceneUI/Promotion/PromoteUI.h"
@@ -206,15 +203,12 @@ void ResetGlobals()
 #endif
 #ifdef MARIGOLD_TEST_PORT
     // The port world's seams and the port scene's builder hooks.
-    Ostrel::Game::DockServices::Reset();
-    Ostrel::Game::LifeServices::Reset();
-    Ostrel::Game::UnitVisualServices::Reset();
+    Ostrel::Game::VisualRandom::InitState(Ostrel::Game::VisualRandom::DEFAULT_SEED);
     Ostrel::Game::PortScene::SetDockPanelBuilder(nullptr);
     Ostrel::Game::PortScene::SetTownPanelsBuilder(nullptr);
 #endif
 #ifdef MARIGOLD_TEST_SCENEUI
     // The overlay layer's seams.
-    SceneUI::DockUIServices::Reset();
     SceneUI::FlyoverManagerUI::SetVisibility({});
     SceneUI::FlyoverManagerUI::SetTimeScale({});
     Ostrel::Game::ProductionUI::Reset();

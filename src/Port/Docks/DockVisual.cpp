@@ -2,11 +2,10 @@
 
 #include "Port/Docks/AnimationProgress.h"
 #include "Port/Docks/CargoVisuals.h"
-#include "Port/Docks/DockServices.h"
 #include "Port/Docks/DockVisualStates.h"
 #include "Port/Docks/ShipVisual.h"
 #include "Port/Port.h"
-#include "Port/PortServices.h"
+#include "Port/PortHost.h"
 #include "Port/Units/VisualWorker.h"
 #include "Simulation/Data/IUserData.h"
 #include "Simulation/Port/SimPort.h"
@@ -193,7 +192,7 @@ void DockVisual::ReturnDockArt()
 {
     if (ActiveArtObject != nullptr)
     {
-        if (Shared::GlobalResourceCache* cache = PortServices::ResourceCache())
+        if (Shared::GlobalResourceCache* cache = IPortHost::Of(*this).ResourceCache())
             cache->Return(ActiveArtObject);
     }
     ActiveArtObject = nullptr;
@@ -204,7 +203,7 @@ void DockVisual::LoadDockArt(int32_t stars)
 {
     const std::string name = ArtName(DockSetup, stars);
     ReturnDockArt();
-    Shared::GlobalResourceCache* cache = PortServices::ResourceCache();
+    Shared::GlobalResourceCache* cache = IPortHost::Of(*this).ResourceCache();
     Engine::GameObject* art = cache != nullptr ? cache->Get(name) : nullptr;
     if (art == nullptr)
         return;
@@ -244,14 +243,14 @@ void DockVisual::UnlockShipCategory() const
         GameServices::Unlocks().ShipUnlocked(ship->ShipCategory);
 }
 
-void DockVisual::AnnouncePrestige(bool dockBuild)
+void DockVisual::AnnouncePrestige(bool dockBuild) const
 {
     const auto& setup = GenericSettingsAccess::Current().PrestigeSetup;
     const int32_t textID = !setup      ? 0
                            : dockBuild ? setup->BuildDockPrestige.TextID
                                        : setup->RemoveCliffPrestige.TextID;
     const int64_t prestige = GameServices::User() ? GameServices::User()->PlayerPrestige() : 0;
-    DockServices::OnPrestigeChanged(prestige, textID);
+    IPortHost::Of(*this).OnPrestigeChanged(prestige, textID);
 }
 
 void DockVisual::OnDockStatusChanged(DockStatus newStatus, bool isInit)

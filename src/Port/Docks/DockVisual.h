@@ -170,7 +170,7 @@ private:
     void ForceSyncCargoInfo();
     void CreateShip(DataShip& shipData);
     void ReturnShip();
-    static void AnnouncePrestige(bool dockBuild);
+    void AnnouncePrestige(bool dockBuild) const;
     // Drops the dock's registration with the off-screen dock indicator.
     void LeaveScrollNotification() const;
 

@@ -2,7 +2,7 @@
 
 #include "Port/Docks/AnimationProgress.h"
 #include "Port/Docks/DockFireworks.h"
-#include "Port/PortServices.h"
+#include "Port/PortHost.h"
 #include "Utils/GlobalResourceCache.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
@@ -32,7 +32,7 @@ void DockVisualState::Deactivate()
 
 Engine::GameObject* DockVisualState::LoadAsset(const std::string& templateName, const Engine::Transform* at)
 {
-    Shared::GlobalResourceCache* cache = PortServices::ResourceCache();
+    Shared::GlobalResourceCache* cache = IPortHost::Of(*this).ResourceCache();
     if (cache == nullptr || templateName.empty())
         return nullptr;
     Engine::GameObject* asset = cache->Get(templateName);
@@ -47,7 +47,7 @@ void DockVisualState::ReturnAsset(Engine::GameObject*& asset)
 {
     if (asset == nullptr)
         return;
-    if (Shared::GlobalResourceCache* cache = PortServices::ResourceCache())
+    if (Shared::GlobalResourceCache* cache = IPortHost::Of(*this).ResourceCache())
         cache->Return(asset);
     asset = nullptr;
 }

@@ -1,6 +1,6 @@
 #include "Port/Docks/ShipVisual.h"
 
-#include "Port/Docks/DockServices.h"
+#include "Port/PortHost.h"
 #include "Simulation/Numbers/LargeNumberDisplay.h"
 #include "Simulation/Settings/ColorVariant.h"
 #include "Simulation/Settings/GameSettings.h"
@@ -258,14 +258,14 @@ void ShipVisual::ShowMoneyTexts(bool globalBoosterActive)
             coins
                 ? (globalBoosterActive ? FlyoverUIType::BOOSTED_SOFT_CURRENCY : FlyoverUIType::SOFT_CURRENCY)
                 : (globalBoosterActive ? FlyoverUIType::BOOSTED_COAL_CURRENCY : FlyoverUIType::COAL_CURRENCY);
-        DockServices::ShowFlyoverInfo(type, GuiFlyovers::FormatPlusCurrency(money), Sprite(),
-                                      {root.x, root.y + MONEY_TEXT_HEIGHT, root.z});
+        IPortHost::Of(*this).ShowFlyoverInfo(type, GuiFlyovers::FormatPlusCurrency(money), Sprite(),
+                                             {root.x, root.y + MONEY_TEXT_HEIGHT, root.z});
     }
     if (boost > BONUS_THRESHOLD && !bonus.IsZero())
     {
-        DockServices::ShowFlyoverInfo(FlyoverUIType::SOFT_CURRENCY_BONUS, LargeNumberDisplay::Text(bonus),
-                                      GuiUtils::GetImage(currency),
-                                      {root.x, root.y + BONUS_TEXT_HEIGHT, root.z});
+        IPortHost::Of(*this).ShowFlyoverInfo(FlyoverUIType::SOFT_CURRENCY_BONUS,
+                                             LargeNumberDisplay::Text(bonus), GuiUtils::GetImage(currency),
+                                             {root.x, root.y + BONUS_TEXT_HEIGHT, root.z});
     }
 }
 

@@ -1,8 +1,7 @@
 #include "Port/Life/AmbientLife.h"
 
-#include "Port/Docks/DockServices.h"
 #include "Port/Port.h"
-#include "Port/PortServices.h"
+#include "Port/PortHost.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameBlackBoard.h"
 #include "Simulation/Services/GameServices.h"
@@ -148,7 +147,8 @@ void AmbientSpawner::GameUpdate(float deltaTime)
 bool AmbientSpawner::CanSpawn() const
 {
     return IsCreatureReady() && !m_Town.IsAutoscrolling() && EnableInTheGame() &&
-           !PortServices::IsScreenOpen() && m_Town.Port != nullptr && m_Town.Port->ActiveDocksNum() > 0;
+           !IPortHost::Of(*this).IsScreenOpen() && m_Town.Port != nullptr &&
+           m_Town.Port->ActiveDocksNum() > 0;
 }
 
 std::pair<int32_t, int32_t> AmbientSpawner::VisibleDocks(int32_t dockCount)
@@ -177,18 +177,18 @@ void AmbientSpawner::Reward(Engine::Transform& source, float minShare, float max
 {
     if (m_Town.SimPort == nullptr)
         return;
-    const LargeNumber base = AmbientRewardBase(*m_Town.SimPort);
+    const LargeNumber base = AmbientRewardBase(IPortHost::Of(*this), *m_Town.SimPort);
     const double u = Engine::Random::NextDouble();
     const double minValue = TuningValue(minShare);
     const double factor = minValue + u * (TuningValue(maxShare) - minValue);
     if (base.IsZeroAsString())
         return;
     const auto coins = int32_t(std::trunc(u * 2.0 + 0.49999)) + 4;
-    LifeServices::ShowCoinBurst(source, {20.0f, 20.0f}, coinScale, coins, 0.03f);
+    IPortHost::Of(*this).ShowCoinBurst(source, {20.0f, 20.0f}, coinScale, coins, 0.03f);
     const LargeNumber amount = base * LargeNumber(factor);
     const Engine::Vector3 at = source.Position() + source.Up() * upUnits;
-    DockServices::ShowFlyoverInfo(FlyoverUIType::SOFT_CURRENCY, GuiFlyovers::FormatPlusCurrency(amount),
-                                  Sprite(), at);
+    IPortHost::Of(*this).ShowFlyoverInfo(FlyoverUIType::SOFT_CURRENCY,
+                                         GuiFlyovers::FormatPlusCurrency(amount), Sprite(), at);
     PayAmbientReward(amount, rewardSource);
 }
 

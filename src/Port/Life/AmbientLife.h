@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Port/Life/LifeServices.h"
+#include "Port/Life/LifeTown.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Vector3.h"
 

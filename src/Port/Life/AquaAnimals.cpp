@@ -3,7 +3,7 @@
 #include "Port/Docks/DockVisual.h"
 #include "Port/Life/LifeTemplates.h"
 #include "Port/Port.h"
-#include "Port/PortServices.h"
+#include "Port/PortHost.h"
 #include "Port/Town.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
@@ -138,7 +138,7 @@ void AquaAnimalSpawner::Initialize(Town* town, std::string resourcePath)
     GameSettings* settings = GameSettings::Instance();
     m_Setup = settings != nullptr && settings->Generic ? settings->Generic->AquaAnimalSetup
                                                        : AquaAnimalSpawnerSetup();
-    Shared::GlobalResourceCache* cache = PortServices::ResourceCache();
+    Shared::GlobalResourceCache* cache = IPortHost::Of(*this).ResourceCache();
     LifeTemplates::RegisterAnimals();
     if (cache != nullptr && !m_ResourcePath.empty() &&
         Engine::Resources::LoadTemplate(m_ResourcePath) != nullptr)
@@ -168,8 +168,8 @@ void AquaAnimalSpawner::Initialize(Town* town, std::string resourcePath)
 
 void AquaAnimalSpawner::GameDone()
 {
-    if (m_FromCache && m_AquaticAnimalVisual != nullptr && PortServices::ResourceCache() != nullptr)
-        PortServices::ResourceCache()->Return(&m_AquaticAnimalVisual->GetGameObject());
+    if (m_FromCache && m_AquaticAnimalVisual != nullptr && IPortHost::Of(*this).ResourceCache() != nullptr)
+        IPortHost::Of(*this).ResourceCache()->Return(&m_AquaticAnimalVisual->GetGameObject());
     m_AquaticAnimalVisual = nullptr;
     m_FromCache = false;
 }

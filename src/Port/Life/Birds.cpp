@@ -2,6 +2,7 @@
 
 #include "Port/Docks/DockVisual.h"
 #include "Port/Port.h"
+#include "Port/PortHost.h"
 #include "Port/Town.h"
 #include "Simulation/Data/DataWorld.h"
 #include "Simulation/Services/GameServices.h"
@@ -128,7 +129,7 @@ bool BirdSpawner::IsCreatureReady() const
 
 float BirdSpawner::SpawnSpeedupRatio() const
 {
-    const int32_t count = LifeServices::World().BirdSpawnCount;
+    const int32_t count = IPortHost::Of(*this).World().BirdSpawnCount;
     return 0.4f + std::clamp(float(count % 5) / 5.0f, 0.0f, 1.0f) * 0.6f;
 }
 
@@ -151,7 +152,8 @@ void BirdSpawner::OnActivate()
     const float max = MaxSpawnTime();
     if (m_SpawnTime <= 0.0f)
     {
-        const float extra = LifeServices::World().BirdSpawnCount <= 0 ? m_Setup.InitExtraSpawnTime : 0.0f;
+        const float extra =
+            IPortHost::Of(*this).World().BirdSpawnCount <= 0 ? m_Setup.InitExtraSpawnTime : 0.0f;
         m_SpawnTime = now + std::clamp(extra + min + (max - min) * Engine::Random::Value(), 0.0f,
                                        std::numeric_limits<float>::max());
     }
@@ -189,7 +191,7 @@ void BirdSpawner::Spawn()
     const float min = MinSpawnTime();
     const float max = MaxSpawnTime();
     m_SpawnTime = Now() + min + (max - min) * Engine::Random::Value();
-    LifeServices::World().BirdSpawnCount += 1;
+    IPortHost::Of(*this).World().BirdSpawnCount += 1;
 }
 
 void BirdSpawner::OnBirdClicked(Engine::Transform& sourceTransform)

@@ -1,10 +1,10 @@
 #include "Port/Life/ChestVisual.h"
 
 #include "Port/Docks/DockVisual.h"
-#include "Port/Life/LifeServices.h"
 #include "Port/Life/LifeTemplates.h"
+#include "Port/Life/LifeTown.h"
 #include "Port/Port.h"
-#include "Port/PortServices.h"
+#include "Port/PortHost.h"
 #include "Shared/Log.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Settings/ChestSettings.h"
@@ -90,9 +90,10 @@ void ChestVisual::Finish()
 void ChestVisual::OnTap()
 {
     // A chest on the reward screen waits there: the screen covers the port until it closes.
-    if (m_Opened || !IsReadyToOpen() || !MoveFinished() || SimPort == nullptr || PortServices::IsScreenOpen())
+    if (m_Opened || !IsReadyToOpen() || !MoveFinished() || SimPort == nullptr ||
+        IPortHost::Of(*this).IsScreenOpen())
         return;
-    LifeServices::OpenChest(*this, *SimPort);
+    IPortHost::Of(*this).OpenChest(*this, *SimPort);
 }
 
 // ---- the spawner -------------------------------------------------------------------------------
@@ -116,7 +117,7 @@ void ChestVisualSpawner::Initialize(::SimPort& simPort, Port& port, const std::v
     DockVisuals = docks;
     m_Port = &simPort;
     LifeTemplates::RegisterChests();
-    Shared::GlobalResourceCache* cache = PortServices::ResourceCache();
+    Shared::GlobalResourceCache* cache = IPortHost::Of(*this).ResourceCache();
     GameSettings* settings = GameSettings::Instance();
     if (cache != nullptr && settings != nullptr && settings->Chests)
     {
@@ -158,7 +159,7 @@ void ChestVisualSpawner::GameUpdate(float deltaTime, float /*unscaledDeltaTime*/
 
 void ChestVisualSpawner::GameDone()
 {
-    Shared::GlobalResourceCache* cache = PortServices::ResourceCache();
+    Shared::GlobalResourceCache* cache = IPortHost::Of(*this).ResourceCache();
     for (ChestVisual* chest : m_ActiveChests)
     {
         if (cache != nullptr)
@@ -169,7 +170,7 @@ void ChestVisualSpawner::GameDone()
 
 void ChestVisualSpawner::RemoveInvalidChests()
 {
-    Shared::GlobalResourceCache* cache = PortServices::ResourceCache();
+    Shared::GlobalResourceCache* cache = IPortHost::Of(*this).ResourceCache();
     for (size_t i = 0; i < m_ActiveChests.size();)
     {
         ChestVisual* chest = m_ActiveChests[i];
@@ -195,7 +196,7 @@ bool ChestVisualSpawner::Carries(const IChest* chest) const
 
 void ChestVisualSpawner::UpdateChests()
 {
-    Shared::GlobalResourceCache* cache = PortServices::ResourceCache();
+    Shared::GlobalResourceCache* cache = IPortHost::Of(*this).ResourceCache();
     if (m_Port == nullptr || cache == nullptr)
         return;
     // A copy: the list is the chest manager's and must not be walked while a model is made.

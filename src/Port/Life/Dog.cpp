@@ -1,7 +1,7 @@
 #include "Port/Life/Dog.h"
 
-#include "Port/Docks/DockServices.h"
-#include "Port/Life/LifeServices.h"
+#include "Port/Life/LifeTown.h"
+#include "Port/PortHost.h"
 #include "Simulation/Numbers/Currency.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Settings/GameSettings.h"
@@ -151,16 +151,17 @@ Engine::Routine Dog::GiveReward()
     {
         if (m_RewardSource.empty())
             m_RewardSource = town.Name() + ".Dog";
-        const LargeNumber amount = RewardAmount(AmbientRewardBase(*town.SimPort), m_Setup);
+        const LargeNumber amount =
+            RewardAmount(AmbientRewardBase(IPortHost::Of(*this), *town.SimPort), m_Setup);
         PayAmbientReward(amount, m_RewardSource);
         if (m_RewardPos != nullptr)
         {
-            LifeServices::ShowCoinBurst(*m_RewardPos, {REWARD_COINS_SCATTER, REWARD_COINS_SCATTER},
-                                        REWARD_COINS_SCALE, REWARD_COINS, REWARD_COINS_DELAY);
+            IPortHost::Of(*this).ShowCoinBurst(*m_RewardPos, {REWARD_COINS_SCATTER, REWARD_COINS_SCATTER},
+                                               REWARD_COINS_SCALE, REWARD_COINS, REWARD_COINS_DELAY);
             const Engine::Vector3 at = m_RewardPos->Position();
-            DockServices::ShowFlyoverInfo(FlyoverUIType::SOFT_CURRENCY,
-                                          GuiFlyovers::FormatPlusCurrency(amount), Sprite(),
-                                          {at.x + 70.0f, at.y + 10.0f, at.z});
+            IPortHost::Of(*this).ShowFlyoverInfo(FlyoverUIType::SOFT_CURRENCY,
+                                                 GuiFlyovers::FormatPlusCurrency(amount), Sprite(),
+                                                 {at.x + 70.0f, at.y + 10.0f, at.z});
         }
     }
     SetInteractable(true);

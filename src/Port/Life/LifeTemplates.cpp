@@ -4,7 +4,7 @@
 #include "Port/Life/Birds.h"
 #include "Port/Life/ChestVisual.h"
 #include "Port/Life/Dog.h"
-#include "Port/Life/LifeServices.h"
+#include "Port/Life/LifeTown.h"
 #include "Shared/Log.h"
 #include "Simulation/Settings/ChestSettings.h"
 #include "Simulation/Settings/GameSettings.h"

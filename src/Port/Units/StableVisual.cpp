@@ -2,8 +2,9 @@
 #include "Port/Units/RecommendedLevel.h"
 
 #include "Port/Docks/DockVisual.h"
+#include "Port/PortHost.h"
+#include "Port/Units/DockPoints.h"
 #include "Port/Units/UnitParts.h"
-#include "Port/Units/UnitVisualServices.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GenericSettingsAccess.h"
 #include "Simulation/Settings/GenericSettings.h"
@@ -106,7 +107,7 @@ Engine::Vector3 StableVisual::Waypoint(int32_t dock) const
 {
     if (m_Docks == nullptr || dock < 0 || size_t(dock) >= m_Docks->size())
         return PointOf(IdlePos);
-    return UnitVisualServices::DockWaggonWaypoint(*(*m_Docks)[size_t(dock)]);
+    return DockWaggonWaypoint(*(*m_Docks)[size_t(dock)]);
 }
 
 Engine::Vector3 StableVisual::ExitTarget() const
@@ -148,7 +149,7 @@ void StableVisual::SetNewWaggonInfoPhase(WaggonVisibleInfo& info, const SimStabl
     case Phase::Unloading:
         info.CurrentTarget = Waypoint(dock);
         if (m_Docks != nullptr && dock >= 0 && size_t(dock) < m_Docks->size())
-            info.CurrentTargetCargo = UnitVisualServices::DockCargoPos(*(*m_Docks)[size_t(dock)]);
+            info.CurrentTargetCargo = DockCargoPos(*(*m_Docks)[size_t(dock)]);
         break;
     case Phase::TravelingOutOfScreen:
         info.CurrentTarget = ExitTarget();

@@ -1,7 +1,6 @@
 #include "Port/Units/VisualWorker.h"
 
-#include "Port/PortServices.h"
-#include "Port/Units/UnitVisualServices.h"
+#include "Port/PortHost.h"
 #include "Port/Units/VisualRandom.h"
 #include "Simulation/Units/ISimWorker.h"
 #include "Simulation/Units/SimDock.h"
@@ -193,17 +192,17 @@ void VisualWorker::ShowCargoText(bool minusSign, const LargeNumber& cargo) const
 {
     if (!(FLYOVER_MIN_CARGO < cargo))
         return;
-    UnitVisualServices::ShowFlyoverInfo(
+    IPortHost::Of(*this).ShowUnitFlyover(
         {.Text = GuiStringBuilder::Get(minusSign ? "- {0}" : "+ {0}", cargo, true, false),
          .Commodity = FlyoverCommodity,
-         .Type = UnitVisualServices::FlyoverType::CARGO,
+         .Type = IPortHost::UnitFlyoverType::CARGO,
          .Position = GetTransform().Position() + FLYOVER_OFFSET});
 }
 
 bool VisualWorker::IsVisible() const
 {
     const Engine::Vector3 position = GetTransform().Position();
-    return UnitVisualServices::IsVisibleOrCloseToVisible({position.x, position.y, 0.0f});
+    return IPortHost::Of(*this).IsVisibleOrCloseToVisible({position.x, position.y, 0.0f});
 }
 
 void VisualWorker::RotateLeft()
@@ -387,7 +386,7 @@ void VisualWorkers::Init(std::string workerTemplateName, const CommoditySettings
 
 void VisualWorkers::Deinit()
 {
-    Shared::GlobalResourceCache* cache = PortServices::ResourceCache();
+    Shared::GlobalResourceCache* cache = IPortHost::Of(*this).ResourceCache();
     for (VisualWorker* worker : WorkerVisuals)
     {
         if (cache != nullptr)
@@ -410,7 +409,7 @@ void VisualWorkers::PlaceWorker(VisualWorker& worker, int32_t index, bool init) 
 
 void VisualWorkers::AddNewWorkers(int32_t totalWorkers)
 {
-    Shared::GlobalResourceCache* cache = PortServices::ResourceCache();
+    Shared::GlobalResourceCache* cache = IPortHost::Of(*this).ResourceCache();
     const auto total = std::min(size_t(std::max(totalWorkers, 0)), CAPACITY);
     bool added = false;
     for (size_t i = WorkerVisuals.size(); i < total && cache != nullptr; ++i)
@@ -591,7 +590,7 @@ void DockVisualWorkers::GameUpdate(float deltaTime, float, bool)
         return;
     if (m_Dock->WorkersActive() != m_WorkersEnabled)
         m_Dock->WorkersActive() ? ActivateWorkers() : DeactivateWorkers();
-    if (!m_WorkersEnabled || !UnitVisualServices::IsVisibleOrCloseToVisible(IdlePos()))
+    if (!m_WorkersEnabled || !IPortHost::Of(*this).IsVisibleOrCloseToVisible(IdlePos()))
         return;
     Synchronize(m_Dock->SimWorkers(), LargeNumber(-1), &m_CachedFunc_GetWorkerAnimSpeedup, deltaTime,
                 !m_Dock->ManualCargoLastFrame.IsZero());
@@ -670,10 +669,10 @@ void VisualWorkerStable::ShowFlyover(const LargeNumber& number) const
         text = GuiStringBuilder::Get("{0}", number, true, false);
     else
         return;
-    UnitVisualServices::ShowFlyoverInfo({.Text = std::move(text),
-                                         .Commodity = m_Commodity,
-                                         .Type = UnitVisualServices::FlyoverType::CARGO,
-                                         .Position = GetTransform().Position() + FLYOVER_OFFSET});
+    IPortHost::Of(*this).ShowUnitFlyover({.Text = std::move(text),
+                                          .Commodity = m_Commodity,
+                                          .Type = IPortHost::UnitFlyoverType::CARGO,
+                                          .Position = GetTransform().Position() + FLYOVER_OFFSET});
 }
 
 void VisualWorkerStable::OnCloned(const Engine::CloneMap& map)

@@ -1,6 +1,6 @@
 #include "Port/Units/WaggonVisual.h"
 
-#include "Port/PortServices.h"
+#include "Port/PortHost.h"
 #include "Simulation/Services/GenericSettingsAccess.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "Utils/GlobalResourceCache.h"
@@ -350,7 +350,7 @@ void WaggonVisual::OnCloned(const Engine::CloneMap& map)
 int32_t WaggonVisuals::ActivateNewWaggons(int32_t totalWaggons)
 {
     const auto before = int32_t(m_Waggons.size());
-    Shared::GlobalResourceCache* cache = PortServices::ResourceCache();
+    Shared::GlobalResourceCache* cache = IPortHost::Of(*this).ResourceCache();
     while (cache != nullptr && int32_t(m_Waggons.size()) < totalWaggons)
     {
         Engine::GameObject* object = cache->Get(m_WaggonTemplateName);
@@ -369,7 +369,7 @@ int32_t WaggonVisuals::ActivateNewWaggons(int32_t totalWaggons)
 
 void WaggonVisuals::Deinit()
 {
-    Shared::GlobalResourceCache* cache = PortServices::ResourceCache();
+    Shared::GlobalResourceCache* cache = IPortHost::Of(*this).ResourceCache();
     for (WaggonVisual* waggon : m_Waggons)
     {
         if (cache != nullptr)

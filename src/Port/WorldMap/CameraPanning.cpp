@@ -1,7 +1,7 @@
 #include "Port/WorldMap/CameraPanning.h"
 
 #include "Port/GameCamera.h"
-#include "Port/PortServices.h"
+#include "Port/PortHost.h"
 #include "engine/Core/Screen.h"
 #include "engine/Core/Transform.h"
 #include "engine/Input/Collider2D.h"
@@ -62,11 +62,18 @@ void CameraPanning::Deactivate()
     m_Area = nullptr;
 }
 
+IPortHost& CameraPanning::Host() const
+{
+    // The area is the map's own collider, below the map's host.
+    return m_Area != nullptr ? IPortHost::Of(*m_Area) : IPortHost::None();
+}
+
 void CameraPanning::OnInput(InputTouch::InputState state, Engine::Vector2 move)
 {
     if (state == InputTouch::InputState::BEGIN)
         m_AccumMove = {};
-    if (PortServices::MiniGamesRunning() || PortServices::IsScreenOpen())
+    IPortHost& host = Host();
+    if (host.MiniGamesRunning() || host.IsScreenOpen())
         return;
     m_AccumMove += move;
     const bool wasDragging = m_Dragging;
@@ -75,7 +82,7 @@ void CameraPanning::OnInput(InputTouch::InputState state, Engine::Vector2 move)
         (m_Dragging || m_AccumMove.x * m_AccumMove.x + m_AccumMove.y * m_AccumMove.y > DRAG_START_SQR_PIXELS);
     // A drag's release stays swallowed whichever sees the lifted finger first, the button or this
     // panning; the button's next press clears the flag.
-    PortServices::SetIgnoreNextRelease(m_Dragging || (wasDragging && state == InputTouch::InputState::END));
+    host.SetIgnoreNextRelease(m_Dragging || (wasDragging && state == InputTouch::InputState::END));
     if (!m_Dragging || m_GameCamera == nullptr)
         return;
     const Engine::Vector3 camera = m_GameCamera->Position();

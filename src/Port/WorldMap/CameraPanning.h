@@ -15,6 +15,7 @@ namespace Ostrel::Game
 {
 
 class GameCamera;
+class IPortHost;
 
 // The world map's one-finger panning of the world camera: the map follows the finger one to one
 // once it has moved more than 10 pixels since it touched, clamped so that the view stays inside the
@@ -48,6 +49,8 @@ public:
     float DragMult() const { return m_DragMult; }
 
 private:
+    // The port world's host of the map (its plain defaults while inactive).
+    IPortHost& Host() const;
     // The input is a scene object that may go first when the scene is torn down.
     Engine::WeakRef<InputTouch> m_Input;
     GameCamera* m_GameCamera = nullptr;

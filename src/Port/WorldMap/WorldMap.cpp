@@ -2,7 +2,7 @@
 #include "Port/WorldMap/WorldMapScene.h"
 
 #include "Port/GameCamera.h"
-#include "Port/PortServices.h"
+#include "Port/PortHost.h"
 #include "Port/Town.h"
 #include "Shared/Log.h"
 #include "Simulation/Data/DataWorld.h"
@@ -175,7 +175,7 @@ bool WorldMap::OpenFoundry()
 
 bool WorldMap::CanShowRewardScreen() const
 {
-    return !PortServices::IsScreenOpen();
+    return !IPortHost::Of(*this).IsScreenOpen();
 }
 
 Engine::Routine WorldMap::PendingRewards()
@@ -205,21 +205,22 @@ Engine::Routine WorldMap::PendingRewards()
         co_return;
     // Only the first collection is shown per opening of the map.
     const UserRewards::Collection* collection = m_Rewards->New().front().get();
-    PortServices::OpenRewardScreen(*collection,
-                                   [rewards = m_Rewards, collection, alive = std::weak_ptr<int32_t>(m_Alive)]
-                                   {
-                                       if (alive.expired())
-                                           return;
-                                       // Claimed once, while the collection is still pending.
-                                       for (const auto& pending : rewards->New())
-                                       {
-                                           if (pending.get() != collection)
-                                               continue;
-                                           Shared::Log::WarningAlways("Claim rewards");
-                                           rewards->Claim(collection);
-                                           return;
-                                       }
-                                   });
+    IPortHost::Of(*this).OpenRewardScreen(
+        *collection,
+        [rewards = m_Rewards, collection, alive = std::weak_ptr<int32_t>(m_Alive)]
+        {
+            if (alive.expired())
+                return;
+            // Claimed once, while the collection is still pending.
+            for (const auto& pending : rewards->New())
+            {
+                if (pending.get() != collection)
+                    continue;
+                Shared::Log::WarningAlways("Claim rewards");
+                rewards->Claim(collection);
+                return;
+            }
+        });
 }
 
 } // namespace Ostrel::Game

@@ -1,6 +1,6 @@
 #include "Port/WorldMap/WorldMapScene.h"
 
-#include "Port/PortServices.h"
+#include "Port/PortHost.h"
 #include "Port/Town.h"
 #include "Port/WorldMap/WorldMap.h"
 #include "Simulation/Settings/PortSettings.h"
@@ -73,17 +73,17 @@ void WorldMapPin::Refresh()
 void WorldMapPin::OnPointerClick(Engine::PointerEventData&)
 {
     // The finger that dragged the map is not a tap.
-    if (PortServices::IgnoreNextRelease())
+    if (IPortHost::Of(*this).IgnoreNextRelease())
         return;
     if (CanOpen())
-        PortServices::ShowPort(Port);
+        IPortHost::Of(*this).ShowPort(Port);
     else if (Map != nullptr)
         Map->OpenTownUnlockScreen(Port);
 }
 
 void WorldMapFoundryPin::OnPointerClick(Engine::PointerEventData&)
 {
-    if (PortServices::IgnoreNextRelease() || Map == nullptr)
+    if (IPortHost::Of(*this).IgnoreNextRelease() || Map == nullptr)
         return;
     Map->OpenFoundry();
 }

@@ -5,10 +5,9 @@
 #include "Port/Docks/ShipVisual.h"
 #include "Port/GameCamera.h"
 #include "Port/Port.h"
-#include "Port/PortServices.h"
+#include "Port/PortHost.h"
 #include "Port/Town.h"
 #include "SceneUI/Dock/DockUIRules.h"
-#include "SceneUI/Dock/DockUIServices.h"
 #include "SceneUI/Widgets/SceneBubbles.h"
 #include "SceneUI/Widgets/SceneButtons.h"
 #include "SceneUI/Widgets/SceneCargo.h"
@@ -44,6 +43,8 @@ namespace SceneUI
 {
 
 using Ostrel::Game::GameServices;
+using Ostrel::Game::IDockHints;
+using Ostrel::Game::IPortHost;
 using Hint = IDockHints::Kind;
 
 namespace
@@ -198,7 +199,7 @@ void DockUI::AlignUpgradeButton()
 
 void DockUI::Activate()
 {
-    m_UserFrom085OrLater = DockUIServices::UserFromNewVersion();
+    m_UserFrom085OrLater = IPortHost::Of(*this).UserFromNewVersion();
     GetGameObject().SetActive(true);
     Wire();
     AlignUpgradeButton();
@@ -238,7 +239,7 @@ void DockUI::CancelHints()
 {
     if (m_SimDock == nullptr)
         return;
-    IDockHints& hints = DockUIServices::Hints();
+    IDockHints& hints = IPortHost::Of(*this).Hints();
     for (Hint kind : {Hint::DockUpgradeTutorial, Hint::ArtifactTutorial, Hint::DockWorkerHelpTutorial})
     {
         if (hints.IsActive(kind, m_SimDock->UnitIndex()))
@@ -251,7 +252,7 @@ void DockUI::Deactivate()
     CancelHints();
     m_Alive = std::make_shared<int32_t>(0);
     if (m_SimDock != nullptr)
-        DockUIServices::UpdateManualBoosters(*m_SimDock, false, false);
+        IPortHost::Of(*this).UpdateManualBoosters(*m_SimDock, false, false);
     m_PendingChange = false;
     DockPanel::Deactivate();
 }
@@ -289,10 +290,10 @@ void DockUI::ChangeDockStatusNow(DockStatus newStatus)
         break;
     case DockStatus::WAITING_FOR_SHIP_ACTIVATION:
         if (m_DockVisual != nullptr)
-            DockUIServices::OpenShipChoice(*m_SimDock, *m_DockVisual);
+            IPortHost::Of(*this).OpenShipChoice(*m_SimDock, *m_DockVisual);
         break;
     case DockStatus::ACTIVE:
-        DockUIServices::UpdateManualBoosters(*m_SimDock, true, m_CanvasIsVisible);
+        IPortHost::Of(*this).UpdateManualBoosters(*m_SimDock, true, m_CanvasIsVisible);
         if (m_DockVisual != nullptr)
             m_Upgrade->SetNameId(m_DockVisual->NameID);
         m_Upgrade->SetExclusiveShip(m_SimDock->ActiveShip().IsExclusive());
@@ -329,7 +330,7 @@ void DockUI::GameUpdate(float deltaTime)
     {
         if (m_DockStatus == DockStatus::HIDDEN && Unlocks().SendDockWorkerUnlocked() &&
             m_DockVisual != nullptr)
-            DockUIServices::RegisterScrollNotification(*m_DockVisual, std::nullopt);
+            IPortHost::Of(*this).RegisterScrollNotification(*m_DockVisual, std::nullopt);
         m_PendingChange = true;
         m_DockStatusChange = StartCoroutine(ChangeDockStatus(m_SimDock->Status()));
     }
@@ -337,7 +338,7 @@ void DockUI::GameUpdate(float deltaTime)
 
 void DockUI::CargoDisplay()
 {
-    DockUIServices::UpdateManualBoosters(*m_SimDock, true, m_CanvasIsVisible);
+    IPortHost::Of(*this).UpdateManualBoosters(*m_SimDock, true, m_CanvasIsVisible);
     if (!m_CanvasIsVisible)
         return;
     SimShip& ship = m_SimDock->ActiveShip();
@@ -351,7 +352,7 @@ void DockUI::CargoDisplay()
                                             ? m_DockVisual->ActiveShip->GetTransform().Position()
                                             : m_DockVisual->CargoPos();
         const Engine::Vector3 to = shipPos + Engine::Vector3{5.0f * side, 100.0f, 0.0f};
-        DockUIServices::ShowBoostedCargo(from, to, "+ " + m_SimDock->ManualCargoLastFrame.ToString());
+        IPortHost::Of(*this).ShowBoostedCargo(from, to, "+ " + m_SimDock->ManualCargoLastFrame.ToString());
     }
     const LargeNumber shipCargo = m_DockVisual != nullptr ? m_DockVisual->VisualShipCargo : ship.Cargo();
     const LargeNumber capacity = ship.CargoCapacity();
@@ -428,7 +429,7 @@ void DockUI::RefreshPass(bool firstPass)
         {
             const auto registration =
                 DockUIRules::ForClearing(m_SimDock->CanClearDebris(), m_SimDock->DebrisClearPrice());
-            DockUIServices::RegisterScrollNotification(*m_DockVisual, registration.Price);
+            IPortHost::Of(*this).RegisterScrollNotification(*m_DockVisual, registration.Price);
         }
         break;
     case DockStatus::WAIT_FOR_BUILD_START:
@@ -438,7 +439,7 @@ void DockUI::RefreshPass(bool firstPass)
         const auto registration = DockUIRules::ForBuilding(m_SimDock->UnitIndex(), m_SimDock->CanBuildDock(),
                                                            m_SimDock->DockBuildPrice());
         if (registration.Register && m_DockVisual != nullptr)
-            DockUIServices::RegisterScrollNotification(*m_DockVisual, registration.Price);
+            IPortHost::Of(*this).RegisterScrollNotification(*m_DockVisual, registration.Price);
         break;
     }
     default:
@@ -469,12 +470,12 @@ void DockUI::ActiveDockPass()
     }
     if (m_Upgrade->ActualLevel != m_SimDock->Level())
         m_Upgrade->SetLevel(m_SimDock->Level(), m_SimDock->MaxLevel());
-    const bool screenOpen = Ostrel::Game::PortServices::IsScreenOpen();
+    const bool screenOpen = IPortHost::Of(*this).IsScreenOpen();
     m_Upgrade->ShowLevelUpReady(m_SimDock->CanUpgrade(), false);
     if (m_DockVisual != nullptr)
-        m_Upgrade->ShowNotification(DockUIServices::AnyNotification(*m_DockVisual));
+        m_Upgrade->ShowNotification(IPortHost::Of(*this).AnyNotification(*m_DockVisual));
 
-    IDockHints& hints = DockUIServices::Hints();
+    IDockHints& hints = IPortHost::Of(*this).Hints();
     const int32_t index = m_SimDock->UnitIndex();
     const bool fade = hints.HasActiveStepWithFade();
     const Engine::Vector3 upgradePos = m_Upgrade->GetTransform().Position();
@@ -488,12 +489,13 @@ void DockUI::ActiveDockPass()
         hints.Cancel(Hint::DockUpgradeTutorial, index);
     }
 
-    const bool better = m_DockVisual != nullptr && DockUIServices::BetterArtifactsAvailable(*m_DockVisual);
+    const bool better =
+        m_DockVisual != nullptr && IPortHost::Of(*this).BetterArtifactsAvailable(*m_DockVisual);
     if (better && screenOpen)
     {
         if (hints.IsActive(Hint::ArtifactTutorial, index))
         {
-            if (DockUIServices::UpgradeScreenOpen())
+            if (IPortHost::Of(*this).UpgradeScreenOpen())
                 hints.Finish(Hint::ArtifactTutorial, index);
             else
                 hints.Cancel(Hint::ArtifactTutorial, index);
@@ -595,7 +597,7 @@ Engine::Routine DockUI::Rebuilding()
 
 Engine::Routine DockUI::ShowAssignedCaptainFlyover()
 {
-    while (Ostrel::Game::PortServices::IsScreenOpen())
+    while (IPortHost::Of(*this).IsScreenOpen())
         co_yield Engine::WaitForEndOfFrame();
     if (const Ostrel::Game::ICaptain* captain = m_SimDock->Captain())
         m_AutomatedInfo->Show(CaptainUI::PortraitOf(*captain).CaptainSprite);
@@ -606,7 +608,7 @@ Engine::Routine DockUI::ShowAssignedCaptainFlyover()
 void DockUI::OnDockUpgrade()
 {
     if (m_DockVisual != nullptr)
-        DockUIServices::OpenUpgradeScreen(*m_SimPort, m_Port, *m_SimDock, *m_DockVisual);
+        IPortHost::Of(*this).OpenUpgradeScreen(*m_SimPort, m_Port, *m_SimDock, *m_DockVisual);
 }
 
 void DockUI::OnDockWorker()
@@ -625,7 +627,7 @@ void DockUI::OnBoost()
 void DockUI::OnAssignShipManually()
 {
     if (m_DockVisual != nullptr)
-        DockUIServices::OpenShipChoice(*m_SimDock, *m_DockVisual);
+        IPortHost::Of(*this).OpenShipChoice(*m_SimDock, *m_DockVisual);
 }
 
 void DockUI::OnDockClearDebris()
@@ -697,8 +699,8 @@ void DockUI::OnDockRebuildFinish()
     const auto& current = m_SimDock->SimData().CurrentLevelData;
     if (current != nullptr && current->IsMinorStarUpgrade())
         return;
-    DockUIServices::OpenStarScreen(*m_SimPort, *m_SimDock, level - 1,
-                                   SimUtils::NextBigStarLevel(m_SimDock->Settings(), level));
+    IPortHost::Of(*this).OpenStarScreen(*m_SimPort, *m_SimDock, level - 1,
+                                        SimUtils::NextBigStarLevel(m_SimDock->Settings(), level));
 }
 
 void DockUI::OnDockRebuildFastFinish()

@@ -1,6 +1,6 @@
 #include "SceneUI/Flyovers/FlyoverManagerUI.h"
 
-#include "Port/Docks/DockServices.h"
+#include "Port/PortHost.h"
 #include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Random.h"
@@ -168,15 +168,11 @@ void FlyoverManagerUI::SetTimeScale(TimeScale scale)
     TimeScaleSlot() = std::move(scale);
 }
 
-void FlyoverManagerUI::InstallAsWorldFlyover()
+void FlyoverManagerUI::ShowWorldFlyover(Ostrel::Game::FlyoverUIType type, std::string_view text,
+                                        const Ostrel::Game::Sprite& sprite, Engine::Vector3 position)
 {
-    Ostrel::Game::DockServices::SetWorldFlyover(
-        [](Ostrel::Game::FlyoverUIType type, std::string_view text, const Ostrel::Game::Sprite& sprite,
-           Engine::Vector3 position)
-        {
-            if (FlyoverManagerUI* manager = Instance())
-                manager->ShowFlyoverInfo(position, text, sprite, FlyoverUIType(int32_t(type)));
-        });
+    if (FlyoverManagerUI* manager = Instance())
+        manager->ShowFlyoverInfo(position, text, sprite, FlyoverUIType(int32_t(type)));
 }
 
 FlyoverManagerUI::~FlyoverManagerUI()

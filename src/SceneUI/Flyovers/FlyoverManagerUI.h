@@ -26,6 +26,11 @@ class LocalizedMeshText;
 class LocalizedText;
 } // namespace Ostrel::Shared
 
+namespace Ostrel::Game
+{
+enum class FlyoverUIType : int32_t;
+}
+
 namespace SceneUI
 {
 
@@ -146,8 +151,10 @@ public:
     // scale of the UI (default 1). The game root installs both.
     static void SetVisibility(Visibility visibility);
     static void SetTimeScale(TimeScale scale);
-    // Makes the port's ships and docks show their floating texts through the instance.
-    static void InstallAsWorldFlyover();
+    // A floating text of the port's ships and creatures, shown through the instance (none: not
+    // shown).
+    static void ShowWorldFlyover(Ostrel::Game::FlyoverUIType type, std::string_view text,
+                                 const Ostrel::Game::Sprite& sprite, Engine::Vector3 position);
 
     float ShowFlyoverInfo(Engine::Vector3 pos, std::string_view text, FlyoverUIType type);
     float ShowFlyoverInfo(Engine::Vector3 pos, std::string_view text, const Ostrel::Game::Sprite& sprite,

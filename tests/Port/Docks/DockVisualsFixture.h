@@ -1,9 +1,7 @@
 #pragma once
 
-#include "Port/Docks/DockServices.h"
 #include "Port/Docks/DockTemplates.h"
 #include "Port/Docks/DockVisual.h"
-#include "Port/PortServices.h"
 #include "Simulation/Settings/ShipBuilder.h"
 #include "Simulation/Units/DockTestSupport.h"
 #include "Utils/GlobalResourceCache.h"
@@ -11,6 +9,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Resources.h"
 #include "engine/Core/Time.h"
+#include "support/TestPortHost.h"
 
 #include <filesystem>
 #include <memory>
@@ -58,16 +57,15 @@ protected:
         Engine::Time::SetClock(EngineClock);
         Root = Engine::GameObject::Create("Root");
         Cache = std::make_unique<Ostrel::Shared::GlobalResourceCache>(&Root->GetTransform());
-        Ostrel::Game::PortServices::SetResourceCache(Cache.get());
+        Host = TestSupport::TestPortHost::Attach(*Root);
+        Host->Cache = Cache.get();
         Ostrel::Game::DockTemplates::Precache(*Cache, 3);
         Ostrel::Game::ShipTemplates::Register();
-        Ostrel::Game::DockServices::SetWorldFlyover(
-            [this](Ostrel::Game::FlyoverUIType type, std::string_view text, const Ostrel::Game::Sprite&,
-                   Engine::Vector3 position) {
-                Flyovers.push_back({type, std::string(text), position});
-            });
-        Ostrel::Game::DockServices::SetPrestigeNotice([this](int64_t, int32_t textID)
-                                                      { Notices.push_back(textID); });
+        Host->WorldFlyover = [this](Ostrel::Game::FlyoverUIType type, std::string_view text,
+                                    const Ostrel::Game::Sprite&, Engine::Vector3 position) {
+            Flyovers.push_back({type, std::string(text), position});
+        };
+        Host->PrestigeNotice = [this](int64_t, int32_t textID) { Notices.push_back(textID); };
     }
 
     void TearDown() override
@@ -78,8 +76,6 @@ protected:
             visual->GameDeinit();
         }
         Visuals.clear();
-        Ostrel::Game::DockServices::Reset();
-        Ostrel::Game::PortServices::Reset();
         Ostrel::Game::ShipBuilder::Reset();
         Cache->Clear();
         Engine::Resources::Reset();
@@ -125,6 +121,7 @@ protected:
     std::shared_ptr<Engine::ManualClock> EngineClock = std::make_shared<Engine::ManualClock>();
     Engine::GameObject* Root = nullptr;
     std::unique_ptr<Ostrel::Shared::GlobalResourceCache> Cache;
+    std::shared_ptr<TestSupport::TestPortHost> Host;
     std::vector<Ostrel::Game::DockVisual*> Visuals;
     std::vector<Flyover> Flyovers;
     std::vector<int32_t> Notices;

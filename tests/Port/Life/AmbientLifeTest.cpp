@@ -158,9 +158,9 @@ TEST_F(AmbientLifeTest, NothingComesOutWithoutADockOnScreenLockedOrUnderAScreen)
     GameServices::Unlocks().UnlockBird(false);
     EXPECT_FALSE(RunUntil([this] { return !Birds->m_BirdVisual->BirdIsReady(); }, 2.0));
     GameServices::Unlocks().UnlockBird(true);
-    Ostrel::Game::PortServices::SetScreenQuery([] { return true; });
+    Host->ScreenOpen = [] { return true; };
     EXPECT_FALSE(RunUntil([this] { return !Birds->m_BirdVisual->BirdIsReady(); }, 2.0));
-    Ostrel::Game::PortServices::SetScreenQuery(nullptr);
+    Host->ScreenOpen = nullptr;
     // Then the next attempt, at most half a second of game time later, sends it.
     EXPECT_TRUE(RunUntil([this] { return !Birds->m_BirdVisual->BirdIsReady(); }, 0.6));
 }
@@ -265,7 +265,7 @@ TEST_F(AmbientLifeTest, ACoalTownWithoutCoinProductionPaysNothingForABird)
     EXPECT_EQ(CashOuts(), 0);
     EXPECT_EQ(birds->m_BirdVisual->CurrentState(), BirdVisual::State::Collect) << "it still collects";
     // With coin towns producing, the coal town's bird pays from their total.
-    Ostrel::Game::LifeServices::SetTotalProduction([] { return LargeNumber(3000); });
+    Host->Production = [] { return LargeNumber(3000); };
     birds->m_BirdVisual->Finish();
     birds->Spawn();
     birds->m_BirdVisual->m_Button->Press();

@@ -185,27 +185,26 @@ TEST_F(ChestVisualTest, WithoutARewardScreenALandedChestIsClaimedOnceOnATapAndPl
 TEST_F(ChestVisualTest, ATappedChestShowsItsRewardsOnTheRewardScreenUntilTheyAreClaimed)
 {
     // The chest holds what the test says; the reward screen is a stand-in that keeps its claim.
-    Ostrel::Game::LifeServices::SetChestContents(
-        [](const Ostrel::Game::IChest&, SimPort&)
-        {
-            Ostrel::Game::IRewardService::RewardList rewards;
-            rewards.push_back(std::make_unique<Ostrel::Game::RewardMultiplier>(2));
-            return rewards;
-        });
+    Host->ChestContents = [](const Ostrel::Game::IChest&, SimPort&)
+    {
+        Ostrel::Game::IRewardService::RewardList rewards;
+        rewards.push_back(std::make_unique<Ostrel::Game::RewardMultiplier>(2));
+        return rewards;
+    };
     bool screenOpen = false;
     int32_t opened = 0;
     size_t shown = 0;
     std::function<void()> claim;
-    Ostrel::Game::PortServices::SetScreenQuery([&] { return screenOpen; });
-    Ostrel::Game::PortServices::SetRewardScreen(
+    Host->ScreenOpen = [&] { return screenOpen; };
+    Host->RewardScreen =
         [&](const Ostrel::Game::UserRewards::Collection& collection, std::function<void()> onClaim)
-        {
-            ++opened;
-            shown = collection.Rewards.size();
-            claim = std::move(onClaim);
-            screenOpen = true;
-            return true;
-        });
+    {
+        ++opened;
+        shown = collection.Rewards.size();
+        claim = std::move(onClaim);
+        screenOpen = true;
+        return true;
+    };
     AddChest();
     Spawner->OnActivate();
     ChestVisual& model = *Spawner->ActiveChests()[0];
@@ -245,12 +244,11 @@ TEST_F(ChestVisualTest, ATappedChestShowsItsRewardsOnTheRewardScreenUntilTheyAre
 TEST_F(ChestVisualTest, AClaimAfterTheChestHasGoneClaimsNothing)
 {
     std::function<void()> claim;
-    Ostrel::Game::PortServices::SetRewardScreen(
-        [&](const Ostrel::Game::UserRewards::Collection&, std::function<void()> onClaim)
-        {
-            claim = std::move(onClaim);
-            return true;
-        });
+    Host->RewardScreen = [&](const Ostrel::Game::UserRewards::Collection&, std::function<void()> onClaim)
+    {
+        claim = std::move(onClaim);
+        return true;
+    };
     FakeChest& chest = AddChest();
     Spawner->OnActivate();
     ChestVisual& model = *Spawner->ActiveChests()[0];
@@ -276,8 +274,7 @@ TEST_F(ChestVisualTest, AChestShowsTheRewardsOfItsKindByDefault)
     fame.Fame = 5;
     ChestKind.Rewards = {income, gems, artifact, fame};
     FakeChest& chest = AddChest();
-    const Ostrel::Game::IRewardService::RewardList rewards =
-        Ostrel::Game::LifeServices::ChestRewards(chest, *Town->Port);
+    const Ostrel::Game::IRewardService::RewardList rewards = Host->ChestRewards(chest, *Town->Port);
     ASSERT_EQ(rewards.size(), 3u) << "the artifact, which the list cannot show yet, is left out";
     const auto* coins = dynamic_cast<const Ostrel::Game::RewardCurrencyPort*>(rewards[0].get());
     ASSERT_NE(coins, nullptr) << "two minutes of the town's income, as coins";

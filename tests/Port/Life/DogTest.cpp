@@ -177,19 +177,21 @@ TEST_F(DogTest, TheAwakeDogPaysOncePerWakingCycleAfterHalfASecond)
 TEST_F(DogTest, ACoalTownPaysFromTheWholeGamesCoinProduction)
 {
     PortTest::Town& coal = AddTown("Port.Coal", 2);
-    Ostrel::Game::LifeServices::SetTotalProduction([] { return LargeNumber(4000); });
-    EXPECT_EQ(Ostrel::Game::AmbientRewardBase(*coal.Port), LargeNumber(4000));
-    EXPECT_EQ(Dog::RewardAmount(Ostrel::Game::AmbientRewardBase(*coal.Port), Ostrel::Game::DogSetup()),
+    Host->Production = [] { return LargeNumber(4000); };
+    EXPECT_EQ(Ostrel::Game::AmbientRewardBase(*Host, *coal.Port), LargeNumber(4000));
+    EXPECT_EQ(Dog::RewardAmount(Ostrel::Game::AmbientRewardBase(*Host, *coal.Port), Ostrel::Game::DogSetup()),
               LargeNumber(40));
     // A coin town keeps its own income.
-    EXPECT_EQ(Ostrel::Game::AmbientRewardBase(*Town->Port), Town->Port->GetTotalProductionPerSecNoBoosters());
+    EXPECT_EQ(Ostrel::Game::AmbientRewardBase(*Host, *Town->Port),
+              Town->Port->GetTotalProductionPerSecNoBoosters());
 }
 
 TEST_F(DogTest, ATownWhoseIncomeShowsAsZeroUsesDockZero)
 {
     PortTest::Town& idle = AddTown("Port.Test", 2);
     ASSERT_TRUE(idle.Port->GetTotalProductionPerSecNoBoosters().IsZeroAsString()) << "no dock is open";
-    EXPECT_EQ(Ostrel::Game::AmbientRewardBase(*idle.Port), idle.Port->GetDock0ProductionPerSecNoBoosters());
+    EXPECT_EQ(Ostrel::Game::AmbientRewardBase(*Host, *idle.Port),
+              idle.Port->GetDock0ProductionPerSecNoBoosters());
 }
 
 } // namespace LifeTest

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "Port/Docks/DockServices.h"
 #include "Port/Docks/DockVisual.h"
 #include "Port/Life/AquaAnimals.h"
 #include "Port/Life/Birds.h"
 #include "Port/Life/ChestVisual.h"
 #include "Port/Life/Dog.h"
-#include "Port/Life/LifeServices.h"
 #include "Port/Life/LifeTemplates.h"
+#include "Port/Life/LifeTown.h"
 #include "Port/Port.h"
 #include "Port/PortBuilder.h"
 #include "Port/PortPanels.h"
-#include "Port/PortServices.h"
 #include "Port/SceneCache.h"
 #include "Port/Units/ProductionVisual.h"
 #include "Port/Units/StableVisual.h"
@@ -27,6 +25,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
 #include "engine/Input/Collider2D.h"
+#include "support/TestPortHost.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -85,12 +84,9 @@ protected:
     void SetUp() override
     {
         PortFixture::SetUp();
-        Ostrel::Game::PortServices::Reset();
-        Ostrel::Game::LifeServices::Reset();
         Engine::Screen::SetSize(540, 960);
         Engine::Time::SetClock(Clock);
         Engine::Random::InitState(7);
-        Ostrel::Game::LifeServices::SetWorld([this] { return &World; });
         Ostrel::Game::MetaFeatures::SetChestManagerFactory(
             [this](Ostrel::Game::DataTown&, SimPort&)
             {
@@ -111,7 +107,11 @@ protected:
 
         Engine::GameObject* root = Engine::GameObject::Create("Root");
         Cache = std::make_unique<Ostrel::Shared::GlobalResourceCache>(&root->GetTransform());
-        Ostrel::Game::PortServices::SetResourceCache(Cache.get());
+        // The port world's host of the test: the scene's template cache and the test's world
+        // record, on the cache's root and (below) on the port scene.
+        Host = TestSupport::TestPortHost::Attach(*root);
+        Host->Cache = Cache.get();
+        Host->WorldRecord = &World;
         auto* scene = Engine::GameObject::Create("Scene Cache")->AddComponent<Ostrel::Game::SceneCache>();
         Engine::GameObject* base = Engine::GameObject::Create("Ports/Test/Base");
         base->AddComponent<Engine::BoxCollider2D>()->SetSize({1080.0f, 1600.0f});
@@ -152,6 +152,7 @@ protected:
                         });
         Scene = Engine::GameObject::Create("Port.Big")->AddComponent<Ostrel::Game::Port>();
         Scene->m_DockUITemplateName = "DockPanel";
+        Ostrel::Game::PortHostLink::Attach(Scene->GetGameObject(), Host);
         Ostrel::Game::LifeTemplates::BuildPortLife(Scene->GetGameObject());
         Ostrel::Game::PortBuilder::Initialize(*Scene, settings, *Town->Port, Tutorial);
         Scene->GameInit();
@@ -160,25 +161,20 @@ protected:
         Birds = Scene->GetGameObject().GetComponentInChildren<Ostrel::Game::BirdSpawner>();
         Animals = Scene->GetGameObject().GetComponentInChildren<Ostrel::Game::AquaAnimalSpawner>();
         TheDog = Scene->GetGameObject().GetComponentInChildren<Ostrel::Game::Dog>();
-        Ostrel::Game::DockServices::SetWorldFlyover(
-            [this](Ostrel::Game::FlyoverUIType, std::string_view text, const Ostrel::Game::Sprite&,
-                   Engine::Vector3 position) {
-                Texts.push_back({std::string(text), position});
-            });
-        Ostrel::Game::LifeServices::SetCoinBurst(
-            [this](Engine::Transform&, Engine::Vector2, float scale, int32_t count, float) {
-                Bursts.push_back({scale, count});
-            });
+        Host->WorldFlyover = [this](Ostrel::Game::FlyoverUIType, std::string_view text,
+                                    const Ostrel::Game::Sprite&, Engine::Vector3 position) {
+            Texts.push_back({std::string(text), position});
+        };
+        Host->CoinBurst = [this](Engine::Transform&, Engine::Vector2, float scale, int32_t count, float) {
+            Bursts.push_back({scale, count});
+        };
     }
 
     void TearDown() override
     {
         for (auto& chest : OwnChests)
             chest.reset();
-        Ostrel::Game::DockServices::Reset();
-        Ostrel::Game::LifeServices::Reset();
         Ostrel::Game::MetaFeatures::Reset();
-        Ostrel::Game::PortServices::Reset();
         Cache->Clear();
         PortFixture::TearDown();
     }
@@ -192,6 +188,7 @@ protected:
         settings.AquaAnimalPrefab = std::string(Ostrel::Game::LifeTemplates::DOLPHIN);
         auto* scene = Engine::GameObject::Create(std::string(settingsID))->AddComponent<Ostrel::Game::Port>();
         scene->m_DockUITemplateName = "DockPanel";
+        Ostrel::Game::PortHostLink::Attach(scene->GetGameObject(), Host);
         Ostrel::Game::LifeTemplates::BuildPortLife(scene->GetGameObject());
         Ostrel::Game::Town::TutorialContext context;
         Ostrel::Game::PortBuilder::Initialize(*scene, settings, *town.Port, context);
@@ -258,6 +255,7 @@ protected:
 
     std::shared_ptr<Engine::ManualClock> Clock = std::make_shared<Engine::ManualClock>();
     std::unique_ptr<Ostrel::Shared::GlobalResourceCache> Cache;
+    std::shared_ptr<TestSupport::TestPortHost> Host;
     std::unique_ptr<Engine::GameObject> DockTemplate;
     std::unique_ptr<Engine::GameObject> PanelTemplate;
     ChestSettings ChestKind;

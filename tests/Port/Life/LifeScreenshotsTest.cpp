@@ -34,8 +34,6 @@ protected:
         Engine::Screen::SetSize(540, 960);
         Engine::Time::SetClock(Clock);
         Engine::Random::InitState(3);
-        Ostrel::Game::LifeServices::Reset();
-        Ostrel::Game::LifeServices::SetWorld([this] { return &World; });
         Ostrel::Game::MetaFeatures::SetChestManagerFactory(
             [this](Ostrel::Game::DataTown&, SimPort&)
             {
@@ -50,7 +48,9 @@ protected:
 
         Engine::GameObject* root = Engine::GameObject::Create("Root");
         Cache = std::make_unique<Ostrel::Shared::GlobalResourceCache>(&root->GetTransform());
-        Ostrel::Game::PortServices::SetResourceCache(Cache.get());
+        Host = TestSupport::TestPortHost::Attach(*root);
+        Host->Cache = Cache.get();
+        Host->WorldRecord = &World;
         Ostrel::Game::DockTemplates::Precache(*Cache, 3);
         auto* scene = Engine::GameObject::Create("Scene Cache")->AddComponent<Ostrel::Game::SceneCache>();
         scene->TownTemplates.push_back(
@@ -77,6 +77,7 @@ protected:
         std::unique_ptr<Engine::GameObject> portTemplate = Ostrel::Game::PortScene::BuildPortTemplate();
         Scene = Engine::GameObject::Instantiate(*portTemplate->GetComponent<Ostrel::Game::Port>());
         Scene->m_DockUITemplateName = "DockPanel";
+        Ostrel::Game::PortHostLink::Attach(Scene->GetGameObject(), Host);
         Ostrel::Game::PortBuilder::Initialize(*Scene, settings, *Town->Port, Tutorial);
         Scene->GameInit();
         Scene->ResizeDocks();
@@ -90,9 +91,7 @@ protected:
 
     void TearDown() override
     {
-        Ostrel::Game::LifeServices::Reset();
         Ostrel::Game::MetaFeatures::Reset();
-        Ostrel::Game::PortServices::Reset();
         Cache->Clear();
         PortFixture::TearDown();
         m_Device.reset();
@@ -154,6 +153,7 @@ protected:
     std::unique_ptr<Engine::RenderDevice> m_Device;
     std::shared_ptr<Engine::ManualClock> Clock = std::make_shared<Engine::ManualClock>();
     std::unique_ptr<Ostrel::Shared::GlobalResourceCache> Cache;
+    std::shared_ptr<TestSupport::TestPortHost> Host;
     std::unique_ptr<Engine::GameObject> PanelTemplate;
     ChestSettings ChestKind;
     std::unique_ptr<FakeChest> Chest;

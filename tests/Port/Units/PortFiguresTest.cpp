@@ -137,9 +137,9 @@ TEST_F(PortFiguresTest, ADockCopyHasItsOwnPortersAndTellsTheWaggonsItsStopAndIts
         << "the copy drives its own porters";
     EXPECT_NE(dock.m_VisualWorkers, original->GetComponent<DockVisual>()->m_VisualWorkers);
     ASSERT_NE(dock.WaggonWaypoint(), nullptr);
-    EXPECT_EQ(UnitVisualServices::DockWaggonWaypoint(dock), dock.WaggonWaypoint()->Position());
-    EXPECT_EQ(UnitVisualServices::DockCargoPos(dock), dock.CargoPos());
-    EXPECT_NE(UnitVisualServices::DockCargoPos(dock), copy->GetTransform().Position());
+    EXPECT_EQ(Ostrel::Game::DockWaggonWaypoint(dock), dock.WaggonWaypoint()->Position());
+    EXPECT_EQ(Ostrel::Game::DockCargoPos(dock), dock.CargoPos());
+    EXPECT_NE(Ostrel::Game::DockCargoPos(dock), copy->GetTransform().Position());
 }
 
 } // namespace

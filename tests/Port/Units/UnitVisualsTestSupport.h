@@ -1,8 +1,7 @@
 #pragma once
 
-#include "Port/PortServices.h"
+#include "Port/Units/DockPoints.h"
 #include "Port/Units/UnitTemplates.h"
-#include "Port/Units/UnitVisualServices.h"
 #include "Port/Units/VisualWorker.h"
 #include "Port/Units/WaggonVisual.h"
 #include "Simulation/Port/PortTestSupport.h"
@@ -12,6 +11,7 @@
 #include "engine/Core/Resources.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
+#include "support/TestPortHost.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -22,8 +22,8 @@
 namespace UnitVisualsTest
 {
 
+using Ostrel::Game::IPortHost;
 using Ostrel::Game::UnitTemplates;
-using Ostrel::Game::UnitVisualServices;
 
 // A worker whose phase, progress and cargo the test sets.
 class FakeWorker final : public ISimWorker
@@ -71,13 +71,12 @@ protected:
         PortFixture::SetUp();
         std::filesystem::create_directory_symlink(std::filesystem::path(MARIGOLD_DATA_DIR) / "Art",
                                                   Engine::Resources::DataDir() / "Art");
-        Ostrel::Game::PortServices::Reset();
-        UnitVisualServices::Reset();
-        UnitVisualServices::SetFlyover([this](const UnitVisualServices::FlyoverInfo& info)
-                                       { Texts.push_back(info); });
         Root = Engine::GameObject::Create("Root");
         Cache = std::make_unique<Ostrel::Shared::GlobalResourceCache>(&Root->GetTransform());
-        Ostrel::Game::PortServices::SetResourceCache(Cache.get());
+        Host = TestSupport::TestPortHost::Attach(*Root);
+        Host->Cache = Cache.get();
+        Host->UnitFlyover = [this](const Ostrel::Game::IPortHost::UnitFlyoverInfo& info)
+        { Texts.push_back(info); };
         Porter = UnitTemplates::BuildPorterTemplate();
         FarmWorker = UnitTemplates::BuildFarmWorkerTemplate();
         Waggon = UnitTemplates::BuildWaggonTemplate();
@@ -87,8 +86,6 @@ protected:
     }
     void TearDown() override
     {
-        UnitVisualServices::Reset();
-        Ostrel::Game::PortServices::Reset();
         Cache->Clear();
         PortFixture::TearDown();
     }
@@ -113,10 +110,11 @@ protected:
 
     Engine::GameObject* Root = nullptr;
     std::unique_ptr<Ostrel::Shared::GlobalResourceCache> Cache;
+    std::shared_ptr<TestSupport::TestPortHost> Host;
     std::unique_ptr<Engine::GameObject> Porter;
     std::unique_ptr<Engine::GameObject> FarmWorker;
     std::unique_ptr<Engine::GameObject> Waggon;
-    std::vector<UnitVisualServices::FlyoverInfo> Texts;
+    std::vector<Ostrel::Game::IPortHost::UnitFlyoverInfo> Texts;
 };
 
 // Names the cases of a parameterised test by their name field.

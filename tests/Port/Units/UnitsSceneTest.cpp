@@ -73,6 +73,7 @@ protected:
     void BuildScene(PortTest::Town& town)
     {
         Engine::Transform* base = &Engine::GameObject::Create("Base")->GetTransform();
+        Ostrel::Game::PortHostLink::Attach(base->GetGameObject(), Host);
         base->SetPosition({-1000.0f, 0.0f, 0.0f});
         Shape(base, {0.0f, 0.0f}, {1080.0f, 1600.0f}, 0x7cc26b, 0);       // the land
         Shape(base, {0.0f, -1600.0f}, {1080.0f, 1600.0f}, 0x1f6f8b, 0);   // the sea
@@ -213,7 +214,7 @@ TEST_F(UnitsSceneTest, AnHourOfFiguresFollowsTheEconomyFrameByFrameAndChangesNot
     // The loads the porters of dock 0 show are the ones its workers carry (the farm shows its
     // unloads with a plus, dock 1's porters theirs: only dock 0's minus texts are compared).
     std::vector<std::string> shownTexts;
-    for (const UnitVisualServices::FlyoverInfo& info : Texts)
+    for (const IPortHost::UnitFlyoverInfo& info : Texts)
     {
         if (info.Text.starts_with("- ") &&
             std::abs(info.Position.y - (DockWorkers[0]->GetTransform().Position().y +

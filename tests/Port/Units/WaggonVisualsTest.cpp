@@ -183,6 +183,7 @@ TEST_F(UnitVisualsFixture, AWaggonWithNoRoomShowsNoCargo)
 {
     Ostrel::Game::WaggonVisuals& group =
         *Engine::GameObject::Create("Waggons")->AddComponent<Ostrel::Game::WaggonVisuals>();
+    Ostrel::Game::PortHostLink::Attach(group.GetGameObject(), Host);
     group.Init(std::string(UnitTemplates::WAGGON));
     EXPECT_EQ(group.ActivateNewWaggons(1), 0);
     EXPECT_EQ(group.ActivateNewWaggons(1), 1);
@@ -223,6 +224,7 @@ protected:
         UnitVisualsFixture::SetUp();
         Town = &AddTown("Port.Test");
         Stable = UnitTemplates::BuildStableObject(nullptr, {0.0f, 0.0f, 0.0f})->GetComponent<StableVisual>();
+        Ostrel::Game::PortHostLink::Attach(Stable->GetGameObject(), Host);
         Stable->SimUnit = &Town->Port->Stable();
         Stable->SimPort = Town->Port.get();
         Stable->Initialize(Settings());
@@ -236,7 +238,7 @@ protected:
         Stable->SetDocks(Docks, 0);
         Stable->GameInit();
     }
-    Engine::Vector3 Waypoint(size_t i) const { return UnitVisualServices::DockWaggonWaypoint(*Docks[i]); }
+    Engine::Vector3 Waypoint(size_t i) const { return Ostrel::Game::DockWaggonWaypoint(*Docks[i]); }
 
     PortTest::Town* Town = nullptr;
     StableVisual* Stable = nullptr;
@@ -303,6 +305,7 @@ protected:
         Town = &AddTown("Port.Test");
         Farm = UnitTemplates::BuildProductionObject(nullptr, {0.0f, 0.0f, 0.0f})
                    ->GetComponent<ProductionVisual>();
+        Ostrel::Game::PortHostLink::Attach(Farm->GetGameObject(), Host);
         Farm->SimUnit = &Town->Port->Production();
         Farm->SimPort = Town->Port.get();
         Settings().ProductionWorkerPrefab = UnitTemplates::FARM_WORKER;

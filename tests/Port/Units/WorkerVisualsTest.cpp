@@ -157,7 +157,7 @@ TEST_P(EntryTest, EnteringAPhaseSetsFacingClipAndText)
     {
         ASSERT_EQ(Texts.size(), 1u);
         EXPECT_EQ(Texts[0].Text, GetParam().text);
-        EXPECT_EQ(Texts[0].Type, UnitVisualServices::FlyoverType::CARGO);
+        EXPECT_EQ(Texts[0].Type, IPortHost::UnitFlyoverType::CARGO);
         EXPECT_EQ(Texts[0].Position, before + VisualWorker::FLYOVER_OFFSET);
     }
 }
@@ -258,7 +258,7 @@ TEST_F(UnitVisualsFixture, TheClipSpeedIsWrittenOnlyWhenItsSecondDecimalChanges)
 
 TEST_F(UnitVisualsFixture, AnInvisibleFigureKeepsItsPlayerStoppedAndRemembersTheClip)
 {
-    UnitVisualServices::SetVisibility([](Engine::Vector3) { return false; });
+    Host->Visibility = [](Engine::Vector3) { return false; };
     VisualWorker& porter = NewPorter();
     FakeWorker worker;
     worker.Phase = SimWorkerPhase::TravelingBack;
@@ -266,7 +266,7 @@ TEST_F(UnitVisualsFixture, AnInvisibleFigureKeepsItsPlayerStoppedAndRemembersThe
     porter.GameUpdate(0.1, 1.0);
     EXPECT_FALSE(porter.m_Animation->IsPlaying());
     EXPECT_EQ(porter.CurrentAnim(), UnitTemplates::RUN_CLIP);
-    UnitVisualServices::SetVisibility(nullptr);
+    Host->Visibility = nullptr;
     porter.GameUpdate(0.1, 1.0);
     EXPECT_TRUE(porter.m_Animation->IsPlaying(std::string(UnitTemplates::RUN_CLIP)));
 }
@@ -327,6 +327,7 @@ protected:
         Dock = Town->Port->Docks()[0].get();
         Group = UnitTemplates::BuildDockWorkersObject(nullptr, {0.0f, 0.0f, 0.0f}, 300.0f)
                     ->GetComponent<DockVisualWorkers>();
+        Ostrel::Game::PortHostLink::Attach(Group->GetGameObject(), Host);
         Group->Initialize(*Dock, std::string(UnitTemplates::PORTER), nullptr);
     }
     PortTest::Town* Town = nullptr;
@@ -358,7 +359,7 @@ TEST_F(DockWorkersTest, AnOffScreenDockIsSkipped)
 {
     Group->OnStatsUpdated(int32_t(Dock->SimWorkers().size()));
     Group->ActivateWorkers();
-    UnitVisualServices::SetVisibility([](Engine::Vector3) { return false; });
+    Host->Visibility = [](Engine::Vector3) { return false; };
     // The dock's own switch wins over the one set by hand.
     Group->GameUpdate(0.1f, 0.1f, true);
     EXPECT_EQ(Group->WorkersEnabled(), Dock->WorkersActive());
