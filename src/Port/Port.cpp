@@ -341,6 +341,8 @@ void Port::GameInit()
 void Port::GameDeinit()
 {
     Unsubscribe();
+    // No panel outlives the docks it stands on.
+    DeinitDockUI();
     for (PortPanel* panel : {m_ProductionUI, m_StableUI, m_PromoteUI})
     {
         if (panel != nullptr)

@@ -171,6 +171,11 @@ void Town::Promote()
 {
     if (!m_SimPort || m_Settings == nullptr || m_SaveLoadData == nullptr)
         return;
+    // A shown town's dock panels stand on the docks the simulation is about to rebuild: the port
+    // is deactivated around the rebuild (releasing them) and activated again on the new docks.
+    const bool shown = Port() != nullptr && Port()->IsActivated();
+    if (shown)
+        Port()->OnDeactivate();
     if (Port() != nullptr)
         Port()->GameDeinit();
     m_SimPort->Prepromote();
@@ -182,6 +187,12 @@ void Town::Promote()
     {
         PortBuilder::Initialize(*Port(), *m_Settings, *m_SimPort, m_TutorialData);
         Port()->GameInit();
+    }
+    if (shown && Port() != nullptr)
+    {
+        GameServices::BlackBoard().SetActiveDocksCount(DockPanelCount());
+        Port()->OnActivate();
+        Port()->ResizeDocks();
     }
     m_SaveLoadData->ForceSave();
 }

@@ -1,0 +1,79 @@
+// Promoting the town on screen: the simulation rebuilds its docks, and the port rebuilds the dock
+// panels with them, so that no panel is left on a dock that is gone; the town plays and draws on.
+#include "GameFixture.h"
+
+#include "Port/Docks/DockVisual.h"
+#include "Port/Port.h"
+#include "Port/PortPanels.h"
+#include "Port/Town.h"
+#include "Simulation/Port/SimPort.h"
+#include "Simulation/Units/SimDock.h"
+
+namespace GameTests
+{
+namespace
+{
+
+using namespace Ostrel::Game;
+
+class TownPromotionTest : public GameFixture
+{
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        MainScene::StartUp();
+        PlayWithShippedScreens();
+    }
+
+    // Every panel of the port stands on a dock the town has now, under that dock's visual.
+    static void ExpectPanelsOnTheLiveDocks(const Port& port, const ::SimPort& simPort)
+    {
+        ASSERT_FALSE(port.DockUI().empty());
+        ASSERT_LE(port.DockUI().size(), simPort.Docks().size());
+        for (size_t i = 0; i < port.DockUI().size(); ++i)
+        {
+            const DockPanel* panel = port.DockUI()[i];
+            EXPECT_EQ(panel->Dock(), simPort.Docks()[i].get()) << "panel " << i;
+            EXPECT_EQ(panel->Visual(), port.DockVisuals.at(i)) << "panel " << i;
+            EXPECT_TRUE(panel->GetGameObject().ActiveInHierarchy()) << "panel " << i;
+        }
+    }
+};
+
+TEST_F(TownPromotionTest, PromotingTheShownTownRebuildsItsDockPanelsOnTheNewDocksAndDrawsOn)
+{
+    Game& game = StartAndRun();
+    Frames(5);
+    Town* town = game.ActiveTown();
+    ASSERT_NE(town, nullptr);
+    ASSERT_NE(town->Port(), nullptr);
+    ::SimPort& simPort = *town->SimPort();
+    const int32_t tier = simPort.TownTier();
+    const size_t panels = town->Port()->DockUI().size();
+    Draw();
+
+    town->Promote();
+    EXPECT_EQ(simPort.TownTier(), tier + 1);
+    EXPECT_EQ(town->Port()->DockVisuals.size(), simPort.Docks().size());
+    EXPECT_EQ(town->Port()->DockUI().size(), panels) << "the new town shows as many panels as before";
+    ExpectPanelsOnTheLiveDocks(*town->Port(), simPort);
+
+    for (int32_t i = 0; i < 10; ++i)
+    {
+        Frames(3);
+        Draw();
+    }
+    ExpectPanelsOnTheLiveDocks(*town->Port(), simPort);
+
+    // Shown again after the map, the promoted town has its panels on its docks.
+    ASSERT_TRUE(game.ShowMap());
+    Frames(3);
+    ASSERT_TRUE(game.ShowPort(town->ID()));
+    Frames(3);
+    Draw();
+    ExpectPanelsOnTheLiveDocks(*town->Port(), simPort);
+}
+
+} // namespace
+} // namespace GameTests
