@@ -25,7 +25,12 @@ void RemoveUnordered(std::vector<T>& list, size_t index)
 }
 } // namespace
 
-ArtifactManager::ArtifactManager(DataWorld& data) : m_DataWorld(data)
+ArtifactManager::ArtifactManager(DataWorld& data) : ArtifactManager(data, ArtifactMerge::Sources::Defaults())
+{
+}
+
+ArtifactManager::ArtifactManager(DataWorld& data, ArtifactMerge::Sources mergeSources)
+    : m_DataWorld(data), m_Merge(std::make_unique<ArtifactMerge>(data, *this, std::move(mergeSources)))
 {
     m_AvailableArtifacts.reserve(CAPACITY);
     m_Tmp.reserve(CAPACITY);

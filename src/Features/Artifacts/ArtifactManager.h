@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Artifacts/Artifact.h"
+#include "Features/Artifacts/ArtifactMerge.h"
 #include "Simulation/Services/IArtifactManager.h"
 
 #include <cstddef>
@@ -41,6 +42,8 @@ public:
 
     // The records must outlive the manager.
     explicit ArtifactManager(DataWorld& data);
+    // The foundry's merges draw from the sources given.
+    ArtifactManager(DataWorld& data, ArtifactMerge::Sources mergeSources);
     ~ArtifactManager() override;
     ArtifactManager(const ArtifactManager&) = delete;
     ArtifactManager& operator=(const ArtifactManager&) = delete;
@@ -51,8 +54,33 @@ public:
     // The inventory emptied, then every free record loaded (two of the same type and rank fuse),
     // then the dead records (id below 0 or count below 1) deleted.
     void GameInit() override;
-    // The town's records loaded onto its units, without saving.
+    // The town's records loaded onto its units, without saving; then the running merges.
     void GameStart(SimPort& port) override;
+
+    ArtifactMergeOperation* PrepareMerge(std::span<IArtifact* const> originalItems) override
+    {
+        return m_Merge->PrepareMerge(originalItems);
+    }
+    bool CanMerge(const ArtifactMergeOperation* operation) const override
+    {
+        return m_Merge->CanMerge(operation);
+    }
+    bool DoMerge(ArtifactMergeOperation* operation, OnMergeStarted onFinished) override
+    {
+        return m_Merge->DoMerge(operation, std::move(onFinished));
+    }
+    std::span<ArtifactMergeOperation* const> MergeInProgress() const override
+    {
+        return m_Merge->MergeInProgressList();
+    }
+    void ClaimAllMergedItems(const std::vector<IArtifact*>* itemsToClaim) override
+    {
+        m_Merge->ClaimAllMergedItems(itemsToClaim);
+    }
+    bool FinishAnyMergeInProgress() override { return m_Merge->FinishAnyMergeInProgress(); }
+    ArtifactMerge& Merge() { return *m_Merge; }
+    // The artifact's fields and its booster's times into the record.
+    static void CopyArtifact(const Artifact& source, DataArtifact& record);
 
     IArtifact* CreateArtifact(const Shared::SettingsID& artifactId, int32_t instanceId, int32_t count,
                               int32_t rank) override;
@@ -127,7 +155,6 @@ private:
     // The placed piece for Assign (see there), or nullptr to refuse.
     Artifact* PieceToPlace(Artifact& artifact, bool saveData);
     DataArtifact* FindRecord(int32_t id);
-    static void CopyArtifact(const Artifact& source, DataArtifact& record);
     // The stack's record takes its new count; the absorbed one's record, if any, is dead.
     void UpdateSaveDataAfterArtifactFuse(Artifact& stack, const Artifact& absorbed);
     void LoadArtifact(SimPort* port, const DataArtifact& record);
@@ -138,6 +165,7 @@ private:
     std::vector<IArtifact*> m_AvailableArtifacts;
     std::vector<ArtifactInfo> m_Tmp;
     std::vector<std::unique_ptr<Artifact>> m_Owned;
+    std::unique_ptr<ArtifactMerge> m_Merge;
 };
 
 } // namespace Ostrel::Game

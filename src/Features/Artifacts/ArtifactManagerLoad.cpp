@@ -47,6 +47,7 @@ void ArtifactManager::GameStart(SimPort& port)
         if (m_DataWorld.Artifacts[i].PortId == port.ID())
             LoadArtifact(&port, m_DataWorld.Artifacts[i]);
     }
+    m_Merge->GameStart();
 }
 
 void ArtifactManager::DeleteDeadRecords()

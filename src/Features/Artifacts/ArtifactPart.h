@@ -8,13 +8,22 @@ namespace Ostrel::Game
 {
 
 class DataWorld;
+class GuiGame;
+class GuiGameMain;
+class IMergeScreenHost;
 
-// The artifacts feature as the game root makes it: the game's one artifact manager.
+// The artifacts feature as the game root makes it: the game's one artifact manager (with the
+// foundry's merges) and the foundry's screens in the main GUI.
 class ArtifactPart
 {
 public:
     // The manager over the world record (which must outlive it).
     static std::unique_ptr<IArtifactManager> Make(DataWorld& world);
+    // Before the main GUI's game-init; the host stays alive until UninstallScreens.
+    static void InstallScreens(GuiGameMain& main, IMergeScreenHost* host);
+    static void UninstallScreens(GuiGameMain& main);
+    // The foundry over what is shown (hiding it); false when it did not open.
+    static bool OpenMergeScreen(GuiGame& gui);
 };
 
 } // namespace Ostrel::Game

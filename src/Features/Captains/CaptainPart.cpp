@@ -1,7 +1,12 @@
 #include "Features/Captains/CaptainPart.h"
 
 #include "Features/Captains/CaptainManager.h"
+#include "Features/Captains/CaptainsBuilders.h"
+#include "Features/Captains/GuiHireCaptainScreen.h"
+#include "Features/Captains/GuiItemCaptain.h"
 #include "Simulation/Meta/MetaFeatures.h"
+#include "UI/GuiGame/GuiScrollListScreen.h"
+#include "UI/GuiGame/Widgets/GuiFeatureScreens.h"
 
 namespace Ostrel::Game
 {
@@ -30,6 +35,31 @@ void CaptainPart::Uninstall()
 std::unique_ptr<IGamePart> CaptainPart::Make()
 {
     return std::make_unique<CaptainsInstalled>();
+}
+
+void CaptainPart::InstallScreens(GuiGameMain& main, IHireCaptainHost* host)
+{
+    if (auto* screen = FeatureScreen(main, &CaptainsBuilders::BuildHireScreen))
+        screen->SetHost(host);
+    auto* list = main.GetComponentInChildren<GuiScrollListScreen>(true);
+    if (list != nullptr && dynamic_cast<GuiItemCaptain*>(list->GetParts().CaptainTemplate) == nullptr)
+        list->SetCaptainTemplate(CaptainsBuilders::BuildCaptainCard(list->GetTransform()));
+}
+
+void CaptainPart::UninstallScreens(GuiGameMain& main)
+{
+    if (auto* screen = FeatureScreen<GuiHireCaptainScreen>(main, nullptr))
+        screen->SetHost(nullptr);
+}
+
+bool CaptainPart::OpenHireCaptain(GuiGame& gui, SimPort& port, SimUnit& unit, IGuiUnitVisual* visual,
+                                  bool clickOnCaptain, int32_t slot)
+{
+    auto* screen = gui.OpenScreen<GuiHireCaptainScreen>(true);
+    if (screen == nullptr)
+        return false;
+    screen->SetData(port, unit, visual, clickOnCaptain, slot);
+    return true;
 }
 
 } // namespace Ostrel::Game

@@ -2,9 +2,12 @@
 
 #include "Shared/SettingsID.h"
 #include "Simulation/Enums/AssignmentType.h"
+#include "Simulation/Services/ArtifactMergeOperation.h"
 #include "Simulation/Services/Equipment.h"
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 class SimPort;
@@ -62,6 +65,31 @@ public:
     virtual void SaveArtifact(IArtifact& artifact) = 0;
     // The unassigned artifacts.
     virtual const std::vector<IArtifact*>& AvailableArtifacts() const = 0;
+
+    // The foundry's merges. A manager without a foundry prepares nothing, starts nothing and has
+    // nothing running.
+    using OnMergeStarted = std::function<void(bool started, ArtifactMergeOperation* operation)>;
+    // A merge of the first three of the items (all of one rank) with a drawn result and price, not
+    // paid; nullptr for fewer than three items.
+    virtual ArtifactMergeOperation* PrepareMerge(std::span<IArtifact* const> /*originalItems*/)
+    {
+        return nullptr;
+    }
+    // A free merge slot, three sources and a result.
+    virtual bool CanMerge(const ArtifactMergeOperation* /*operation*/) const { return false; }
+    // Pays the price and, on success, consumes the three sources and starts the merge; whether the
+    // purchase was started. onFinished gets the running merge, or false and nullptr.
+    virtual bool DoMerge(ArtifactMergeOperation* /*operation*/, OnMergeStarted /*onFinished*/)
+    {
+        return false;
+    }
+    // The running merges.
+    virtual std::span<ArtifactMergeOperation* const> MergeInProgress() const { return {}; }
+    // The completed merges whose results are among the items are claimed into the inventory;
+    // nullptr claims every completed merge. Saved.
+    virtual void ClaimAllMergedItems(const std::vector<IArtifact*>* /*itemsToClaim*/) {}
+    // Every running merge completes now; saved.
+    virtual bool FinishAnyMergeInProgress() { return true; }
 };
 
 } // namespace Ostrel::Game

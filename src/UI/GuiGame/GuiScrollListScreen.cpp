@@ -18,6 +18,14 @@ void GuiScrollListScreen::OnInitialize()
         m_Parts.ScrollRect, m_Parts.ScrollBar, m_Parts.CaptainTemplate);
 }
 
+void GuiScrollListScreen::SetCaptainTemplate(CaptainItem* captainTemplate)
+{
+    m_Parts.CaptainTemplate = captainTemplate;
+    if (m_CaptainScrollHandler)
+        m_CaptainScrollHandler = std::make_unique<GuiScrollViewHandler<IPortCaptain*>>(
+            m_Parts.ScrollRect, m_Parts.ScrollBar, m_Parts.CaptainTemplate);
+}
+
 void GuiScrollListScreen::OnPreopen()
 {
     if (m_Parts.DefaultHeader != nullptr)

@@ -54,6 +54,8 @@ public:
 
     GuiScrollListScreen() = default;
     void SetParts(const Parts& parts) { m_Parts = parts; }
+    // The captain card a feature builds in place of the plain one (before or after game-init).
+    void SetCaptainTemplate(CaptainItem* captainTemplate);
     const Parts& GetParts() const { return m_Parts; }
 
     // The entry of a free captain, which the tutorial points at (the last such entry).

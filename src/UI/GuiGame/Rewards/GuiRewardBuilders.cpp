@@ -2,6 +2,7 @@
 
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/Rewards/GuiArtifactIconItem.h"
+#include "UI/GuiGame/Rewards/GuiArtifactWidgetBuilders.h"
 #include "UI/GuiGame/Rewards/GuiGeneralRewardItem.h"
 #include "UI/GuiGame/Rewards/GuiItemReward.h"
 #include "UI/GuiGame/Rewards/GuiRewardScreen.h"
@@ -233,18 +234,7 @@ GuiArtifactIconItem* GuiRewardBuilders::BuildArtifactIcon(Engine::Transform& par
     Engine::RectTransform* slot =
         GuiWidgets::AddRect(std::move(name), parent, GuiLayout::At({0.5f, 1.0f}, {x, y}, {120.0f, 120.0f}));
     GuiWidgets::AddImage(*slot, "Art/Rewards/Slot")->SetRaycastTarget(false);
-    Engine::RectTransform* group = GuiWidgets::AddRect("Icon", Of(slot), GuiLayout::Fill());
-    GuiArtifactIconItem::Parts parts;
-    parts.Group = &group->GetGameObject();
-    parts.Image = AddPicture(Of(group), "Picture", GuiLayout::Fill(16.0f, 22.0f, 16.0f, 10.0f));
-    Engine::RectTransform* badge =
-        GuiWidgets::AddRect("Rank", Of(group), GuiLayout::At({0.5f, 0.0f}, {0.0f, -6.0f}, {80.0f, 28.0f}));
-    GuiWidgets::AddImage(*badge, "Art/Rewards/RankBadge", GuiStyle::Hex(0x9aa5b1),
-                         Engine::Image::Type::Sliced)
-        ->SetRaycastTarget(false);
-    parts.Rank = GuiWidgets::AddText(*GuiWidgets::AddRect("Text", Of(badge), GuiLayout::Fill()), 0, {}, 17.0f,
-                                     GuiStyle::Cream);
-    return slot->GetGameObject().AddComponent<GuiArtifactIconItem>(parts);
+    return GuiArtifactWidgetBuilders::AddIconParts(*slot, 120.0f, nullptr);
 }
 
 GuiRewardScreen* GuiRewardBuilders::BuildRewardScreen(Engine::Transform& parent)

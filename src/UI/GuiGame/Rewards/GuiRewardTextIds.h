@@ -14,6 +14,8 @@ struct GuiRewardTextIds
     static constexpr int32_t StableArtifactCaption = 20200025;
     // "{0}" is the rank counted from 1.
     static constexpr int32_t Rank = 20200030;
+    // A running merge or booster whose time is over.
+    static constexpr int32_t MergeReady = 20350045;
     static constexpr int32_t DefaultRewardDescription = 20300530;
 
     static constexpr int32_t RewardCaption = 20204001;

@@ -3,6 +3,8 @@
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiDefaultHeader.h"
 #include "UI/GuiGame/GuiSpriteRenderer.h"
+#include "UI/GuiGame/Rewards/GuiArtifactIconItem.h"
+#include "UI/GuiGame/Rewards/GuiArtifactWidgetBuilders.h"
 #include "UI/GuiGame/Ships/GuiShipPicture.h"
 #include "UI/GuiGame/Units/GuiUnitTextIds.h"
 #include "UI/GuiGame/Units/GuiUnlockButton.h"
@@ -246,6 +248,13 @@ GuiUpgradeArtifactIcons* GuiUnitScreenBuilders::BuildArtifactIcons(Engine::Trans
             GuiWidgets::AddText(*GuiWidgets::AddRect("Text", badge->GetTransform(), GuiLayout::Fill()), 0, {},
                                 15.0f, GuiStyle::Cream);
         slots[size_t(slot)].Rank = &badge->GetGameObject();
+        // The shared icon widget over the slot's own picture and badge.
+        GuiArtifactIconItem::Parts keep;
+        keep.Group = &made.rect->GetGameObject();
+        keep.Image = slots[size_t(slot)].Icon;
+        keep.Rank = slots[size_t(slot)].RankText;
+        keep.RankGroup = slots[size_t(slot)].Rank;
+        slots[size_t(slot)].Item = GuiArtifactWidgetBuilders::AddIconParts(*made.rect, 60.0f, nullptr, &keep);
         made.rect->GetGameObject().SetActive(false);
     }
     auto* icons = root->GetGameObject().AddComponent<GuiUpgradeArtifactIcons>();

@@ -7,12 +7,9 @@
 #include "UI/GuiGame/GuiGame.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/IScreenHost.h"
+#include "UI/GuiGame/Rewards/GuiArtifactIconItem.h"
 #include "UI/GuiGame/Units/GuiUnitServices.h"
-#include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
-#include "engine/Gui/Image.h"
-
-#include <string>
 
 #include <algorithm>
 
@@ -60,18 +57,31 @@ void GuiUpgradeArtifactIcons::OnDataSet()
         if (icon.Button == nullptr)
             continue;
         icon.Button->GetGameObject().SetActive(slot < slots);
-        const IArtifact* artifact = slot < slots ? m_SimUnit->GetArtifact(slot) : nullptr;
-        const ArtifactSettings* settings = artifact != nullptr ? artifact->Settings() : nullptr;
-        if (icon.Rank != nullptr)
-            icon.Rank->SetActive(settings != nullptr);
-        if (icon.RankText != nullptr && settings != nullptr)
-            icon.RankText->SetText(std::to_string(artifact->Rank() + 1));
-        if (icon.Icon == nullptr)
-            continue;
-        icon.Icon->GetGameObject().SetActive(settings != nullptr);
-        if (settings != nullptr)
-            icon.Icon->SetSpritePath(settings->GetSprite(artifact->Rank()));
+        if (icon.Item != nullptr && slot < slots)
+            icon.Item->ShowItem(m_SimUnit->GetArtifact(slot),
+                                m_VisualObject != nullptr && m_VisualObject->BetterArtifactAvailable(slot),
+                                false);
     }
+    m_ItemTimer = -1.0f;
+    UpdateItemTimers(0.0f);
+}
+
+void GuiUpgradeArtifactIcons::UpdateItemTimers(float deltaTime)
+{
+    if (m_ItemTimer > 0.0f)
+    {
+        m_ItemTimer -= deltaTime;
+        return;
+    }
+    const int32_t slots = m_SimUnit != nullptr && m_SimUnit->Captain() != nullptr
+                              ? std::min(m_SimUnit->ArtifactSlots(), SLOTS)
+                              : 0;
+    for (int32_t slot = 0; slot < slots; ++slot)
+    {
+        if (GuiArtifactIconItem* item = m_Slots[size_t(slot)].Item)
+            item->UpdateItemTimer();
+    }
+    m_ItemTimer = ITEM_UPDATE_TIME;
 }
 
 Engine::Vector3 GuiUpgradeArtifactIcons::GetPos(int32_t slot) const

@@ -622,6 +622,8 @@ void GuiUpgradeScreen::OnUpdate(float deltaTime)
 {
     if (m_SimUnit == nullptr)
         return;
+    if (m_Parts.Items != nullptr)
+        m_Parts.Items->UpdateItemTimers(deltaTime);
     if (m_Parts.UpgradeButton != nullptr)
         m_Parts.UpgradeButton->Enable(m_SimUnit->CanUpgrade());
     if (m_UpgradeData.UpgradeInProgress)

@@ -20,6 +20,8 @@
 #include "UI/GuiGame/GuiUnlockAnimalPopup.h"
 #include "UI/GuiGame/GuiYesNoPopup.h"
 #include "UI/GuiGame/Hud/GuiHudBuilders.h"
+#include "UI/GuiGame/Rewards/GuiArtifactWidgetBuilders.h"
+#include "UI/GuiGame/Rewards/GuiItemArtifact.h"
 #include "UI/GuiGame/Rewards/GuiRewardBuilders.h"
 #include "UI/GuiGame/Ships/GuiShipScreenBuilders.h"
 #include "UI/GuiGame/Units/GuiUnitScreenBuilders.h"
@@ -432,7 +434,8 @@ GuiScrollListScreen* GuiScreenBuilders::BuildScrollListScreen(Engine::Transform&
     const GuiWidgets::Button upgrade =
         AddPanelButton(frame, "Upgrade", 0.0f, "Art/Gui/Button", GuiTextIds::Ok);
 
-    auto* artifact = BuildCardTemplate<IArtifact*>(frame.Root->GetTransform(), "Artifact Item");
+    auto* artifact =
+        GuiArtifactWidgetBuilders::BuildCard(frame.Root->GetTransform(), "Artifact Item", 420.0f);
     auto* captain = BuildCardTemplate<IPortCaptain*>(frame.Root->GetTransform(), "Captain Item");
     auto* screen = MakeScreen<GuiScrollListScreen>(frame);
     screen->SetParts({artifact, captain, header, scroll, scrollbar, upgrade.button, noItem, hint});
