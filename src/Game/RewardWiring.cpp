@@ -1,5 +1,6 @@
 #include "Game/RewardWiring.h"
 
+#include "Features/Artifacts/ArtifactPart.h"
 #include "Port/WorldMap/WorldMap.h"
 #include "Simulation/Enums/AssignmentType.h"
 #include "Simulation/Services/GenericSettingsAccess.h"
@@ -64,6 +65,11 @@ void RewardWiring::InstallMap(WorldMap& map, IArtifactManager* artifacts, std::w
         screen->SetData(items, setup ? setup->UnlockReward : GenericSettings::ItemMerge().UnlockReward,
                         std::move(onClaimed));
         return true;
+    };
+    foundry.Merge = []
+    {
+        GuiGameMain* main = GuiGameMain::Instance();
+        return main != nullptr && ArtifactPart::OpenMergeScreen(*main);
     };
     map.SetFoundryScreens(std::move(foundry));
 }

@@ -4,6 +4,7 @@
 // restart; nothing is warned of or reported as an error on the way.
 #include "ScriptedPlayer.h"
 
+#include "Features/Artifacts/GuiItemMergeScreen.h"
 #include "Port/WorldMap/WorldMapScene.h"
 #include "Simulation/Services/IArtifactManager.h"
 #include "Simulation/Settings/GameSettings.h"
@@ -64,6 +65,8 @@ TEST_F(FoundryGiftTest, TheGiftsThreeArtifactsAreKeptAndStayAfterARestart)
     ASSERT_NE(dynamic_cast<GuiFoundryUnlockedScreen*>(Main().Top()), nullptr) << "the foundry's gift";
     ASSERT_TRUE(TapShown("Claim", 1.0 / 30.0, "GuiFoundryUnlockedScreen")) << Describe();
     Frames(10);
+    ASSERT_NE(dynamic_cast<GuiItemMergeScreen*>(Main().Top()), nullptr) << "the foundry opens after its gift";
+    Main().Top()->Close();
     EXPECT_EQ(Main().Top(), nullptr);
 
     const std::multiset<std::string> gift = Inventory();

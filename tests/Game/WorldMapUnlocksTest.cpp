@@ -6,6 +6,7 @@
 #include "GameFixture.h"
 #include "TownLayout.h"
 
+#include "Features/Artifacts/GuiItemMergeScreen.h"
 #include "Port/Town.h"
 #include "Port/WorldMap/WorldMap.h"
 #include "Port/WorldMap/WorldMapScene.h"
@@ -303,13 +304,15 @@ TEST_F(WorldMapUnlocksTest, TheFoundryShowsItsLockThenItsGiftOnce)
     EXPECT_EQ(gift->Reward().Type(), generic.ItemMergeSetup->UnlockReward.Type());
     ASSERT_TRUE(Tap("GuiFoundryUnlockedScreen/Panel/Claim"));
     Frames(5);
-    EXPECT_EQ(TopScreen(), nullptr);
+    ASSERT_NE(dynamic_cast<GuiItemMergeScreen*>(TopScreen()), nullptr) << "the foundry opens the frame after";
+    TopScreen()->Close();
     EXPECT_EQ(Player().CoalCurrency().Amount(), coal + generic.ItemMergeSetup->UnlockReward.Amount());
     EXPECT_TRUE(Game::User()->Get<UserWorld>()->Data().FoundryRewardClaimed);
 
     TapOnMap(WorldMapScene::FOUNDRY_POSITION);
     Frames(5);
-    EXPECT_EQ(TopScreen(), nullptr) << "the gift is given once";
+    EXPECT_NE(dynamic_cast<GuiItemMergeScreen*>(TopScreen()), nullptr)
+        << "the gift is given once, then the foundry";
 }
 
 TEST_F(WorldMapUnlocksTest, ARewardGrantedFromOutsideIsShownOnTheMapAndPaidOnItsClaim)

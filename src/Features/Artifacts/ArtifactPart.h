@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Features/Artifacts/MergeScreenHost.h"
+
 #include "Simulation/Services/IArtifactManager.h"
 
 #include <memory>
@@ -10,7 +12,6 @@ namespace Ostrel::Game
 class DataWorld;
 class GuiGame;
 class GuiGameMain;
-class IMergeScreenHost;
 
 // The artifacts feature as the game root makes it: the game's one artifact manager (with the
 // foundry's merges) and the foundry's screens in the main GUI.

@@ -23,7 +23,7 @@ namespace Ostrel::Game
 namespace
 {
 constexpr Engine::Vector2 kPanel{500.0f, 900.0f};
-constexpr float kSourceY = -300.0f;
+constexpr float kSourceY = -280.0f;
 constexpr float kSourceSize = 112.0f;
 constexpr float kSourceSpacing = 140.0f;
 
@@ -70,14 +70,14 @@ void AddLine(Engine::Transform& panel, std::string name, const GuiLayout& layout
 void AddSources(Engine::Transform& panel, GuiItemMergeScreen::Parts& parts)
 {
     // The bar joining the three lines, and the line down to the result.
-    AddArt(panel, "Join", Top(0.0f, kSourceY - 104.0f, {2.0f * kSourceSpacing + 16.0f, 14.0f}),
+    AddArt(panel, "Join", Top(0.0f, kSourceY - 134.0f, {2.0f * kSourceSpacing + 14.0f, 14.0f}),
            "Art/Foundry/Line", GuiStyle::Stone, Engine::Image::Type::Sliced);
-    AddLine(panel, "Line Result", Top(0.0f, kSourceY - 130.0f, {14.0f, 52.0f}), parts.EnabledLines[3],
+    AddLine(panel, "Line Result", Top(0.0f, kSourceY - 146.0f, {14.0f, 30.0f}), parts.EnabledLines[3],
             parts.DisabledLines[3]);
     for (size_t k = 0; k < 3; ++k)
     {
         const float x = (float(k) - 1.0f) * kSourceSpacing;
-        AddLine(panel, "Line " + std::to_string(k + 1), Top(x, kSourceY - 82.0f, {14.0f, 44.0f}),
+        AddLine(panel, "Line " + std::to_string(k + 1), Top(x, kSourceY - 112.0f, {14.0f, 30.0f}),
                 parts.EnabledLines[k], parts.DisabledLines[k]);
         const GuiLayout at = Top(x, kSourceY, {kSourceSize, kSourceSize});
         parts.OriginalEmptyItems[k] =
@@ -113,19 +113,17 @@ void AddRankSelector(Engine::Transform& panel, GuiItemMergeScreen::Parts& parts)
 
 void AddResultAndButtons(Engine::Transform& panel, GuiItemMergeScreen::Parts& parts)
 {
-    GuiWidgets::AddLabel("Result Caption", panel, Top(0.0f, -462.0f, {300.0f, 26.0f}),
-                         ArtifactsBuilders::RESULT_TEXT, 20.0f, GuiStyle::Copper);
-    const GuiLayout result = Top(0.0f, -548.0f, {440.0f, GuiArtifactWidgetBuilders::CARD_HEIGHT});
+    const GuiLayout result = Top(0.0f, -456.0f, {440.0f, GuiArtifactWidgetBuilders::CARD_HEIGHT});
     parts.NewEmptyItem =
-        &AddArt(panel, "Result Empty", Top(0.0f, -548.0f, {128.0f, 128.0f}), "Art/Foundry/Result")
+        &AddArt(panel, "Result Empty", Top(0.0f, -462.0f, {128.0f, 128.0f}), "Art/Foundry/Result")
              ->GetGameObject();
     Engine::RectTransform* slot = GuiWidgets::AddRect("Result", panel, result);
     parts.NewItem = GuiArtifactWidgetBuilders::BuildCard(Of(slot), "Result Card", 440.0f);
     parts.NewItem->GetGameObject().SetActive(true);
-    parts.ButtonRefresh = GuiWidgets::AddButton("Refresh", panel, Top(-120.0f, -668.0f, {180.0f, 70.0f}),
+    parts.ButtonRefresh = GuiWidgets::AddButton("Refresh", panel, Top(-120.0f, -612.0f, {180.0f, 70.0f}),
                                                 "Art/Gui/Button", ArtifactsBuilders::REDRAW_TEXT, 24.0f)
                               .button;
-    GuiWidgets::Button merge = GuiWidgets::AddButton("Merge", panel, Top(100.0f, -668.0f, {220.0f, 70.0f}),
+    GuiWidgets::Button merge = GuiWidgets::AddButton("Merge", panel, Top(100.0f, -612.0f, {220.0f, 70.0f}),
                                                      "Art/Gui/Button_Green", 0);
     parts.ButtonMerge = merge.button;
     parts.ButtonMergePriceImage =
@@ -135,25 +133,25 @@ void AddResultAndButtons(Engine::Transform& panel, GuiItemMergeScreen::Parts& pa
         "Price", Of(merge.rect), GuiLayout::Fill(64.0f, 0.0f, 10.0f, 0.0f), 0, 28.0f, GuiStyle::Cream);
     parts.ButtonMergePrice->SetOutline(2.0f, GuiStyle::Ink);
     parts.MergeNotEnoughItems = GuiWidgets::AddLabel(
-        "Not Enough Items", panel, Top(0.0f, -668.0f, {440.0f, 60.0f}), 0, 21.0f, GuiStyle::Red);
+        "Not Enough Items", panel, Top(0.0f, -612.0f, {440.0f, 60.0f}), 0, 21.0f, GuiStyle::Red);
     parts.MergeNotEnoughItems->SetWrap(true);
     parts.MergeNotEnoughSlots =
-        GuiWidgets::AddLabel("Not Enough Slots", panel, Top(0.0f, -668.0f, {440.0f, 60.0f}),
+        GuiWidgets::AddLabel("Not Enough Slots", panel, Top(0.0f, -612.0f, {440.0f, 60.0f}),
                              ArtifactsBuilders::SLOTS_FULL_TEXT, 21.0f, GuiStyle::Red);
 }
 
 void AddRunning(Engine::Transform& panel, GuiItemMergeScreen::Parts& parts)
 {
-    AddArt(panel, "Furnaces Band", Top(0.0f, -790.0f, {460.0f, 150.0f}), "Art/Gui/Box",
+    AddArt(panel, "Furnaces Band", Top(0.0f, -700.0f, {460.0f, 180.0f}), "Art/Gui/Card",
            GuiStyle::Hex(0xf2d398), Engine::Image::Type::Sliced);
-    GuiWidgets::AddLabel("Furnaces", panel, Top(-150.0f, -730.0f, {140.0f, 24.0f}),
+    GuiWidgets::AddLabel("Furnaces", panel, Top(-150.0f, -708.0f, {140.0f, 24.0f}),
                          ArtifactsBuilders::FURNACES_TEXT, 18.0f, GuiStyle::Copper);
     for (size_t k = 0; k < 3; ++k)
     {
         GuiItemMergeScreen::InProgressSlot& slot = parts.MergeInProgress[k];
-        const GuiLayout at = Top(-150.0f + 96.0f * float(k), -800.0f, {86.0f, 86.0f});
+        const GuiLayout at = Top(-150.0f + 96.0f * float(k), -740.0f, {86.0f, 86.0f});
         slot.Highlight = &AddArt(panel, "Glow " + std::to_string(k + 1),
-                                 Top(-150.0f + 96.0f * float(k), -800.0f, {108.0f, 108.0f}), "Art/Units/Glow",
+                                 Top(-150.0f + 96.0f * float(k), -729.0f, {108.0f, 108.0f}), "Art/Units/Glow",
                                  GuiStyle::Gold)
                               ->GetGameObject();
         slot.EmptyItem = &AddArt(panel, "Furnace " + std::to_string(k + 1), at, "Art/Foundry/RunningSlot")
@@ -162,7 +160,7 @@ void AddRunning(Engine::Transform& panel, GuiItemMergeScreen::Parts& parts)
                                                          "Art/Foundry/RunningSlot");
         slot.Group = &slot.Item->GetGameObject();
     }
-    GuiWidgets::Button premium = GuiWidgets::AddButton("Finish", panel, Top(150.0f, -778.0f, {150.0f, 60.0f}),
+    GuiWidgets::Button premium = GuiWidgets::AddButton("Finish", panel, Top(150.0f, -746.0f, {150.0f, 60.0f}),
                                                        "Art/Gui/Button_Green", 0);
     AddArt(Of(premium.rect), "Gem", GuiLayout::At({0.0f, 0.5f}, {28.0f, 0.0f}, {32.0f, 32.0f}),
            "Art/Icons/Gem")
@@ -170,11 +168,12 @@ void AddRunning(Engine::Transform& panel, GuiItemMergeScreen::Parts& parts)
     parts.PremiumMergeButtonPrice = GuiWidgets::AddLabel(
         "Price", Of(premium.rect), GuiLayout::Fill(50.0f, 0.0f, 8.0f, 0.0f), 0, 26.0f, GuiStyle::Cream);
     parts.PremiumMergeButtonPrice->SetOutline(2.0f, GuiStyle::Ink);
-    GuiWidgets::AddLabel("Finish Caption", panel, Top(150.0f, -828.0f, {160.0f, 24.0f}),
+    GuiWidgets::AddLabel("Finish Caption", Of(premium.rect),
+                         GuiLayout::At({0.5f, 0.0f}, {0.0f, -28.0f}, {170.0f, 24.0f}),
                          ArtifactsBuilders::FINISH_TEXT, 16.0f, GuiStyle::Ink);
     parts.PremiumMergeButton = premium.button;
     parts.VIPButtonFinish =
-        GuiWidgets::AddButton("Finish VIP", panel, Top(150.0f, -800.0f, {150.0f, 64.0f}), "Art/Gui/Button",
+        GuiWidgets::AddButton("Finish VIP", panel, Top(150.0f, -744.0f, {150.0f, 64.0f}), "Art/Gui/Button",
                               ArtifactsBuilders::FINISH_FREE_TEXT, 22.0f)
             .button;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/Artifacts/MergeScreenHost.h"
 #include "Features/Artifacts/MergeScreenRules.h"
 #include "Simulation/Numbers/Currency.h"
 #include "UI/GuiGame/GuiScreen.h"
@@ -29,29 +30,6 @@ class GuiArtifactIconItem;
 class GuiButton;
 class GuiDefaultHeader;
 class GuiItemArtifact;
-class IArtifactManager;
-
-// What the foundry screen reads and asks of the game: the artifact manager, the coal and gem
-// balances, the coal made per second, the VIP status, the remembered rank, and the confirmation
-// before gems buy missing coal (the shop's popup). The defaults know no manager, no balances and
-// confirm nothing.
-class IMergeScreenHost
-{
-public:
-    virtual ~IMergeScreenHost() = default;
-    virtual IArtifactManager* Artifacts() const { return nullptr; }
-    virtual LargeNumber CoalBalance() const { return {}; }
-    virtual LargeNumber GemBalance() const { return {}; }
-    virtual LargeNumber CoalProductionPerSec() const { return {}; }
-    virtual bool IsVIP() const { return false; }
-    virtual int32_t GetPref(std::string_view /*key*/, int32_t defaultValue) const { return defaultValue; }
-    virtual void SetPref(std::string_view /*key*/, int32_t /*value*/) {}
-    // Asks whether gems may buy the missing coal; false (and no answer) when no popup opened.
-    virtual bool ConfirmMissingCoal(const Currency& /*gems*/, std::function<void(bool)> /*onAnswer*/)
-    {
-        return false;
-    }
-};
 
 // The foundry: the free pieces of a selected rank, three of them as the sources of a merge with a
 // drawn result and price; re-draw, merge (buying missing coal with gems when needed), the three

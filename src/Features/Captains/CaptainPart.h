@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/Captains/HireCaptainHost.h"
 #include "Utils/GamePart.h"
 
 #include <cstdint>
@@ -14,7 +15,6 @@ namespace Ostrel::Game
 class GuiGame;
 class GuiGameMain;
 class IGuiUnitVisual;
-class IHireCaptainHost;
 
 // The captains feature as the game root installs it: every town's simulation builds its captain
 // manager from the captain settings, and the main GUI gets the captain screen and the captain card

@@ -34,15 +34,15 @@ Engine::Image* AddArt(Engine::Transform& parent, std::string name, const GuiLayo
 Engine::RectTransform* AddStateGroup(Engine::Transform& card, std::string name)
 {
     return GuiWidgets::AddRect(std::move(name), card,
-                               GuiLayout::At({1.0f, 0.5f}, {-66.0f, 16.0f}, {116.0f, 120.0f}));
+                               GuiLayout::At({1.0f, 0.5f}, {-10.0f, 0.0f}, {112.0f, 140.0f}));
 }
 
 Engine::GameObject* AddStateLabel(Engine::Transform& card, std::string name, int32_t textId,
                                   std::string_view icon)
 {
     Engine::RectTransform* group = AddStateGroup(card, std::move(name));
-    AddArt(Of(group), "Icon", GuiLayout::At({0.5f, 1.0f}, {0.0f, -30.0f}, {50.0f, 50.0f}), icon);
-    GuiWidgets::AddLabel("Text", Of(group), GuiLayout::At({0.5f, 0.0f}, {0.0f, 30.0f}, {116.0f, 40.0f}),
+    AddArt(Of(group), "Icon", GuiLayout::At({0.5f, 1.0f}, {0.0f, -20.0f}, {50.0f, 50.0f}), icon);
+    GuiWidgets::AddLabel("Text", Of(group), GuiLayout::At({0.5f, 0.0f}, {0.0f, 14.0f}, {112.0f, 36.0f}),
                          textId, 20.0f, GuiStyle::Grass);
     return &group->GetGameObject();
 }
@@ -79,45 +79,47 @@ GuiItemCaptain* CaptainsBuilders::BuildCaptainCard(Engine::Transform& parent)
              ->GetGameObject();
     parts.Button = rect->GetGameObject().AddComponent<GuiButton>();
     parts.CaptainImage =
-        AddArt(card, "Portrait", GuiLayout::At({0.0f, 1.0f}, {70.0f, -70.0f}, {110.0f, 110.0f}), {});
+        AddArt(card, "Portrait", GuiLayout::At({0.0f, 1.0f}, {16.0f, -16.0f}, {110.0f, 110.0f}), {});
     parts.CaptainImage->SetPreserveAspect(true);
     parts.CaptainName =
-        GuiWidgets::AddLabel("Name", card, GuiLayout::At({0.0f, 1.0f}, {235.0f, -30.0f}, {210.0f, 32.0f}), 0,
+        GuiWidgets::AddLabel("Name", card, GuiLayout::At({0.0f, 1.0f}, {136.0f, -14.0f}, {140.0f, 30.0f}), 0,
                              24.0f, GuiStyle::Ink, Engine::TextAnchor::MiddleLeft);
     parts.CaptainDescription = GuiWidgets::AddLabel(
-        "Description", card, GuiLayout::At({0.0f, 1.0f}, {235.0f, -70.0f}, {210.0f, 44.0f}), 0, 17.0f,
+        "Description", card, GuiLayout::At({0.0f, 1.0f}, {136.0f, -46.0f}, {132.0f, 60.0f}), 0, 17.0f,
         GuiStyle::Ink, Engine::TextAnchor::UpperLeft, false);
     parts.CaptainDescription->SetWrap(true);
+    parts.CaptainDescription->SetBestFit(true, 11.0f, 16.0f);
+    parts.CaptainName->SetBestFit(true, 14.0f, 24.0f);
     for (int32_t i = 0; i < GuiItemCaptain::SLOT_ITEMS; ++i)
     {
         const GuiLayout slot =
-            GuiLayout::At({0.0f, 0.0f}, {160.0f + 62.0f * float(i), 40.0f}, {56.0f, 56.0f});
+            GuiLayout::At({0.0f, 0.0f}, {136.0f + 58.0f * float(i), 12.0f}, {52.0f, 52.0f});
         parts.ItemGroups[size_t(i)] = GuiArtifactWidgetBuilders::BuildIcon(
             card, "Item " + std::to_string(i + 1), slot, "Art/Units/Slot");
     }
     Engine::RectTransform* locked = AddStateGroup(card, "Locked");
-    AddArt(Of(locked), "Lock", GuiLayout::At({0.5f, 1.0f}, {0.0f, -30.0f}, {46.0f, 46.0f}), "Art/Icons/Lock");
+    AddArt(Of(locked), "Lock", GuiLayout::At({0.5f, 1.0f}, {0.0f, -14.0f}, {46.0f, 46.0f}), "Art/Icons/Lock");
     parts.LockedText =
-        GuiWidgets::AddLabel("Text", Of(locked), GuiLayout::At({0.5f, 0.0f}, {0.0f, 34.0f}, {116.0f, 60.0f}),
+        GuiWidgets::AddLabel("Text", Of(locked), GuiLayout::At({0.5f, 0.0f}, {0.0f, 8.0f}, {112.0f, 70.0f}),
                              0, 17.0f, GuiStyle::Red);
     parts.LockedText->SetWrap(true);
     parts.LockedParent = &locked->GetGameObject();
     Engine::RectTransform* buy = AddStateGroup(card, "Buy");
-    AddArt(Of(buy), "Button", GuiLayout::At({0.5f, 0.5f}, {0.0f, -20.0f}, {116.0f, 60.0f}),
+    AddArt(Of(buy), "Button", GuiLayout::At({0.5f, 0.5f}, {0.0f, 0.0f}, {112.0f, 56.0f}),
            "Art/Gui/Button_Green", Engine::Image::Type::Sliced);
     parts.CurrencyImage =
-        AddArt(Of(buy), "Currency", GuiLayout::At({0.5f, 0.5f}, {-36.0f, -20.0f}, {34.0f, 34.0f}), {});
+        AddArt(Of(buy), "Currency", GuiLayout::At({0.0f, 0.5f}, {8.0f, 0.0f}, {32.0f, 32.0f}), {});
     parts.CurrencyImage->SetPreserveAspect(true);
     parts.CurrencyValue =
-        GuiWidgets::AddLabel("Price", Of(buy), GuiLayout::At({0.5f, 0.5f}, {16.0f, -20.0f}, {76.0f, 40.0f}),
-                             0, 22.0f, GuiStyle::Cream);
+        GuiWidgets::AddLabel("Price", Of(buy), GuiLayout::At({0.0f, 0.5f}, {40.0f, 0.0f}, {66.0f, 40.0f}), 0,
+                             22.0f, GuiStyle::Cream);
     parts.CurrencyValue->SetOutline(2.0f, GuiStyle::Ink);
     parts.PriceColor = GuiStyle::Cream;
     parts.UnlockedParent = &buy->GetGameObject();
     parts.HiredParent = AddStateLabel(card, "Hired", OWNED_TEXT, "Art/Units/Captain");
     parts.AssignedParent = AddStateLabel(card, "Assigned", ON_DUTY_TEXT, "Art/Gui/Check");
     parts.Notification =
-        &AddArt(card, "Notification", GuiLayout::At({0.0f, 1.0f}, {20.0f, -20.0f}, {30.0f, 30.0f}),
+        &AddArt(card, "Notification", GuiLayout::At({0.0f, 1.0f}, {6.0f, -6.0f}, {30.0f, 30.0f}),
                 "Art/Units/Notice")
              ->GetGameObject();
     parts.Notification->SetActive(false);

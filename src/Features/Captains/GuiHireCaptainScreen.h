@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Captains/CaptainListBuilder.h"
+#include "Features/Captains/HireCaptainHost.h"
 #include "Simulation/Services/ICaptainManager.h"
 #include "UI/GuiGame/GuiItem.h"
 #include "UI/GuiGame/GuiScreen.h"
@@ -25,16 +26,6 @@ namespace Ostrel::Game
 
 class GuiGameMain;
 class IGuiUnitVisual;
-
-// What the captain screen reaches above it: the foundry (opened over the artifact list by its
-// upgrade action) and the global refresh of every notification checker. Both quiet by default.
-class IHireCaptainHost
-{
-public:
-    virtual ~IHireCaptainHost() = default;
-    virtual bool OpenMergeScreen() { return false; }
-    virtual void AskForGlobalNotificationRefresh() {}
-};
 
 // The captain screen of one unit. It shows no panel of its own: it opens the shared pick list over
 // itself with the unit's captains or with the artifacts for one slot, acts on the pick through the

@@ -132,6 +132,12 @@ void WorldMap::GameUpdate()
     m_GameFrameworkManager.GameUpdate(deltaTime, unscaledDeltaTime);
     m_WorldMapUI->GameUpdate(deltaTime, unscaledDeltaTime);
     m_CameraPanning.Update();
+    if (m_OpenMergeNextFrame)
+    {
+        m_OpenMergeNextFrame = false;
+        if (m_FoundryScreens.Merge)
+            m_FoundryScreens.Merge();
+    }
 }
 
 void WorldMap::GameInit()
@@ -161,15 +167,20 @@ bool WorldMap::OpenFoundry()
     const int32_t stars = m_FoundryScreens.Stars ? m_FoundryScreens.Stars() : 0;
     if (stars < needed)
         return m_FoundryScreens.Locked && m_FoundryScreens.Locked();
-    if (m_World == nullptr || m_World->Data().FoundryRewardClaimed || !m_FoundryScreens.Gift)
+    if (m_World == nullptr)
+        return false;
+    if (m_World->Data().FoundryRewardClaimed)
+        return m_FoundryScreens.Merge && m_FoundryScreens.Merge();
+    if (!m_FoundryScreens.Gift)
         return false;
     return m_FoundryScreens.Gift(
-        [world = m_World, alive = std::weak_ptr<int32_t>(m_Alive)]
+        [this, world = m_World, alive = std::weak_ptr<int32_t>(m_Alive)]
         {
             if (alive.expired())
                 return;
             world->Data().FoundryRewardClaimed = true;
             world->Data().ForceSave();
+            m_OpenMergeNextFrame = true;
         });
 }
 

@@ -91,19 +91,22 @@ public:
     // enters it from its marker. A town already open is left as it is.
     void UnlockTown(const Shared::SettingsID& town);
 
-    // The foundry's screens, which the root installs: the lock (how many stars are missing), and
-    // the one-time gift of the opened foundry, whose claim runs onClaimed; the player's stars. Each
-    // screen answers whether it opened. The defaults open nothing and know no stars.
+    // The foundry's screens, which the root installs: the lock (how many stars are missing), the
+    // one-time gift of the opened foundry, whose claim runs onClaimed, and the merge screen; the
+    // player's stars. Each screen answers whether it opened. The defaults open nothing and know no
+    // stars.
     struct FoundryScreens
     {
         std::function<bool()> Locked;
         std::function<bool(std::function<void()> onClaimed)> Gift;
         std::function<int32_t()> Stars;
+        std::function<bool()> Merge;
     };
     void SetFoundryScreens(FoundryScreens screens) { m_FoundryScreens = std::move(screens); }
     // The foundry's marker was tapped: with fewer stars than the foundry needs its lock shows; once
-    // open, its gift shows until it has been taken (the world record keeps that, saved); after the
-    // gift nothing opens here. False when no screen opened.
+    // open, its gift shows until it has been taken (the world record keeps that, saved), and the
+    // merge screen opens the frame after the claim; after the gift the merge screen opens here.
+    // False when no screen opened.
     bool OpenFoundry();
 
     // No screen is open.
@@ -125,6 +128,8 @@ private:
     UserWorld* m_World = nullptr;
     TownUnlockScreen m_TownUnlockScreen;
     FoundryScreens m_FoundryScreens;
+    // The gift was claimed: the merge screen opens at the next update.
+    bool m_OpenMergeNextFrame = false;
     Engine::RoutineHandle m_RewardsRoutine;
     // The liveness token of the reward screen's answer.
     std::shared_ptr<int32_t> m_Alive = std::make_shared<int32_t>(0);

@@ -64,8 +64,10 @@ void GuiArtifactIconItem::ShowBadge(const IArtifact& artifact)
     const ArtifactSettings* settings = artifact.Settings();
     const bool top =
         settings != nullptr && artifact.Rank() == static_cast<int32_t>(settings->BoosterSetups.size()) - 1;
-    const std::string text = GuiStringBuilder::Get(Shared::TextDatabase::Localize(GuiRewardTextIds::Rank),
-                                                   artifact.Rank() + 1, true);
+    const std::string text =
+        m_Parts.ShortRank ? GuiStringBuilder::Get(int64_t(artifact.Rank() + 1), false)
+                          : GuiStringBuilder::Get(Shared::TextDatabase::Localize(GuiRewardTextIds::Rank),
+                                                  artifact.Rank() + 1, true);
     // Icons built without a top-rank badge show every rank on the normal one.
     const bool onTop = top && m_Parts.TopRankGroup != nullptr;
     SetActive(onTop ? m_Parts.TopRankGroup : m_Parts.RankGroup, true);

@@ -45,6 +45,8 @@ public:
         Engine::Image* Cooldown = nullptr;
         Shared::LocalizedText* Timer = nullptr;
         GuiButtonCustom* Button = nullptr;
+        // Small icons show the rank as a bare number.
+        bool ShortRank = false;
     };
 
     explicit GuiArtifactIconItem(const Parts& parts) : m_Parts(parts) {}

@@ -68,6 +68,7 @@ GuiArtifactIconItem* GuiArtifactWidgetBuilders::AddIconParts(Engine::RectTransfo
     if (keep != nullptr)
         parts = *keep;
     parts.Button = button;
+    parts.ShortRank = size < 100.0f;
     const float margin = size * 0.1f;
     parts.NoItem = &AddArt(Of(&slot), "No Item", GuiLayout::Fill(margin, margin, margin, margin), NO_ITEM)
                         ->GetGameObject();
@@ -107,7 +108,10 @@ GuiArtifactIconItem* GuiArtifactWidgetBuilders::BuildIcon(Engine::Transform& par
     Engine::RectTransform* slot = GuiWidgets::AddRect(std::move(name), parent, layout);
     GuiWidgets::AddImage(*slot, frameArt);
     auto* button = slot->GetGameObject().AddComponent<GuiButtonCustom>();
-    return AddIconParts(*slot, layout.Size.x, button);
+    // Hiding the icon hides its frame too.
+    GuiArtifactIconItem::Parts keep;
+    keep.Group = &slot->GetGameObject();
+    return AddIconParts(*slot, layout.Size.x, button, &keep);
 }
 
 GuiItemArtifact* GuiArtifactWidgetBuilders::BuildCard(Engine::Transform& parent, std::string name,
@@ -127,39 +131,37 @@ GuiItemArtifact* GuiArtifactWidgetBuilders::BuildCard(Engine::Transform& parent,
                                            GuiStyle::Hex(0xf7e3a0), Engine::Image::Type::Sliced)
                                         ->GetGameObject();
     parts.Button = rect->GetGameObject().AddComponent<GuiButton>();
-    parts.ItemInvalidGroup =
-        &AddArt(Of(rect), "Invalid", GuiLayout::At({0.0f, 0.5f}, {66.0f, 0.0f}, {96.0f, 96.0f}), NO_ITEM)
-             ->GetGameObject();
+    // Positions are the top-left corners of the parts on the card.
+    const GuiLayout picture = GuiLayout::At({0.0f, 1.0f}, {14.0f, -10.0f}, {96.0f, 96.0f});
+    parts.ItemInvalidGroup = &AddArt(Of(rect), "Invalid", picture, NO_ITEM)->GetGameObject();
     Engine::RectTransform* valid = GuiWidgets::AddRect("Valid", Of(rect), GuiLayout::Fill());
     parts.ItemValidGroup = &valid->GetGameObject();
     Engine::Transform& v = Of(valid);
-    parts.ItemImage = AddArt(v, "Picture", GuiLayout::At({0.0f, 0.5f}, {66.0f, 8.0f}, {92.0f, 92.0f}), {});
+    parts.ItemImage = AddArt(v, "Picture", picture, {});
     parts.ItemImage->SetPreserveAspect(true);
     Engine::GameObject* rankGroup = nullptr;
-    Engine::RectTransform* rankAnchor =
-        GuiWidgets::AddRect("Rank Anchor", v, GuiLayout::At({0.0f, 0.5f}, {66.0f, -6.0f}, {110.0f, 110.0f}));
-    parts.ItemRank =
-        AddBadge(Of(rankAnchor), "Rank", 110.0f, "Art/Rewards/RankBadge", GuiStyle::Stone, rankGroup);
-    parts.ItemCount = AddCardText(v, "Count", GuiLayout::At({0.0f, 1.0f}, {104.0f, -18.0f}, {60.0f, 26.0f}),
+    parts.ItemRank = AddBadge(Of(GuiWidgets::AddRect("Rank Anchor", v, picture)), "Rank", 96.0f,
+                              "Art/Rewards/RankBadge", GuiStyle::Stone, rankGroup);
+    parts.ItemCount = AddCardText(v, "Count", GuiLayout::At({0.0f, 1.0f}, {92.0f, -6.0f}, {44.0f, 26.0f}),
                                   20.0f, GuiStyle::Copper);
-    const float textX = 128.0f + (width - 128.0f - 20.0f) * 0.5f;
-    const Engine::Vector2 line{width - 148.0f, 28.0f};
+    const float textX = 128.0f;
+    const Engine::Vector2 line{width - textX - 44.0f, 28.0f};
     parts.ItemName =
-        AddCardText(v, "Name", GuiLayout::At({0.0f, 1.0f}, {textX, -22.0f}, line), 22.0f, GuiStyle::Ink);
-    parts.BoostDesc = AddCardText(v, "Effect", GuiLayout::At({0.0f, 1.0f}, {textX, -52.0f}, line), 18.0f,
+        AddCardText(v, "Name", GuiLayout::At({0.0f, 1.0f}, {textX, -12.0f}, line), 22.0f, GuiStyle::Ink);
+    parts.BoostDesc = AddCardText(v, "Effect", GuiLayout::At({0.0f, 1.0f}, {textX, -44.0f}, line), 18.0f,
                                   GuiStyle::Ink, false);
     parts.BoostValue =
-        AddCardText(v, "Value", GuiLayout::At({0.0f, 1.0f}, {textX, -80.0f}, line), 22.0f, GuiStyle::Grass);
-    parts.BoostDuration = AddCardText(v, "Duration", GuiLayout::At({0.0f, 1.0f}, {textX, -106.0f}, line),
+        AddCardText(v, "Value", GuiLayout::At({0.0f, 1.0f}, {textX, -74.0f}, line), 22.0f, GuiStyle::Grass);
+    parts.BoostDuration = AddCardText(v, "Duration", GuiLayout::At({0.0f, 1.0f}, {textX, -104.0f}, line),
                                       17.0f, GuiStyle::Copper, false);
     // The equipped mark of both assigned looks.
     for (Engine::GameObject* look : {parts.AssignedParent, parts.AssignedSameSlotParent})
         parts.AssignedLabels.push_back(&AddArt(look->GetTransform(), "Equipped",
-                                               GuiLayout::At({1.0f, 1.0f}, {-26.0f, -26.0f}, {30.0f, 30.0f}),
+                                               GuiLayout::At({1.0f, 1.0f}, {-10.0f, -10.0f}, {30.0f, 30.0f}),
                                                "Art/Gui/Check")
                                             ->GetGameObject());
     parts.Notification =
-        &AddArt(v, "Notification", GuiLayout::At({0.0f, 1.0f}, {22.0f, -20.0f}, {30.0f, 30.0f}),
+        &AddArt(v, "Notification", GuiLayout::At({0.0f, 1.0f}, {6.0f, -6.0f}, {28.0f, 28.0f}),
                 "Art/Units/Notice")
              ->GetGameObject();
     parts.Notification->SetActive(false);

@@ -24,7 +24,7 @@ public:
     static constexpr const char* RING = "Art/Artifacts/Ring";
     static constexpr const char* TOP_RANK_BADGE = "Art/Artifacts/TopRankBadge";
     static constexpr const char* NO_ITEM = "Art/Artifacts/NoItem";
-    static constexpr float CARD_HEIGHT = 128.0f;
+    static constexpr float CARD_HEIGHT = 140.0f;
 
     // The icon's parts inside slot (a square of side size): the picture, the "no item" look, the
     // two rings, the normal and top-rank badges, the dot and the timer; button may be nullptr. The
