@@ -20,6 +20,7 @@
 #include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Services/IArtifactManager.h"
 #include "Simulation/Units/SimDock.h"
+#include "UI/GuiGame/GuiFlyovers.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/GuiScrollListScreen.h"
 #include "UI/GuiGame/Rewards/GuiArtifactIconItem.h"
@@ -28,6 +29,7 @@
 #include "User/Components/UserWorld.h"
 #include "User/User.h"
 #include "Utils/LocalizedText.h"
+#include "Utils/TextDatabase.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/Canvas.h"
 #include "engine/Gui/Image.h"
@@ -122,6 +124,59 @@ protected:
                            int32_t tolerance = 24)
     {
         return Count(image, at.x0, at.y0, at.x1, at.y1, rgb, tolerance);
+    }
+    // A floating text with the text id's text is on its way.
+    static bool FlyoverShown(int32_t textId)
+    {
+        const std::string text = Ostrel::Shared::TextDatabase::Localize(textId);
+        for (const auto* label : Main().Flyovers()->GetComponentsInChildren<Ostrel::Shared::LocalizedText>())
+        {
+            if (label->Text() == text)
+                return true;
+        }
+        return false;
+    }
+    // Dock 0 with a two-slot captain.
+    static SimDock& DockWithMate(SimPort& port)
+    {
+        SimDock& dock = *port.Docks()[0];
+        for (IPortCaptain* captain : *port.CaptainsToBuy(dock))
+        {
+            if (captain->SettingsID().ToString() == "Captain.Dock_Mate")
+                port.AssignCaptain(&dock, captain, {});
+        }
+        EXPECT_NE(dock.Captain(), nullptr);
+        return dock;
+    }
+    // Opens the artifact list of the slot and picks the entry showing the artifact.
+    bool Pick(Town& town, SimDock& dock, int32_t slot, const IArtifact* artifact)
+    {
+        if (!CaptainPart::OpenHireCaptain(Main(), *town.SimPort(), dock,
+                                          &town.Port()->DockVisuals[0]->GuiView(), false, slot))
+            return false;
+        Frames(5);
+        auto* list = dynamic_cast<GuiScrollListScreen*>(Main().Top());
+        if (list == nullptr)
+            return false;
+        for (auto* item : list->ArtifactHandler()->ActiveItems())
+        {
+            if (item->Item() == artifact)
+            {
+                item->OnClick();
+                Frames(10);
+                return true;
+            }
+        }
+        return false;
+    }
+    static IArtifact* Stack(std::string_view type, int32_t rank)
+    {
+        for (IArtifact* stack : Artifacts().AvailableArtifacts())
+        {
+            if (stack->SettingsID().ToString() == type && stack->Rank() == rank)
+                return stack;
+        }
+        return nullptr;
     }
     static bool Visible(const Engine::Component* part)
     {
@@ -276,6 +331,81 @@ TEST_F(FoundryScreensTest, MovingASlotsArtifactToAnotherSlotNeitherDuplicatesNor
     EXPECT_EQ(dock.GetArtifact(1)->SettingsID().ToString(), "Artifact.Compass");
     EXPECT_EQ(pieces(), 2) << "no piece made or lost";
     EXPECT_EQ(Main().Top(), nullptr) << "the lists closed";
+}
+
+TEST_F(FoundryScreensTest, PickingTheEquippedArtifactTakesItOffAHigherRankReplacesWithoutText)
+{
+    Town& town = StartInTown();
+    SimPort& port = *town.SimPort();
+    SimDock& dock = DockWithMate(port);
+    Artifacts().RegisterNewArtifact(
+        Artifacts().CreateArtifact(Ostrel::Shared::SettingsID("Artifact.Compass"), -1, 1, 2));
+    Artifacts().RegisterNewArtifact(
+        Artifacts().CreateArtifact(Ostrel::Shared::SettingsID("Artifact.Compass"), -1, 1, 3));
+    ASSERT_TRUE(port.AssignArtifact(Stack("Artifact.Compass", 2), &dock, 0));
+
+    ASSERT_TRUE(Pick(town, dock, 0, Stack("Artifact.Compass", 3)));
+    ASSERT_NE(dock.GetArtifact(0), nullptr);
+    EXPECT_EQ(dock.GetArtifact(0)->Rank(), 3) << "the rank-3 piece replaced the rank-2 one";
+    EXPECT_NE(Stack("Artifact.Compass", 2), nullptr) << "which went back to the inventory";
+    EXPECT_FALSE(FlyoverShown(GuiHireCaptainScreen::TAKEN_OFF_TEXT) ||
+                 FlyoverShown(GuiHireCaptainScreen::MOVED_TEXT));
+
+    ASSERT_TRUE(Pick(town, dock, 0, dock.GetArtifact(0)));
+    EXPECT_EQ(dock.GetArtifact(0), nullptr) << "the equipped artifact came off";
+    EXPECT_TRUE(FlyoverShown(GuiHireCaptainScreen::TAKEN_OFF_TEXT));
+    EXPECT_EQ(Main().Top(), nullptr);
+}
+
+TEST_F(FoundryScreensTest, TheBackKeyOnTheListClosesTheCaptainScreenToo)
+{
+    Town& town = StartInTown();
+    SimDock& dock = *town.SimPort()->Docks()[0];
+    ASSERT_TRUE(CaptainPart::OpenHireCaptain(Main(), *town.SimPort(), dock, nullptr, true, 0));
+    Frames(5);
+    ASSERT_NE(dynamic_cast<GuiScrollListScreen*>(Main().Top()), nullptr);
+    // What the back key does to the top screen (this game runs without its tutorial director,
+    // which the back key waits for).
+    ASSERT_TRUE(Main().Top()->IsClosedByBackButton());
+    Main().Top()->Close();
+    Frames(5);
+    EXPECT_EQ(Main().Top(), nullptr);
+}
+
+// The merge screen's host with a VIP status the test ends.
+class VipHost final : public IMergeScreenHost
+{
+public:
+    IArtifactManager* Artifacts() const override { return Game::Instance()->ArtifactManager(); }
+    bool IsVIP() const override { return Vip; }
+    bool Vip = true;
+};
+
+TEST_F(FoundryScreensTest, AVipFinishChecksTheStatusAgainAndOffersThePriceOnceItRanOut)
+{
+    StartInTown();
+    StartMerge("Artifact.Compass");
+    ASSERT_TRUE(ArtifactPart::OpenMergeScreen(Main()));
+    auto* screen = dynamic_cast<GuiItemMergeScreen*>(Main().Top());
+    ASSERT_NE(screen, nullptr);
+    VipHost host;
+    screen->SetHost(&host);
+    screen->RefreshMergeInProgressUI();
+    EXPECT_TRUE(Visible(screen->GetParts().VIPButtonFinish));
+    EXPECT_FALSE(Visible(screen->GetParts().PremiumMergeButton));
+    host.Vip = false; // ran out while the screen was open
+    screen->GetParts().VIPButtonFinish->UniveralListener();
+    Frames(5);
+    EXPECT_FALSE(Artifacts().MergeInProgress()[0]->MergeCompleted()) << "nothing finished for free";
+    EXPECT_TRUE(Visible(screen->GetParts().PremiumMergeButton)) << "the price is offered instead";
+    EXPECT_FALSE(Visible(screen->GetParts().VIPButtonFinish));
+    host.Vip = true;
+    screen->RefreshMergeInProgressUI();
+    screen->GetParts().VIPButtonFinish->UniveralListener();
+    Frames(5);
+    EXPECT_TRUE(Artifacts().MergeInProgress()[0]->MergeCompleted());
+    EXPECT_NE(dynamic_cast<GuiItemMergeCompletedPopup*>(Main().Top()), nullptr);
+    screen->SetHost(nullptr);
 }
 
 } // namespace
