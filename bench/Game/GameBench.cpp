@@ -30,6 +30,7 @@
 #include "Utils/GameFramework.h"
 #include "bench/AllocationCounter.h"
 #include "bench/LateGameSave.h"
+#include "bench/RunningGame.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/GameObject.h"
@@ -59,8 +60,7 @@ using Ostrel::Game::Game;
 using Ostrel::Shared::DateTime;
 using Ostrel::Shared::SettingsID;
 
-constexpr double FRAME = 1.0 / 60.0;
-constexpr int32_t WARM_FRAMES = 3000;
+constexpr double FRAME = Bench::RUNNING_FRAME;
 // Frames checked for allocations after the timed ones (fewer for the drawn frames, which cost more).
 constexpr int32_t CHECKED_FRAMES = 20000;
 constexpr int32_t CHECKED_DRAWN_FRAMES = 1800;
@@ -68,95 +68,7 @@ constexpr int32_t CHECKED_DRAWN_FRAMES = 1800;
 // leaned and turned through every pose they take, so the sprite caches hold every raster.
 constexpr int32_t WARM_DRAWN_FRAMES = 3600;
 
-// The first town grown to that many docks (its dock looks repeated down the column), for the
-// late-game town with all its visuals.
-void GrowFirstTown(int32_t docks)
-{
-    Ostrel::Game::GameSettings& settings = *Ostrel::Game::GameSettings::Instance();
-    PortSettings& port = *settings.Ports->Get(settings.Generic->InitialPort);
-    DockSettings* looks = settings.Docks ? settings.Docks->Get(port.VisualDocks) : nullptr;
-    if (looks == nullptr || looks->DockSettingArray.empty())
-        throw std::runtime_error("the first town has no dock looks");
-    const size_t shipped = looks->DockSettingArray.size();
-    for (size_t i = shipped; i < size_t(docks); ++i)
-        looks->DockSettingArray.push_back(looks->DockSettingArray[i % shipped]);
-    port.m_DockCount = docks;
-}
-
-// The game, started from that save in a data folder of its own and warmed up.
-class RunningGame
-{
-public:
-    // docks > 0: the first town grown to that many docks.
-    explicit RunningGame(int32_t docks = 0)
-        : m_Dir(fs::temp_directory_path() / ("marigold_bench_game_" + std::to_string(::getpid())))
-    {
-        Engine::Debug::SetConsoleOutput(false);
-        Ostrel::Shared::Log::TimeStamps = false;
-        fs::create_directories(m_Dir);
-        Engine::Paths::SetDataDirOverride(m_Dir);
-        Engine::Prefs::Reset();
-        // The phone's portrait screen, as the drawn frames' headless device has it: the game camera
-        // is fitted to the screen when the town opens.
-        Engine::Screen::SetSize(540, 960);
-        Engine::Time::SetClock(m_Clock);
-        Engine::Time::Reset();
-        Engine::Random::InitState(7);
-        DateTime::SetUtcNowSource([this] { return m_Now; });
-        CachedDateTime::Reset();
-        Ostrel::Game::GameServices::Reset();
-        Ostrel::Game::MainScene::StartUp();
-        Ostrel::Game::MainScene::Register();
-        if (docks > 0)
-            GrowFirstTown(docks);
-        Bench::WriteLateGameSave(m_Now);
-        Engine::Prefs::SetInt(Game::INTRO_PLAYED_KEY, 1);
-        Engine::SceneManager::LoadScene(Ostrel::Game::MainScene::NAME);
-        Game* game = Game::Instance();
-        for (int32_t i = 0; i < 100 && game != nullptr && !game->Initialized(); ++i)
-            Frame();
-        if (game == nullptr || !game->Initialized() || game->ActiveTown() == nullptr)
-            throw std::runtime_error("the game did not start");
-        Ostrel::Game::GameServices::Unlocks().SetWaggonUnlocked(true);
-        Ostrel::Game::GameServices::Unlocks().SetOfflineRewardUnlocked(true);
-        for (int32_t i = 0; i < WARM_FRAMES; ++i)
-            Frame();
-    }
-    ~RunningGame()
-    {
-        Engine::Application::Reset();
-        Game::ResetStatics();
-        Ostrel::Game::GameServices::Reset();
-        Ostrel::Game::GameSettings::Reset();
-        Engine::Prefs::Reset();
-        Engine::Paths::Reset();
-        Engine::Time::SetClock(nullptr);
-        DateTime::SetUtcNowSource({});
-        CachedDateTime::Reset();
-        std::error_code ignored;
-        fs::remove_all(m_Dir, ignored);
-    }
-
-    void Frame()
-    {
-        m_Clock->Advance(FRAME);
-        Engine::Application::RunFrame();
-    }
-    // The economy of the shown town alone, as the root's booster and region steps run it.
-    void BareFrame()
-    {
-        Game::Instance()->Boosters()->GameUpdate();
-        Port().GameUpdate(float(FRAME));
-    }
-
-    SimPort& Port() const { return *Game::Instance()->ActiveTown()->SimPort(); }
-    uint64_t Saves() const { return Game::User()->SaveCounter(); }
-
-private:
-    fs::path m_Dir;
-    std::shared_ptr<Engine::ManualClock> m_Clock = std::make_shared<Engine::ManualClock>();
-    DateTime m_Now{2024, 5, 1, 12, 0, 0, Ostrel::Shared::DateTimeKind::Utc};
-};
+using Bench::RunningGame;
 
 template <typename Step>
 void Measure(benchmark::State& state, RunningGame& game, Step step, int32_t checkedFrames = CHECKED_FRAMES)
