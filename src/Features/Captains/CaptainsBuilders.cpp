@@ -8,6 +8,7 @@
 #include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/CanvasGroup.h"
+#include "engine/Gui/Graphic.h"
 #include "engine/Gui/Image.h"
 #include "engine/Gui/LayoutGroup.h"
 #include "engine/Gui/RectTransform.h"
@@ -70,6 +71,8 @@ GuiItemCaptain* CaptainsBuilders::BuildCaptainCard(Engine::Transform& parent)
     Engine::RectTransform* rect =
         GuiWidgets::AddRect("Captain Item", parent, GuiLayout::Centered({}, {CARD_WIDTH, CARD_HEIGHT}));
     rect->GetGameObject().AddComponent<Engine::LayoutElement>()->PreferredHeight = CARD_HEIGHT;
+    // The card's tap area (its looks are drawn by the children).
+    GuiWidgets::AddImage(*rect, {}, Engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
     Engine::Transform& card = Of(rect);
     GuiItemCaptain::Parts parts;
     parts.ImageNormal =
@@ -95,7 +98,7 @@ GuiItemCaptain* CaptainsBuilders::BuildCaptainCard(Engine::Transform& parent)
         const GuiLayout slot =
             GuiLayout::At({0.0f, 0.0f}, {136.0f + 58.0f * float(i), 12.0f}, {52.0f, 52.0f});
         parts.ItemGroups[size_t(i)] = GuiArtifactWidgetBuilders::BuildIcon(
-            card, "Item " + std::to_string(i + 1), slot, "Art/Units/Slot");
+            card, "Item " + std::to_string(i + 1), slot, "Art/Units/Slot", false);
     }
     Engine::RectTransform* locked = AddStateGroup(card, "Locked");
     AddArt(Of(locked), "Lock", GuiLayout::At({0.5f, 1.0f}, {0.0f, -14.0f}, {46.0f, 46.0f}), "Art/Icons/Lock");
@@ -123,6 +126,12 @@ GuiItemCaptain* CaptainsBuilders::BuildCaptainCard(Engine::Transform& parent)
                 "Art/Units/Notice")
              ->GetGameObject();
     parts.Notification->SetActive(false);
+    // Taps anywhere on the card reach its button.
+    for (Engine::Graphic* graphic : rect->GetGameObject().GetComponentsInChildren<Engine::Graphic>(true))
+    {
+        if (&graphic->GetGameObject() != &rect->GetGameObject())
+            graphic->SetRaycastTarget(false);
+    }
     auto* item = rect->GetGameObject().AddComponent<GuiItemCaptain>(parts);
     rect->GetGameObject().SetActive(false);
     return item;

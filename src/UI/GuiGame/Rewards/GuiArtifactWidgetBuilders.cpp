@@ -55,8 +55,10 @@ Engine::Image* AddRing(Engine::Transform& parent, std::string name, Engine::Colo
 Shared::LocalizedText* AddCardText(Engine::Transform& parent, std::string name, const GuiLayout& layout,
                                    float size, Engine::Color color, bool bold = true)
 {
-    return GuiWidgets::AddLabel(std::move(name), parent, layout, 0, size, color,
-                                Engine::TextAnchor::MiddleLeft, bold);
+    Shared::LocalizedText* text = GuiWidgets::AddLabel(std::move(name), parent, layout, 0, size, color,
+                                                       Engine::TextAnchor::MiddleLeft, bold);
+    text->SetRaycastTarget(false);
+    return text;
 }
 } // namespace
 
@@ -103,11 +105,12 @@ GuiArtifactIconItem* GuiArtifactWidgetBuilders::AddIconParts(Engine::RectTransfo
 }
 
 GuiArtifactIconItem* GuiArtifactWidgetBuilders::BuildIcon(Engine::Transform& parent, std::string name,
-                                                          const GuiLayout& layout, std::string_view frameArt)
+                                                          const GuiLayout& layout, std::string_view frameArt,
+                                                          bool tappable)
 {
     Engine::RectTransform* slot = GuiWidgets::AddRect(std::move(name), parent, layout);
-    GuiWidgets::AddImage(*slot, frameArt);
-    auto* button = slot->GetGameObject().AddComponent<GuiButtonCustom>();
+    GuiWidgets::AddImage(*slot, frameArt)->SetRaycastTarget(tappable);
+    auto* button = tappable ? slot->GetGameObject().AddComponent<GuiButtonCustom>() : nullptr;
     // Hiding the icon hides its frame too.
     GuiArtifactIconItem::Parts keep;
     keep.Group = &slot->GetGameObject();
@@ -120,6 +123,8 @@ GuiItemArtifact* GuiArtifactWidgetBuilders::BuildCard(Engine::Transform& parent,
     Engine::RectTransform* rect =
         GuiWidgets::AddRect(std::move(name), parent, GuiLayout::Centered({}, {width, CARD_HEIGHT}));
     rect->GetGameObject().AddComponent<Engine::LayoutElement>()->PreferredHeight = CARD_HEIGHT;
+    // The card's tap area (its looks are drawn by the children).
+    GuiWidgets::AddImage(*rect, {}, Engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
     GuiItemArtifact::Parts parts;
     parts.NormalParent = &AddArt(Of(rect), "Normal", GuiLayout::Fill(), "Art/Gui/Card",
                                  Engine::Color::White(), Engine::Image::Type::Sliced)

@@ -31,9 +31,11 @@ public:
     // group, picture and normal badge given in keep are used instead of new ones.
     static GuiArtifactIconItem* AddIconParts(Engine::RectTransform& slot, float size, GuiButtonCustom* button,
                                              const GuiArtifactIconItem::Parts* keep = nullptr);
-    // A slot icon on its frame art at layout, tappable.
+    // A slot icon on its frame art at layout; a tappable one takes taps (an icon on a card lets them
+    // through to the card).
     static GuiArtifactIconItem* BuildIcon(Engine::Transform& parent, std::string name,
-                                          const GuiLayout& layout, std::string_view frameArt);
+                                          const GuiLayout& layout, std::string_view frameArt,
+                                          bool tappable = true);
     // The artifact card (a list template, inactive).
     static GuiItemArtifact* BuildCard(Engine::Transform& parent, std::string name, float width);
 };
