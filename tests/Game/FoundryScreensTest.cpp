@@ -26,6 +26,7 @@
 #include "UI/GuiGame/Rewards/GuiArtifactIconItem.h"
 #include "UI/GuiGame/Rewards/GuiItemArtifact.h"
 #include "User/Components/UserData.h"
+#include "User/Components/UserPrefs.h"
 #include "User/Components/UserWorld.h"
 #include "User/User.h"
 #include "Utils/LocalizedText.h"
@@ -406,6 +407,24 @@ TEST_F(FoundryScreensTest, AVipFinishChecksTheStatusAgainAndOffersThePriceOnceIt
     EXPECT_TRUE(Artifacts().MergeInProgress()[0]->MergeCompleted());
     EXPECT_NE(dynamic_cast<GuiItemMergeCompletedPopup*>(Main().Top()), nullptr);
     screen->SetHost(nullptr);
+}
+
+TEST_F(FoundryScreensTest, TheChosenRankIsRememberedUnderItsKey)
+{
+    StartInTown();
+    Give("Artifact.Compass", 3);
+    Artifacts().RegisterNewArtifact(
+        Artifacts().CreateArtifact(Ostrel::Shared::SettingsID("Artifact.Lantern"), -1, 1, 2));
+    ASSERT_TRUE(ArtifactPart::OpenMergeScreen(Main()));
+    auto* screen = dynamic_cast<GuiItemMergeScreen*>(Main().Top());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Rules().CurrentRank(), 0);
+    screen->GetParts().ButtonItemLevelRight->UniveralListener();
+    EXPECT_EQ(screen->Rules().CurrentRank(), 2);
+    EXPECT_EQ(Game::User()->Get<UserPrefs>()->GetInt("Merge item level", -1), 2);
+    screen->Close();
+    ASSERT_TRUE(ArtifactPart::OpenMergeScreen(Main()));
+    EXPECT_EQ(screen->Rules().CurrentRank(), 2) << "the screen opens on the remembered rank";
 }
 
 } // namespace
