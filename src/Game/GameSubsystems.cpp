@@ -9,6 +9,7 @@
 #include "Features/Tutorial/TutorialPart.h"
 #include "Game/MetaHosts.h"
 #include "Game/OverlayWiring.h"
+#include "Game/RootFoundryHosts.h"
 #include "Plugins/Ads/AdsManager.h"
 #include "UI/GuiGame/GuiGameMainRoot.h"
 
@@ -73,7 +74,8 @@ GameSubsystems GameSubsystems::Defaults()
         {std::nullopt, "FontManager", &Nothing},
         {Step::Offers, "Offers", &Nothing},
         {std::nullopt, "MusicManager", &Nothing},
-        {std::nullopt, "Captains", [](const GamePartContext&) { return CaptainPart::Make(); }},
+        {std::nullopt, "Captains",
+         [](const GamePartContext&) { return CaptainPart::Make(std::make_unique<RootHireCaptainHost>()); }},
         {Step::ExpeditionManager, "ExpeditionManager",
          [](const GamePartContext&) { return ExpeditionsPart::Make(); }},
         {Step::MiniGames, "MiniGames", [](const GamePartContext&) { return MiniGamesPart::Make(); }},
@@ -91,6 +93,11 @@ GameSubsystems GameSubsystems::Defaults()
         {Step::Medals, "Medals",
          [](const GamePartContext& context)
          { return MedalsPart::Make(context.Player, std::make_unique<RootMedalsHost>(context.Root)); }},
+        {std::nullopt, "Foundry",
+         [](const GamePartContext& context) {
+             return ArtifactPart::MakeScreens(
+                 std::make_unique<RootMergeScreenHost>(context.Root, context.Player));
+         }},
     };
     // The quit lets the expeditions go first and the mini-games last.
     subsystems.DoneOrder = {"ExpeditionManager", "Leaderboard", "Medals",   "GuiTutorialDirector",

@@ -2,6 +2,7 @@
 
 #include "Game/Game.h"
 #include "UI/GuiGame/GuiGameMain.h"
+#include "UI/GuiGame/IScreenHost.h"
 #include "UI/GuiGame/Units/GuiUnitServices.h"
 #include "User/Components/UserData.h"
 #include "User/Components/UserPrefs.h"
@@ -10,55 +11,56 @@
 namespace Ostrel::Game
 {
 
-IArtifactManager* RootFoundryHost::Artifacts() const
+IArtifactManager* RootMergeScreenHost::Artifacts() const
 {
     return m_Game.ArtifactManager();
 }
 
-LargeNumber RootFoundryHost::CoalBalance() const
+LargeNumber RootMergeScreenHost::CoalBalance() const
 {
-    const UserData* data = m_User.Get<UserData>();
+    const UserData* data = m_Player ? m_Player->Get<UserData>() : nullptr;
     return data != nullptr ? data->CoalCurrency().Amount() : LargeNumber();
 }
 
-LargeNumber RootFoundryHost::GemBalance() const
+LargeNumber RootMergeScreenHost::GemBalance() const
 {
-    const UserData* data = m_User.Get<UserData>();
+    const UserData* data = m_Player ? m_Player->Get<UserData>() : nullptr;
     return data != nullptr ? data->HardCurrency().Amount() : LargeNumber();
 }
 
-LargeNumber RootFoundryHost::CoalProductionPerSec() const
+LargeNumber RootMergeScreenHost::CoalProductionPerSec() const
 {
     return m_Game.CoalProductionPerSec;
 }
 
-bool RootFoundryHost::IsVIP() const
+bool RootMergeScreenHost::IsVIP() const
 {
-    const UserData* data = m_User.Get<UserData>();
+    const UserData* data = m_Player ? m_Player->Get<UserData>() : nullptr;
     return data != nullptr && data->IsVIP();
 }
 
-int32_t RootFoundryHost::GetPref(std::string_view key, int32_t defaultValue) const
+int32_t RootMergeScreenHost::GetPref(std::string_view key, int32_t defaultValue) const
 {
-    UserPrefs* prefs = m_User.Get<UserPrefs>();
+    UserPrefs* prefs = m_Player ? m_Player->Get<UserPrefs>() : nullptr;
     return prefs != nullptr ? prefs->GetInt(key, defaultValue) : defaultValue;
 }
 
-void RootFoundryHost::SetPref(std::string_view key, int32_t value)
+void RootMergeScreenHost::SetPref(std::string_view key, int32_t value)
 {
-    if (UserPrefs* prefs = m_User.Get<UserPrefs>())
+    if (UserPrefs* prefs = m_Player ? m_Player->Get<UserPrefs>() : nullptr)
         prefs->SetInt(key, value);
 }
 
-bool RootFoundryHost::OpenMergeScreen()
+bool RootHireCaptainHost::OpenMergeScreen()
 {
     GuiGameMain* main = GuiGameMain::Instance();
     return main != nullptr && ArtifactPart::OpenMergeScreen(*main);
 }
 
-void RootFoundryHost::AskForGlobalNotificationRefresh()
+void RootHireCaptainHost::AskForGlobalNotificationRefresh()
 {
-    GuiUnitServices::Screens().AskForGlobalNotificationRefresh();
+    if (GuiGameMain* main = GuiGameMain::Instance())
+        main->Host().Units().AskForGlobalNotificationRefresh();
 }
 
 } // namespace Ostrel::Game

@@ -3,21 +3,25 @@
 #include "Features/Artifacts/ArtifactPart.h"
 #include "Features/Captains/CaptainPart.h"
 
+#include <memory>
+
 namespace Ostrel::Game
 {
 
 class Game;
 class User;
 
-// The foundry's and the captain screen's hosts in the running game: the game's artifact manager,
-// the player's balances, VIP status and preferences, the coal towns' production, the foundry over
-// the artifact list and the notification checkers' global refresh (the unit screens' services).
-// The missing-coal confirmation is the shop's; until it answers here no gems buy coal.
-class RootFoundryHost final : public IMergeScreenHost, public IHireCaptainHost
+// The foundry's host in the running game: the game's artifact manager, the player's coal and gems,
+// VIP status and preferences, the coal towns' production. The missing-coal confirmation is the
+// shop's; until it answers here no gems buy coal.
+class RootMergeScreenHost final : public IMergeScreenHost
 {
 public:
-    // Both must outlive the host.
-    RootFoundryHost(const Game& game, User& user) : m_Game(game), m_User(user) {}
+    // Both must outlive the host (the player is read when asked: none before it is loaded).
+    RootMergeScreenHost(const Game& game, const std::unique_ptr<User>& player)
+        : m_Game(game), m_Player(player)
+    {
+    }
 
     IArtifactManager* Artifacts() const override;
     LargeNumber CoalBalance() const override;
@@ -27,12 +31,18 @@ public:
     int32_t GetPref(std::string_view key, int32_t defaultValue) const override;
     void SetPref(std::string_view key, int32_t value) override;
 
-    bool OpenMergeScreen() override;
-    void AskForGlobalNotificationRefresh() override;
-
 private:
     const Game& m_Game;
-    User& m_User;
+    const std::unique_ptr<User>& m_Player;
+};
+
+// The captain screen's host in the running game: the foundry over the artifact list, and the
+// notification checkers' global refresh through the unit screens' services.
+class RootHireCaptainHost final : public IHireCaptainHost
+{
+public:
+    bool OpenMergeScreen() override;
+    void AskForGlobalNotificationRefresh() override;
 };
 
 } // namespace Ostrel::Game

@@ -1,5 +1,6 @@
 #include "Game/ScreenHost.h"
 
+#include "Features/Captains/CaptainPart.h"
 #include "Simulation/Services/ICaptainManager.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Ships/DockShipVisual.h"
@@ -37,6 +38,12 @@ void ScreenHost::ShowPrestige(int64_t prestige, int32_t textId)
 {
     if (GuiGameMain* main = GuiGameMain::Instance())
         main->OnPrestigeChanged(prestige, textId);
+}
+
+bool RootUnitScreenServices::OpenHireCaptain(GuiGame& gui, SimPort& port, SimUnit& unit,
+                                             IGuiUnitVisual* visual, bool clickOnCaptain, int32_t slot)
+{
+    return CaptainPart::OpenHireCaptain(gui, port, unit, visual, clickOnCaptain, slot);
 }
 
 void RootUnitScreenServices::OnPrestigeChanged(int64_t prestige, int32_t textId)

@@ -17,14 +17,17 @@ class User;
 // The unit screens' services of the running game: the prestige display is the main GUI's, the
 // preferences travel with the player's save, the ship discounts are the shop's, and the ship choice
 // and repaint screens open over the dock's visual (the port's dock visual carries out the change),
-// and a captain looks as its town's captain manager made it. The captain, star and enhancement
-// screens keep their defaults until they exist.
+// and a captain looks as its town's captain manager made it; the captain screen is the captains
+// feature's. The star and enhancement screens keep their defaults until they exist.
 class RootUnitScreenServices final : public IGuiUnitScreenServices
 {
 public:
     // user must outlive the services (the game root's screen host owns them).
     explicit RootUnitScreenServices(User& user) : m_User(user) {}
 
+    // The captains feature's captain screen.
+    bool OpenHireCaptain(GuiGame& gui, SimPort& port, SimUnit& unit, IGuiUnitVisual* visual,
+                         bool clickOnCaptain, int32_t slot) override;
     void OnPrestigeChanged(int64_t prestige, int32_t textId) override;
     int32_t GetUserPref(std::string_view key, int32_t defaultValue) const override;
     void SetUserPref(std::string_view key, int32_t value) override;

@@ -8,10 +8,36 @@
 
 namespace Ostrel::Game
 {
+namespace
+{
+class FoundryScreens final : public IGamePart
+{
+public:
+    explicit FoundryScreens(std::unique_ptr<IMergeScreenHost> host) : m_Host(std::move(host)) {}
+    ~FoundryScreens() override
+    {
+        if (GuiGameMain* main = GuiGameMain::Instance())
+            ArtifactPart::UninstallScreens(*main);
+    }
+    void GameSetUp() override
+    {
+        if (GuiGameMain* main = GuiGameMain::Instance())
+            ArtifactPart::InstallScreens(*main, m_Host.get());
+    }
+
+private:
+    std::unique_ptr<IMergeScreenHost> m_Host;
+};
+} // namespace
 
 std::unique_ptr<IArtifactManager> ArtifactPart::Make(DataWorld& world)
 {
     return std::make_unique<ArtifactManager>(world);
+}
+
+std::unique_ptr<IGamePart> ArtifactPart::MakeScreens(std::unique_ptr<IMergeScreenHost> host)
+{
+    return std::make_unique<FoundryScreens>(std::move(host));
 }
 
 void ArtifactPart::InstallScreens(GuiGameMain& main, IMergeScreenHost* host)

@@ -3,6 +3,7 @@
 #include "Features/Artifacts/MergeScreenHost.h"
 
 #include "Simulation/Services/IArtifactManager.h"
+#include "Utils/GamePart.h"
 
 #include <memory>
 
@@ -20,6 +21,9 @@ class ArtifactPart
 public:
     // The manager over the world record (which must outlive it).
     static std::unique_ptr<IArtifactManager> Make(DataWorld& world);
+    // The row of the game's parts table: the foundry's screens in the main GUI from the set-up on,
+    // with the host, until the part goes.
+    static std::unique_ptr<IGamePart> MakeScreens(std::unique_ptr<IMergeScreenHost> host);
     // Before the main GUI's game-init; the host stays alive until UninstallScreens.
     static void InstallScreens(GuiGameMain& main, IMergeScreenHost* host);
     static void UninstallScreens(GuiGameMain& main);

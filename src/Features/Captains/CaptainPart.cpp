@@ -5,6 +5,7 @@
 #include "Features/Captains/GuiHireCaptainScreen.h"
 #include "Features/Captains/GuiItemCaptain.h"
 #include "Simulation/Meta/MetaFeatures.h"
+#include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/GuiScrollListScreen.h"
 #include "UI/GuiGame/Widgets/GuiFeatureScreens.h"
 
@@ -15,8 +16,24 @@ namespace
 class CaptainsInstalled final : public IGamePart
 {
 public:
-    CaptainsInstalled() { CaptainPart::Install(); }
-    ~CaptainsInstalled() override { CaptainPart::Uninstall(); }
+    explicit CaptainsInstalled(std::unique_ptr<IHireCaptainHost> host) : m_Host(std::move(host))
+    {
+        CaptainPart::Install();
+    }
+    ~CaptainsInstalled() override
+    {
+        if (GuiGameMain* main = GuiGameMain::Instance())
+            CaptainPart::UninstallScreens(*main);
+        CaptainPart::Uninstall();
+    }
+    void GameSetUp() override
+    {
+        if (GuiGameMain* main = GuiGameMain::Instance())
+            CaptainPart::InstallScreens(*main, m_Host.get());
+    }
+
+private:
+    std::unique_ptr<IHireCaptainHost> m_Host;
 };
 } // namespace
 
@@ -32,9 +49,9 @@ void CaptainPart::Uninstall()
     MetaFeatures::SetCaptainManagerFactory({});
 }
 
-std::unique_ptr<IGamePart> CaptainPart::Make()
+std::unique_ptr<IGamePart> CaptainPart::Make(std::unique_ptr<IHireCaptainHost> host)
 {
-    return std::make_unique<CaptainsInstalled>();
+    return std::make_unique<CaptainsInstalled>(std::move(host));
 }
 
 void CaptainPart::InstallScreens(GuiGameMain& main, IHireCaptainHost* host)

@@ -27,8 +27,8 @@ public:
     // The towns build the plain manager again.
     static void Uninstall();
     // The row of the game's parts table: installed while the part lives (made when the root wakes,
-    // before the towns are built).
-    static std::unique_ptr<IGamePart> Make();
+    // before the towns are built), its screens in the main GUI from the set-up on, with the host.
+    static std::unique_ptr<IGamePart> Make(std::unique_ptr<IHireCaptainHost> host);
     // Before the main GUI's game-init; the host stays alive until UninstallScreens.
     static void InstallScreens(GuiGameMain& main, IHireCaptainHost* host);
     static void UninstallScreens(GuiGameMain& main);
