@@ -185,7 +185,6 @@ SETTER_ALLOW_LIST = {
     "src/SceneUI/Flyovers/FlyoverManagerUI.h:SetVisibility",
     "src/SceneUI/Flyovers/FlyoverManagerUI.h:SetTimeScale",
     "src/SceneUI/Production/ProductionUI.h:SetUpgradeOpener",
-    "src/SceneUI/Promotion/PromoteUI.h:SetScreenOpener",
     "src/SceneUI/Stable/StableUI.h:SetUpgradeOpener",
     "src/SceneUI/Stable/StableUI.h:SetTimeScaleSource",
     "src/SceneUI/Widgets/SceneBubbles.h:SetPortraitSource",

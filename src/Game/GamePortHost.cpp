@@ -1,5 +1,8 @@
 #include "Game/GamePortHost.h"
 
+#include "Features/Promotion/PromotionPart.h"
+#include "Features/Stars/StarsPart.h"
+
 #include "Game/Game.h"
 #include "Game/MetaHosts.h"
 #include "Port/Docks/DockVisual.h"
@@ -24,6 +27,11 @@
 
 namespace Ostrel::Game
 {
+
+bool GamePortHost::OpenPromotion(Town& town)
+{
+    return PromotionPart::OpenPromotion(town);
+}
 
 bool GamePortHost::IsScreenOpen()
 {
@@ -118,6 +126,13 @@ bool GamePortHost::OpenUpgradeScreen(::SimPort& port, Port* portScene, ::SimDock
         return false;
     screen->SetData(port, portScene != nullptr ? &portScene->GuiScene() : nullptr, dock, &visual.GuiView());
     return true;
+}
+
+void GamePortHost::OpenStarScreen(::SimPort& port, ::SimDock& dock, int32_t previousLevel,
+                                  int32_t nextBigStarLevel)
+{
+    if (GuiGameMain* main = GuiGameMain::Instance())
+        StarsPart::OpenDockStar(*main, port, dock, previousLevel, nextBigStarLevel);
 }
 
 bool GamePortHost::UpgradeScreenOpen()

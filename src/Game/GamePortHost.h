@@ -20,6 +20,7 @@ public:
     Shared::GlobalResourceCache* ResourceCache() override { return m_Cache; }
     // "A screen is open" is the main screen manager's stack; its screens block the town below.
     bool IsScreenOpen() override;
+    bool OpenPromotion(Town& town) override;
     bool MiniGamesRunning() override;
     // A town's welcome: the town-unlocked screen pays it when the player takes it.
     bool OpenTownUnlockedScreen(const Shared::SettingsID& town, std::function<void()> onClaimed) override;
@@ -41,6 +42,8 @@ public:
 
     bool OpenUpgradeScreen(::SimPort& port, Port* portScene, ::SimDock& dock, DockVisual& visual) override;
     bool UpgradeScreenOpen() override;
+    void OpenStarScreen(::SimPort& port, ::SimDock& dock, int32_t previousLevel,
+                        int32_t nextBigStarLevel) override;
     void RegisterScrollNotification(DockVisual& visual, const std::optional<Currency>& price) override;
     bool UserFromNewVersion() override;
     void ShowBoostedCargo(Engine::Vector3 from, Engine::Vector3 to, std::string_view text) override;

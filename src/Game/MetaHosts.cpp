@@ -99,4 +99,19 @@ void RootMedalsHost::ShowAcquired(const IMedal& medal)
     MedalsPart::ShowAcquired(medal);
 }
 
+void RootProfileHost::BuildRibbons(Engine::Transform& grid, int32_t count)
+{
+    MedalsPart::BuildRibbons(grid, count);
+}
+
+void RootProfileHost::ShowRibbon(Engine::Transform& ribbon, const IMedal* medal)
+{
+    MedalsPart::ShowRibbon(ribbon, medal);
+}
+
+bool RootProfileHost::OpenMedals(GuiGame& gui, const IMedal* scrollTo)
+{
+    return MedalsPart::OpenMedals(gui, scrollTo);
+}
+
 } // namespace Ostrel::Game

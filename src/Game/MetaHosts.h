@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/Profile/ProfilePart.h"
 #include "User/Components/LeaderboardHost.h"
 #include "User/Components/MedalsHost.h"
 
@@ -45,6 +46,16 @@ public:
 
 private:
     const Game& m_Game;
+};
+
+// The player page's host in the running game: the medal ribbons and the medals screen of the medals'
+// part; the name and options popups do not exist yet, so their buttons open nothing.
+class RootProfileHost final : public IProfileHost
+{
+public:
+    void BuildRibbons(Engine::Transform& grid, int32_t count) override;
+    void ShowRibbon(Engine::Transform& ribbon, const IMedal* medal) override;
+    bool OpenMedals(GuiGame& gui, const IMedal* scrollTo) override;
 };
 
 } // namespace Ostrel::Game

@@ -1,6 +1,10 @@
 #include "Game/ScreenHost.h"
 
 #include "Features/Captains/CaptainPart.h"
+#include "Features/Promotion/PromotionPart.h"
+#include "Features/Stars/StarsPart.h"
+#include "Game/Game.h"
+#include "Port/Town.h"
 #include "Simulation/Services/ICaptainManager.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Ships/DockShipVisual.h"
@@ -22,7 +26,7 @@ std::unique_ptr<IShipScreenServices> ShipServicesOf(User& user)
     UserData* data = user.Get<UserData>();
     UserStorage* storage = user.Get<UserStorage>();
     if (data != nullptr && storage != nullptr)
-        return std::make_unique<PlayerShipScreenServices>(*data, *storage);
+        return std::make_unique<RootShipScreenServices>(*data, *storage);
     return std::make_unique<MemoryShipScreenServices>();
 }
 } // namespace
@@ -44,6 +48,27 @@ bool RootUnitScreenServices::OpenHireCaptain(GuiGame& gui, SimPort& port, SimUni
                                              IGuiUnitVisual* visual, bool clickOnCaptain, int32_t slot)
 {
     return CaptainPart::OpenHireCaptain(gui, port, unit, visual, clickOnCaptain, slot);
+}
+
+void RootUnitScreenServices::OpenNewStar(GuiGame& gui, SimPort& port, SimUnit& unit,
+                                         const std::shared_ptr<SimData>& origData, int32_t newMaxLevel)
+{
+    StarsPart::OpenNewStar(gui, port, unit, origData, newMaxLevel);
+}
+
+void RootUnitScreenServices::OpenStartEnhance(GuiGame& gui, SimPort& port, SimUnit& unit,
+                                              const std::shared_ptr<SimData>& origData,
+                                              const std::shared_ptr<SimData>& newData, int32_t unitLevel,
+                                              int32_t newMaxLevel, int32_t totalMaxLevel)
+{
+    StarsPart::OpenStartEnhance(gui, port, unit, origData, newData, unitLevel, newMaxLevel, totalMaxLevel);
+}
+
+void RootUnitScreenServices::ShowMiniStarPopup(SimUnit& unit, const std::shared_ptr<SimData>& origData)
+{
+    const Game* game = Game::Instance();
+    const Town* town = game != nullptr ? game->ActiveTown() : nullptr;
+    StarsPart::ShowMiniStar(unit, origData, town != nullptr ? town->SimPort() : nullptr);
 }
 
 void RootUnitScreenServices::OnPrestigeChanged(int64_t prestige, int32_t textId)
@@ -99,6 +124,14 @@ bool RootUnitScreenServices::OpenShipRepaint(GuiGame& gui, SimDock& dock, IGuiUn
 {
     auto* ship = dynamic_cast<IDockShipVisual*>(visual);
     return ship != nullptr && GuiShipRepaintScreen::Show(gui, dock, *ship) != nullptr;
+}
+
+void RootShipScreenServices::PresentExclusiveShipGift(GuiGame& gui, ShipSettings& gift, int32_t forcedName,
+                                                      GiftClaimed claimed)
+{
+    // Without the popup the gift is claimed at once, so the player never loses it.
+    if (!PromotionPart::PresentShipGift(gui, gift, forcedName, claimed))
+        PlayerShipScreenServices::PresentExclusiveShipGift(gui, gift, forcedName, std::move(claimed));
 }
 
 } // namespace Ostrel::Game

@@ -17,8 +17,8 @@ class User;
 // The unit screens' services of the running game: the prestige display is the main GUI's, the
 // preferences travel with the player's save, the ship discounts are the shop's, and the ship choice
 // and repaint screens open over the dock's visual (the port's dock visual carries out the change),
-// and a captain looks as its town's captain manager made it; the captain screen is the captains
-// feature's. The star and enhancement screens keep their defaults until they exist.
+// a captain looks as its town's captain manager made it, the captain screen is the captains
+// feature's, and the star and enhancement screens are the star milestones' part.
 class RootUnitScreenServices final : public IGuiUnitScreenServices
 {
 public:
@@ -28,6 +28,13 @@ public:
     // The captains feature's captain screen.
     bool OpenHireCaptain(GuiGame& gui, SimPort& port, SimUnit& unit, IGuiUnitVisual* visual,
                          bool clickOnCaptain, int32_t slot) override;
+    void OpenNewStar(GuiGame& gui, SimPort& port, SimUnit& unit, const std::shared_ptr<SimData>& origData,
+                     int32_t newMaxLevel) override;
+    void OpenStartEnhance(GuiGame& gui, SimPort& port, SimUnit& unit,
+                          const std::shared_ptr<SimData>& origData, const std::shared_ptr<SimData>& newData,
+                          int32_t unitLevel, int32_t newMaxLevel, int32_t totalMaxLevel) override;
+    // The toast shows the farm's goods of the town on show.
+    void ShowMiniStarPopup(SimUnit& unit, const std::shared_ptr<SimData>& origData) override;
     void OnPrestigeChanged(int64_t prestige, int32_t textId) override;
     int32_t GetUserPref(std::string_view key, int32_t defaultValue) const override;
     void SetUserPref(std::string_view key, int32_t value) override;
@@ -41,6 +48,16 @@ public:
 
 private:
     User& m_User;
+};
+
+// The ship screens' services over a player's profile and item storage, the gifted exclusive ship
+// presented by the town promotion's gift popup.
+class RootShipScreenServices final : public PlayerShipScreenServices
+{
+public:
+    using PlayerShipScreenServices::PlayerShipScreenServices;
+    void PresentExclusiveShipGift(GuiGame& gui, ShipSettings& gift, int32_t forcedName,
+                                  GiftClaimed claimed) override;
 };
 
 // The screens' host of the running game: what the screens and the HUD reach above them, over the

@@ -40,6 +40,7 @@ class DataWorld;
 class DockVisual;
 class IChest;
 class Port;
+class Town;
 
 // The kinds of floating world texts the ships and the creatures show when they pay, numbered as
 // the floating-text manager numbers them.
@@ -133,6 +134,8 @@ public:
     virtual Shared::GlobalResourceCache* ResourceCache() { return nullptr; }
     // A screen of the main scene's screen manager is open (its top screen).
     virtual bool IsScreenOpen() { return false; }
+    // The promotion screen for the town (its marker's button); false when it did not open.
+    virtual bool OpenPromotion(Town& /*town*/) { return false; }
     // A mini-game owns the screen (the world map does not pan).
     virtual bool MiniGamesRunning() { return false; }
     // Opens the offline-money screen with the offer (the screen pays the money itself); false when

@@ -1,4 +1,5 @@
 #include "UI/UiFixture.h"
+#include "support/TestPortHost.h"
 
 #include "Port/Town.h"
 #include "SceneUI/Promotion/PromoteRules.h"
@@ -80,11 +81,7 @@ protected:
         Marker->SetSource(std::move(source));
         Marker->GameInit();
     }
-    void TearDown() override
-    {
-        PromoteUI::Reset();
-        UiFixture::TearDown();
-    }
+    void TearDown() override { UiFixture::TearDown(); }
 
     bool ButtonShown() const { return Marker->m_PromoteButton->GetGameObject().ActiveSelf(); }
     bool LabelShown() const { return Marker->m_TownInfoGroup->GetGameObject().ActiveSelf(); }
@@ -158,12 +155,11 @@ TEST_F(PromoteUITest, TheButtonOpensThePromotionScreenForItsTownOnly)
 {
     Town town;
     std::vector<Town*> opened;
-    PromoteUI::SetScreenOpener(
-        [&opened](Town& target)
-        {
-            opened.push_back(&target);
-            return true;
-        });
+    TestSupport::TestPortHost::Attach(Marker->GetGameObject())->Promotion = [&opened](Town& target)
+    {
+        opened.push_back(&target);
+        return true;
+    };
     Source->Enabled = true;
     Marker->OnActivate();
     Marker->m_PromoteButton->UniveralListener();

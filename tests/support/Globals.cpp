@@ -68,7 +68,6 @@
 #ifdef MARIGOLD_TEST_SCENEUI
 #include "SceneUI/Flyovers/FlyoverManagerUI.h"
 #include "SceneUI/Production/ProductionUI.h"
-#include "SceneUI/Promotion/PromoteUI.h"
 #endif
 #ifdef MARIGOLD_TEST_ECONOMY
 #include "Simulation/JsonTypes.h"
@@ -212,7 +211,6 @@ void ResetGlobals()
     SceneUI::FlyoverManagerUI::SetVisibility({});
     SceneUI::FlyoverManagerUI::SetTimeScale({});
     Ostrel::Game::ProductionUI::Reset();
-    Ostrel::Game::PromoteUI::Reset();
 #endif
     RunStartup();
 }

@@ -28,6 +28,7 @@ public:
     Ostrel::Shared::GlobalResourceCache* Cache = nullptr;
     Ostrel::Game::DataWorld* WorldRecord = nullptr;
     std::function<bool()> ScreenOpen;
+    std::function<bool(Ostrel::Game::Town&)> Promotion;
     std::function<bool(const OfflineMoneyOffer&)> OfflineMoney;
     std::function<void(FlyoverType, int32_t, std::string_view, Engine::Color, float)> FlyingText;
     std::function<void(FlyoverType, int32_t, int32_t, Engine::Vector2, float)> FlyingSprites;
@@ -47,6 +48,7 @@ public:
 
     Ostrel::Shared::GlobalResourceCache* ResourceCache() override { return Cache; }
     bool IsScreenOpen() override { return ScreenOpen ? ScreenOpen() : Base::IsScreenOpen(); }
+    bool OpenPromotion(Ostrel::Game::Town& town) override { return Promotion && Promotion(town); }
     bool OpenOfflineMoneyScreen(const OfflineMoneyOffer& offer) override
     {
         return OfflineMoney ? OfflineMoney(offer) : Base::OpenOfflineMoneyScreen(offer);

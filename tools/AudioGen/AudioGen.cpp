@@ -296,6 +296,23 @@ Buffer Star()
     return out;
 }
 
+// A short brass-like fanfare rising to a held chord: a prestige rank gained.
+Buffer RankUp()
+{
+    Buffer out = Silence(1.3);
+    const std::vector<double> brass = {1.0, 0.6, 0.4, 0.25, 0.12};
+    // G4, C5, E5, then the C major chord held.
+    const double notes[][3] = {{0.0, 392.0, 0.16}, {0.14, 523.25, 0.16}, {0.28, 659.25, 0.16}};
+    for (const auto& note : notes)
+        AddNote(out, note[0], note[1], note[2], 0.5, brass, 0.01, 0.3, false);
+    for (const double frequency : {523.25, 659.25, 783.99})
+        AddNote(out, 0.44, frequency, 0.8, 0.3, brass, 0.02, 0.6, false);
+    LowPass(out, [](double) { return 3500.0; });
+    FadeEdges(out, 0.002, 0.2);
+    Normalise(out, 0.7);
+    return out;
+}
+
 // A calm harbour tune: four bars of soft chords, a walking bass and a plucked melody, made to
 // loop without a seam (notes that ring past the end continue at the start).
 Buffer Harbour()
@@ -338,10 +355,9 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path folder = argv[1];
     const std::pair<const char*, Buffer (*)()> sounds[] = {
-        {"Click.wav", &Click},       {"Coin.wav", &Coin},
-        {"Gem.wav", &Gem},           {"Whoosh.wav", &Whoosh},
-        {"ShipHorn.wav", &ShipHorn}, {"Bell.wav", &Bell},
-        {"Star.wav", &Star},         {"Music/Harbour.wav", &Harbour},
+        {"Click.wav", &Click},   {"Coin.wav", &Coin},         {"Gem.wav", &Gem},
+        {"Whoosh.wav", &Whoosh}, {"ShipHorn.wav", &ShipHorn}, {"Bell.wav", &Bell},
+        {"Star.wav", &Star},     {"RankUp.wav", &RankUp},     {"Music/Harbour.wav", &Harbour},
     };
     for (const auto& [name, make] : sounds)
     {

@@ -2,6 +2,7 @@
 
 #include "Features/Medals/GuiMedalAcquiredPopup.h"
 #include "Features/Medals/GuiMedalInfoPopup.h"
+#include "Features/Medals/GuiMedalRibbon.h"
 #include "Features/Medals/GuiMedalsScreen.h"
 #include "Features/Medals/MedalsBuilders.h"
 #include "UI/GuiGame/GuiGameMain.h"
@@ -12,6 +13,9 @@
 #include "User/Components/UserMedals.h"
 #include "User/User.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
+
+#include <string>
 
 namespace Ostrel::Game
 {
@@ -44,6 +48,40 @@ std::unique_ptr<IGamePart> MedalsPart::Make(const std::unique_ptr<User>& player,
 {
     return std::make_unique<GuiFeaturePart<UserMedals, IMedalsHost>>(player, std::move(host), &Install,
                                                                      &Uninstall);
+}
+
+void MedalsPart::BuildRibbons(Engine::Transform& grid, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i)
+        MedalsBuilders::BuildRibbon(grid, "Ribbon " + std::to_string(i + 1));
+}
+
+void MedalsPart::ShowRibbon(Engine::Transform& ribbon, const IMedal* medal)
+{
+    auto* shown = ribbon.GetGameObject().GetComponent<GuiMedalRibbon>();
+    if (shown == nullptr)
+        return;
+    if (medal == nullptr)
+    {
+        ribbon.GetGameObject().SetActive(false);
+        return;
+    }
+    shown->Show(*medal,
+                [](const IMedal& tapped)
+                {
+                    if (GuiGameMain* main = GuiGameMain::Instance())
+                        OpenMedals(*main, &tapped);
+                });
+}
+
+bool MedalsPart::OpenMedals(GuiGame& gui, const IMedal* scrollTo)
+{
+    auto* screen = gui.OpenScreen<GuiMedalsScreen>(true);
+    if (screen == nullptr)
+        return false;
+    if (scrollTo != nullptr)
+        screen->ScrollTo(*scrollTo);
+    return true;
 }
 
 } // namespace Ostrel::Game

@@ -2,11 +2,18 @@
 
 #include "Utils/GamePart.h"
 
+#include <cstdint>
 #include <memory>
+
+namespace Engine
+{
+class Transform;
+}
 
 namespace Ostrel::Game
 {
 
+class GuiGame;
 class GuiGameMain;
 class IMedalsHost;
 class IMedal;
@@ -28,6 +35,13 @@ public:
     // Opens the acquired banner for the medal over what is shown, without hiding it; false when the
     // main GUI has no banner.
     static bool ShowAcquired(const IMedal& medal);
+
+    // The ribbons of the player's page: count ribbons built into a grid, one shown with a medal
+    // (a tap opens the medals screen at it) or hidden (nullptr).
+    static void BuildRibbons(Engine::Transform& grid, int32_t count);
+    static void ShowRibbon(Engine::Transform& ribbon, const IMedal* medal);
+    // The medals screen over what is shown, scrolled to the medal when one is given.
+    static bool OpenMedals(GuiGame& gui, const IMedal* scrollTo);
 };
 
 } // namespace Ostrel::Game

@@ -1,5 +1,6 @@
 #include "SceneUI/Promotion/PromoteUI.h"
 
+#include "Port/PortHost.h"
 #include "Port/Town.h"
 #include "SceneUI/Promotion/PromoteRules.h"
 #include "Simulation/Port/SimPort.h"
@@ -61,11 +62,6 @@ void PromoteUI::Bind(const Binding& binding)
 void PromoteUI::SetSource(std::unique_ptr<IPromoteTown> source)
 {
     m_Source = source ? std::move(source) : std::make_unique<TownSource>(Bound().Town);
-}
-
-void PromoteUI::SetScreenOpener(ScreenOpener opener)
-{
-    s_ScreenOpener = std::move(opener);
 }
 
 void PromoteUI::GameInit()
@@ -140,8 +136,9 @@ Engine::Routine PromoteUI::RefreshRoutine()
 void PromoteUI::OnPromoteClicked()
 {
     Town* town = m_Source ? m_Source->PromotedTown() : nullptr;
-    if (town != nullptr && s_ScreenOpener)
-        s_ScreenOpener(*town);
+    // The port world's host opens the promotion screen (the game root's main GUI).
+    if (town != nullptr)
+        IPortHost::Of(*this).OpenPromotion(*town);
 }
 
 } // namespace Ostrel::Game

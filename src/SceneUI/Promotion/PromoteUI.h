@@ -45,10 +45,6 @@ public:
 class PromoteUI final : public PortPanel
 {
 public:
-    // Opens the promotion screen for a town; true when it opened. The screen is installed by the
-    // game root; until then the button opens nothing.
-    using ScreenOpener = std::function<bool(Town&)>;
-
     PromoteUI() : PortPanel(Kind::Promote) {}
     PromoteUI(const PromoteUI& other);
     ~PromoteUI() override;
@@ -73,9 +69,6 @@ public:
     // One refresh pass (the routine's body).
     void Refresh();
 
-    static void SetScreenOpener(ScreenOpener opener);
-    static void Reset() { SetScreenOpener({}); }
-
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
 
@@ -88,8 +81,6 @@ private:
     int32_t m_TownTier = -1;
     int32_t m_ClickHandle = 0;
     int32_t m_LanguageHandle = 0;
-
-    static inline ScreenOpener s_ScreenOpener;
 };
 
 } // namespace Ostrel::Game

@@ -1,0 +1,44 @@
+#include "Features/Promotion/PromotionPart.h"
+
+#include "Features/Promotion/GuiExclusiveShipGiftPopup.h"
+#include "Features/Promotion/GuiPromoteCityScreen.h"
+#include "Features/Promotion/PromotionBuilders.h"
+#include "UI/GuiGame/GuiGameMain.h"
+#include "UI/GuiGame/Widgets/GuiFeatureScreens.h"
+
+namespace Ostrel::Game
+{
+
+void PromotionPart::Install(GuiGameMain& main, PortShower showPort)
+{
+    if (auto* screen = FeatureScreen(main, &PromotionBuilders::BuildPromoteCityScreen))
+        screen->SetPortShower(std::move(showPort));
+    FeatureScreen(main, &PromotionBuilders::BuildExclusiveShipGiftPopup);
+}
+
+void PromotionPart::Uninstall(GuiGameMain& main)
+{
+    if (auto* screen = FeatureScreen<GuiPromoteCityScreen>(main, nullptr))
+        screen->SetPortShower({});
+}
+
+bool PromotionPart::OpenPromotion(Town& town)
+{
+    GuiGameMain* main = GuiGameMain::Instance();
+    auto* screen = main != nullptr ? main->OpenScreen<GuiPromoteCityScreen>(true) : nullptr;
+    if (screen == nullptr)
+        return false;
+    screen->SetData(town);
+    return true;
+}
+
+bool PromotionPart::PresentShipGift(GuiGame& gui, ShipSettings& gift, int32_t forcedName, GiftClaimed claimed)
+{
+    auto* popup = gui.OpenScreen<GuiExclusiveShipGiftPopup>(false);
+    if (popup == nullptr)
+        return false;
+    popup->SetData(gift, std::move(claimed), forcedName);
+    return true;
+}
+
+} // namespace Ostrel::Game

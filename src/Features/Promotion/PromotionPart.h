@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+class ShipSettings;
+
+namespace Ostrel::Shared
+{
+class SettingsID;
+}
+
+namespace Ostrel::Game
+{
+
+class GuiGame;
+class GuiGameMain;
+class Town;
+
+// The town promotion's part of the game: the promotion screen and the exclusive ship gift popup in
+// the main GUI. The root installs it before the main GUI's game-init, handing in how a town's port
+// is shown, and opens the screens through it from the promotion marker and the ship choice screen.
+class PromotionPart
+{
+public:
+    using PortShower = std::function<bool(const Shared::SettingsID&)>;
+    using GiftClaimed = std::function<void(ShipSettings& gift, int32_t blueprintCount)>;
+
+    static void Install(GuiGameMain& main, PortShower showPort);
+    static void Uninstall(GuiGameMain& main);
+
+    // The promotion screen for the town, over what is shown; false when it did not open.
+    static bool OpenPromotion(Town& town);
+    // The gift popup; false (claimed not called) when it did not open.
+    static bool PresentShipGift(GuiGame& gui, ShipSettings& gift, int32_t forcedName, GiftClaimed claimed);
+};
+
+} // namespace Ostrel::Game
