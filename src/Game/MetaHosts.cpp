@@ -114,4 +114,9 @@ bool RootProfileHost::OpenMedals(GuiGame& gui, const IMedal* scrollTo)
     return MedalsPart::OpenMedals(gui, scrollTo);
 }
 
+bool RootPromotionHost::ShowPort(const Shared::SettingsID& town)
+{
+    return m_Game.ShowPort(town);
+}
+
 } // namespace Ostrel::Game

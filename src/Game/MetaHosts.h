@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Profile/ProfilePart.h"
+#include "Features/Promotion/PromotionPart.h"
 #include "User/Components/LeaderboardHost.h"
 #include "User/Components/MedalsHost.h"
 
@@ -56,6 +57,17 @@ public:
     void BuildRibbons(Engine::Transform& grid, int32_t count) override;
     void ShowRibbon(Engine::Transform& ribbon, const IMedal* medal) override;
     bool OpenMedals(GuiGame& gui, const IMedal* scrollTo) override;
+};
+
+// The promotion's host in the running game: the promoted town's port is shown by the root.
+class RootPromotionHost final : public IPromotionHost
+{
+public:
+    explicit RootPromotionHost(Game& game) : m_Game(game) {}
+    bool ShowPort(const Shared::SettingsID& town) override;
+
+private:
+    Game& m_Game;
 };
 
 } // namespace Ostrel::Game

@@ -1,5 +1,6 @@
 #include "Features/Promotion/GuiPromoteCityScreen.h"
 
+#include "Features/Promotion/PromotionPart.h"
 #include "Port/Town.h"
 #include "Shared/StringExtension.h"
 #include "Simulation/Port/SimPort.h"
@@ -58,8 +59,8 @@ void GuiPromoteCityScreen::OnOk()
     m_Town = nullptr;
     town->Promote();
     Close();
-    if (m_ShowPort && town->Settings() != nullptr)
-        m_ShowPort(town->Settings()->ID);
+    if (m_Host != nullptr && town->Settings() != nullptr)
+        m_Host->ShowPort(town->Settings()->ID);
 }
 
 } // namespace Ostrel::Game

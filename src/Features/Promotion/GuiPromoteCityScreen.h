@@ -3,7 +3,6 @@
 #include "UI/GuiGame/GuiScreen.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace Engine
@@ -14,13 +13,13 @@ class Image;
 namespace Ostrel::Shared
 {
 class LocalizedText;
-class SettingsID;
-} // namespace Ostrel::Shared
+}
 
 namespace Ostrel::Game
 {
 
 class GuiButton;
+class IPromotionHost;
 class Town;
 
 // Confirms the promotion of a town to its next tier: its name, picture, an introduction and the
@@ -29,9 +28,6 @@ class Town;
 class GuiPromoteCityScreen final : public GuiScreen
 {
 public:
-    // Shows the port of a town id (the root's region switch); false when it did not.
-    using PortShower = std::function<bool(const Shared::SettingsID&)>;
-
     struct Parts
     {
         GuiButton* OkButton = nullptr;
@@ -47,7 +43,8 @@ public:
     GuiPromoteCityScreen() = default;
     explicit GuiPromoteCityScreen(const Parts& parts) : m_Parts(parts) {}
     const Parts& GetParts() const { return m_Parts; }
-    void SetPortShower(PortShower shower) { m_ShowPort = std::move(shower); }
+    // Where the promoted port is shown (nullptr: it is not).
+    void SetHost(IPromotionHost* host) { m_Host = host; }
 
     void SetData(Town& town);
     void OnOk();
@@ -59,7 +56,7 @@ public:
 private:
     Parts m_Parts;
     Town* m_Town = nullptr;
-    PortShower m_ShowPort;
+    IPromotionHost* m_Host = nullptr;
     int32_t m_OkHandle = 0;
     int32_t m_CloseHandle = 0;
 };

@@ -9,17 +9,17 @@
 namespace Ostrel::Game
 {
 
-void PromotionPart::Install(GuiGameMain& main, PortShower showPort)
+void PromotionPart::Install(GuiGameMain& main, IPromotionHost& host)
 {
     if (auto* screen = FeatureScreen(main, &PromotionBuilders::BuildPromoteCityScreen))
-        screen->SetPortShower(std::move(showPort));
+        screen->SetHost(&host);
     FeatureScreen(main, &PromotionBuilders::BuildExclusiveShipGiftPopup);
 }
 
 void PromotionPart::Uninstall(GuiGameMain& main)
 {
     if (auto* screen = FeatureScreen<GuiPromoteCityScreen>(main, nullptr))
-        screen->SetPortShower({});
+        screen->SetHost(nullptr);
 }
 
 bool PromotionPart::OpenPromotion(Town& town)

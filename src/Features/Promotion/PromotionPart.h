@@ -17,16 +17,25 @@ class GuiGame;
 class GuiGameMain;
 class Town;
 
+// What the promotion screen reaches of the root: showing a town's port.
+class IPromotionHost
+{
+public:
+    virtual ~IPromotionHost() = default;
+    // Shows the port of the town; false when it did not.
+    virtual bool ShowPort(const Shared::SettingsID& town) = 0;
+};
+
 // The town promotion's part of the game: the promotion screen and the exclusive ship gift popup in
-// the main GUI. The root installs it before the main GUI's game-init, handing in how a town's port
-// is shown, and opens the screens through it from the promotion marker and the ship choice screen.
+// the main GUI. The root installs it before the main GUI's game-init with its host (which must
+// outlive the part) and opens the screens through it from the promotion marker and the ship
+// choice screen.
 class PromotionPart
 {
 public:
-    using PortShower = std::function<bool(const Shared::SettingsID&)>;
     using GiftClaimed = std::function<void(ShipSettings& gift, int32_t blueprintCount)>;
 
-    static void Install(GuiGameMain& main, PortShower showPort);
+    static void Install(GuiGameMain& main, IPromotionHost& host);
     static void Uninstall(GuiGameMain& main);
 
     // The promotion screen for the town, over what is shown; false when it did not open.
