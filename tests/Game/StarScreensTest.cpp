@@ -128,7 +128,14 @@ TEST_F(StarScreensTest, ADockStarPaysItsStarsAndTheShipsBonusFameOnce)
     EXPECT_EQ(parts.GroupOverallProduction.Caption->ID(), 20100010);
     EXPECT_EQ(parts.GroupUpgrades.BonusValue->Text(), "50");
     Frames(10);
-    Draw("star-screen-dock");
+    const Engine::PixelImage image = Draw("star-screen-dock");
+    // The star row: the big star and the two small ones beside it in gold, the outer places empty.
+    EXPECT_GT(Count(image, 215, 260, 325, 370, 0xf7c948, 20), 1500) << "the big star";
+    EXPECT_GT(Count(image, 120, 250, 185, 320, 0xf7c948, 20), 600) << "the second star";
+    EXPECT_GT(Count(image, 355, 250, 420, 320, 0xf7c948, 20), 600) << "the third star";
+    EXPECT_LT(Count(image, 60, 270, 112, 320, 0xf7c948, 20), 50) << "no fourth star";
+    // The OK button's green.
+    EXPECT_GT(Count(image, 170, 700, 370, 770, 0x7cc26b, 20), 6000);
 
     // A screen above it and closed again: drawn again, nothing paid again.
     ASSERT_NE(Main().OpenScreen<GuiStartEnhanceScreen>(false), nullptr);

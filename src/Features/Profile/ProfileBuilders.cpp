@@ -145,7 +145,7 @@ GuiPlayerRankUpScreen* ProfileBuilders::BuildRankUpScreen(Engine::Transform& par
     Engine::Transform& panel = Of(frame.Panel);
     GuiPlayerRankUpScreen::Parts parts;
     parts.RankUpHeader = Top(panel, "Rank Up Header", 90.0f, {300.0f, 190.0f});
-    parts.RankUpHeaderNoAds = &Top(panel, "Rank Up Header No Ads", 130.0f, {1.0f, 1.0f})->GetTransform();
+    parts.RankUpHeaderNoAds = &Top(panel, "Rank Up Header No Ads", 110.0f, {1.0f, 1.0f})->GetTransform();
     GuiWidgets::AddPicture("Badge", Of(parts.RankUpHeader),
                            GuiLayout::At({0.5f, 1.0f}, {0.0f, -30.0f}, {150.0f, 150.0f}),
                            "Art/Profile/RankBadge");
@@ -156,7 +156,7 @@ GuiPlayerRankUpScreen* ProfileBuilders::BuildRankUpScreen(Engine::Transform& par
                                                 GuiLayout::At({0.5f, 1.0f}, {0.0f, -78.0f}, {130.0f, 56.0f}),
                                                 0, 46.0f, GuiStyle::Cream));
     parts.RewardHeader = Top(panel, "Reward Header", 300.0f, {400.0f, 120.0f});
-    parts.RewardHeaderNoAds = &Top(panel, "Reward Header No Ads", 350.0f, {1.0f, 1.0f})->GetTransform();
+    parts.RewardHeaderNoAds = &Top(panel, "Reward Header No Ads", 318.0f, {1.0f, 1.0f})->GetTransform();
     GuiWidgets::AddLabel("Reward Caption", Of(parts.RewardHeader),
                          GuiLayout::At({0.5f, 1.0f}, {0.0f, 0.0f}, {300.0f, 32.0f}), ProfileTextIds::Reward,
                          24.0f, GuiStyle::Copper);

@@ -84,14 +84,14 @@ std::vector<Engine::Transform*> AddStars(Engine::Transform& panel)
 {
     std::vector<Engine::Transform*> stars;
     stars.push_back(&GuiWidgets::AddPicture("Star", panel,
-                                            GuiLayout::At({0.5f, 1.0f}, {0.0f, -170.0f}, {170.0f, 170.0f}),
+                                            GuiLayout::At({0.5f, 1.0f}, {0.0f, -120.0f}, {170.0f, 170.0f}),
                                             "Art/Stars/BigStar")
                          ->GetTransform());
     const float offsets[] = {-118.0f, 118.0f, -182.0f, 182.0f};
     for (int32_t i = 0; i < 4; ++i)
         stars.push_back(
             &GuiWidgets::AddPicture("Star" + std::to_string(i + 1), panel,
-                                    GuiLayout::At({0.5f, 1.0f}, {offsets[i], -(i < 2 ? 190.0f : 206.0f)},
+                                    GuiLayout::At({0.5f, 1.0f}, {offsets[i], -(i < 2 ? 140.0f : 156.0f)},
                                                   {i < 2 ? 76.0f : 60.0f, i < 2 ? 76.0f : 60.0f}),
                                     "Art/Icons/Star")
                  ->GetTransform());
@@ -116,7 +116,7 @@ GuiNewStarScreen* StarsBuilders::BuildNewStarScreen(Engine::Transform& parent)
     Engine::Transform& panel = Of(frame.Panel);
     GuiNewStarScreen::Parts parts;
     parts.Stars = AddStars(panel);
-    PutRows(parts, AddRows(panel, 330.0f));
+    PutRows(parts, AddRows(panel, 300.0f));
     parts.OkButton =
         GuiWidgets::AddButton("Ok", panel, GuiLayout::At({0.5f, 0.0f}, {0.0f, 64.0f}, {220.0f, 76.0f}),
                               "Art/Gui/Button_Green", StarsTextIds::Ok)
