@@ -6,6 +6,9 @@
 #include "Features/Leagues/LeaguesPart.h"
 #include "Features/Medals/MedalsPart.h"
 #include "Features/MiniGames/MiniGamesPart.h"
+#include "Features/Profile/ProfilePart.h"
+#include "Features/Promotion/PromotionPart.h"
+#include "Features/Stars/StarsPart.h"
 #include "Features/Tutorial/TutorialPart.h"
 #include "Game/MetaHosts.h"
 #include "Game/OverlayWiring.h"
@@ -98,6 +101,14 @@ GameSubsystems GameSubsystems::Defaults()
              return ArtifactPart::MakeScreens(
                  std::make_unique<RootMergeScreenHost>(context.Root, context.Player));
          }},
+        {std::nullopt, "Stars",
+         [](const GamePartContext& context) { return StarsPart::Make(context.Player); }},
+        {std::nullopt, "Promotion",
+         [](const GamePartContext& context)
+         { return PromotionPart::Make(std::make_unique<RootPromotionHost>(context.Root)); }},
+        {std::nullopt, "Profile",
+         [](const GamePartContext& context)
+         { return ProfilePart::Make(context.Player, std::make_unique<RootProfileHost>()); }},
     };
     // The quit lets the expeditions go first and the mini-games last.
     subsystems.DoneOrder = {"ExpeditionManager", "Leaderboard", "Medals",   "GuiTutorialDirector",

@@ -14,7 +14,7 @@
 #include "UI/GuiGame/Hud/GuiStatusBar.h"
 #include "User/Components/UserData.h"
 #include "User/Components/UserMedals.h"
-#include "User/GameOptions.h"
+#include "Utils/GameOptions.h"
 #include "Utils/LocalizedText.h"
 #include "Utils/TextDatabase.h"
 #include "engine/Core/GameObject.h"

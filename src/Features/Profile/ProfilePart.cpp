@@ -7,6 +7,7 @@
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Hud/GuiStatusBar.h"
 #include "UI/GuiGame/Widgets/GuiFeatureScreens.h"
+#include "UI/GuiGame/Widgets/GuiScreensPart.h"
 #include "User/Components/UserData.h"
 #include "User/Components/UserMedals.h"
 #include "User/Components/UserStatistics.h"
@@ -65,6 +66,19 @@ void ProfilePart::Uninstall(GuiGameMain& main)
         screen->SetUser(nullptr);
     if (auto* info = FeatureScreen<GuiPlayerInfoScreen>(main, nullptr))
         info->SetModel(nullptr, nullptr, nullptr, nullptr);
+}
+
+std::unique_ptr<IGamePart> ProfilePart::Make(const std::unique_ptr<User>& player,
+                                             std::unique_ptr<IProfileHost> host)
+{
+    std::shared_ptr<IProfileHost> kept(std::move(host));
+    return std::make_unique<GuiScreensPart>(
+        [&player, kept](GuiGameMain& main)
+        {
+            if (player && kept)
+                Install(main, *player, *kept);
+        },
+        &Uninstall);
 }
 
 } // namespace Ostrel::Game

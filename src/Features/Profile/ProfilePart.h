@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Utils/GamePart.h"
+
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace Engine
 {
@@ -45,6 +48,10 @@ class ProfilePart
 public:
     static void Install(GuiGameMain& main, User& user, IProfileHost& host);
     static void Uninstall(GuiGameMain& main);
+    // The row of the game's parts table: installed at the set-up over the loaded player with the
+    // host it keeps.
+    static std::unique_ptr<IGamePart> Make(const std::unique_ptr<User>& player,
+                                           std::unique_ptr<IProfileHost> host);
 };
 
 } // namespace Ostrel::Game

@@ -5,6 +5,7 @@
 #include "Features/Promotion/PromotionBuilders.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Widgets/GuiFeatureScreens.h"
+#include "UI/GuiGame/Widgets/GuiScreensPart.h"
 
 namespace Ostrel::Game
 {
@@ -20,6 +21,18 @@ void PromotionPart::Uninstall(GuiGameMain& main)
 {
     if (auto* screen = FeatureScreen<GuiPromoteCityScreen>(main, nullptr))
         screen->SetHost(nullptr);
+}
+
+std::unique_ptr<IGamePart> PromotionPart::Make(std::unique_ptr<IPromotionHost> host)
+{
+    std::shared_ptr<IPromotionHost> kept(std::move(host));
+    return std::make_unique<GuiScreensPart>(
+        [kept](GuiGameMain& main)
+        {
+            if (kept)
+                Install(main, *kept);
+        },
+        &Uninstall);
 }
 
 bool PromotionPart::OpenPromotion(Town& town)

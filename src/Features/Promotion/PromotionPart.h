@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Utils/GamePart.h"
+
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class ShipSettings;
 
@@ -37,6 +40,8 @@ public:
 
     static void Install(GuiGameMain& main, IPromotionHost& host);
     static void Uninstall(GuiGameMain& main);
+    // The row of the game's parts table: installed at the set-up with the host it keeps.
+    static std::unique_ptr<IGamePart> Make(std::unique_ptr<IPromotionHost> host);
 
     // The promotion screen for the town, over what is shown; false when it did not open.
     static bool OpenPromotion(Town& town);

@@ -10,6 +10,7 @@
 #include "Simulation/Units/SimDock.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Widgets/GuiFeatureScreens.h"
+#include "UI/GuiGame/Widgets/GuiScreensPart.h"
 #include "User/Components/UserData.h"
 #include "User/User.h"
 #include "engine/Core/GameObject.h"
@@ -55,6 +56,17 @@ void StarsPart::Install(GuiGameMain& main, User& user)
 void StarsPart::Uninstall(GuiGameMain& main)
 {
     Bind(main, nullptr);
+}
+
+std::unique_ptr<IGamePart> StarsPart::Make(const std::unique_ptr<User>& player)
+{
+    return std::make_unique<GuiScreensPart>(
+        [&player](GuiGameMain& main)
+        {
+            if (player)
+                Install(main, *player);
+        },
+        &Uninstall);
 }
 
 bool StarsPart::OpenNewStar(GuiGame& gui, SimPort& port, SimUnit& unit, std::shared_ptr<SimData> origData,

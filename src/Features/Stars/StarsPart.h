@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Utils/GamePart.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -24,6 +26,8 @@ class StarsPart
 public:
     static void Install(GuiGameMain& main, User& user);
     static void Uninstall(GuiGameMain& main);
+    // The row of the game's parts table: installed at the set-up over the loaded player.
+    static std::unique_ptr<IGamePart> Make(const std::unique_ptr<User>& player);
 
     // The big star screen over what is shown, paid at once; false when it did not open.
     static bool OpenNewStar(GuiGame& gui, SimPort& port, SimUnit& unit, std::shared_ptr<SimData> origData,
