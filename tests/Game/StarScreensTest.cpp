@@ -152,13 +152,22 @@ TEST_F(StarScreensTest, ADockStarPaysItsStarsAndTheShipsBonusFameOnce)
     parts.OkButton->UniveralListener();
     EXPECT_FALSE(parts.OkButton->IsInteractable());
     parts.OkButton->UniveralListener();
-    int32_t flying = 0;
-    for (int32_t i = 0; i < 8; ++i)
+    int32_t stars3 = 0;
+    int32_t firstStar = -1;
+    int32_t firstFame = -1;
+    for (int32_t i = 0; i < 30; ++i)
     {
         Frame();
-        flying = std::max(flying, flyovers.ActiveCount());
+        const int32_t starsOut = flyovers.Pool(GuiFlyovers::EType::UpgradeStar)->HandedOutCount();
+        stars3 = std::max(stars3, starsOut);
+        if (firstStar < 0 && starsOut > 0)
+            firstStar = i;
+        if (firstFame < 0 && flyovers.Pool(GuiFlyovers::EType::FameBonus)->HandedOutCount() > 0)
+            firstFame = i;
     }
-    EXPECT_GE(flying, 3) << "the three stars";
+    EXPECT_EQ(stars3, 3) << "the three stars";
+    EXPECT_GE(firstStar, 0);
+    EXPECT_GT(firstFame, firstStar) << "the fame of 30 flies after the stars";
     Frames(60);
     EXPECT_EQ(Top<GuiNewStarScreen>(), nullptr);
     EXPECT_FALSE(screen->DataReady());
