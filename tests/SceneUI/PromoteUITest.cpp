@@ -155,7 +155,9 @@ TEST_F(PromoteUITest, TheButtonOpensThePromotionScreenForItsTownOnly)
 {
     Town town;
     std::vector<Town*> opened;
-    TestSupport::TestPortHost::Attach(Marker->GetGameObject())->Promotion = [&opened](Town& target)
+    const std::shared_ptr<TestSupport::TestPortHost> host =
+        TestSupport::TestPortHost::Attach(Marker->GetGameObject());
+    host->Promotion = [&opened](Town& target)
     {
         opened.push_back(&target);
         return true;
