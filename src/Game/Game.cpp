@@ -1,5 +1,6 @@
 #include "Game/Game.h"
 
+#include "Features/Shop/ShopPart.h"
 #include "Game/GamePortHost.h"
 #include "Game/Intro.h"
 #include "Game/MetaHosts.h"
@@ -29,7 +30,6 @@
 #include "Simulation/Services/GameBlackBoard.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
-#include "Simulation/Services/ScriptedPurchaseServices.h"
 #include "Simulation/Settings/BlueprintGenerator.h"
 #include "Simulation/Settings/CommoditySettings.h"
 #include "Simulation/Settings/GameSettings.h"
@@ -138,30 +138,6 @@ private:
     }
 };
 
-// The spend flow's store and screens: the gem shortfall goes to the main GUI's shop (which answers
-// false while there is no shop); the stand-in answers the rest until the store and the gem
-// confirmation popup exist; the confirmation before spending gems is the device's option.
-class RootPurchaseServices final : public IPurchaseServices
-{
-public:
-    bool IsOnline() const override { return m_StandIn.IsOnline(); }
-    bool IsStoreAvailable() const override { return m_StandIn.IsStoreAvailable(); }
-    bool GemConfirm() const override { return GameOptions::GemConfirm; }
-    bool NotEnoughHardCurrency(const Currency& cost, Answer answer) override
-    {
-        GuiGameMain* main = GuiGameMain::Instance();
-        return main != nullptr && main->NotEnoughHardCurrency(cost, std::move(answer));
-    }
-    void ConfirmGemSpend(const LargeNumber& gemAmount, std::string_view confirmationText,
-                         Answer answer) override
-    {
-        m_StandIn.ConfirmGemSpend(gemAmount, confirmationText, std::move(answer));
-    }
-
-private:
-    ScriptedPurchaseServices m_StandIn;
-};
-
 const RootSettingsContext& SettingsOfTheRun()
 {
     static const RootSettingsContext context;
@@ -250,7 +226,7 @@ void Game::InstallSeams()
 {
     PlayerComponents::Install(*s_User);
     SettingsContext::Install(&SettingsOfTheRun());
-    GameServices::SetPurchases(std::make_shared<RootPurchaseServices>());
+    GameServices::SetPurchases(ShopPart::MakePurchaseServices());
     m_ScreenHost = std::make_shared<ScreenHost>(*s_User);
     if (GuiGameMain* main = GuiGameMain::Instance())
         main->SetHost(m_ScreenHost);
@@ -268,6 +244,8 @@ void Game::InstallSeams()
     // The template cache's pooled instances live below the root.
     PortHostLink::Attach(GetGameObject(), m_PortHost);
     GuiServices::SetSceneBlocker(&Game::BlockSceneInteractions);
+    // No tutorial overlay shows a fade yet, so the back key reaches the screens.
+    GuiServices::SetTutorialFadeQuery([] { return false; });
     OverlayWiring::Install(*this);
     UserData::SetAvailableTowns(
         [this]
@@ -347,6 +325,7 @@ void Game::UninstallSeams()
     GameServices::SetArtifactSaver({});
     m_PortHost.reset();
     GuiServices::SetSceneBlocker({});
+    GuiServices::SetTutorialFadeQuery({});
     UserData::SetAvailableTowns({});
     Analytics::SetUserInfoProvider({});
     PlayerComponents::Uninstall();

@@ -8,6 +8,7 @@
 #include "Features/MiniGames/MiniGamesPart.h"
 #include "Features/Profile/ProfilePart.h"
 #include "Features/Promotion/PromotionPart.h"
+#include "Features/Shop/ShopPart.h"
 #include "Features/Stars/StarsPart.h"
 #include "Features/Tutorial/TutorialPart.h"
 #include "Game/MetaHosts.h"
@@ -73,7 +74,7 @@ GameSubsystems GameSubsystems::Defaults()
     subsystems.Parts = {
         {Step::AdsManager, "AdsManager",
          [](const GamePartContext&) { return std::make_unique<PluginAds>(); }},
-        {std::nullopt, "IAPManager", &Nothing},
+        {std::nullopt, "IAPManager", [](const GamePartContext& context) { return ShopPart::Make(context.Player); }},
         {std::nullopt, "FontManager", &Nothing},
         {Step::Offers, "Offers", &Nothing},
         {std::nullopt, "MusicManager", &Nothing},

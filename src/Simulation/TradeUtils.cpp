@@ -130,7 +130,9 @@ void TradeUtils::TryBuy(const Currency& currency, std::string_view confirmationT
             [pending, text = std::string(confirmationText)](bool bought)
             {
                 std::shared_ptr<IUserData> answeredUser = bought ? UserAfterAnswer(*pending) : nullptr;
-                if (answeredUser == nullptr)
+                // The gems bought may still fall short (the balance moved meanwhile): no question
+                // about a spend that cannot happen.
+                if (answeredUser == nullptr || !answeredUser->HasEnough(pending->Price))
                     pending->Finish(EPurchaseResult::Failed_NotEnoughCurrency);
                 else
                     ConfirmAndRemove(pending, text, *answeredUser);

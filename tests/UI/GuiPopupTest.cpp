@@ -178,7 +178,7 @@ TEST_F(GuiPopupTest, OnlineTheShortfallPopupBuysAndWaitsForItsOwner)
     EXPECT_EQ(m_Main->Top(), nullptr);
 }
 
-TEST_F(GuiPopupTest, TheBackKeyClosesTheShortfallPopupWithoutReporting)
+TEST_F(GuiPopupTest, TheBackKeyClosesTheShortfallPopupAndReportsADecline)
 {
     auto* popup = m_Main->OpenScreen<Ostrel::Game::GuiNotEnoughPopup>(true);
     int32_t reports = 0;
@@ -192,7 +192,8 @@ TEST_F(GuiPopupTest, TheBackKeyClosesTheShortfallPopupWithoutReporting)
     Engine::Application::PressBackKey();
     Frame();
     EXPECT_EQ(m_Main->Top(), nullptr);
-    EXPECT_EQ(reports, 0);
+    // The owner hears the end of its offer once, as a refusal, so that the spend it serves ends.
+    EXPECT_EQ(reports, 1);
     EXPECT_FALSE(popup->Result);
 }
 

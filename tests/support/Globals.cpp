@@ -20,6 +20,7 @@
 #include "engine/Platform/ForcedCrash.h"
 #include "engine/Platform/GamesClient.h"
 #include "engine/Platform/Social.h"
+#include "engine/Platform/StoreService.h"
 #include "engine/Platform/UrlOpener.h"
 #endif
 
@@ -98,6 +99,7 @@ void ResetEngine()
     Engine::AuthService::Reset();
     Engine::GamesClient::Reset();
     Engine::Social::Reset();
+    Engine::StoreService::Reset();
     Engine::CloudDatabaseService::Reset();
     Engine::DeploymentSettings::Reset();
     Engine::BackgroundWorker::SetRunInline(false);

@@ -11,6 +11,9 @@
 #include "engine/Audio/AudioClip.h"
 #include "engine/Core/GameObject.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Ostrel::Game
 {
 
@@ -81,10 +84,15 @@ void GuiGameMain::OpenFeedback()
 
 bool GuiGameMain::NotEnoughHardCurrency(const Currency& cost, std::function<void(bool)> onFinished)
 {
-    IGuiShopScreen* shop = m_OpenShop ? m_OpenShop() : nullptr;
-    const bool openedHere = shop != nullptr;
-    if (shop == nullptr && m_FindShop)
-        shop = m_FindShop();
+    // A shop already open (on top, or lower in the stack) is taken as it is and stays open.
+    const std::vector<GuiScreen*> stack = Stack();
+    IGuiShopScreen* open = m_FindShop ? m_FindShop() : nullptr;
+    const bool wasOpen =
+        open != nullptr &&
+        std::any_of(stack.begin(), stack.end(),
+                    [open](GuiScreen* screen) { return dynamic_cast<IGuiShopScreen*>(screen) == open; });
+    IGuiShopScreen* shop = wasOpen ? open : (m_OpenShop ? m_OpenShop() : nullptr);
+    const bool openedHere = !wasOpen && shop != nullptr;
     if (shop == nullptr)
         return false;
     const LargeNumber missing = cost.Amount() - HudBalance(E_Currency::Hard);

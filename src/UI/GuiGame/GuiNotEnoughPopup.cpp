@@ -53,6 +53,13 @@ void GuiNotEnoughPopup::OnClosed()
 {
     m_OnOk.Unbind();
     m_OnClose.Unbind();
+    if (OnResultSet)
+    {
+        m_Closing = true;
+        Result = false;
+        ReportResult();
+        m_Closing = false;
+    }
 }
 
 } // namespace Ostrel::Game

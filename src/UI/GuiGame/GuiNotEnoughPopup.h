@@ -41,7 +41,11 @@ public:
     const Parts& GetParts() const { return m_Parts; }
 
     bool Result = false;
+    // Called once when the player chose; also (with Result false) when the popup closes any other
+    // way (the back key), so that the owner always hears the end of its offer.
     std::function<void()> OnResultSet;
+    // True while the popup is closing (an owner answering then must not close it again).
+    bool Closing() const { return m_Closing; }
 
     void OnPreopen() override;
     void OnClosed() override;
@@ -53,6 +57,7 @@ private:
     bool ReportResult();
 
     Parts m_Parts;
+    bool m_Closing = false;
     ClickBinding m_OnOk;
     ClickBinding m_OnClose;
 };

@@ -1,0 +1,239 @@
+// The shop over the running first town, played by taps through the real input on the local store,
+// and drawn headless through the window's drawing path on a 540 x 960 screen: the shop at its gems
+// and its bundles, the gem confirmation, the not-enough offer with its pack highlighted, the done
+// popup and the shop without a store. Then what lasts: VIP and ad removal over a restart, and a
+// purchase killed between its grant and the store's consume, granted once at the next start. Each
+// picture is written to <build>/screens/; with MARIGOLD_WRITE_SCREENS set (to the source folder's
+// docs/screens), there too.
+#include "ScriptedPlayer.h"
+
+#include "Features/Shop/GuiIAPShopScreen.h"
+#include "Features/Shop/IAPManager.h"
+#include "Features/Shop/ShopPopups.h"
+#include "Plugins/OnlineStatus/OnlineStatus.h"
+#include "Simulation/Settings/GameSettings.h"
+#include "Simulation/Settings/IAPSettings.h"
+#include "UI/GuiGame/GuiNotEnoughPopup.h"
+#include "User/Components/UserData.h"
+#include "User/User.h"
+#include "Utils/CachedDateTime.h"
+#include "Utils/LocalizedText.h"
+#include "engine/Gui/Button.h"
+#include "engine/Platform/ForcedCrash.h"
+#include "engine/Platform/LocalStore.h"
+#include "engine/Platform/Network.h"
+
+namespace GameTests
+{
+namespace
+{
+
+using namespace Ostrel::Game;
+
+constexpr uint32_t GREEN_BUTTON = 0x7cc26b;
+// The highlight's gold under the darkening of the offer above the shop.
+constexpr uint32_t HIGHLIGHT_GOLD = 0xc2a247;
+
+class ShopGameTest : public ScriptedPlayerFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScriptedPlayerFixture::SetUp();
+        Online();
+        SkipIntro();
+    }
+    static void Online()
+    {
+        Engine::Network::Install(std::make_shared<Engine::DesktopNetwork>(
+            Engine::DesktopNetwork::Options{Engine::ConnectivityMode::Online}));
+    }
+    // The game running, online, its store ready.
+    void Play(const Engine::LocalStore::Options& store = {})
+    {
+        Engine::StoreService::Install(std::make_shared<Engine::LocalStore>(store));
+        StartAndRun();
+        for (int32_t i = 0; i < 300 && !(OnlineStatus::Value() && IAPManager::IsAvailable()); ++i)
+            Frame();
+        Frames(30);
+    }
+    static UserData& Data() { return *Ostrel::Game::Game::User()->Get<UserData>(); }
+    static int64_t Gems() { return static_cast<int64_t>(Data().HardCurrency().Amount().ToDouble()); }
+    static GuiIAPShopScreen* Shop()
+    {
+        auto* shop = Main().FindScreen<GuiIAPShopScreen>();
+        for (GuiScreen* open : Main().Stack())
+        {
+            if (open == shop)
+                return shop;
+        }
+        return nullptr;
+    }
+    template <class Screen>
+    static Screen* Top()
+    {
+        return dynamic_cast<Screen*>(Main().Top());
+    }
+    static GuiShopItem* Item(std::string_view id)
+    {
+        GuiIAPShopScreen* shop = Main().FindScreen<GuiIAPShopScreen>();
+        for (IAPSettings::ECategory category : ShopRules::CATEGORIES)
+        {
+            for (GuiShopItem* item : shop->ShopItems(category))
+            {
+                if (item->Settings()->ID.ToString() == id)
+                    return item;
+            }
+        }
+        return nullptr;
+    }
+    // Taps the centre of the widget's buy button.
+    void TapBuy(std::string_view id)
+    {
+        GuiShopItem* item = Item(id);
+        ASSERT_NE(item, nullptr) << id;
+        for (const Shown& button : ShownButtons())
+        {
+            if (button.Object == &item->GetParts().BuyButton->GetGameObject())
+            {
+                Tap(button.At);
+                return;
+            }
+        }
+        ADD_FAILURE() << "the buy button of " << id << " is not shown: " << Describe();
+    }
+    // A limited offer (the VIP pass, the ad removal) started, as the offer scheduler would.
+    static void StartOffer(std::string_view id)
+    {
+        auto* offer = dynamic_cast<IAPSettings_LimitedOffer*>(
+            GameSettings::Instance()->IAP->Get(Ostrel::Shared::SettingsID(std::string(id))));
+        UserShopData::LimitedOffer* run = Data().Shop().AddLimitedOffer(offer, true);
+        ASSERT_NE(run, nullptr);
+        run->End = CachedDateTime::Now().AddSeconds(86400.0);
+    }
+};
+
+TEST_F(ShopGameTest, AGemPackFromTheGemCounterCoinsForGemsAndTheNotEnoughOffer)
+{
+    Play();
+    const int64_t start = Gems();
+    ASSERT_TRUE(TapShown("Hard Cash")) << Describe();
+    Frames(15);
+    ASSERT_NE(Shop(), nullptr);
+    const Engine::PixelImage gems = Draw("shop-gems");
+    EXPECT_GT(Count(gems, 20, 150, 520, 900, GREEN_BUTTON), 8000) << "the packs' buy buttons";
+    EXPECT_EQ(Item("IAP.Gems_02")->GetParts().BuyButtonText->Text(), "$4.99");
+
+    TapBuy("IAP.Gems_02");
+    Frames(10);
+    EXPECT_EQ(Gems(), start + 500);
+    ASSERT_NE(Top<GuiPurchaseDonePopup>(), nullptr);
+    Draw("shop-purchase-done");
+    ASSERT_TRUE(TapShown("Ok", 1.0 / 30.0, "GuiPurchaseDonePopup")) << Describe();
+    Frames(5);
+
+    Shop()->ScrollToCategory(IAPSettings::ECategory::Bundle);
+    Frames(5);
+    const Engine::PixelImage bundles = Draw("shop-bundles");
+    EXPECT_GT(Count(bundles, 20, 150, 520, 900, GREEN_BUTTON), 2000);
+
+    Shop()->ScrollToCategory(IAPSettings::ECategory::Coin);
+    Frames(5);
+    const double coins = Data().SoftCurrency().Amount().ToDouble();
+    TapBuy("IAP.Coins_01");
+    ASSERT_NE(Top<SpendGemConfirmPopup>(), nullptr);
+    Frames(5);
+    Draw("shop-gem-confirm");
+    ASSERT_TRUE(TapShown("Confirm")) << Describe();
+    Frames(5);
+    EXPECT_EQ(Gems(), start + 500 - 20);
+    EXPECT_GE(Data().SoftCurrency().Amount().ToDouble(), coins) << "an hour of the income (none yet)";
+    ASSERT_TRUE(TapShown("Ok", 1.0 / 30.0, "GuiPurchaseDonePopup")) << Describe();
+
+    // Short of 100 gems with the shop open: the first pack above that is highlighted and offered.
+    bool answered = false;
+    ASSERT_TRUE(Main().NotEnoughHardCurrency(Currency::Hard(LargeNumber(double(Gems() + 100))),
+                                             [&answered](bool) { answered = true; }));
+    Frames(10);
+    ASSERT_NE(Top<GuiNotEnoughPopup>(), nullptr);
+    ASSERT_NE(Shop()->FirstSufficientGemPack(), nullptr);
+    EXPECT_EQ(Shop()->FirstSufficientGemPack()->Settings()->ID.ToString(), "IAP.Gems_02");
+    EXPECT_TRUE(Shop()->FirstSufficientGemPack()->Highlighted());
+    EXPECT_TRUE(Shop()->FirstSufficientGemPack()->GetParts().Highlight->ActiveInHierarchy());
+    const Engine::PixelImage offer = Draw("shop-not-enough");
+    // The frame around the 500 pack (the middle of the top row), none around the 80 pack.
+    EXPECT_GT(Count(offer, 180, 190, 345, 430, HIGHLIGHT_GOLD, 24), 400) << "the highlighted pack";
+    EXPECT_LT(Count(offer, 20, 190, 175, 430, HIGHLIGHT_GOLD, 24), 60);
+    ASSERT_TRUE(TapShown("Close", 1.0 / 30.0, "GuiNotEnoughPopup")) << Describe();
+    Frames(5);
+    EXPECT_TRUE(answered);
+    EXPECT_NE(Shop(), nullptr) << "the shop the player opened stays";
+}
+
+TEST_F(ShopGameTest, WithoutTheStoreTheRealMoneyButtonsAreDisabled)
+{
+    Play({.RegistrationFails = true});
+    ASSERT_FALSE(IAPManager::IsAvailable());
+    ASSERT_TRUE(TapShown("Hard Cash")) << Describe();
+    Frames(15);
+    ASSERT_NE(Shop(), nullptr);
+    const Engine::PixelImage image = Draw("shop-store-failed");
+    EXPECT_LT(Count(image, 20, 200, 520, 640, GREEN_BUTTON), 400) << "no pack can be bought";
+    EXPECT_GT(Count(image, 20, 200, 520, 640, 0xb5d6a7, 20), 3000) << "the packs' pale buttons";
+    EXPECT_FALSE(Item("IAP.Gems_01")->GetParts().BuyButton->Interactable());
+    EXPECT_EQ(Item("IAP.Gems_01")->GetParts().BuyButtonText->ID(), 20700012);
+}
+
+TEST_F(ShopGameTest, VipAndAdRemovalLastOverARestart)
+{
+    Play();
+    StartOffer("IAP.VIP");
+    StartOffer("IAP.RemoveAds");
+    ASSERT_TRUE(TapShown("Hard Cash")) << Describe();
+    Frames(10);
+    Shop()->ScrollToCategory(IAPSettings::ECategory::RemoveAds);
+    // The list springs back from beyond its end before the taps.
+    Frames(45);
+    for (const char* id : {"IAP.RemoveAds", "IAP.VIP"})
+    {
+        TapBuy(id);
+        Frames(10);
+        ASSERT_NE(Top<GuiPurchaseDonePopup>(), nullptr)
+            << id << " removed " << Data().AdsRemoved() << " pending " << IAPManager::Instance()->Pending()
+            << " top " << (Main().Top() ? Main().Top()->GetGameObject().Name() : "") << " bought "
+            << Data().Shop().GetPurchasesCount(id);
+        ASSERT_TRUE(TapShown("Ok", 1.0 / 30.0, "GuiPurchaseDonePopup")) << Describe();
+        Frames(5);
+    }
+    ASSERT_TRUE(Data().IsVIP());
+    ASSERT_TRUE(Data().AdsRemoved());
+    Quit();
+    Restart();
+    Online();
+    Play();
+    EXPECT_TRUE(Data().IsVIP());
+    EXPECT_TRUE(Data().AdsRemoved());
+}
+
+TEST_F(ShopGameTest, APurchaseKilledBetweenItsGrantAndTheConsumeIsGrantedOnceAtTheNextStart)
+{
+    Engine::ForcedCrash::SetHandler([] {});
+    Play({.CrashBeforeConsume = true});
+    const int64_t start = Gems();
+    ASSERT_TRUE(TapShown("Hard Cash")) << Describe();
+    Frames(10);
+    TapBuy("IAP.Gems_01");
+    Frames(10);
+    ASSERT_EQ(Gems(), start + 80);
+    ASSERT_EQ(Engine::LocalStore().Unconsumed().size(), 1u);
+    // Killed: no quit, no further save.
+    Restart();
+    Online();
+    Play();
+    EXPECT_EQ(Gems(), start + 80);
+    EXPECT_EQ(Data().Shop().GetPurchasesCount("IAP.Gems_01"), 1);
+    EXPECT_TRUE(Engine::LocalStore().Unconsumed().empty());
+}
+
+} // namespace
+} // namespace GameTests
