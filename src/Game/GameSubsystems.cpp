@@ -74,7 +74,8 @@ GameSubsystems GameSubsystems::Defaults()
     subsystems.Parts = {
         {Step::AdsManager, "AdsManager",
          [](const GamePartContext&) { return std::make_unique<PluginAds>(); }},
-        {std::nullopt, "IAPManager", [](const GamePartContext& context) { return ShopPart::Make(context.Player); }},
+        {std::nullopt, "IAPManager",
+         [](const GamePartContext& context) { return ShopPart::Make(context.Player); }},
         {std::nullopt, "FontManager", &Nothing},
         {Step::Offers, "Offers", &Nothing},
         {std::nullopt, "MusicManager", &Nothing},
