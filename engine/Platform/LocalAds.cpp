@@ -5,6 +5,7 @@
 #include "engine/Core/MainThreadQueue.h"
 #include "engine/Core/Time.h"
 #include "engine/Platform/AdOverlay.h"
+#include "engine/Platform/OptionWords.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -139,31 +140,30 @@ void LocalAds::OnOverlayClosed(bool watched, const std::string& placement)
 LocalAds::Options LocalAds::ParseOptions(std::string_view text)
 {
     Options options;
-    while (!text.empty())
-    {
-        const size_t comma = text.find(',');
-        const std::string_view word = text.substr(0, comma);
-        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
-        if (word == "unavailable")
-            options.Available = false;
-        else if (word == "fail")
-            options.FailToShow = true;
-        else if (word == "reward-after-close")
-            options.Order = RewardOrder::AfterClose;
-        else if (word == "watch")
-            options.Closer = Viewer::WatchToEnd;
-        else if (word == "skip")
-            options.Closer = Viewer::CloseEarly;
-        else if (word.starts_with("countdown="))
-        {
-            const std::string_view number = word.substr(10);
-            float seconds = 0.0f;
-            const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), seconds);
-            if (error == std::errc() && end == number.data() + number.size() && seconds >= 0.0f &&
-                seconds <= 600.0f)
-                options.CountdownSeconds = seconds;
-        }
-    }
+    ForEachOptionWord(text,
+                      [&options](std::string_view word)
+                      {
+                          if (word == "unavailable")
+                              options.Available = false;
+                          else if (word == "fail")
+                              options.FailToShow = true;
+                          else if (word == "reward-after-close")
+                              options.Order = RewardOrder::AfterClose;
+                          else if (word == "watch")
+                              options.Closer = Viewer::WatchToEnd;
+                          else if (word == "skip")
+                              options.Closer = Viewer::CloseEarly;
+                          else if (word.starts_with("countdown="))
+                          {
+                              const std::string_view number = word.substr(10);
+                              float seconds = 0.0f;
+                              const auto [end, error] =
+                                  std::from_chars(number.data(), number.data() + number.size(), seconds);
+                              if (error == std::errc() && end == number.data() + number.size() &&
+                                  seconds >= 0.0f && seconds <= 600.0f)
+                                  options.CountdownSeconds = seconds;
+                          }
+                      });
     return options;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Core/MainThreadQueue.h"
 #include "engine/Core/Paths.h"
 #include "engine/Platform/ForcedCrash.h"
+#include "engine/Platform/OptionWords.h"
 
 #include <algorithm>
 #include <charconv>
@@ -197,33 +198,32 @@ std::string LocalStore::CurrencyCodeOf(std::string_view price)
 LocalStore::Options LocalStore::ParseOptions(std::string_view text)
 {
     Options options;
-    while (!text.empty())
-    {
-        const size_t comma = text.find(',');
-        const std::string_view word = text.substr(0, comma);
-        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
-        if (word == "unavailable")
-            options.RegistrationFails = true;
-        else if (word == "decline")
-            options.Decline = true;
-        else if (word == "fail")
-            options.Fail = true;
-        else if (word == "other-product")
-            options.OtherProduct = true;
-        else if (word == "unsolicited")
-            options.Unsolicited = true;
-        else if (word == "crash-before-consume")
-            options.CrashBeforeConsume = true;
-        else if (word.starts_with("delay="))
-        {
-            const std::string_view number = word.substr(6);
-            int32_t frames = 0;
-            const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), frames);
-            if (error == std::errc() && end == number.data() + number.size() && frames >= 1 &&
-                frames <= MAX_DELAY_FRAMES)
-                options.DelayFrames = frames;
-        }
-    }
+    ForEachOptionWord(text,
+                      [&options](std::string_view word)
+                      {
+                          if (word == "unavailable")
+                              options.RegistrationFails = true;
+                          else if (word == "decline")
+                              options.Decline = true;
+                          else if (word == "fail")
+                              options.Fail = true;
+                          else if (word == "other-product")
+                              options.OtherProduct = true;
+                          else if (word == "unsolicited")
+                              options.Unsolicited = true;
+                          else if (word == "crash-before-consume")
+                              options.CrashBeforeConsume = true;
+                          else if (word.starts_with("delay="))
+                          {
+                              const std::string_view number = word.substr(6);
+                              int32_t frames = 0;
+                              const auto [end, error] =
+                                  std::from_chars(number.data(), number.data() + number.size(), frames);
+                              if (error == std::errc() && end == number.data() + number.size() &&
+                                  frames >= 1 && frames <= MAX_DELAY_FRAMES)
+                                  options.DelayFrames = frames;
+                          }
+                      });
     return options;
 }
 

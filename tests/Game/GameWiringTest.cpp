@@ -148,9 +148,10 @@ TEST_F(GameWiringTest, AGemShortfallGoesToTheMainGuisShop)
     GuiGameMain* main = GuiGameMain::Instance();
     ASSERT_NE(main, nullptr);
     auto* shop = HudTests::AddScreen<HudTests::FakeShop>(*main->GetTransform().Find("Safe Area"));
-    main->SetShopScreen<HudTests::FakeShop>();
     for (int32_t i = 0; i < 100 && !Game::Instance()->Initialized(); ++i)
         Frame();
+    // In place of the shop the shop's part set.
+    main->SetShopScreen<HudTests::FakeShop>();
     bool answered = false;
     EXPECT_TRUE(GameServices::Purchases().NotEnoughHardCurrency(Currency::Hard(LargeNumber(1000)),
                                                                 [&](bool) { answered = true; }));

@@ -13,24 +13,16 @@ strokes of 3 px at 1x (6 in the box), the big ones keep 4 px.
 """
 
 import pathlib
+import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
 ART = ROOT / "data" / "Art" / "Shop"
 
-INK = "#24324a"
-SEA = "#3fa7c9"
-FOAM = "#e8f6fa"
-SAND = "#f2d398"
-WOOD = "#b07a4a"
-WOOD_DARK = "#7a4e2d"
-GRASS = "#7cc26b"
-RED = "#e05a47"
-ORANGE = "#f39c40"
-GOLD = "#f7c948"
-CREAM = "#fff4dc"
-COPPER = "#c98b52"
-STONE = "#9aa5b1"
-PURPLE = "#8e5cc4"
+# The palette of data/Art/README.md, as the meta features' generator spells it.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from MetaArt import (COPPER, CREAM, FOAM, GOLD, GRASS, INK, ORANGE, PURPLE, RED, SAND, SEA,  # noqa: E402
+                     STONE, WOOD, WOOD_DARK)
+
 PURPLE_DARK = "#6b3fa0"
 NIGHT = "#2f4a78"
 

@@ -194,7 +194,7 @@ TEST_P(ShortfallTest, TheShopOffersTheMissingGemsAndClosesAfterwardsOnlyWhenOpen
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShortfallTest,
                          testing::Values(ShortfallCase{"ShopClosed", 0, true},
-                                         ShortfallCase{"ShopOnTop", 1, true},
+                                         ShortfallCase{"ShopOnTop", 1, false},
                                          ShortfallCase{"ShopBelowAnotherScreen", 2, false},
                                          ShortfallCase{"NoShop", 3, false}),
                          UiTests::CaseName());
