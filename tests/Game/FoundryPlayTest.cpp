@@ -120,7 +120,7 @@ TEST_F(FoundryPlayTest, ACaptainAnArtifactAndAMergeByTapsSurviveARestart)
     ASSERT_TRUE(TapShown("Finish", 1.0 / 30.0, "GuiItemMergeScreen")) << Describe();
     Frames(20);
     for (int32_t i = 0; i < 5 && !IsShown("OK", "GuiItemMergeCompletedPopup"); ++i)
-        TapShown("Yes"); // the gem confirmation, when the option asks for it
+        TapShown("Confirm", 1.0 / 30.0, "SpendGemConfirmPopup"); // the gem confirmation the option asks for
     Frames(20);
     ASSERT_TRUE(TapShown("OK", 1.0 / 30.0, "GuiItemMergeCompletedPopup")) << Describe();
     Frames(20);

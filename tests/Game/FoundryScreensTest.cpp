@@ -11,6 +11,7 @@
 #include "Features/Captains/CaptainPart.h"
 #include "Features/Captains/GuiHireCaptainScreen.h"
 #include "Features/Captains/GuiItemCaptain.h"
+#include "Features/Shop/ShopPopups.h"
 #include "Port/Docks/DockVisual.h"
 #include "Port/Port.h"
 #include "Port/Town.h"
@@ -32,6 +33,7 @@
 #include "Utils/LocalizedText.h"
 #include "Utils/TextDatabase.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Gui/Button.h"
 #include "engine/Gui/Canvas.h"
 #include "engine/Gui/Image.h"
 #include "engine/Gui/RectTransform.h"
@@ -234,6 +236,11 @@ TEST_F(FoundryScreensTest, AFastFinishShowsTheCompletedPopupWhichClaimsOnClose)
     auto* screen = dynamic_cast<GuiItemMergeScreen*>(Main().Top());
     ASSERT_NE(screen, nullptr);
     screen->GetParts().PremiumMergeButton->UniveralListener();
+    Frames(5);
+    // The gem confirmation the option asks for.
+    auto* confirmation = dynamic_cast<SpendGemConfirmPopup*>(Main().Top());
+    ASSERT_NE(confirmation, nullptr);
+    confirmation->GetParts().ConfirmButton->OnClick.Invoke();
     Frames(20);
     auto* popup = dynamic_cast<GuiItemMergeCompletedPopup*>(Main().Top());
     ASSERT_NE(popup, nullptr) << "the results are shown";

@@ -113,15 +113,6 @@ void GuiIAPShopScreen::OnClosed()
     m_OnClose.Unbind();
 }
 
-void GuiIAPShopScreen::DrawOver(GuiScreen* popup) const
-{
-    if (popup == nullptr || popup->GetTransform().Parent() != GetTransform().Parent())
-        return;
-    const int32_t shop = GetTransform().GetSiblingIndex();
-    if (popup->GetTransform().GetSiblingIndex() < shop)
-        popup->GetTransform().SetSiblingIndex(shop);
-}
-
 void GuiIAPShopScreen::SetFrameAlpha(float alpha) const
 {
     if (Frame() != nullptr)
@@ -240,7 +231,6 @@ void GuiIAPShopScreen::Finish(EPurchaseResult result, const GuiShopItem::Complet
     {
         main->ShowPopup(Shared::TextDatabase::Localize(FAILED_CAPTION_ID),
                         Shared::TextDatabase::Localize(FAILED_TEXT_ID), false);
-        DrawOver(main->Top());
     }
     RefreshData(result == EPurchaseResult::Success);
     OnActivated();
@@ -357,7 +347,6 @@ void GuiIAPShopScreen::ShowNotEnoughPopup(const LargeNumber& missingGems, bool c
             Close();
         return;
     }
-    DrawOver(popup);
     PlaceNotEnoughPopup(*popup, closeShopAfterTransaction);
     FillNotEnoughPopup(*popup);
     popup->OnResultSet = [this, alive = std::weak_ptr<int32_t>(m_Alive), popup, closeShopAfterTransaction,

@@ -103,9 +103,6 @@ private:
     void SetFrameAlpha(float alpha) const;
     // The running catalogue's grant step, or nullptr.
     static ShopGrant* Grant();
-    // A framework popup opened over the shop is drawn over it too (the shop, a later screen, lies
-    // after the framework's popups).
-    void DrawOver(GuiScreen* popup) const;
 
     Parts m_Parts;
     User* m_User = nullptr;

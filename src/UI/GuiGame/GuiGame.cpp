@@ -124,6 +124,19 @@ bool GuiGame::InStack(const GuiScreen* screen) const
                        [screen](const Engine::WeakRef<GuiScreen>& entry) { return entry.Get() == screen; });
 }
 
+namespace
+{
+// The screen opened last is drawn (and tapped) over the one below it, also when it was built
+// before it (a feature's screens come after the framework's popups among the safe area's children).
+void DrawOver(GuiScreen& screen, const GuiScreen& below)
+{
+    Engine::Transform& moved = screen.GetTransform();
+    const Engine::Transform& under = below.GetTransform();
+    if (moved.Parent() == under.Parent() && moved.GetSiblingIndex() < under.GetSiblingIndex())
+        moved.SetSiblingIndex(under.GetSiblingIndex());
+}
+} // namespace
+
 GuiScreen* GuiGame::Push(GuiScreen& screen, std::type_index type, bool hidePrevious)
 {
     if (InStack(&screen))
@@ -132,6 +145,7 @@ GuiScreen* GuiGame::Push(GuiScreen& screen, std::type_index type, bool hidePrevi
     const bool fadeShown = Top() != nullptr && (m_ScreenFade == nullptr || m_ScreenFade->ActiveSelf());
     if (GuiScreen* top = Top())
     {
+        DrawOver(screen, *top);
         top->SetAsInteractable(false);
         if (hidePrevious)
             top->GetGameObject().SetActive(false);
