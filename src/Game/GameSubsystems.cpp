@@ -82,7 +82,7 @@ GameSubsystems GameSubsystems::Defaults()
         {std::nullopt, "Captains",
          [](const GamePartContext&) { return CaptainPart::Make(std::make_unique<RootHireCaptainHost>()); }},
         {Step::ExpeditionManager, "ExpeditionManager",
-         [](const GamePartContext&) { return ExpeditionsPart::Make(); }},
+         [](const GamePartContext& context) { return ExpeditionsPart::Make(context.Player, context.Towns); }},
         {Step::MiniGames, "MiniGames", [](const GamePartContext&) { return MiniGamesPart::Make(); }},
         {Step::TutorialDirector, "TutorialDirector",
          [](const GamePartContext& context) { return TutorialPart::MakeDirector(context.Unlocks); }},

@@ -275,6 +275,8 @@ protected:
         bool Flyovers = true;
         bool Tutorial = true;
         bool GuiTutorial = false;
+        bool Expeditions = false;
+        bool Ads = false;
     };
     // A phone's screen, the intro skipped, and the main scene with the game's own main GUI (and
     // the parts named) over the logging stand-ins.
@@ -293,6 +295,10 @@ protected:
                     UseShipped(subsystems, {"TutorialDirector"});
                 if (parts.GuiTutorial)
                     UseShipped(subsystems, {"GuiTutorialDirector"});
+                if (parts.Expeditions)
+                    UseShipped(subsystems, {"ExpeditionManager"});
+                if (parts.Ads)
+                    UseShipped(subsystems, {"AdsManager"});
                 return subsystems;
             });
     }

@@ -313,6 +313,19 @@ Buffer RankUp()
     return out;
 }
 
+// Four quick rising metallic ticks that loop without a seam: amounts counting up while a
+// multiplier card multiplies them.
+Buffer Multiply()
+{
+    Buffer out = Silence(0.48);
+    const std::vector<double> metal{1.0, 0.0, 0.3, 0.0, 0.12};
+    const double notes[] = {1046.5, 1318.5, 1568.0, 2093.0};
+    for (int n = 0; n < 4; ++n)
+        AddNote(out, 0.12 * n, notes[n], 0.1, 0.6 + 0.1 * n, metal, 0.002, 0.04, true);
+    Normalise(out, 0.6);
+    return out;
+}
+
 // A calm harbour tune: four bars of soft chords, a walking bass and a plucked melody, made to
 // loop without a seam (notes that ring past the end continue at the start).
 Buffer Harbour()
@@ -355,9 +368,11 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path folder = argv[1];
     const std::pair<const char*, Buffer (*)()> sounds[] = {
-        {"Click.wav", &Click},   {"Coin.wav", &Coin},         {"Gem.wav", &Gem},
-        {"Whoosh.wav", &Whoosh}, {"ShipHorn.wav", &ShipHorn}, {"Bell.wav", &Bell},
-        {"Star.wav", &Star},     {"RankUp.wav", &RankUp},     {"Music/Harbour.wav", &Harbour},
+        {"Click.wav", &Click},       {"Coin.wav", &Coin},
+        {"Gem.wav", &Gem},           {"Whoosh.wav", &Whoosh},
+        {"ShipHorn.wav", &ShipHorn}, {"Bell.wav", &Bell},
+        {"Star.wav", &Star},         {"RankUp.wav", &RankUp},
+        {"Multiply.wav", &Multiply}, {"Music/Harbour.wav", &Harbour},
     };
     for (const auto& [name, make] : sounds)
     {

@@ -141,7 +141,17 @@ void DataExpedition::DescribeType(TypeBuilder<DataExpedition>& t)
         .Field("Level", &DataExpedition::Level)
         .Field("StartTime", &DataExpedition::StartTime)
         .Field("RewardsGenerated", &DataExpedition::RewardsGenerated)
-        .Field("RewardsSelected", &DataExpedition::RewardsSelected);
+        .Field("RewardsSelected", &DataExpedition::RewardsSelected)
+        .Field("Artifacts", &DataExpedition::Artifacts);
+}
+
+void DataExpeditionArtifact::DescribeType(TypeBuilder<DataExpeditionArtifact>& t)
+{
+    t.Name("Ostrel.Game.SaveLoad.DataExpeditionArtifact")
+        .Field("Card", &DataExpeditionArtifact::Card)
+        .Field("SettingsId", &DataExpeditionArtifact::SettingsId)
+        .Field("Id", &DataExpeditionArtifact::Id)
+        .Field("Rank", &DataExpeditionArtifact::Rank);
 }
 
 void DataExpeditions::DescribeType(TypeBuilder<DataExpeditions>& t)

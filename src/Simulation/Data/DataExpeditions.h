@@ -15,6 +15,21 @@ class TypeBuilder;
 namespace Ostrel::Game
 {
 
+// The artifact an artifact card of an expedition was made with, so that a restart shows and grants
+// the same artifact under the same instance id.
+class DataExpeditionArtifact
+{
+public:
+    // The card's position in RewardsGenerated.
+    int32_t Card = 0;
+    Shared::SettingsID SettingsId;
+    int32_t Id = 0;
+    int32_t Rank = 0;
+
+    bool operator==(const DataExpeditionArtifact&) const = default;
+    static void DescribeType(Shared::Json::TypeBuilder<DataExpeditionArtifact>& t);
+};
+
 // One expedition on the world map.
 class DataExpedition
 {
@@ -28,6 +43,8 @@ public:
     // Indexes of the rewards drawn and of those the player picked.
     std::vector<int32_t> RewardsGenerated;
     std::vector<int32_t> RewardsSelected;
+    // The artifact of each artifact card.
+    std::vector<DataExpeditionArtifact> Artifacts;
 
     static void DescribeType(Shared::Json::TypeBuilder<DataExpedition>& t);
 };

@@ -27,15 +27,24 @@ const ExpeditionSettings::Level* ExpeditionSettings::GetLevel(int32_t shipsInPor
 
 int32_t ExpeditionSettings::ChooseDefaultReward() const
 {
-    std::vector<int32_t> flagged;
+    const int32_t flagged = DefaultRewardCount();
+    return flagged == 0 ? 0 : DefaultRewardFor(Engine::Random::Range(0, flagged));
+}
+
+int32_t ExpeditionSettings::DefaultRewardCount() const
+{
+    return static_cast<int32_t>(std::count_if(Rewards.begin(), Rewards.end(),
+                                              [](const Reward& reward) { return reward.DefaultReward; }));
+}
+
+int32_t ExpeditionSettings::DefaultRewardFor(int32_t draw) const
+{
     for (size_t i = 0; i < Rewards.size(); ++i)
     {
-        if (Rewards[i].DefaultReward)
-            flagged.push_back(static_cast<int32_t>(i));
+        if (Rewards[i].DefaultReward && draw-- == 0)
+            return static_cast<int32_t>(i);
     }
-    if (flagged.empty())
-        return 0;
-    return flagged[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(flagged.size())))];
+    return 0;
 }
 
 int32_t ExpeditionSettings::ChooseRandomReward() const

@@ -49,6 +49,10 @@ public:
     const Level* GetLevel(int32_t shipsInPort) const;
     // A uniformly random index among the rewards flagged DefaultReward; 0 when none is flagged.
     int32_t ChooseDefaultReward() const;
+    // How many rewards are flagged DefaultReward.
+    int32_t DefaultRewardCount() const;
+    // The index of the draw-th flagged reward (0 to DefaultRewardCount() - 1); 0 when there is none.
+    int32_t DefaultRewardFor(int32_t draw) const;
     // A reward index drawn by weight (see ChooseRewardFor), from a uniform draw in [0, sum].
     int32_t ChooseRandomReward() const;
     // The reward index a draw in [0, RewardsProbabilitySum()] selects: walking the rewards from the

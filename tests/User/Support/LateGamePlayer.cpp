@@ -136,7 +136,7 @@ void BuildLateGamePlayer(PlayerParts player)
     records.ArtifactInstanceId = 18;
     records.TutorialSetup = {2, 28};
     records.Expeditions.Expeditions = {
-        {SettingsID("Expedition.Isle"), SEABROOK, 2, 5, LocalNow().AddHours(-1), {3, 1, 4}, {1}}};
+        {SettingsID("Expedition.Isle"), SEABROOK, 2, 5, LocalNow().AddHours(-1), {3, 1, 4}, {1}, {}}};
     records.Race.Unlocked = true;
     records.Race.Reset();
     records.Race.Races = 2;

@@ -1,0 +1,31 @@
+#include "Features/Expeditions/ExpeditionScreensPart.h"
+
+#include "Features/Expeditions/ExpeditionsBuilders.h"
+#include "Features/Expeditions/GuiExpeditionInfoPopup.h"
+#include "Features/Expeditions/GuiExpeditionRewardScreen.h"
+#include "Features/Expeditions/GuiExpeditionScreen.h"
+#include "Features/Expeditions/GuiExpeditionStartedPopup.h"
+#include "UI/GuiGame/Widgets/GuiFeatureScreens.h"
+
+namespace Ostrel::Game
+{
+
+void ExpeditionScreensPart::Install(GuiGameMain& main, IExpeditionScreensHost* host)
+{
+    if (auto* screen = FeatureScreen(main, &ExpeditionsBuilders::BuildScreen))
+        screen->SetHost(host);
+    if (auto* grid = FeatureScreen(main, &ExpeditionsBuilders::BuildRewardScreen))
+        grid->SetHost(host);
+    FeatureScreen(main, &ExpeditionsBuilders::BuildInfoPopup);
+    FeatureScreen(main, &ExpeditionsBuilders::BuildStartedPopup);
+}
+
+void ExpeditionScreensPart::Uninstall(GuiGameMain& main)
+{
+    if (auto* screen = FeatureScreen<GuiExpeditionScreen>(main, nullptr))
+        screen->SetHost(nullptr);
+    if (auto* grid = FeatureScreen<GuiExpeditionRewardScreen>(main, nullptr))
+        grid->SetHost(nullptr);
+}
+
+} // namespace Ostrel::Game
