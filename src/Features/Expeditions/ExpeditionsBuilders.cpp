@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace Ostrel::Game
 {
@@ -67,6 +68,15 @@ Shared::LocalizedText* AddRow(Engine::Transform& panel, std::string name, float 
 void Pivot(GuiLayout& layout, Vector2 pivot)
 {
     layout.Pivot = pivot;
+}
+
+// The screen on its frame's root, the frame's group its own.
+template <class Screen, class Parts>
+Screen* Finish(const GuiPopupFrame& frame, Parts parts)
+{
+    auto* screen = frame.Root->AddComponent<Screen>(std::move(parts));
+    screen->SetFrame(frame.Group);
+    return screen;
 }
 
 GuiLayout Row(Vector2 anchor, Vector2 position, Vector2 size)
@@ -166,9 +176,7 @@ GuiExpeditionScreen* ExpeditionsBuilders::BuildScreen(Engine::Transform& parent)
                          GuiLayout::Fill(), 0, 26.0f, GuiStyle::Cream)
         ->SetText("i");
     AddStateParts(panel, parts);
-    auto* screen = frame.Root->AddComponent<GuiExpeditionScreen>(parts);
-    screen->SetFrame(frame.Group);
-    return screen;
+    return Finish<GuiExpeditionScreen>(frame, parts);
 }
 
 GuiExpeditionInfoPopup* ExpeditionsBuilders::BuildInfoPopup(Engine::Transform& parent)
@@ -210,9 +218,7 @@ GuiExpeditionInfoPopup* ExpeditionsBuilders::BuildInfoPopup(Engine::Transform& p
                                             GuiLayout::At({0.5f, 0.0f}, {0.0f, 70.0f}, {360.0f, 36.0f}), 0,
                                             20.0f, GuiStyle::Cream);
     parts.SliderText->SetOutline(2.0f, GuiStyle::Ink);
-    auto* popup = frame.Root->AddComponent<GuiExpeditionInfoPopup>(parts);
-    popup->SetFrame(frame.Group);
-    return popup;
+    return Finish<GuiExpeditionInfoPopup>(frame, parts);
 }
 
 GuiExpeditionStartedPopup* ExpeditionsBuilders::BuildStartedPopup(Engine::Transform& parent)
@@ -228,9 +234,7 @@ GuiExpeditionStartedPopup* ExpeditionsBuilders::BuildStartedPopup(Engine::Transf
         GuiWidgets::AddButton("Ok", panel, GuiLayout::At({0.5f, 0.0f}, {0.0f, 70.0f}, {200.0f, 70.0f}),
                               "Art/Gui/Button_Green", 20109001)
             .button;
-    auto* popup = frame.Root->AddComponent<GuiExpeditionStartedPopup>(parts);
-    popup->SetFrame(frame.Group);
-    return popup;
+    return Finish<GuiExpeditionStartedPopup>(frame, parts);
 }
 
 GuiExpeditionReward* ExpeditionsBuilders::BuildCard(Engine::Transform& parent)
@@ -325,9 +329,7 @@ GuiExpeditionRewardScreen* ExpeditionsBuilders::BuildRewardScreen(Engine::Transf
     parts.MultiplySound =
         frame.Root->AddComponent<Engine::AudioSource>(Engine::AudioClip::Load("Audio/Multiply"));
     parts.MultiplySound->SetLoop(true);
-    auto* screen = frame.Root->AddComponent<GuiExpeditionRewardScreen>(std::move(parts));
-    screen->SetFrame(frame.Group);
-    return screen;
+    return Finish<GuiExpeditionRewardScreen>(frame, std::move(parts));
 }
 
 } // namespace Ostrel::Game
