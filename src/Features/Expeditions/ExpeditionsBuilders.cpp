@@ -317,15 +317,19 @@ GuiExpeditionRewardScreen* ExpeditionsBuilders::BuildRewardScreen(Engine::Transf
               GuiStyle::Ink, TextAnchor::MiddleRight);
     parts.InfoGroup = ObjectOf(info);
     parts.AdButton = GuiAdsBuilders::BuildButtonAds(
-        "Ad", panel, GuiLayout::At({0.5f, 0.0f}, {-110.0f, 70.0f}, {200.0f, 76.0f}), Ids::MorePicks);
+        "Ad", panel,
+        GuiLayout::At({0.5f, 0.0f}, {-GuiExpeditionRewardScreen::CLAIM_BESIDE_AD_X, 70.0f}, {200.0f, 76.0f}),
+        Ids::MorePicks);
     parts.AdText = Label(Of(parts.AdButton->GetGameObject().GetComponent<Engine::RectTransform>()),
                          "Ad Picks", GuiLayout::At({1.0f, 1.0f}, {6.0f, 14.0f}, {60.0f, 36.0f}), 0, 24.0f,
                          GuiStyle::Purple, TextAnchor::MiddleCenter);
     parts.AdText->SetOutline(3.0f, GuiStyle::Cream);
-    parts.ClaimButton =
-        GuiWidgets::AddButton("Claim", panel, GuiLayout::At({0.5f, 0.0f}, {110.0f, 70.0f}, {200.0f, 76.0f}),
-                              "Art/Gui/Button", Ids::Claim, 30.0f)
-            .button;
+    parts.ClaimButton = GuiWidgets::AddButton(
+                            "Claim", panel,
+                            GuiLayout::At({0.5f, 0.0f}, {GuiExpeditionRewardScreen::CLAIM_BESIDE_AD_X, 70.0f},
+                                          {200.0f, 76.0f}),
+                            "Art/Gui/Button", Ids::Claim, 30.0f)
+                            .button;
     parts.MultiplySound =
         frame.Root->AddComponent<Engine::AudioSource>(Engine::AudioClip::Load("Audio/Multiply"));
     parts.MultiplySound->SetLoop(true);

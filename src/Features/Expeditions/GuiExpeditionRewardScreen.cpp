@@ -11,6 +11,7 @@
 #include "UI/GuiGame/GuiStringBuilder.h"
 #include "Utils/WaitFor.h"
 #include "engine/Audio/AudioSource.h"
+#include "engine/Gui/RectTransform.h"
 
 #include <algorithm>
 
@@ -90,11 +91,21 @@ void GuiExpeditionRewardScreen::ShowButtons()
     SetText(m_Parts.AdText, Times(m_Picks.RemainingAds()));
     SetText(m_Parts.RemainingText, GuiStringBuilder::Get(m_Picks.Remaining(), true));
     SetActive(m_Parts.InfoGroup, picking);
-    SetActive(m_Parts.ClaimButton, !picking);
     const bool offerAd = !picking && m_Picks.RemainingAds() > 0;
     if (m_Parts.AdButton != nullptr && offerAd)
         m_Parts.AdButton->EnableAdsChecking();
     SetActive(m_Parts.AdButton, offerAd);
+    ShowClaim(!picking, offerAd);
+}
+
+void GuiExpeditionRewardScreen::ShowClaim(bool shown, bool besideAd)
+{
+    SetActive(m_Parts.ClaimButton, shown);
+    auto* rect = m_Parts.ClaimButton != nullptr
+                     ? m_Parts.ClaimButton->GetGameObject().GetComponent<Engine::RectTransform>()
+                     : nullptr;
+    if (rect != nullptr)
+        rect->SetAnchoredPosition({besideAd ? CLAIM_BESIDE_AD_X : 0.0f, rect->AnchoredPosition().y});
 }
 
 void GuiExpeditionRewardScreen::LockCards(bool locked)
@@ -149,7 +160,7 @@ void GuiExpeditionRewardScreen::OnAd()
                 return;
             }
             SetActive(m_Parts.AdButton, false);
-            SetActive(m_Parts.ClaimButton, true);
+            ShowClaim(true, false);
         });
 }
 

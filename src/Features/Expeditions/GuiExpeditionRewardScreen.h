@@ -38,6 +38,8 @@ class GuiExpeditionRewardScreen final : public GuiScreen
 {
 public:
     static constexpr float END_DELAY = 0.25f;
+    // The claim button's place right of the ad button (centred when alone).
+    static constexpr float CLAIM_BESIDE_AD_X = 110.0f;
 
     struct Parts
     {
@@ -76,6 +78,7 @@ public:
 
 private:
     void ShowButtons();
+    void ShowClaim(bool shown, bool besideAd);
     void LockCards(bool locked);
     void Count(const GeneralReward* reward, int32_t index);
     Engine::Routine ClaimSequence();
