@@ -33,15 +33,20 @@ void RaceRules::Save() const
         m_Data->SaveRequest->RequestSave();
 }
 
+void RaceRules::Reset()
+{
+    m_Data->Races = 0;
+    m_Data->Charges = -1;
+    m_Data->Date = m_Clock->Now();
+    Save();
+}
+
 bool RaceRules::CheckDay()
 {
     const Shared::DateTime now = m_Clock->Now();
     if (m_Data->Date.DayOfYear() == now.DayOfYear() && m_Data->Date.Year() == now.Year())
         return false;
-    m_Data->Races = 0;
-    m_Data->Charges = -1;
-    m_Data->Date = now;
-    Save();
+    Reset();
     return true;
 }
 

@@ -42,6 +42,13 @@ struct RaceShipRecord
     Shared::DateTime CooldownStart;
 };
 
+// What a race is started with: the race town and the player's ship.
+struct RaceStartData
+{
+    Shared::SettingsID TownID;
+    ShipBuilder::ShipVariant PlayerShip;
+};
+
 // What the start screen offers: a race, a paid or a free recharge, or nothing more today.
 enum class RaceMode : int32_t
 {
@@ -67,6 +74,8 @@ public:
     {
     }
 
+    // A new race day: no races, the town not yet chosen (Charges -1), dated now.
+    void Reset();
     // Resets the record when its day is not today's (the marker's status check); true when it did.
     bool CheckDay();
     // The race town of today among the towns in the game's order: kept while it has two ships,
@@ -84,7 +93,14 @@ public:
     // When the ship of that uid last started a race; NO_COOL_DOWN when it rests not.
     Shared::DateTime CooldownStart(uint32_t uid) const;
 
-    // What the start screen offers with that many ships available.
+    // What a race is started with: the race town and the player's ship.
+struct RaceStartData
+{
+    Shared::SettingsID TownID;
+    ShipBuilder::ShipVariant PlayerShip;
+};
+
+// What the start screen offers with that many ships available.
     RaceMode Mode(int32_t availableNum, bool vip, int32_t freeRecharges) const;
     // A new charge: no races, one more recharge, the listed ships rested.
     void Charge(const std::vector<RaceShipRecord>& ships);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Shared/SettingsID.h"
+
+#include <functional>
+#include <vector>
+
+namespace Ostrel::Game
+{
+
+class GameCamera;
+class Town;
+
+// What the race asks of the game root that owns it: the game camera it puts its own camera on,
+// the game's towns in their order, and the chest screen a podium place opens.
+class IRaceHost
+{
+public:
+    virtual ~IRaceHost() = default;
+    virtual GameCamera* Camera() const = 0;
+    virtual const std::vector<Town*>& Towns() const = 0;
+    // Shows the chest of those settings; onClaimed runs once it has been claimed. By default the
+    // chest's drawn rewards in the generic reward list. False when nothing could be shown.
+    virtual bool OpenChest(const Shared::SettingsID& chest, std::function<void()> onClaimed);
+};
+
+} // namespace Ostrel::Game
