@@ -6,11 +6,13 @@
 #include "Plugins/Analytics/Analytics.h"
 #include "Plugins/OnlineStatus/OnlineStatus.h"
 #include "Port/Town.h"
+#include "Port/WorldMap/WorldMap.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Units/SimDock.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "Utils/CachedDateTime.h"
 #include "engine/Core/Random.h"
+#include "engine/Core/Transform.h"
 
 namespace Ostrel::Game
 {
@@ -117,6 +119,26 @@ bool RootProfileHost::OpenMedals(GuiGame& gui, const IMedal* scrollTo)
 bool RootPromotionHost::ShowPort(const Shared::SettingsID& town)
 {
     return m_Game.ShowPort(town);
+}
+
+GameCamera* RootRaceHost::Camera() const
+{
+    const Game* game = Game::Instance();
+    return game != nullptr ? game->Camera() : nullptr;
+}
+
+const std::vector<Town*>& RootRaceHost::Towns() const
+{
+    static const std::vector<Town*> none;
+    const Game* game = Game::Instance();
+    return game != nullptr ? game->Towns() : none;
+}
+
+Engine::Transform* RootRaceHost::MapRoot() const
+{
+    const Game* game = Game::Instance();
+    WorldMap* map = game != nullptr ? game->WorldMap() : nullptr;
+    return map != nullptr ? map->GetTransform().Find("Map") : nullptr;
 }
 
 } // namespace Ostrel::Game

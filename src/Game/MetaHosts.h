@@ -2,6 +2,7 @@
 
 #include "Features/Profile/ProfilePart.h"
 #include "Features/Promotion/PromotionPart.h"
+#include "Features/Race/RacePart.h"
 #include "User/Components/LeaderboardHost.h"
 #include "User/Components/MedalsHost.h"
 
@@ -68,6 +69,17 @@ public:
 
 private:
     Game& m_Game;
+};
+
+// The race's host in the running game: the root's game camera, its towns and the world map's
+// picture for the race's pin; the root is looked up when asked, since the mini-games are made
+// before it wakes fully.
+class RootRaceHost final : public IRaceHost
+{
+public:
+    GameCamera* Camera() const override;
+    const std::vector<Town*>& Towns() const override;
+    Engine::Transform* MapRoot() const override;
 };
 
 } // namespace Ostrel::Game

@@ -38,7 +38,8 @@ void GuiRaceFinishScreen::SetData(int32_t reward, std::function<void()> callback
     SetActive(m_Parts.WithoutReward, !m_RewardID);
     SetActive(m_Parts.TextNoReward, !m_RewardID);
     GameSettings* settings = GameSettings::Instance();
-    const ChestSettings* chest = m_RewardID && settings != nullptr ? settings->Chests->Get(*m_RewardID) : nullptr;
+    const ChestSettings* chest =
+        m_RewardID && settings != nullptr ? settings->Chests->Get(*m_RewardID) : nullptr;
     if (chest != nullptr && m_Parts.RewardImage != nullptr)
         m_Parts.RewardImage->SetSpritePath(chest->Sprite().Big());
     if (m_Parts.Position != nullptr)

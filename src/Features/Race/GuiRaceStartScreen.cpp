@@ -3,6 +3,7 @@
 #include "Features/Race/RaceContext.h"
 #include "Features/Race/RaceGui.h"
 #include "Features/Race/RaceTextIds.h"
+#include "Port/Docks/DockTemplates.h"
 #include "Port/Town.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/PortSettings.h"
@@ -96,8 +97,9 @@ void GuiRaceStartScreen::SetData(PlayCallback playCallback)
     const bool stepping = m_Ships.size() >= 2 && m_Mode != Mode::Waiting;
     ShowButton(m_Parts.PreviousButton, stepping);
     ShowButton(m_Parts.NextButton, stepping);
-    const std::string townName =
-        m_Town->Settings() != nullptr ? Shared::TextDatabase::Localize(m_Town->Settings()->Name) : std::string();
+    const std::string townName = m_Town->Settings() != nullptr
+                                     ? Shared::TextDatabase::Localize(m_Town->Settings()->Name)
+                                     : std::string();
     if (m_Parts.Caption != nullptr)
         m_Parts.Caption->SetText(townName);
     ShowButton(m_Parts.PlayButton, race);
@@ -105,7 +107,8 @@ void GuiRaceStartScreen::SetData(PlayCallback playCallback)
     SetActive(m_Parts.RewardsGroup, race && m_AvailableNum > 0);
     SetActive(m_Parts.NoShipGroup, race && m_AvailableNum == 0);
     if (m_Parts.NoShipText != nullptr)
-        m_Parts.NoShipText->SetText(RaceGui::Fill(Shared::TextDatabase::Localize(RaceTextIds::NoShip), townName));
+        m_Parts.NoShipText->SetText(
+            RaceGui::Fill(Shared::TextDatabase::Localize(RaceTextIds::NoShip), townName));
     SetActive(m_Parts.NextRaceImage, m_Mode == Mode::Waiting);
     SetActive(m_Parts.NextRaceInfo, !race);
     m_TimerRace = race ? OFF : -1.0f;
@@ -187,8 +190,13 @@ void GuiRaceStartScreen::SetShip(bool playEffects)
 void GuiRaceStartScreen::ShowShip(const ShipRecord& record)
 {
     const ShipSettings& ship = *record.Ship.Settings;
+    // The port's pictures of the ship's size, hull and sails.
+    const std::string stem =
+        "Art/Port/Ships/" + std::string(ShipTemplates::CategoryName(int32_t(ship.ShipCategory)));
     if (m_Parts.ShipImage != nullptr)
-        m_Parts.ShipImage->SetSpritePath(ship.Sprite().Big());
+        m_Parts.ShipImage->SetSpritePath(stem + "_Hull");
+    if (m_Parts.ShipSails != nullptr)
+        m_Parts.ShipSails->SetSpritePath(stem + "_Sails");
     if (m_Parts.ShipName != nullptr)
         m_Parts.ShipName->SetID(record.Ship.NameID);
     SetActive(m_Parts.ShipSpeedBonusGroup, record.Ship.IsExclusive);

@@ -52,6 +52,7 @@ public:
         Shared::LocalizedText* Caption = nullptr;
         Engine::GameObject* Ship = nullptr;
         Engine::Image* ShipImage = nullptr;
+        Engine::Image* ShipSails = nullptr;
         Shared::LocalizedText* ShipName = nullptr;
         Engine::GameObject* ShipSpeedGroup = nullptr;
         Shared::LocalizedText* ShipSpeed = nullptr;

@@ -19,7 +19,8 @@ void GuiRaceUnlockScreen::SetData()
     const int32_t needed = RaceContext::Setup().UnlockStars;
     RaceGui::SetActive(m_Parts.LockedGroup, stars < needed);
     if (m_Parts.LockedMessage != nullptr)
-        m_Parts.LockedMessage->SetText(GuiStringBuilder::Get(stars, true) + " / " + GuiStringBuilder::Get(needed, true));
+        m_Parts.LockedMessage->SetText(GuiStringBuilder::Get(stars, true) + " / " +
+                                       GuiStringBuilder::Get(needed, true));
 }
 
 void GuiRaceUnlockScreen::OnPreopen()

@@ -51,7 +51,8 @@ std::vector<RaceTownInfo> RaceContext::TownInfos() const
 {
     std::vector<RaceTownInfo> infos;
     for (const Town* town : Towns())
-        infos.push_back({town->IsAvailable(), town->SimPort() != nullptr ? town->SimPort()->GetNumberOfShips() : 0});
+        infos.push_back(
+            {town->IsAvailable(), town->SimPort() != nullptr ? town->SimPort()->GetNumberOfShips() : 0});
     return infos;
 }
 

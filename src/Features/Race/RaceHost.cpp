@@ -35,7 +35,8 @@ bool IRaceHost::OpenChest(const Shared::SettingsID& chest, std::function<void()>
     const ChestSettings* chestSettings = settings != nullptr ? settings->Chests->Get(chest) : nullptr;
     if (chestSettings == nullptr)
         return false;
-    auto rewards = std::make_shared<IRewardService::RewardList>(RewardService::CreateAll(Draw(*chestSettings), nullptr));
+    auto rewards =
+        std::make_shared<IRewardService::RewardList>(RewardService::CreateAll(Draw(*chestSettings), nullptr));
     const std::string name = Shared::TextDatabase::Localize(chestSettings->Name);
     return GuiRewardScreen::Open(*rewards, name,
                                  [rewards, onClaimed = std::move(onClaimed)]

@@ -94,13 +94,13 @@ public:
     Shared::DateTime CooldownStart(uint32_t uid) const;
 
     // What a race is started with: the race town and the player's ship.
-struct RaceStartData
-{
-    Shared::SettingsID TownID;
-    ShipBuilder::ShipVariant PlayerShip;
-};
+    struct RaceStartData
+    {
+        Shared::SettingsID TownID;
+        ShipBuilder::ShipVariant PlayerShip;
+    };
 
-// What the start screen offers with that many ships available.
+    // What the start screen offers with that many ships available.
     RaceMode Mode(int32_t availableNum, bool vip, int32_t freeRecharges) const;
     // A new charge: no races, one more recharge, the listed ships rested.
     void Charge(const std::vector<RaceShipRecord>& ships);
