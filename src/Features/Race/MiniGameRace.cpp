@@ -16,16 +16,19 @@
 #include "User/GameOptions.h"
 #include "Utils/FPSManager.h"
 #include "Utils/TextDatabase.h"
+#include "engine/Anim/Animation.h"
 #include "engine/Audio/AudioListener.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Object.h"
+#include "engine/Core/Quaternion.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
 #include "engine/Gui/Label.h"
 #include "engine/Gui/RectTransform.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Render/SpriteRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +37,8 @@ namespace Ostrel::Game
 {
 namespace
 {
-constexpr float LABEL_HEIGHT = 0.55f;
+// The label stands beside the player's ship, this share of a line above its position.
+constexpr float LABEL_HEIGHT = 0.3f;
 constexpr float SCENERY_FACTOR = 0.15f;
 constexpr float WAVE_DRIFT = 0.35f;
 constexpr float TUTORIAL_PAUSE = 0.5f;
@@ -68,6 +72,28 @@ void Rename(ShipVisual& ship, const char* from, const char* to)
         child->GetGameObject().SetName(to);
 }
 
+// Turns the ship's picture round (and back).
+void Mirror(ShipVisual& ship)
+{
+    ::Engine::Vector3 scale = ship.Root()->LocalScale();
+    scale.x = -scale.x;
+    ship.Root()->SetLocalScale(scale);
+}
+
+// How far the ship's bow lies from its position: the hull picture's far edge (the race sails its
+// ships turned round), else the edge of the model's scene box.
+float ShipOffset(const ShipVisual& ship)
+{
+    const auto* hull = ship.m_HullPart != nullptr
+                           ? ship.m_HullPart->GetGameObject().GetComponent<::Engine::SpriteRenderer>()
+                           : nullptr;
+    ::Engine::Rect bounds;
+    if (hull != nullptr && hull->GetLocalBounds(bounds) && bounds.XMax() > 0.0f)
+        return bounds.XMax();
+    const auto [size, centre] = ship.SceneSizeAndOffset();
+    return centre.x + size.x * 0.5f - ship.GetTransform().Position().x;
+}
+
 void Flyover(::Engine::Vector3 at, std::string_view text, SceneUI::FlyoverUIType type)
 {
     if (SceneUI::FlyoverManagerUI* flyovers = SceneUI::FlyoverManagerUI::Instance())
@@ -94,6 +120,7 @@ void MiniGameRace::GameInit(RaceContext& context, GuiMiniGameRace* gui, IMiniGam
 {
     m_Context = &context;
     m_Gui = gui;
+    m_GuiRef = gui;
     m_Screen = &screen;
 }
 
@@ -121,15 +148,21 @@ void MiniGameRace::GameDone()
 {
     if (m_Running)
     {
+        // The game goes down in mid-race: its scene (and the race's pieces) may be gone already,
+        // so only the shared state is given back.
         StopAllCoroutines();
-        RaceEnd();
+        m_Ships = {};
+        FPSManager::Release(m_FpsOwner, 0);
+        m_Screen->SetRunning(false);
+        m_Running = false;
+        m_Racing = false;
     }
-    if (m_Gui != nullptr)
+    if (GuiMiniGameRace* gui = m_GuiRef.Get())
     {
-        if (m_Gui->Elements.PauseButton != nullptr)
-            m_Gui->Elements.PauseButton->RemoveListener(m_PauseHandle);
-        if (m_Gui->Elements.ContestButton != nullptr)
-            m_Gui->Elements.ContestButton->RemoveListener(m_ContestHandle);
+        if (gui->Elements.PauseButton != nullptr)
+            gui->Elements.PauseButton->RemoveListener(m_PauseHandle);
+        if (gui->Elements.ContestButton != nullptr)
+            gui->Elements.ContestButton->RemoveListener(m_ContestHandle);
     }
     m_PauseHandle = m_ContestHandle = 0;
     m_Gui = nullptr;
@@ -313,15 +346,21 @@ void MiniGameRace::CreateRacers(const ShipBuilder::ShipVariant& playerShip)
         ship->SetEnabled(false);
         ship->GetGameObject().SetActive(true);
         if (ship->Root() != nullptr)
+        {
+            // The port's ships face right; the race sails to the left. A model back from a dock
+            // may hold a trip's pose; it rocks on the spot in its UI clip instead.
             ship->Root()->GetGameObject().SetActive(true);
+            ship->Root()->SetLocalPosition({});
+            ship->Root()->SetLocalRotation(::Engine::Quaternion::Identity());
+            Mirror(*ship);
+        }
+        if (auto* animation = ship->GetGameObject().GetComponent<::Engine::Animation>())
+            animation->Play(ship->AnimUI());
         ship->GetTransform().SetPosition({m_AreaCenter, LineY(i), z});
         Rename(*ship, CANNONS_NAME_ORIG, CANNONS_NAME_TEMP);
     }
     if (ShipVisual* player = m_Ships[PLAYER_LINE])
-    {
-        const auto [size, centre] = player->SceneSizeAndOffset();
-        m_Run.SetShipOffset(centre.x + size.x * 0.5f - player->GetTransform().Position().x);
-    }
+        m_Run.SetShipOffset(ShipOffset(*player));
     if (m_Gui != nullptr && m_Gui->GetParts().PlayerInfo != nullptr)
     {
         m_Gui->GetParts().PlayerInfo->SetText(m_PlayerName);
@@ -338,6 +377,8 @@ void MiniGameRace::DestroyRacers()
         if (ship == nullptr)
             continue;
         Rename(*ship, CANNONS_NAME_TEMP, CANNONS_NAME_ORIG);
+        if (ship->Root() != nullptr)
+            Mirror(*ship);
         if (auto* group = ship->GetGameObject().GetComponent<::Engine::SortingGroup>())
             ::Engine::Object::DestroyImmediate(group);
         ship->SetEnabled(true);
@@ -591,7 +632,7 @@ void MiniGameRace::PlaceLabel()
     // The label hangs over the player's ship, which the race keeps at the centre of the view.
     const ::Engine::Vector3 ship = m_Ships[PLAYER_LINE]->GetTransform().Position();
     const ::Engine::Vector3 view = m_Parts.Camera->WorldToViewportPoint(
-        {ship.x, ship.y + m_AreaHeight / RACERS_COUNT * LABEL_HEIGHT, ship.z});
+        {ship.x + m_Run.ShipOffset(), ship.y + m_AreaHeight / RACERS_COUNT * LABEL_HEIGHT, ship.z});
     ::Engine::RectTransform* rect = m_Gui->GetParts().PlayerInfoRect;
     rect->SetAnchorMin({view.x, view.y});
     rect->SetAnchorMax({view.x, view.y});

@@ -3,6 +3,7 @@
 #include "Features/Race/RaceRules.h"
 #include "Features/Race/RaceRun.h"
 #include "engine/Core/Component.h"
+#include "engine/Core/Object.h"
 #include "engine/Core/Routine.h"
 #include "engine/Core/Vector3.h"
 
@@ -149,6 +150,7 @@ private:
     Parts m_Parts;
     RaceContext* m_Context = nullptr;
     GuiMiniGameRace* m_Gui = nullptr;
+    ::Engine::WeakRef<GuiMiniGameRace> m_GuiRef;
     IMiniGameScreen* m_Screen = nullptr;
     const GenericSettings::RaceParams* m_Params = nullptr;
     Shared::SettingsID m_TownID;

@@ -54,6 +54,7 @@ void MiniGames::GameInit(User& user)
 {
     m_Context = std::make_unique<RaceContext>(*m_Host, user);
     m_Root = Engine::GameObject::Create("Mini Games");
+    m_RootRef = m_Root;
     m_Battle = m_Root->AddComponent<MiniGameBattle>();
     ShipBattle::SetInstance(m_Battle);
     m_Race = RaceBuilders::BuildScene(m_Root->GetTransform());
@@ -73,6 +74,12 @@ void MiniGames::GameInit(User& user)
         m_Pin = RaceBuilders::BuildPin(*map, [this] { OpenFromMap(); });
     m_Battle->GameInit(user);
     m_Race->GameInit(*m_Context, hud, *this);
+    for (Engine::GameObject* made : {m_Pin, m_Root, hud != nullptr ? &hud->GetGameObject() : nullptr,
+                                     m_BattleHud != nullptr ? &m_BattleHud->GetGameObject() : nullptr})
+    {
+        if (made != nullptr)
+            m_Made.emplace_back(made);
+    }
 }
 
 void MiniGames::GameStart()
@@ -92,22 +99,23 @@ void MiniGames::GameUpdate(float deltaTime)
 
 void MiniGames::GameDone()
 {
-    if (m_Battle != nullptr)
+    // The race and the battle live on the root object, which a scene's unloading may have taken.
+    if (m_RootRef.Get() != nullptr)
+    {
         m_Battle->GameDone();
-    if (m_Race != nullptr)
         m_Race->GameDone();
-    if (ShipBattle::Instance() == m_Battle)
+    }
+    if (ShipBattle::Instance() == static_cast<IShipBattle*>(m_Battle))
         ShipBattle::SetInstance(nullptr);
     if (GuiGameMain* main = GuiGameMain::Instance())
         BindScreens(*main, false);
-    if (m_Pin != nullptr)
-        Engine::Object::Destroy(m_Pin);
-    if (m_Root != nullptr)
-        Engine::Object::Destroy(m_Root);
-    if (m_BattleHud != nullptr)
-        Engine::Object::Destroy(&m_BattleHud->GetGameObject());
-    if (m_RaceHud != nullptr)
-        Engine::Object::Destroy(&m_RaceHud->GetGameObject());
+    // What the scene's unloading destroyed already is left alone.
+    for (Engine::WeakRef<Engine::GameObject>& made : m_Made)
+    {
+        if (Engine::GameObject* object = made.Get())
+            Engine::Object::Destroy(object);
+    }
+    m_Made.clear();
     m_RaceHud = nullptr;
     m_BattleHud = nullptr;
     m_Pin = nullptr;

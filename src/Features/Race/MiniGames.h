@@ -3,7 +3,10 @@
 #include "Features/Race/MiniGameRace.h"
 #include "Gameplay/MetaServices.h"
 
+#include "engine/Core/Object.h"
+
 #include <memory>
+#include <vector>
 
 namespace Engine
 {
@@ -65,6 +68,8 @@ private:
     GuiMiniGameBattle* m_BattleHud = nullptr;
     GuiMiniGameRace* m_RaceHud = nullptr;
     Engine::GameObject* m_Pin = nullptr;
+    Engine::WeakRef<Engine::GameObject> m_RootRef;
+    std::vector<Engine::WeakRef<Engine::GameObject>> m_Made;
     bool m_Running = false;
 };
 

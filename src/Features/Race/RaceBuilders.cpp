@@ -203,24 +203,26 @@ Engine::GameObject* Tutorial(Engine::Transform& parent, std::string name, int32_
 
 void BuildMinimap(Engine::Transform& hud, GuiMiniGameRace::Parts& parts)
 {
-    Engine::RectTransform* map = Group("Minimap", hud, Top(24.0f, {400.0f, 110.0f}, 30.0f));
+    Engine::RectTransform* map = Group("Minimap", hud, Top(12.0f, {380.0f, 72.0f}, 50.0f));
     parts.Minimap = ObjectOf(map);
-    GuiWidgets::AddImage(*map, "Art/Gui/Panel", Color::White(), Engine::Image::Type::Sliced);
+    GuiWidgets::AddImage(*map, "", GuiStyle::Copper);
+    GuiWidgets::AddImage(*Group("Inner", Of(map), GuiLayout::Fill(4.0f, 4.0f, 4.0f, 4.0f)), "",
+                         GuiStyle::Cream);
     constexpr float LEFT = -160.0f;
     constexpr float RIGHT = 160.0f;
     Engine::RectTransform* track =
         Group("Track", Of(map), GuiLayout::Centered({0.0f, 0.0f}, {340.0f, 80.0f}));
-    GuiWidgets::AddImage(*track, "", SEA);
+    GuiWidgets::AddImage(*track, "", GuiStyle::Hex(0x3fa7c9));
     parts.Finish = Group("Finish", Of(map), GuiLayout::Centered({LEFT, 0.0f}, {24.0f, 30.0f}));
     GuiWidgets::AddImage(*parts.Finish, "Art/Race/MinimapFlag");
-    parts.Start = Group("Start", Of(map), GuiLayout::Centered({RIGHT, 0.0f}, {6.0f, 84.0f}));
+    parts.Start = Group("Start", Of(map), GuiLayout::Centered({RIGHT, 0.0f}, {6.0f, 56.0f}));
     GuiWidgets::AddImage(*parts.Start, "", GuiStyle::Cream);
     parts.MinimapPlayersGroup = Group("Players", Of(map), GuiLayout::Fill());
     for (int32_t line = 0; line < GuiMiniGameRace::LINES; ++line)
     {
         Engine::RectTransform* marker =
             Group("Marker " + std::to_string(line), Of(parts.MinimapPlayersGroup),
-                  GuiLayout::Centered({RIGHT, 32.0f - 16.0f * float(line)}, {18.0f, 18.0f}));
+                  GuiLayout::Centered({RIGHT, 20.0f - 10.0f * float(line)}, {14.0f, 14.0f}));
         GuiWidgets::AddImage(*marker, "Art/Race/Marker", GuiStyle::Hex(MARKER_COLOURS[line]));
     }
 }
@@ -240,8 +242,8 @@ void BuildContest(Engine::Transform& hud, GuiMiniGameRace::Parts& parts)
     parts.ContestBall = Group("Ball", Of(parts.ContestBackground), GuiLayout::Centered({}, {36.0f, 36.0f}));
     GuiWidgets::AddImage(*parts.ContestBall, "Art/Race/Ball");
     parts.BoostIcon = ObjectOf(
-        GuiWidgets::AddPicture("Boost Icon", hud, Bottom(270.0f, {48.0f, 48.0f}, -110.0f), "Art/Race/Boost"));
-    parts.BoostText = ObjectOf(Label(hud, "Boost Text", Bottom(270.0f, {200.0f, 48.0f}, 20.0f),
+        GuiWidgets::AddPicture("Boost Icon", hud, Bottom(254.0f, {40.0f, 40.0f}, 120.0f), "Art/Race/Boost"));
+    parts.BoostText = ObjectOf(Label(hud, "Boost Text", Bottom(254.0f, {110.0f, 40.0f}, 190.0f),
                                      RaceTextIds::Contest, 30.0f, GuiStyle::Cream));
     parts.ContestButton = GuiWidgets::AddButton("Contest Button", hud, Bottom(60.0f, {300.0f, 110.0f}),
                                                 "Art/Gui/Button_Green", RaceTextIds::Contest, 40.0f)
@@ -376,12 +378,14 @@ GuiMiniGameRace* RaceBuilders::BuildHud(Engine::GameObject& slot)
     GuiMiniGameRace::Parts parts;
     BuildMinimap(Of(hud), parts);
     parts.PauseButton =
-        GuiWidgets::AddButton("Pause", Of(hud), GuiLayout::At({0.0f, 1.0f}, {50.0f, -78.0f}, {64.0f, 64.0f}),
+        GuiWidgets::AddButton("Pause", Of(hud), GuiLayout::At({0.0f, 1.0f}, {46.0f, -48.0f}, {64.0f, 64.0f}),
                               "Art/Race/Pause", 0)
             .button;
     BuildContest(Of(hud), parts);
-    parts.PlayerInfoRect = Group("Player Info", Of(hud), GuiLayout::Centered({}, {300.0f, 40.0f}));
-    parts.PlayerInfo = GuiWidgets::AddText(*parts.PlayerInfoRect, 0, "", 28.0f, GuiStyle::Cream);
+    parts.PlayerInfoRect = Group("Player Info", Of(hud), GuiLayout::Centered({}, {180.0f, 40.0f}));
+    parts.PlayerInfoRect->SetPivot({0.0f, 0.5f});
+    parts.PlayerInfo =
+        GuiWidgets::AddText(*parts.PlayerInfoRect, 0, "", 26.0f, GuiStyle::Cream, TextAnchor::MiddleLeft);
     parts.PlayerInfo->GetGameObject().SetActive(false);
     parts.AnimStart =
         ObjectOf(Label(Of(hud), "Start Clip", GuiLayout::Centered({0.0f, 120.0f}, {400.0f, 120.0f}),
@@ -407,6 +411,9 @@ MiniGameRace* RaceBuilders::BuildScene(Engine::Transform& parent)
 {
     Engine::GameObject* root = Engine::CreateObjectAt("MiniGameRace", SCENE_POSITION, &parent);
     MiniGameRace::Parts parts;
+    // Room for the minimap above the lines and for the contest below them.
+    parts.EmptySpaceTop = 0.12f;
+    parts.EmptySpaceBottom = 0.28f;
     BuildSceneParts(*root, parts);
     return root->AddComponent<MiniGameRace>(parts);
 }
