@@ -64,18 +64,18 @@ protected:
 
     // A player with 5 stars and two Tiny ships in the first town, the race opened and its
     // tutorials seen; prepare edits the race record.
-    void WriteRacer(const std::function<void(DataRace&)>& prepare = {})
+    void WriteRacer(const std::function<void(DataRace&)>& prepare = {}, int32_t ships = 2)
     {
         WriteFirstTownSave(
             [&](DataTown& town, UserData& data)
             {
-                const char* ships[] = {"Ship.101_Tiny_Sloop", "Ship.102_Tiny_Skiff"};
-                for (int32_t i = 0; i < 2; ++i)
+                const char* kinds[] = {"Ship.101_Tiny_Sloop", "Ship.102_Tiny_Skiff"};
+                for (int32_t i = 0; i < ships; ++i)
                 {
                     DataDock& dock = *town.Port.m_Docks[size_t(i)];
                     dock.Status = DockStatus::ACTIVE;
                     dock.Level = 10;
-                    dock.Ship.ID = Ostrel::Shared::SettingsID(ships[i]);
+                    dock.Ship.ID = Ostrel::Shared::SettingsID(kinds[i]);
                     dock.Ship.UID = uint32_t(101 + i);
                     dock.Ship.NameID = 10020001 + i;
                 }
@@ -163,6 +163,25 @@ TEST_F(RaceGameTest, TheStartScreenWithAShipReadyRestingAndTheRecharge)
     EXPECT_TRUE(start->GetParts().RechargeButton->GetGameObject().ActiveSelf());
     EXPECT_FALSE(start->GetParts().PlayButton->GetGameObject().ActiveSelf());
     Draw("race-start-charge");
+
+    // Nothing left today: no ship, no stepping, the wait for the next day.
+    Main().CloseAll();
+    Race().Charges = 1;
+    start = OpenStart(game);
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->CurrentMode(), RaceMode::Waiting);
+    EXPECT_FALSE(start->GetParts().Ship->ActiveSelf());
+    EXPECT_FALSE(start->GetParts().NextButton->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(start->GetParts().NextRaceImage->ActiveSelf());
+    EXPECT_FALSE(start->GetParts().NextRaceTimer->Text().empty());
+}
+
+TEST_F(RaceGameTest, ATownOfOneShipDoesNotRace)
+{
+    WriteRacer({}, 1);
+    Game& game = StartAndRun();
+    EXPECT_EQ(OpenStart(game), nullptr) << "the start screen closes at once";
+    EXPECT_EQ(Race().Charges, -1);
 }
 
 TEST_F(RaceGameTest, ARaceFromTheMapToAPodiumChestAndBackToTheTown)

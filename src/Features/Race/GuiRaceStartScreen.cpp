@@ -211,9 +211,14 @@ void GuiRaceStartScreen::ShowShip(const ShipRecord& record)
 std::string GuiRaceStartScreen::BonusText(const ShipSettings& ship) const
 {
     const auto base = m_BaseSpeed.find(SpeedCategory(ship.ShipCategory));
-    const double slowest = base != m_BaseSpeed.end() ? double(base->second) : double(ship.ShipSpeed);
+    return BonusText(ship.ShipSpeed, base != m_BaseSpeed.end() ? base->second : ship.ShipSpeed);
+}
+
+std::string GuiRaceStartScreen::BonusText(float speed, float baseSpeed)
+{
     // The nearest whole, a half to the even neighbour (the default rounding mode).
-    const double percent = std::nearbyint((double(ship.ShipSpeed) / slowest - 1.0) * 100.0);
+    const double percent =
+        baseSpeed > 0.0f ? std::nearbyint((double(speed) / double(baseSpeed) - 1.0) * 100.0) : 0.0;
     return std::to_string(int64_t(percent)) + "%";
 }
 

@@ -105,6 +105,7 @@ public:
 
     // "{0}%" of the ship's speed over the slowest of its size, to the nearest whole, a half even.
     std::string BonusText(const ShipSettings& ship) const;
+    static std::string BonusText(float speed, float baseSpeed);
 
     Mode CurrentMode() const { return m_Mode; }
     const std::vector<ShipRecord>& Ships() const { return m_Ships; }
