@@ -278,7 +278,7 @@ void BuildSceneParts(Engine::GameObject& root, MiniGameRace::Parts& parts)
     for (int32_t i = 0; i < RaceBuilders::WAVES; ++i)
     {
         // Spread over the view in a fixed scatter, so every race looks alike.
-        const float x = (float((i * 7) % RaceBuilders::WAVES) / RaceBuilders::WAVES - 0.5f) * width * 1.2f;
+        const float x = (float((i * 5) % RaceBuilders::WAVES) / RaceBuilders::WAVES - 0.5f) * width * 1.2f;
         const float y = (float(i) / RaceBuilders::WAVES - 0.5f) * RaceBuilders::HALF_VIEW_HEIGHT * 1.8f;
         parts.Waves.push_back(
             &Engine::CreateSprite("Wave " + std::to_string(i), "Art/Race/Wave", {x, y}, "Background", 1, at)
