@@ -14,8 +14,11 @@
 #include "UI/GuiGame/Widgets/GuiScreenBuilders.h"
 #include "UI/GuiGame/Widgets/GuiTextIds.h"
 #include "UI/GuiGame/Widgets/GuiWidgets.h"
+#include "User/AudioManager.h"
 #include "Utils/LocalizedText.h"
+#include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioListener.h"
+#include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/Image.h"
 #include "engine/Gui/RectTransform.h"
@@ -285,6 +288,20 @@ void BuildSceneParts(Engine::GameObject& root, MiniGameRace::Parts& parts)
                  ->GetTransform());
     }
     parts.Sea->GetGameObject().SetActive(false);
+    // The race's sounds (tools/AudioGen): the start horn, the boost, the finish bell.
+    Engine::GameObject* sounds = Engine::CreateObjectAt("Sfx", {0.0f, 0.0f}, at);
+    const auto sound = [sounds](std::string name, std::string_view clip)
+    {
+        auto* source = Engine::CreateObjectAt(std::move(name), {0.0f, 0.0f}, &sounds->GetTransform())
+                           ->AddComponent<Engine::AudioSource>(Engine::AudioClip::Load(clip));
+        source->SetOutputGroup(AudioManager::SOUNDS_GROUP);
+        return source;
+    };
+    parts.StartSound = sound("Start Horn", "Audio/ShipHorn");
+    parts.BoostSound = sound("Boost", "Audio/Whoosh");
+    parts.FinishSound = sound("Finish Bell", "Audio/Bell");
+    parts.Sfx = sounds;
+    sounds->SetActive(false);
 }
 
 // The race's pin: a tap (not the end of a drag) runs the callback.
