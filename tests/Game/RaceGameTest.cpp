@@ -116,7 +116,35 @@ protected:
         return condition();
     }
 
-    // The player's ship's pixels on its line: rows of the racing lines from the race's camera.
+    // What a race takes from the game and gives back.
+    struct Taken
+    {
+        Engine::Camera* Camera = nullptr;
+        int32_t Fps = 0;
+    };
+    // The game started on the racer's save, a race started from the map's pin.
+    MiniGameRace& StartRace(Game& game, Taken& taken)
+    {
+        taken = {game.Camera()->ActiveCamera(), Ostrel::FPSManager::Current()};
+        GuiRaceStartScreen* start = OpenStart(game);
+        EXPECT_NE(start, nullptr);
+        if (start != nullptr)
+            start->OnPlay();
+        return *Games(game).Race();
+    }
+    // The camera, the frame rate, the HUD and the running flag as before the race.
+    void ExpectGivenBack(Game& game, const Taken& taken)
+    {
+        EXPECT_FALSE(Games(game).Race()->Running());
+        EXPECT_FALSE(game.MiniGames()->Running());
+        EXPECT_EQ(game.Camera()->ActiveCamera(), taken.Camera);
+        EXPECT_TRUE(Main().Hud().ActionBar->GetGameObject().ActiveSelf());
+        EXPECT_FALSE(Main().MiniGameRace()->ActiveSelf());
+        EXPECT_EQ(Games(game).Race()->ShipOnLine(4), nullptr) << "the ships back in their pool";
+        Frames(15);
+        EXPECT_EQ(Ostrel::FPSManager::Current(), taken.Fps);
+    }
+
     static constexpr uint32_t SEA = 0x1f6f8b;
 };
 
@@ -188,18 +216,17 @@ TEST_F(RaceGameTest, ARaceFromTheMapToAPodiumChestAndBackToTheTown)
 {
     WriteRacer();
     Game& game = StartAndRun();
-    Engine::Camera* townCamera = game.Camera()->ActiveCamera();
-    const int32_t fps = Ostrel::FPSManager::Current();
-    GuiRaceStartScreen* start = OpenStart(game);
-    ASSERT_NE(start, nullptr);
-    start->OnPlay();
-    MiniGameRace& race = *Games(game).Race();
+    Taken taken;
+    MiniGameRace& race = StartRace(game, taken);
     ASSERT_TRUE(race.Running());
     EXPECT_TRUE(game.MiniGames()->Running());
     EXPECT_EQ(Race().Races, 1);
     EXPECT_EQ(Race().Cooldowns.size(), 1u);
-    EXPECT_FALSE(race.Run({game.Towns()[0]->ID(), start->Ships()[0].Ship})) << "a second race is refused";
-    EXPECT_NE(game.Camera()->ActiveCamera(), townCamera);
+    EXPECT_FALSE(race.Run({game.Towns()[0]->ID(), race.Race().Player().IsPlayer
+                                                      ? ShipBuilder::ToShipVariant(*race.ShipOnLine(4))
+                                                      : ShipBuilder::ShipVariant{}}))
+        << "a second race is refused";
+    EXPECT_NE(game.Camera()->ActiveCamera(), taken.Camera);
     EXPECT_EQ(Ostrel::FPSManager::Current(), MiniGameRace::FPS);
 
     ASSERT_TRUE(FramesUntil([&] { return race.Race().ContestOpen(); }, 10.0));
@@ -260,33 +287,23 @@ TEST_F(RaceGameTest, ARaceFromTheMapToAPodiumChestAndBackToTheTown)
         finish->GetParts().OkButton->UniveralListener();
     }
     Frames(30);
-    EXPECT_FALSE(race.Running());
-    EXPECT_FALSE(game.MiniGames()->Running());
     EXPECT_EQ(Main().Top(), nullptr);
-    EXPECT_EQ(game.Camera()->ActiveCamera(), townCamera);
+    ExpectGivenBack(game, taken);
     EXPECT_EQ(game.ActiveRegion(), static_cast<IGameRegion*>(game.WorldMap())) << "the map as it was";
     ASSERT_TRUE(game.SwitchGameRegions());
     Frames(10);
     EXPECT_EQ(game.ActiveRegion(), static_cast<IGameRegion*>(game.Towns()[0])) << "back in the town";
-    EXPECT_TRUE(Main().Hud().ActionBar->GetGameObject().ActiveSelf());
-    EXPECT_FALSE(Main().MiniGameRace()->ActiveSelf());
     const Statistics* town = Game::User()->Get<UserWorld>()->Data().Find(game.Towns()[0]->ID())->Statistics;
     EXPECT_EQ(town->Races.Value(), 1);
     EXPECT_EQ(town->RacesWin.Value(), place == 0 ? 1 : 0);
-    Frames(15);
-    EXPECT_EQ(Ostrel::FPSManager::Current(), fps);
 }
 
 TEST_F(RaceGameTest, AQuitInMidRaceGivesEverythingBackLikeANormalEnd)
 {
     WriteRacer();
     Game& game = StartAndRun();
-    Engine::Camera* townCamera = game.Camera()->ActiveCamera();
-    const int32_t fps = Ostrel::FPSManager::Current();
-    GuiRaceStartScreen* start = OpenStart(game);
-    ASSERT_NE(start, nullptr);
-    start->OnPlay();
-    MiniGameRace& race = *Games(game).Race();
+    Taken taken;
+    MiniGameRace& race = StartRace(game, taken);
     ASSERT_TRUE(FramesUntil([&] { return race.Race().ContestOpen(); }, 10.0));
     race.OnPauseButton();
     Frames(5);
@@ -294,16 +311,9 @@ TEST_F(RaceGameTest, AQuitInMidRaceGivesEverythingBackLikeANormalEnd)
     EXPECT_TRUE(race.Race().Paused());
     race.OnQuitAnswer(true);
     Main().CloseAll();
-    Frames(15);
-    EXPECT_FALSE(race.Running());
-    EXPECT_FALSE(game.MiniGames()->Running());
-    EXPECT_EQ(game.Camera()->ActiveCamera(), townCamera);
-    EXPECT_TRUE(Main().Hud().ActionBar->GetGameObject().ActiveSelf());
-    EXPECT_FALSE(Main().MiniGameRace()->ActiveSelf());
-    EXPECT_EQ(race.ShipOnLine(4), nullptr) << "the ships back in their pool";
+    ExpectGivenBack(game, taken);
     EXPECT_EQ(Race().Reward, -1);
     EXPECT_EQ(Race().Races, 1) << "the race still counts";
-    EXPECT_EQ(Ostrel::FPSManager::Current(), fps);
 }
 
 TEST_F(RaceGameTest, TheBattleNeverStarts)
@@ -322,9 +332,8 @@ TEST_F(RaceGameTest, TheBattleNeverStarts)
     for (const auto& dock : game.Towns()[0]->SimPort()->Docks())
         EXPECT_NE(dock->ActiveShip().CurrentPhase(), SimWorkerPhase::BattleWithPirates);
     // During a race the battle's update runs and does nothing.
-    GuiRaceStartScreen* start = OpenStart(game);
-    ASSERT_NE(start, nullptr);
-    start->OnPlay();
+    Taken taken;
+    ASSERT_TRUE(StartRace(game, taken).Running());
     Frames(30);
     EXPECT_LT(battle->Timer(), 0.0f);
 }
