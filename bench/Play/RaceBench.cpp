@@ -32,7 +32,7 @@ bool StartRace(PlayedGame& game, std::string& error)
 {
     using namespace Ostrel::Game;
     Game* root = Game::Instance();
-    auto* games = root != nullptr ? dynamic_cast<MiniGames*>(root->MiniGames()) : nullptr;
+    auto* games = root != nullptr ? root->Part<MiniGames>() : nullptr;
     if (games == nullptr || games->Race() == nullptr)
         return error = "no race in the game", false;
     Game::User()->Get<UserWorld>()->Data().Race.Tutorial = true;
@@ -63,7 +63,7 @@ void RaceFrameDrawnWithHud(benchmark::State& state)
     }
     game.Frames(WARM_RACE_FRAMES); // warms the ships' rasters and the HUD's texts
     Bench::MeasureFrames(state, [&] { game.Frame(); });
-    const auto* games = dynamic_cast<Ostrel::Game::MiniGames*>(Ostrel::Game::Game::Instance()->MiniGames());
+    const auto* games = Ostrel::Game::Game::Instance()->Part<Ostrel::Game::MiniGames>();
     state.counters["contest_open"] = games->Race()->Race().ContestOpen() ? 1.0 : 0.0;
     state.counters["racers_finished"] = double(games->Race()->Race().FinishedCount());
     if (const char* folder = std::getenv("MARIGOLD_PLAY_PICTURES"))

@@ -1,7 +1,6 @@
 #include "Game/MetaHosts.h"
 
 #include "Features/Medals/MedalsPart.h"
-#include "Features/MiniGames/MiniGamesPart.h"
 #include "Game/Game.h"
 #include "Plugins/Analytics/Analytics.h"
 #include "Plugins/OnlineStatus/OnlineStatus.h"
@@ -123,21 +122,17 @@ bool RootPromotionHost::ShowPort(const Shared::SettingsID& town)
 
 GameCamera* RootRaceHost::Camera() const
 {
-    const Game* game = Game::Instance();
-    return game != nullptr ? game->Camera() : nullptr;
+    return m_Game.Camera();
 }
 
 const std::vector<Town*>& RootRaceHost::Towns() const
 {
-    static const std::vector<Town*> none;
-    const Game* game = Game::Instance();
-    return game != nullptr ? game->Towns() : none;
+    return m_Game.Towns();
 }
 
 Engine::Transform* RootRaceHost::MapRoot() const
 {
-    const Game* game = Game::Instance();
-    WorldMap* map = game != nullptr ? game->WorldMap() : nullptr;
+    WorldMap* map = m_Game.WorldMap();
     return map != nullptr ? map->GetTransform().Find("Map") : nullptr;
 }
 

@@ -72,14 +72,18 @@ private:
 };
 
 // The race's host in the running game: the root's game camera, its towns and the world map's
-// picture for the race's pin; the root is looked up when asked, since the mini-games are made
-// before it wakes fully.
+// picture for the race's pin.
 class RootRaceHost final : public IRaceHost
 {
 public:
+    explicit RootRaceHost(const Game& game) : m_Game(game) {}
+
     GameCamera* Camera() const override;
     const std::vector<Town*>& Towns() const override;
     Engine::Transform* MapRoot() const override;
+
+private:
+    const Game& m_Game;
 };
 
 } // namespace Ostrel::Game

@@ -53,11 +53,7 @@ protected:
             [this]
             {
                 GameSubsystems subsystems = LoggedSubsystems(Log);
-                const GameSubsystems defaults = GameSubsystems::Defaults();
-                subsystems.GuiGameMain = defaults.GuiGameMain;
-                subsystems.FlyoverManagerUI = defaults.FlyoverManagerUI;
-                subsystems.TutorialDirector = defaults.TutorialDirector;
-                subsystems.MiniGames = defaults.MiniGames;
+                UseShipped(subsystems, {"GuiGameMain", "FlyoverManagerUI", "TutorialDirector", "MiniGames"});
                 return subsystems;
             });
     }
@@ -92,7 +88,7 @@ protected:
         ASSERT_TRUE(user.Save());
     }
 
-    MiniGames& Games(Game& game) { return *dynamic_cast<MiniGames*>(game.MiniGames()); }
+    MiniGames& Games(Game& game) { return *game.Part<MiniGames>(); }
     DataRace& Race() { return Game::User()->Get<UserWorld>()->Data().Race; }
 
     // The world map, its race pin tapped.
@@ -136,7 +132,7 @@ protected:
     void ExpectGivenBack(Game& game, const Taken& taken)
     {
         EXPECT_FALSE(Games(game).Race()->Running());
-        EXPECT_FALSE(game.MiniGames()->Running());
+        EXPECT_FALSE(game.Part<IMiniGames>()->Running());
         EXPECT_EQ(game.Camera()->ActiveCamera(), taken.Camera);
         EXPECT_TRUE(Main().Hud().ActionBar->GetGameObject().ActiveSelf());
         EXPECT_FALSE(Main().MiniGameRace()->ActiveSelf());
@@ -219,7 +215,7 @@ TEST_F(RaceGameTest, ARaceFromTheMapToAPodiumChestAndBackToTheTown)
     Taken taken;
     MiniGameRace& race = StartRace(game, taken);
     ASSERT_TRUE(race.Running());
-    EXPECT_TRUE(game.MiniGames()->Running());
+    EXPECT_TRUE(game.Part<IMiniGames>()->Running());
     EXPECT_EQ(Race().Races, 1);
     EXPECT_EQ(Race().Cooldowns.size(), 1u);
     EXPECT_FALSE(race.Run({game.Towns()[0]->ID(), race.Race().Player().IsPlayer

@@ -30,7 +30,10 @@ Screen* Open()
 }
 } // namespace
 
-MiniGames::MiniGames(std::unique_ptr<IRaceHost> host) : m_Host(std::move(host)) {}
+MiniGames::MiniGames(const std::unique_ptr<User>& player, std::unique_ptr<IRaceHost> host)
+    : m_Player(player), m_Host(std::move(host))
+{
+}
 
 MiniGames::~MiniGames()
 {
@@ -50,8 +53,11 @@ void MiniGames::BindScreens(GuiGameMain& main, bool build)
     FeatureScreen(main, build ? &RaceBuilders::BuildUnlockedScreen : nullptr);
 }
 
-void MiniGames::GameInit(User& user)
+void MiniGames::TownsBuilt()
 {
+    if (!m_Player || m_Root != nullptr)
+        return;
+    User& user = *m_Player;
     m_Context = std::make_unique<RaceContext>(*m_Host, user);
     m_Root = Engine::GameObject::Create("Mini Games");
     m_RootRef = m_Root;
@@ -91,7 +97,7 @@ void MiniGames::GameStart()
         m_Race->GameStart();
 }
 
-void MiniGames::GameUpdate(float deltaTime)
+void MiniGames::GameUpdate(float deltaTime, float /*unscaledDeltaTime*/)
 {
     if (m_Running && m_Battle != nullptr)
         m_Battle->GameUpdate(deltaTime);

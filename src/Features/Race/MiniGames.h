@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Race/MiniGameRace.h"
-#include "Gameplay/MetaServices.h"
+#include "Features/Race/RacePart.h"
 
 #include "engine/Core/Object.h"
 
@@ -32,14 +32,17 @@ class MiniGames final : public IMiniGames, private IMiniGameScreen
 public:
     static constexpr float START_SCREEN_DELAY = 0.25f;
 
-    explicit MiniGames(std::unique_ptr<IRaceHost> host);
+    MiniGames(const std::unique_ptr<User>& player, std::unique_ptr<IRaceHost> host);
     ~MiniGames() override;
     MiniGames(const MiniGames&) = delete;
     MiniGames& operator=(const MiniGames&) = delete;
 
-    void GameInit(User& user) override;
+    // Once the towns are built (before the main GUI's init finds the race's screens): the race and
+    // the battle with their HUDs, screens and pin, bound to the player.
+    void TownsBuilt() override;
     void GameStart() override;
-    void GameUpdate(float deltaTime) override;
+    // Only while a mini-game runs: the battle's step (the race's routines run by themselves).
+    void GameUpdate(float deltaTime, float unscaledDeltaTime) override;
     void GameDone() override;
     bool Running() const override { return m_Running; }
 
@@ -60,6 +63,7 @@ private:
     void OpenStart();
     void BindScreens(GuiGameMain& main, bool build);
 
+    const std::unique_ptr<User>& m_Player;
     std::unique_ptr<IRaceHost> m_Host;
     std::unique_ptr<RaceContext> m_Context;
     Engine::GameObject* m_Root = nullptr;

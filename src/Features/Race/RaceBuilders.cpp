@@ -14,7 +14,7 @@
 #include "UI/GuiGame/Widgets/GuiScreenBuilders.h"
 #include "UI/GuiGame/Widgets/GuiTextIds.h"
 #include "UI/GuiGame/Widgets/GuiWidgets.h"
-#include "User/AudioManager.h"
+#include "Utils/AudioManager.h"
 #include "Utils/LocalizedText.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioListener.h"

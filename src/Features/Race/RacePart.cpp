@@ -5,9 +5,10 @@
 namespace Ostrel::Game
 {
 
-std::unique_ptr<IMiniGames> RacePart::Make(std::unique_ptr<IRaceHost> host)
+std::unique_ptr<IGamePart> RacePart::Make(const std::unique_ptr<User>& player,
+                                          std::unique_ptr<IRaceHost> host)
 {
-    return std::make_unique<MiniGames>(std::move(host));
+    return std::make_unique<MiniGames>(player, std::move(host));
 }
 
 } // namespace Ostrel::Game
