@@ -7,7 +7,7 @@
 #include "Features/Race/GuiRaceUnlockScreens.h"
 #include "Features/Race/MiniGameRace.h"
 #include "Features/Race/RaceTextIds.h"
-#include "Port/PortServices.h"
+#include "Port/PortHost.h"
 #include "Simulation/Settings/ChestSettings.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/Rewards/GuiRewardTextIds.h"
@@ -312,7 +312,7 @@ public:
     RacePin(const RacePin&) = default;
     void OnPointerClick(Engine::PointerEventData&) override
     {
-        if (!PortServices::IgnoreNextRelease() && m_OnTap)
+        if (!IPortHost::Of(*this).IgnoreNextRelease() && m_OnTap)
             m_OnTap();
     }
 
