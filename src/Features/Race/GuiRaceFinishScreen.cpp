@@ -3,6 +3,7 @@
 #include "Features/Race/RaceContext.h"
 #include "Features/Race/RaceGui.h"
 #include "Features/Race/RaceHost.h"
+#include "Port/Town.h"
 #include "Simulation/Settings/ChestSettings.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "UI/GuiGame/GuiButton.h"
@@ -51,7 +52,9 @@ void GuiRaceFinishScreen::OnClaimButton()
     if (!m_RewardID || m_Claiming || m_Claimed || m_Context == nullptr)
         return;
     m_Claiming = true;
-    if (!m_Context->Host().OpenChest(*m_RewardID, [this] { Claimed(); }))
+    Town* town = m_Context->RaceTown();
+    if (!m_Context->Host().OpenChest(*m_RewardID, town != nullptr ? town->SimPort() : nullptr,
+                                     [this] { Claimed(); }))
         m_Claiming = false;
 }
 

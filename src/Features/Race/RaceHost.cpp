@@ -29,19 +29,19 @@ std::vector<GeneralRewardDefinition> Draw(const ChestSettings& chest)
 }
 } // namespace
 
-bool IRaceHost::OpenChest(const Shared::SettingsID& chest, std::function<void()> onClaimed)
+bool IRaceHost::OpenChest(const Shared::SettingsID& chest, ::SimPort* port, std::function<void()> onClaimed)
 {
     GameSettings* settings = GameSettings::Instance();
     const ChestSettings* chestSettings = settings != nullptr ? settings->Chests->Get(chest) : nullptr;
     if (chestSettings == nullptr)
         return false;
     auto rewards =
-        std::make_shared<IRewardService::RewardList>(RewardService::CreateAll(Draw(*chestSettings), nullptr));
+        std::make_shared<IRewardService::RewardList>(RewardService::CreateAll(Draw(*chestSettings), port));
     const std::string name = Shared::TextDatabase::Localize(chestSettings->Name);
     return GuiRewardScreen::Open(*rewards, name,
-                                 [rewards, onClaimed = std::move(onClaimed)]
+                                 [rewards, port, onClaimed = std::move(onClaimed)]
                                  {
-                                     RewardService::Current().Claim(*rewards, "Race", {}, nullptr);
+                                     RewardService::Current().Claim(*rewards, "Race", {}, port);
                                      if (onClaimed)
                                          onClaimed();
                                  }) != nullptr;

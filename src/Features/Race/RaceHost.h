@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+class SimPort;
+
 namespace Ostrel::Game
 {
 
@@ -30,9 +32,10 @@ public:
     virtual const std::vector<Town*>& Towns() const = 0;
     // Where the race's pin goes on the world map; nullptr without a map.
     virtual Engine::Transform* MapRoot() const = 0;
-    // Shows the chest of those settings; onClaimed runs once it has been claimed. By default the
-    // chest's drawn rewards in the generic reward list. False when nothing could be shown.
-    virtual bool OpenChest(const Shared::SettingsID& chest, std::function<void()> onClaimed);
+    // Shows the chest of those settings won in the race town (whose income sizes its production
+    // coins; nullptr for none); onClaimed runs once it has been claimed. By default the chest's
+    // drawn rewards in the generic reward list. False when nothing could be shown.
+    virtual bool OpenChest(const Shared::SettingsID& chest, ::SimPort* port, std::function<void()> onClaimed);
 };
 
 } // namespace Ostrel::Game

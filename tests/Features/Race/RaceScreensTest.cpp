@@ -33,7 +33,8 @@ public:
     GameCamera* Camera() const override { return nullptr; }
     const std::vector<Town*>& Towns() const override { return m_Towns; }
     Engine::Transform* MapRoot() const override { return nullptr; }
-    bool OpenChest(const Ostrel::Shared::SettingsID& chest, std::function<void()> onClaimed) override
+    bool OpenChest(const Ostrel::Shared::SettingsID& chest, ::SimPort*,
+                   std::function<void()> onClaimed) override
     {
         Opened.push_back(chest.ToString());
         onClaimed();
