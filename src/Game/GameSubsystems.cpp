@@ -5,9 +5,9 @@
 #include "Features/Expeditions/ExpeditionsPart.h"
 #include "Features/Leagues/LeaguesPart.h"
 #include "Features/Medals/MedalsPart.h"
-#include "Features/MiniGames/MiniGamesPart.h"
 #include "Features/Profile/ProfilePart.h"
 #include "Features/Promotion/PromotionPart.h"
+#include "Features/Race/RacePart.h"
 #include "Features/Shop/ShopPart.h"
 #include "Features/Stars/StarsPart.h"
 #include "Features/Tutorial/TutorialPart.h"
@@ -83,7 +83,9 @@ GameSubsystems GameSubsystems::Defaults()
          [](const GamePartContext&) { return CaptainPart::Make(std::make_unique<RootHireCaptainHost>()); }},
         {Step::ExpeditionManager, "ExpeditionManager",
          [](const GamePartContext& context) { return ExpeditionsPart::Make(context.Player, context.Towns); }},
-        {Step::MiniGames, "MiniGames", [](const GamePartContext&) { return MiniGamesPart::Make(); }},
+        {Step::MiniGames, "MiniGames",
+         [](const GamePartContext& context)
+         { return RacePart::Make(context.Player, std::make_unique<RootRaceHost>(context.Root)); }},
         {Step::TutorialDirector, "TutorialDirector",
          [](const GamePartContext& context) { return TutorialPart::MakeDirector(context.Unlocks); }},
         {Step::GuiTutorialDirector, "GuiTutorialDirector",

@@ -1,16 +1,17 @@
 #include "Game/MetaHosts.h"
 
 #include "Features/Medals/MedalsPart.h"
-#include "Features/MiniGames/MiniGamesPart.h"
 #include "Game/Game.h"
 #include "Plugins/Analytics/Analytics.h"
 #include "Plugins/OnlineStatus/OnlineStatus.h"
 #include "Port/Town.h"
+#include "Port/WorldMap/WorldMap.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Units/SimDock.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "Utils/CachedDateTime.h"
 #include "engine/Core/Random.h"
+#include "engine/Core/Transform.h"
 
 namespace Ostrel::Game
 {
@@ -117,6 +118,22 @@ bool RootProfileHost::OpenMedals(GuiGame& gui, const IMedal* scrollTo)
 bool RootPromotionHost::ShowPort(const Shared::SettingsID& town)
 {
     return m_Game.ShowPort(town);
+}
+
+GameCamera* RootRaceHost::Camera() const
+{
+    return m_Game.Camera();
+}
+
+const std::vector<Town*>& RootRaceHost::Towns() const
+{
+    return m_Game.Towns();
+}
+
+Engine::Transform* RootRaceHost::MapRoot() const
+{
+    WorldMap* map = m_Game.WorldMap();
+    return map != nullptr ? map->GetTransform().Find("Map") : nullptr;
 }
 
 } // namespace Ostrel::Game

@@ -2,6 +2,7 @@
 
 #include "Features/Profile/ProfilePart.h"
 #include "Features/Promotion/PromotionPart.h"
+#include "Features/Race/RacePart.h"
 #include "User/Components/LeaderboardHost.h"
 #include "User/Components/MedalsHost.h"
 
@@ -68,6 +69,21 @@ public:
 
 private:
     Game& m_Game;
+};
+
+// The race's host in the running game: the root's game camera, its towns and the world map's
+// picture for the race's pin.
+class RootRaceHost final : public IRaceHost
+{
+public:
+    explicit RootRaceHost(const Game& game) : m_Game(game) {}
+
+    GameCamera* Camera() const override;
+    const std::vector<Town*>& Towns() const override;
+    Engine::Transform* MapRoot() const override;
+
+private:
+    const Game& m_Game;
 };
 
 } // namespace Ostrel::Game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/MiniGames/MiniGamesPart.h"
+#include "Features/Race/RacePart.h"
 #include "Game/Game.h"
 #include "Game/GameSubsystems.h"
 #include "Game/MainScene.h"

@@ -2,13 +2,23 @@
 // it finds by name (tests/app/scripts/first-minutes.json): the first dock built and its ship taken,
 // workers sent, the farm and the dock upgraded, the ship repainted for free and again for a watched
 // ad, a drag down the quay and back, the map opened and the town entered again by a tap on its
-// marker, the game quit. The state is checked through the save file the game leaves; a second
+// marker, the game quit; and a race from the map to its chest and back (race.json) on a prepared
+// player. The state is checked through the save file the game leaves; a second
 // start shows the same balances; in a window under a virtual display the run saves exactly what
 // its headless twin saves.
 #include "RunCommand.h"
 #include "Shared/Json/Data.h"
+#include "Simulation/Data/DataTown.h"
 #include "Simulation/Enums/DockStatus.h"
+#include "Simulation/Settings/GameSettings.h"
+#include "Simulation/Settings/PortSettings.h"
+#include "User/Components/PlayerComponents.h"
+#include "User/Components/UserData.h"
+#include "User/Components/UserWorld.h"
+#include "User/User.h"
 #include "engine/Core/AtomicFile.h"
+#include "engine/Core/Paths.h"
+#include "engine/Core/Time.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -248,6 +258,94 @@ TEST(FirstMinutesPlayTest, ABadScriptOrAStepThatCannotBeDoneIsReported)
     const CommandResult timeout = run(R"({"steps": [{"wait_for": "No Such Button", "timeout": 0.5}]})");
     EXPECT_EQ(timeout.exitCode, 3) << timeout.output;
     EXPECT_NE(timeout.output.find("not shown within"), std::string::npos) << timeout.output;
+}
+
+// ---- the race -----------------------------------------------------------------------------------
+
+// A player of the first town with 5 stars and two Tiny ships at work, the race not yet opened,
+// written into the data folder as the game saves it.
+void WriteRacer(const fs::path& dataDir)
+{
+    using namespace Ostrel::Game;
+    Engine::Paths::SetDataDirOverride(dataDir);
+    UserWorld::Register();
+    {
+        User user(PlayerComponents::Set());
+        UserWorld& world = *user.Get<UserWorld>();
+        const GameSettings& settings = *GameSettings::Instance();
+        const Ostrel::Shared::SettingsID& first = settings.Generic->InitialPort;
+        world.Contruct(first, 1);
+        DataTown& town = world[first];
+        town.Port.InitDocks(settings.Ports->Get(first)->DockCount());
+        const char* kinds[] = {"Ship.101_Tiny_Sloop", "Ship.102_Tiny_Skiff"};
+        for (int32_t i = 0; i < 2; ++i)
+        {
+            DataDock& dock = *town.Port.m_Docks[size_t(i)];
+            dock.Status = DockStatus::ACTIVE;
+            dock.Level = 10;
+            dock.Ship.ID = Ostrel::Shared::SettingsID(kinds[i]);
+            dock.Ship.UID = uint32_t(101 + i);
+            dock.Ship.NameID = 10020001 + i;
+        }
+        world.SetLastActiveRegion(first);
+        user.Get<UserData>()->AddStars(5);
+        Engine::Time::BeginFrame();
+        EXPECT_TRUE(user.Save());
+    }
+    Engine::Paths::Reset();
+}
+
+const std::vector<std::string> RaceMilestones = {"01-map-with-the-race", "02-race-start", "03-race-contest",
+                                                 "04-race-result", "05-back-in-town"};
+
+// What a race leaves in the save: one race started and counted, the chest claimed, the ship resting.
+void CheckTheRace(const fs::path& documents)
+{
+    const std::unique_ptr<Json::Data> world = ReadJson(documents / "User.World.json.json");
+    ASSERT_NE(world, nullptr);
+    const Json::Data* race = At(world.get(), {"Race"});
+    ASSERT_NE(race, nullptr);
+    EXPECT_EQ(Integer(At(race, {"Races"})), 1);
+    EXPECT_EQ(Integer(At(race, {"Town"})), 0);
+    EXPECT_EQ(Integer(At(race, {"Reward"})), -1) << "the chest claimed";
+    ASSERT_NE(At(race, {"Unlocked"}), nullptr);
+    EXPECT_TRUE(At(race, {"Unlocked"})->AsBool());
+}
+
+TEST(RacePlayTest, ARaceFromTheMapToItsChestAndBackToTheTown)
+{
+    TestSupport::TempDir dir;
+    const fs::path data = dir.Path() / "data";
+    const fs::path out = dir.Path() / "out";
+    WriteRacer(data);
+    const CommandResult play = Play("race.json", data, out, false);
+    ASSERT_EQ(play.exitCode, 0) << play.output;
+    for (const std::string& milestone : RaceMilestones)
+        EXPECT_TRUE(fs::exists(out / (milestone + ".png"))) << milestone;
+    CheckTheRace(ExportSave(data, dir.Path() / "save"));
+}
+
+TEST(RacePlayTest, AWindowRaceSavesWhatItsHeadlessTwinSaves)
+{
+    if (!HaveVirtualDisplay())
+        GTEST_SKIP()
+            << "no virtual display: xvfb-run and Xvfb are not installed (scripts/setup.sh installs them)";
+    TestSupport::TempDir dir;
+    const fs::path windowData = dir.Path() / "window";
+    const fs::path screens = fs::path(MARIGOLD_BINARY_DIR) / "screens" / "race";
+    const fs::path twinData = dir.Path() / "twin";
+    WriteRacer(windowData);
+    // The twin starts from a copy of the very same save.
+    fs::copy(windowData, twinData, fs::copy_options::recursive);
+    const CommandResult window = Play("race.json", windowData, screens, true);
+    ASSERT_EQ(window.exitCode, 0) << window.output;
+    for (const std::string& milestone : RaceMilestones)
+        EXPECT_TRUE(fs::exists(screens / (milestone + ".png"))) << milestone;
+    const fs::path windowSave = ExportSave(windowData, dir.Path() / "window-save");
+    CheckTheRace(windowSave);
+    const CommandResult twin = Play("race.json", twinData, dir.Path() / "twin-out", false);
+    ASSERT_EQ(twin.exitCode, 0) << twin.output;
+    ExpectSameDocuments(windowSave, ExportSave(twinData, dir.Path() / "twin-save"));
 }
 
 } // namespace
