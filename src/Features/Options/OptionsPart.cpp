@@ -1,0 +1,46 @@
+#include "Features/Options/OptionsPart.h"
+
+#include "Features/Options/GuiChangeNamePopup.h"
+#include "Features/Options/GuiLanguagePopup.h"
+#include "Features/Options/GuiOptionsPopup.h"
+#include "Features/Options/OptionsBuilders.h"
+#include "UI/GuiGame/GuiGameMain.h"
+#include "UI/GuiGame/Widgets/GuiFeatureScreens.h"
+#include "User/Components/UserData.h"
+#include "User/User.h"
+
+namespace Ostrel::Game
+{
+
+void OptionsPart::Install(GuiGameMain& main, User& user)
+{
+    if (auto* options = FeatureScreen(main, &OptionsBuilders::BuildOptionsPopup))
+        options->SetUserID([&user] { return user.ID(); });
+    FeatureScreen(main, &OptionsBuilders::BuildLanguagePopup);
+    if (auto* name = FeatureScreen(main, &OptionsBuilders::BuildChangeNamePopup))
+        name->SetUserData(user.Get<UserData>());
+}
+
+void OptionsPart::Uninstall(GuiGameMain& main)
+{
+    if (auto* options = FeatureScreen<GuiOptionsPopup>(main, nullptr))
+        options->SetUserID(nullptr);
+    if (auto* name = FeatureScreen<GuiChangeNamePopup>(main, nullptr))
+        name->SetUserData(nullptr);
+}
+
+bool OptionsPart::OpenOptions(GuiGameMain& main)
+{
+    return main.OpenScreen<GuiOptionsPopup>(false) != nullptr;
+}
+
+bool OptionsPart::OpenChangeName(GuiGameMain& main, std::function<void()> closed)
+{
+    auto* popup = main.OpenScreen<GuiChangeNamePopup>(false);
+    if (popup == nullptr)
+        return false;
+    popup->HasClosed = std::move(closed);
+    return true;
+}
+
+} // namespace Ostrel::Game

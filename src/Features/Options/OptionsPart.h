@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+namespace Ostrel::Game
+{
+
+class GuiGameMain;
+class User;
+
+// The options' part of the game: the options, language and name popups in the main GUI, bound to
+// the player (the user id shown, the nickname edited). The root installs it once the main GUI and
+// the player exist and uninstalls it before the player goes; the player info screen opens the
+// popups through the root's screen host.
+class OptionsPart
+{
+public:
+    static void Install(GuiGameMain& main, User& user);
+    static void Uninstall(GuiGameMain& main);
+    // Opens the options popup over what is shown; false without one.
+    static bool OpenOptions(GuiGameMain& main);
+    // Opens the name popup; closed is called once when it closes (confirmed or not).
+    static bool OpenChangeName(GuiGameMain& main, std::function<void()> closed);
+};
+
+} // namespace Ostrel::Game
