@@ -1,6 +1,7 @@
 #include "Game/GameSubsystems.h"
 
 #include "Features/Artifacts/ArtifactPart.h"
+#include "Features/Audio/AudioPart.h"
 #include "Features/Captains/CaptainPart.h"
 #include "Features/Expeditions/ExpeditionsPart.h"
 #include "Features/Leagues/LeaguesPart.h"
@@ -10,6 +11,7 @@
 #include "Features/Promotion/PromotionPart.h"
 #include "Features/Shop/ShopPart.h"
 #include "Features/Stars/StarsPart.h"
+#include "Features/Options/OptionsPart.h"
 #include "Features/Tutorial/TutorialPart.h"
 #include "Game/MetaHosts.h"
 #include "Game/OverlayWiring.h"
@@ -78,7 +80,7 @@ GameSubsystems GameSubsystems::Defaults()
          [](const GamePartContext& context) { return ShopPart::Make(context.Player); }},
         {std::nullopt, "FontManager", &Nothing},
         {Step::Offers, "Offers", &Nothing},
-        {std::nullopt, "MusicManager", &Nothing},
+        {std::nullopt, "MusicManager", [](const GamePartContext&) { return AudioPart::MakeMusic(); }},
         {std::nullopt, "Captains",
          [](const GamePartContext&) { return CaptainPart::Make(std::make_unique<RootHireCaptainHost>()); }},
         {Step::ExpeditionManager, "ExpeditionManager",
@@ -111,6 +113,8 @@ GameSubsystems GameSubsystems::Defaults()
         {std::nullopt, "Profile",
          [](const GamePartContext& context)
          { return ProfilePart::Make(context.Player, std::make_unique<RootProfileHost>()); }},
+        {std::nullopt, "Options",
+         [](const GamePartContext& context) { return OptionsPart::Make(context.Player); }},
     };
     // The quit lets the expeditions go first and the mini-games last.
     subsystems.DoneOrder = {"ExpeditionManager", "Leaderboard", "Medals",   "GuiTutorialDirector",

@@ -1,6 +1,6 @@
 #include "Features/Audio/AudioMixerManager.h"
 
-#include "User/GameOptions.h"
+#include "Utils/GameOptions.h"
 #include "engine/Audio/AudioMixer.h"
 #include "engine/Tween/Tweens.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "User/AudioManager.h"
+#include "Utils/AudioManager.h"
 #include "engine/Tween/Tween.h"
 
 #include <string_view>

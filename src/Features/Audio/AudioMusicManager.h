@@ -2,7 +2,6 @@
 
 #include "Features/Audio/AudioFadeSource.h"
 #include "Features/Audio/AudioMusicList.h"
-#include "UI/Services/ShopServices.h"
 
 #include <memory>
 #include <vector>
@@ -19,7 +18,7 @@ namespace Ostrel::Game
 // The background music: one clip per region, cross-faded between two audio sources whenever the
 // game activates a region. The outgoing source fades out over 0.2 s on one fader while the
 // incoming one fades in over 0.5 s on the other; both faders are stepped every frame.
-class MusicManager : public IMusicManager
+class MusicManager
 {
 public:
     static constexpr float FADE_OUT_SECONDS = 0.2f;
@@ -36,7 +35,7 @@ public:
     MusicManager(Engine::AudioSource& audio1, Engine::AudioSource& audio2,
                  std::shared_ptr<Engine::AudioClip> defaultMusic, std::vector<Entry> musicInfo);
 
-    void ActivateRegion(const Shared::SettingsID& regionID) override;
+    void ActivateRegion(const Shared::SettingsID& regionID);
     void PlayNewMusic(const std::shared_ptr<Engine::AudioClip>& music);
     void Update(float deltaTime);
 

@@ -1,7 +1,7 @@
 #include "Features/Options/GuiLanguagePopup.h"
 
 #include "Features/Options/OptionsRules.h"
-#include "User/GameOptions.h"
+#include "Utils/GameOptions.h"
 #include "Utils/GuiToggle.h"
 #include "Utils/TextDatabase.h"
 #include "engine/Core/GameObject.h"

@@ -100,7 +100,7 @@ Shared::LocalizedText* AddSmallText(Engine::Transform& panel, std::string name, 
 GuiOptionsPopup* OptionsBuilders::BuildOptionsPopup(Engine::Transform& parent)
 {
     const GuiPopupFrame frame = GuiScreenBuilders::BuildPopupFrame(
-        parent, "GuiOptionsPopup", {PANEL_WIDTH, 640.0f}, OptionsTextIds::OptionsCaption);
+        parent, "GuiOptionsPopup", {PANEL_WIDTH, 600.0f}, OptionsTextIds::OptionsCaption);
     Engine::Transform& panel = frame.Panel->GetTransform();
     GuiOptionsPopup::Parts parts;
     parts.Close = GuiWidgets::AddCloseButton(panel).button;
@@ -126,15 +126,18 @@ GuiOptionsPopup* OptionsBuilders::BuildOptionsPopup(Engine::Transform& parent)
     parts.LanguageText->SetOutline(2.0f, GuiStyle::Ink);
 
     const float linksY = 330.0f;
-    parts.Links[GuiOptionsPopup::Privacy] =
-        GuiWidgets::AddButton("Privacy", panel,
-                              GuiLayout::At({0.5f, 1.0f}, {-102.0f, -linksY}, {196.0f, 58.0f}),
-                              "Art/Gui/Button_Green", OptionsTextIds::Privacy, 20.0f)
-            .button;
-    parts.Links[GuiOptionsPopup::Terms] =
-        GuiWidgets::AddButton("Terms", panel, GuiLayout::At({0.5f, 1.0f}, {102.0f, -linksY}, {196.0f, 58.0f}),
-                              "Art/Gui/Button_Green", OptionsTextIds::Terms, 20.0f)
-            .button;
+    const std::pair<GuiOptionsPopup::Link, int32_t> pages[] = {
+        {GuiOptionsPopup::Privacy, OptionsTextIds::Privacy}, {GuiOptionsPopup::Terms, OptionsTextIds::Terms}};
+    for (const auto& [link, caption] : pages)
+    {
+        const float x = link == GuiOptionsPopup::Privacy ? -102.0f : 102.0f;
+        const GuiWidgets::Button button =
+            GuiWidgets::AddButton(link == GuiOptionsPopup::Privacy ? "Privacy" : "Terms", panel,
+                                  GuiLayout::At({0.5f, 1.0f}, {x, -linksY}, {196.0f, 58.0f}),
+                                  "Art/Gui/Button_Green", caption, 20.0f);
+        button.caption->SetBestFit(true, 12.0f, 20.0f);
+        parts.Links[link] = button.button;
+    }
     const char* social[] = {"Twitter", "Facebook", "Instagram", "Youtube"};
     for (size_t i = 0; i < 4; ++i)
     {
@@ -200,10 +203,12 @@ GuiChangeNamePopup* OptionsBuilders::BuildChangeNamePopup(Engine::Transform& par
         {}, 28.0f, GuiStyle::Ink, TextAnchor::MiddleCenter);
     field->SetTextComponent(text);
     parts.Field = field;
-    parts.Confirm =
+    const GuiWidgets::Button confirm =
         GuiWidgets::AddButton("Confirm", panel, GuiLayout::At({0.5f, 0.0f}, {0.0f, 40.0f}, {220.0f, 68.0f}),
-                              "Art/Gui/Button_Green", OptionsTextIds::Confirm, 26.0f)
-            .button;
+                              "Art/Gui/Button_Green", OptionsTextIds::Confirm, 26.0f);
+    // A name out of bounds greys the button out.
+    confirm.button->SetTargetGraphic(confirm.image);
+    parts.Confirm = confirm.button;
     return MakePopup<GuiChangeNamePopup>(frame, parts);
 }
 

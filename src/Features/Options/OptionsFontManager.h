@@ -1,6 +1,5 @@
 #pragma once
 
-#include "SceneUI/OverlayServices.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "Utils/GameLanguage.h"
 
@@ -12,7 +11,7 @@ namespace Ostrel::Game
 // The fonts of the current language: a GUI font and a world-text font chosen per language from
 // the settings' pairs, put on every localised text (those made later too), following every
 // language change. A font of the old pair that the new pair does not share is released.
-class FontManager : public IFontManager
+class FontManager
 {
 public:
     struct Pair
@@ -22,12 +21,12 @@ public:
     };
 
     explicit FontManager(GenericSettings::FontsSetup& fonts) : m_Fonts(fonts) {}
-    ~FontManager() override;
+    ~FontManager();
     FontManager(const FontManager&) = delete;
     FontManager& operator=(const FontManager&) = delete;
 
     // Applies the current language's pair once and follows the text database from then on.
-    void Initialize() override;
+    void Initialize();
     void OnLanguageChange();
     // Russian, Korean, Japanese and Chinese have pairs of their own; every other language the
     // default one.

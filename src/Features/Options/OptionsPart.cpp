@@ -11,6 +11,28 @@
 
 namespace Ostrel::Game
 {
+namespace
+{
+class OptionsGamePart final : public IGamePart
+{
+public:
+    explicit OptionsGamePart(const std::unique_ptr<User>& player) : m_Player(player) {}
+    ~OptionsGamePart() override
+    {
+        if (GuiGameMain* main = GuiGameMain::Instance())
+            OptionsPart::Uninstall(*main);
+    }
+    void GameSetUp() override
+    {
+        GuiGameMain* main = GuiGameMain::Instance();
+        if (m_Player && main != nullptr)
+            OptionsPart::Install(*main, *m_Player);
+    }
+
+private:
+    const std::unique_ptr<User>& m_Player;
+};
+} // namespace
 
 void OptionsPart::Install(GuiGameMain& main, User& user)
 {
@@ -27,6 +49,11 @@ void OptionsPart::Uninstall(GuiGameMain& main)
         options->SetUserID(nullptr);
     if (auto* name = FeatureScreen<GuiChangeNamePopup>(main, nullptr))
         name->SetUserData(nullptr);
+}
+
+std::unique_ptr<IGamePart> OptionsPart::Make(const std::unique_ptr<User>& player)
+{
+    return std::make_unique<OptionsGamePart>(player);
 }
 
 bool OptionsPart::OpenOptions(GuiGameMain& main)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Utils/GamePart.h"
+
 #include <functional>
+#include <memory>
 
 namespace Ostrel::Game
 {
@@ -17,6 +20,9 @@ class OptionsPart
 public:
     static void Install(GuiGameMain& main, User& user);
     static void Uninstall(GuiGameMain& main);
+    // The row of the game's parts table: the popups installed at the set-up over the loaded
+    // player, uninstalled when the part goes.
+    static std::unique_ptr<IGamePart> Make(const std::unique_ptr<User>& player);
     // Opens the options popup over what is shown; false without one.
     static bool OpenOptions(GuiGameMain& main);
     // Opens the name popup; closed is called once when it closes (confirmed or not).

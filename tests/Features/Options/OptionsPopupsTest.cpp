@@ -10,7 +10,7 @@
 #include "Features/Options/OptionsRules.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiExitGamePopup.h"
-#include "User/GameOptions.h"
+#include "Utils/GameOptions.h"
 #include "Utils/LocalizedText.h"
 #include "engine/Core/Paths.h"
 #include "engine/Gui/InputField.h"
