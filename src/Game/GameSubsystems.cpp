@@ -78,7 +78,7 @@ GameSubsystems GameSubsystems::Defaults()
          [](const GamePartContext&) { return std::make_unique<PluginAds>(); }},
         {std::nullopt, "IAPManager",
          [](const GamePartContext& context) { return ShopPart::Make(context.Player); }},
-        {std::nullopt, "FontManager", &Nothing},
+        {std::nullopt, "FontManager", [](const GamePartContext&) { return OptionsPart::MakeFonts(); }},
         {Step::Offers, "Offers", &Nothing},
         {std::nullopt, "MusicManager", [](const GamePartContext&) { return AudioPart::MakeMusic(); }},
         {std::nullopt, "Captains",

@@ -4,6 +4,8 @@
 #include "Features/Options/GuiLanguagePopup.h"
 #include "Features/Options/GuiOptionsPopup.h"
 #include "Features/Options/OptionsBuilders.h"
+#include "Features/Options/OptionsFontManager.h"
+#include "Simulation/Settings/GameSettings.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Widgets/GuiFeatureScreens.h"
 #include "User/Components/UserData.h"
@@ -32,6 +34,23 @@ public:
 private:
     const std::unique_ptr<User>& m_Player;
 };
+
+class FontsGamePart final : public IGamePart
+{
+public:
+    void GameSetUp() override
+    {
+        GameSettings* settings = GameSettings::Instance();
+        if (settings == nullptr || settings->Generic == nullptr)
+            return;
+        FontManager::InstallLoaders();
+        m_Manager = std::make_unique<FontManager>(settings->Generic->Fonts);
+        m_Manager->Initialize();
+    }
+
+private:
+    std::unique_ptr<FontManager> m_Manager;
+};
 } // namespace
 
 void OptionsPart::Install(GuiGameMain& main, User& user)
@@ -54,6 +73,11 @@ void OptionsPart::Uninstall(GuiGameMain& main)
 std::unique_ptr<IGamePart> OptionsPart::Make(const std::unique_ptr<User>& player)
 {
     return std::make_unique<OptionsGamePart>(player);
+}
+
+std::unique_ptr<IGamePart> OptionsPart::MakeFonts()
+{
+    return std::make_unique<FontsGamePart>();
 }
 
 bool OptionsPart::OpenOptions(GuiGameMain& main)

@@ -23,6 +23,9 @@ public:
     // The row of the game's parts table: the popups installed at the set-up over the loaded
     // player, uninstalled when the part goes.
     static std::unique_ptr<IGamePart> Make(const std::unique_ptr<User>& player);
+    // The row of the fonts: at the set-up the settings' fonts of the current language go on every
+    // localised text, and follow each language change while the part lives.
+    static std::unique_ptr<IGamePart> MakeFonts();
     // Opens the options popup over what is shown; false without one.
     static bool OpenOptions(GuiGameMain& main);
     // Opens the name popup; closed is called once when it closes (confirmed or not).

@@ -122,3 +122,25 @@ TEST_F(OptionsFontManagerTest, RussianToJapaneseLoadsTheJapanesePairAndReleasesT
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(OptionsFontWeightTest, AnOverrideNamesTheFamilyAndEachTextKeepsItsWeight)
+{
+    using Ostrel::Shared::LocalizedText;
+    const Engine::Font family("Fonts/Quicksand");
+    const Engine::Font medium("Quicksand-Medium");
+    const Engine::Font bold("Quicksand-Bold");
+    const Engine::Font plain("Test/Latin");
+    EXPECT_EQ(LocalizedText::WithWeight(&family, &medium)->Name(), "Fonts/Quicksand-Medium");
+    EXPECT_EQ(LocalizedText::WithWeight(&family, &bold)->Name(), "Fonts/Quicksand-Bold");
+    EXPECT_EQ(LocalizedText::WithWeight(&family, nullptr), &family) << "a text without a font";
+    EXPECT_EQ(LocalizedText::WithWeight(&family, &medium), LocalizedText::WithWeight(&family, &medium))
+        << "one object";
+    EXPECT_EQ(LocalizedText::WithWeight(&family, &plain), &family) << "a font without a weight";
+    EXPECT_EQ(LocalizedText::WithWeight(&medium, &bold), &medium) << "an override with its own weight";
+    EXPECT_EQ(LocalizedText::WithWeight(nullptr, &bold), nullptr);
+}
+
+} // namespace
