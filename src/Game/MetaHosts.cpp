@@ -2,6 +2,7 @@
 
 #include "Features/Medals/MedalsPart.h"
 #include "Features/MiniGames/MiniGamesPart.h"
+#include "Features/Options/OptionsPart.h"
 #include "Game/Game.h"
 #include "Plugins/Analytics/Analytics.h"
 #include "Plugins/OnlineStatus/OnlineStatus.h"
@@ -11,6 +12,8 @@
 #include "UI/GuiGame/GuiGameMain.h"
 #include "Utils/CachedDateTime.h"
 #include "engine/Core/Random.h"
+
+#include <utility>
 
 namespace Ostrel::Game
 {
@@ -112,6 +115,16 @@ void RootProfileHost::ShowRibbon(Engine::Transform& ribbon, const IMedal* medal)
 bool RootProfileHost::OpenMedals(GuiGame& gui, const IMedal* scrollTo)
 {
     return MedalsPart::OpenMedals(gui, scrollTo);
+}
+
+bool RootProfileHost::OpenOptions(GuiGame& gui)
+{
+    return OptionsPart::OpenOptions(gui);
+}
+
+bool RootProfileHost::OpenChangeName(GuiGame& gui, std::function<void()> closed)
+{
+    return OptionsPart::OpenChangeName(gui, std::move(closed));
 }
 
 bool RootPromotionHost::ShowPort(const Shared::SettingsID& town)

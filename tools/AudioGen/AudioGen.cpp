@@ -402,6 +402,7 @@ int main(int argc, char** argv)
         {"Star.wav", &Star},         {"RankUp.wav", &RankUp},
         {"Multiply.wav", &Multiply}, {"Music/Harbour.wav", &Harbour},
         {"Music/Voyage.wav", &Voyage},
+        {"Music/Voyage.wav", &Voyage},
     };
     for (const auto& [name, make] : sounds)
     {

@@ -80,14 +80,14 @@ std::unique_ptr<IGamePart> OptionsPart::MakeFonts()
     return std::make_unique<FontsGamePart>();
 }
 
-bool OptionsPart::OpenOptions(GuiGameMain& main)
+bool OptionsPart::OpenOptions(GuiGame& gui)
 {
-    return main.OpenScreen<GuiOptionsPopup>(false) != nullptr;
+    return gui.OpenScreen<GuiOptionsPopup>(false) != nullptr;
 }
 
-bool OptionsPart::OpenChangeName(GuiGameMain& main, std::function<void()> closed)
+bool OptionsPart::OpenChangeName(GuiGame& gui, std::function<void()> closed)
 {
-    auto* popup = main.OpenScreen<GuiChangeNamePopup>(false);
+    auto* popup = gui.OpenScreen<GuiChangeNamePopup>(false);
     if (popup == nullptr)
         return false;
     popup->HasClosed = std::move(closed);

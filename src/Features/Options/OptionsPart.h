@@ -8,6 +8,7 @@
 namespace Ostrel::Game
 {
 
+class GuiGame;
 class GuiGameMain;
 class User;
 
@@ -27,9 +28,9 @@ public:
     // localised text, and follow each language change while the part lives.
     static std::unique_ptr<IGamePart> MakeFonts();
     // Opens the options popup over what is shown; false without one.
-    static bool OpenOptions(GuiGameMain& main);
+    static bool OpenOptions(GuiGame& gui);
     // Opens the name popup; closed is called once when it closes (confirmed or not).
-    static bool OpenChangeName(GuiGameMain& main, std::function<void()> closed);
+    static bool OpenChangeName(GuiGame& gui, std::function<void()> closed);
 };
 
 } // namespace Ostrel::Game
