@@ -396,12 +396,16 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path folder = argv[1];
     const std::pair<const char*, Buffer (*)()> sounds[] = {
-        {"Click.wav", &Click},       {"Coin.wav", &Coin},
-        {"Gem.wav", &Gem},           {"Whoosh.wav", &Whoosh},
-        {"ShipHorn.wav", &ShipHorn}, {"Bell.wav", &Bell},
-        {"Star.wav", &Star},         {"RankUp.wav", &RankUp},
-        {"Multiply.wav", &Multiply}, {"Music/Harbour.wav", &Harbour},
-        {"Music/Voyage.wav", &Voyage},
+        {"Click.wav", &Click},
+        {"Coin.wav", &Coin},
+        {"Gem.wav", &Gem},
+        {"Whoosh.wav", &Whoosh},
+        {"ShipHorn.wav", &ShipHorn},
+        {"Bell.wav", &Bell},
+        {"Star.wav", &Star},
+        {"RankUp.wav", &RankUp},
+        {"Multiply.wav", &Multiply},
+        {"Music/Harbour.wav", &Harbour},
         {"Music/Voyage.wav", &Voyage},
     };
     for (const auto& [name, make] : sounds)
