@@ -316,8 +316,9 @@ int RunGame(const Engine::LaunchOptions& options)
     // as they do for a script.
     if (options.fast)
         Engine::BackgroundWorker::SetRunInline(true);
-    // Headless runs make every sound on the silent dummy device.
-    if (options.headless)
+    // Headless runs make every sound on the silent dummy device, unless SDL_AUDIODRIVER names
+    // another one (the disk driver writes what would be heard to a file).
+    if (options.headless && std::getenv("SDL_AUDIODRIVER") == nullptr)
         Engine::AudioSystem::SetDriver("dummy");
     Ostrel::Game::MainScene::StartUp();
     RegisterScenes();

@@ -1,5 +1,6 @@
 #include "Game/Game.h"
 
+#include "Features/Audio/AudioPart.h"
 #include "Features/Shop/ShopPart.h"
 #include "Game/GamePortHost.h"
 #include "Game/Intro.h"
@@ -55,14 +56,12 @@
 #include "User/UserServices.h"
 #include "Utils/ANRCrasher.h"
 #include "Utils/AndroidUtils.h"
-#include "Utils/AudioManager.h"
 #include "Utils/CachedDateTime.h"
 #include "Utils/CloudServices.h"
 #include "Utils/FPSManager.h"
 #include "Utils/GameOptions.h"
 #include "Utils/GlobalResourceCache.h"
 #include "Utils/WaitFor.h"
-#include "engine/Audio/AudioMixer.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Prefs.h"
@@ -192,9 +191,8 @@ void Game::Awake()
         Engine::Object::Destroy(&GetGameObject());
         return;
     }
-    // The mixer groups that the options' sound and music switches fade.
-    Engine::AudioMixer::AddGroup(AudioManager::SOUNDS_GROUP, AudioManager::SOUNDS_PARAMETER);
-    Engine::AudioMixer::AddGroup(AudioManager::MUSIC_GROUP, AudioManager::MUSIC_PARAMETER);
+    // The mixer, silent until the options' sound and music switches fade its groups in.
+    AudioPart::InstallMixer();
     GameOptions::Load();
     Engine::Tweens::SetCapacity(TWEEN_CAPACITY, SEQUENCE_CAPACITY);
     s_Instance = this;
@@ -909,6 +907,7 @@ void Game::OnDestroy()
     m_Cache.reset();
     UninstallSeams();
     ReleaseParts();
+    AudioPart::UninstallMixer();
     m_Player.reset();
     s_User.reset();
 }

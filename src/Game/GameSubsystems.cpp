@@ -1,10 +1,12 @@
 #include "Game/GameSubsystems.h"
 
 #include "Features/Artifacts/ArtifactPart.h"
+#include "Features/Audio/AudioPart.h"
 #include "Features/Captains/CaptainPart.h"
 #include "Features/Expeditions/ExpeditionsPart.h"
 #include "Features/Leagues/LeaguesPart.h"
 #include "Features/Medals/MedalsPart.h"
+#include "Features/Options/OptionsPart.h"
 #include "Features/Profile/ProfilePart.h"
 #include "Features/Promotion/PromotionPart.h"
 #include "Features/Race/RacePart.h"
@@ -76,9 +78,9 @@ GameSubsystems GameSubsystems::Defaults()
          [](const GamePartContext&) { return std::make_unique<PluginAds>(); }},
         {std::nullopt, "IAPManager",
          [](const GamePartContext& context) { return ShopPart::Make(context.Player); }},
-        {std::nullopt, "FontManager", &Nothing},
+        {std::nullopt, "FontManager", [](const GamePartContext&) { return OptionsPart::MakeFonts(); }},
         {Step::Offers, "Offers", &Nothing},
-        {std::nullopt, "MusicManager", &Nothing},
+        {std::nullopt, "MusicManager", [](const GamePartContext&) { return AudioPart::MakeMusic(); }},
         {std::nullopt, "Captains",
          [](const GamePartContext&) { return CaptainPart::Make(std::make_unique<RootHireCaptainHost>()); }},
         {Step::ExpeditionManager, "ExpeditionManager",
@@ -113,6 +115,8 @@ GameSubsystems GameSubsystems::Defaults()
         {std::nullopt, "Profile",
          [](const GamePartContext& context)
          { return ProfilePart::Make(context.Player, std::make_unique<RootProfileHost>()); }},
+        {std::nullopt, "Options",
+         [](const GamePartContext& context) { return OptionsPart::Make(context.Player); }},
     };
     // The quit lets the expeditions go first and the mini-games last.
     subsystems.DoneOrder = {"ExpeditionManager", "Leaderboard", "Medals",   "GuiTutorialDirector",

@@ -1,6 +1,7 @@
 #include "Game/MetaHosts.h"
 
 #include "Features/Medals/MedalsPart.h"
+#include "Features/Options/OptionsPart.h"
 #include "Game/Game.h"
 #include "Plugins/Analytics/Analytics.h"
 #include "Plugins/OnlineStatus/OnlineStatus.h"
@@ -12,6 +13,8 @@
 #include "Utils/CachedDateTime.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Transform.h"
+
+#include <utility>
 
 namespace Ostrel::Game
 {
@@ -113,6 +116,16 @@ void RootProfileHost::ShowRibbon(Engine::Transform& ribbon, const IMedal* medal)
 bool RootProfileHost::OpenMedals(GuiGame& gui, const IMedal* scrollTo)
 {
     return MedalsPart::OpenMedals(gui, scrollTo);
+}
+
+bool RootProfileHost::OpenOptions(GuiGame& gui)
+{
+    return OptionsPart::OpenOptions(gui);
+}
+
+bool RootProfileHost::OpenChangeName(GuiGame& gui, std::function<void()> closed)
+{
+    return OptionsPart::OpenChangeName(gui, std::move(closed));
 }
 
 bool RootPromotionHost::ShowPort(const Shared::SettingsID& town)

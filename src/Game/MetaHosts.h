@@ -58,6 +58,8 @@ public:
     void BuildRibbons(Engine::Transform& grid, int32_t count) override;
     void ShowRibbon(Engine::Transform& ribbon, const IMedal* medal) override;
     bool OpenMedals(GuiGame& gui, const IMedal* scrollTo) override;
+    bool OpenOptions(GuiGame& gui) override;
+    bool OpenChangeName(GuiGame& gui, std::function<void()> closed) override;
 };
 
 // The promotion's host in the running game: the promoted town's port is shown by the root.

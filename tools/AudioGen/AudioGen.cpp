@@ -357,6 +357,34 @@ Buffer Harbour()
     return out;
 }
 
+// The world map's tune: an open sea song in D dorian, slower than the harbour's, with long swelling
+// chords, a drone-like bass and a sparse bell melody; four bars that loop without a seam.
+Buffer Voyage()
+{
+    const double beat = 60.0 / 72.0;
+    const int bars = 4;
+    Buffer out = Silence(bars * 4 * beat);
+    // D minor, C, G, D minor (semitones from A4).
+    const int chords[bars][3] = {{-7, -4, 0}, {-9, -5, -2}, {-14, -10, -7}, {-7, -4, 0}};
+    const int bass[bars] = {-31, -33, -38, -31};
+    const std::vector<double> pad{1.0, 0.35, 0.12, 0.05};
+    const std::vector<double> bell{1.0, 0.15, 0.3, 0.05};
+    for (int bar = 0; bar < bars; ++bar)
+    {
+        const double start = bar * 4 * beat;
+        for (const int note : chords[bar])
+            AddNote(out, start, NoteFrequency(note), 4.3 * beat, 0.14, pad, 1.2, 3.0, true);
+        AddNote(out, start, NoteFrequency(bass[bar]), 3.9 * beat, 0.4, pad, 0.3, 2.0, true);
+    }
+    const double melody[][2] = {{0, 5}, {1.5, 7}, {2, 12},  {4, 10},  {5.5, 7},   {6, 3},  {8, 2},
+                                {9, 5}, {9.5, 7}, {10, 10}, {12, 12}, {13.5, 10}, {14, 7}, {15, 5}};
+    for (const auto& note : melody)
+        AddNote(out, note[0] * beat, NoteFrequency(int(note[1])), 1.6 * beat, 0.22, bell, 0.01, 0.6, true);
+    LowPassLoop(out, 3000.0);
+    Normalise(out, 0.5);
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -368,11 +396,17 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path folder = argv[1];
     const std::pair<const char*, Buffer (*)()> sounds[] = {
-        {"Click.wav", &Click},       {"Coin.wav", &Coin},
-        {"Gem.wav", &Gem},           {"Whoosh.wav", &Whoosh},
-        {"ShipHorn.wav", &ShipHorn}, {"Bell.wav", &Bell},
-        {"Star.wav", &Star},         {"RankUp.wav", &RankUp},
-        {"Multiply.wav", &Multiply}, {"Music/Harbour.wav", &Harbour},
+        {"Click.wav", &Click},
+        {"Coin.wav", &Coin},
+        {"Gem.wav", &Gem},
+        {"Whoosh.wav", &Whoosh},
+        {"ShipHorn.wav", &ShipHorn},
+        {"Bell.wav", &Bell},
+        {"Star.wav", &Star},
+        {"RankUp.wav", &RankUp},
+        {"Multiply.wav", &Multiply},
+        {"Music/Harbour.wav", &Harbour},
+        {"Music/Voyage.wav", &Voyage},
     };
     for (const auto& [name, make] : sounds)
     {
