@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Race/RacePart.h"
+#include "Features/Tutorial/TutorialPart.h"
 #include "Game/Game.h"
 #include "Game/GameSubsystems.h"
 #include "Game/MainScene.h"
@@ -13,7 +14,6 @@
 #include "Shared/Log.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Services/GameServices.h"
-#include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Settings/PortSettings.h"
@@ -200,32 +200,6 @@ inline Ostrel::Game::GameSubsystems LoggedSubsystems(const std::shared_ptr<CallL
     return subsystems;
 }
 
-// The first town's controls open from the start, as a player past the tutorial's guided steps has
-// them (set once the towns are built, before their init reads the flags): the tutorial's row for
-// the tests whose subject is not the tutorial.
-class OpenTownControls final : public Ostrel::Game::IGamePart
-{
-public:
-    explicit OpenTownControls(Ostrel::Game::GameUnlocks& unlocks) : m_Unlocks(unlocks) {}
-
-    void TownsBuilt() override
-    {
-        m_Unlocks.SetSendFarmWorkerUnlocked(true);
-        m_Unlocks.SetBoostFarmWorkerUnlocked(true);
-        m_Unlocks.SetSendDockWorkerUnlocked(true);
-        m_Unlocks.SetWaggonUnlocked(true);
-        m_Unlocks.SetProductionUpgradeUnlocked(true);
-        m_Unlocks.SetDockUpgradeUnlocked(true);
-        m_Unlocks.SetStableUpgradeUnlocked(true);
-        m_Unlocks.SetShipRepaintUnlocked(true);
-        m_Unlocks.SetShipChangeUnlocked(true);
-        m_Unlocks.SetMapUnlocked(true);
-    }
-
-private:
-    Ostrel::Game::GameUnlocks& m_Unlocks;
-};
-
 // The subsystems with the game's own factory of each named part.
 inline void UseShipped(Ostrel::Game::GameSubsystems& subsystems,
                        std::initializer_list<std::string_view> names)
@@ -300,7 +274,7 @@ protected:
     struct ShippedParts
     {
         bool Flyovers = true;
-        // The game's own tutorial; else the town's controls are open from the start.
+        // The tutorial's steps; else the town's controls are open from the start.
         bool Tutorial = false;
         bool GuiTutorial = false;
         bool Expeditions = false;
@@ -319,11 +293,14 @@ protected:
                 UseShipped(subsystems, {"GuiGameMain"});
                 if (parts.Flyovers)
                     UseShipped(subsystems, {"FlyoverManagerUI"});
-                if (parts.Tutorial)
-                    UseShipped(subsystems, {"TutorialDirector"});
-                else
-                    subsystems.Replace("TutorialDirector", [](const Ostrel::Game::GamePartContext& context)
-                                       { return std::make_unique<OpenTownControls>(context.Unlocks); });
+                subsystems.Replace("TutorialDirector",
+                                   [tutorial = parts.Tutorial](const Ostrel::Game::GamePartContext& context)
+                                   {
+                                       using Ostrel::Game::TutorialPart;
+                                       return tutorial ? TutorialPart::MakeDirector(
+                                                             context.Player, context.Unlocks, context.Towns)
+                                                       : TutorialPart::MakeOpenControls(context.Unlocks);
+                                   });
                 if (parts.GuiTutorial)
                     UseShipped(subsystems, {"GuiTutorialDirector"});
                 if (parts.Expeditions)

@@ -2,14 +2,47 @@
 
 #include "Features/Tutorial/TutorialDirectorPart.h"
 #include "Features/Tutorial/TutorialFirstObjective.h"
+#include "Simulation/Services/GameUnlocks.h"
 
 namespace Ostrel::Game
 {
+namespace
+{
+
+class OpenTownControls final : public IGamePart
+{
+public:
+    explicit OpenTownControls(GameUnlocks& unlocks) : m_Unlocks(unlocks) {}
+
+    void TownsBuilt() override
+    {
+        m_Unlocks.SetSendFarmWorkerUnlocked(true);
+        m_Unlocks.SetBoostFarmWorkerUnlocked(true);
+        m_Unlocks.SetSendDockWorkerUnlocked(true);
+        m_Unlocks.SetWaggonUnlocked(true);
+        m_Unlocks.SetProductionUpgradeUnlocked(true);
+        m_Unlocks.SetDockUpgradeUnlocked(true);
+        m_Unlocks.SetStableUpgradeUnlocked(true);
+        m_Unlocks.SetShipRepaintUnlocked(true);
+        m_Unlocks.SetShipChangeUnlocked(true);
+        m_Unlocks.SetMapUnlocked(true);
+    }
+
+private:
+    GameUnlocks& m_Unlocks;
+};
+
+} // namespace
 
 std::unique_ptr<IGamePart> TutorialPart::MakeDirector(const std::unique_ptr<User>& player,
                                                       GameUnlocks& unlocks, const std::vector<Town*>& towns)
 {
     return std::make_unique<TutorialDirectorPart>(player, unlocks, towns);
+}
+
+std::unique_ptr<IGamePart> TutorialPart::MakeOpenControls(GameUnlocks& unlocks)
+{
+    return std::make_unique<OpenTownControls>(unlocks);
 }
 
 std::unique_ptr<IGamePart> TutorialPart::MakeGuiDirector(const std::vector<Town*>& towns)

@@ -21,6 +21,10 @@ public:
     // stepped every frame.
     static std::unique_ptr<IGamePart> MakeDirector(const std::unique_ptr<User>& player, GameUnlocks& unlocks,
                                                    const std::vector<Town*>& towns);
+    // Every control of the town that the steps open, open from the start (set once the towns are
+    // built, before their init reads the flags): the row for plays whose subject is not the
+    // tutorial's order.
+    static std::unique_ptr<IGamePart> MakeOpenControls(GameUnlocks& unlocks);
     // The tutorial's screen side over the towns in map order: the first town's first objective.
     static std::unique_ptr<IGamePart> MakeGuiDirector(const std::vector<Town*>& towns);
 };
