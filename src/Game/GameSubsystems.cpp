@@ -89,7 +89,7 @@ GameSubsystems GameSubsystems::Defaults()
          [](const GamePartContext& context)
          { return RacePart::Make(context.Player, std::make_unique<RootRaceHost>(context.Root)); }},
         {Step::TutorialDirector, "TutorialDirector",
-         [](const GamePartContext& context) { return TutorialPart::MakeDirector(context.Unlocks); }},
+         [](const GamePartContext& context) { return TutorialPart::MakeOpenControls(context.Unlocks); }},
         {Step::GuiTutorialDirector, "GuiTutorialDirector",
          [](const GamePartContext& context) { return TutorialPart::MakeGuiDirector(context.Towns); }},
         {Step::FlyoverManagerUI, "FlyoverManagerUI",

@@ -50,7 +50,7 @@ protected:
     void SetUp() override
     {
         ScriptedPlayerFixture::SetUp();
-        PlayWithShippedScreens({true, true, true, true, true});
+        PlayWithShippedScreens({true, false, true, true, true});
         InstallAds();
     }
     void TearDown() override
@@ -277,7 +277,7 @@ TEST_F(ExpeditionGameTest, ARestartInTheMiddleOfThePicksShowsTheSameCardsAndPick
     ASSERT_EQ(before.RewardsSelected.size(), 2u);
     Quit();
     Restart();
-    PlayWithShippedScreens({true, true, true, true, true});
+    PlayWithShippedScreens({true, false, true, true, true});
     InstallAds();
     StartAndRun();
     GameServices::Unlocks().SetExpeditionUnlocked(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Race/RacePart.h"
+#include "Features/Tutorial/TutorialPart.h"
 #include "Game/Game.h"
 #include "Game/GameSubsystems.h"
 #include "Game/MainScene.h"
@@ -273,7 +274,8 @@ protected:
     struct ShippedParts
     {
         bool Flyovers = true;
-        bool Tutorial = true;
+        // The tutorial's steps; else the town's controls are open from the start.
+        bool Tutorial = false;
         bool GuiTutorial = false;
         bool Expeditions = false;
         bool Ads = false;
@@ -291,8 +293,14 @@ protected:
                 UseShipped(subsystems, {"GuiGameMain"});
                 if (parts.Flyovers)
                     UseShipped(subsystems, {"FlyoverManagerUI"});
-                if (parts.Tutorial)
-                    UseShipped(subsystems, {"TutorialDirector"});
+                subsystems.Replace("TutorialDirector",
+                                   [tutorial = parts.Tutorial](const Ostrel::Game::GamePartContext& context)
+                                   {
+                                       using Ostrel::Game::TutorialPart;
+                                       return tutorial ? TutorialPart::MakeDirector(
+                                                             context.Player, context.Unlocks, context.Towns)
+                                                       : TutorialPart::MakeOpenControls(context.Unlocks);
+                                   });
                 if (parts.GuiTutorial)
                     UseShipped(subsystems, {"GuiTutorialDirector"});
                 if (parts.Expeditions)

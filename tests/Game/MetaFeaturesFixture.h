@@ -39,7 +39,7 @@ protected:
     // The shipped screens and an answering network (again after each restart).
     void Prepare()
     {
-        PlayWithShippedScreens({true, true, false});
+        PlayWithShippedScreens({true, false, false});
         Engine::Network::Install(std::make_shared<Engine::DesktopNetwork>(
             Engine::DesktopNetwork::Options{Engine::ConnectivityMode::Online}));
     }

@@ -30,7 +30,7 @@ protected:
         GameFixture::SetUp();
         // Silent, as the headless game plays (a machine without a sound device is warned of).
         Engine::AudioSystem::SetDriver("dummy");
-        PlayWithShippedScreens({true, true, true});
+        PlayWithShippedScreens(Parts);
         m_Hook = Engine::Debug::Subscribe(
             [this](Engine::LogType type, std::string_view line)
             {
@@ -38,6 +38,10 @@ protected:
                     Problems.push_back(std::string(Engine::ToString(type)) + ": " + std::string(line));
             });
     }
+
+    // The parts the player plays with (a test sets them in its constructor): by default the town's
+    // controls are open from the start, with the first objective.
+    ShippedParts Parts{true, false, true};
 
     void TearDown() override
     {

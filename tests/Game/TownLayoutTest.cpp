@@ -61,7 +61,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        PlayWithShippedScreens({true, true, true});
+        PlayWithShippedScreens({true, false, true});
     }
 
     // The scene of the case, drawn.

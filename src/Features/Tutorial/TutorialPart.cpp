@@ -1,5 +1,6 @@
 #include "Features/Tutorial/TutorialPart.h"
 
+#include "Features/Tutorial/TutorialDirectorPart.h"
 #include "Features/Tutorial/TutorialFirstObjective.h"
 #include "Simulation/Services/GameUnlocks.h"
 
@@ -8,10 +9,10 @@ namespace Ostrel::Game
 namespace
 {
 
-class TownControlsUnlocked final : public IGamePart
+class OpenTownControls final : public IGamePart
 {
 public:
-    explicit TownControlsUnlocked(GameUnlocks& unlocks) : m_Unlocks(unlocks) {}
+    explicit OpenTownControls(GameUnlocks& unlocks) : m_Unlocks(unlocks) {}
 
     void TownsBuilt() override
     {
@@ -24,8 +25,6 @@ public:
         m_Unlocks.SetStableUpgradeUnlocked(true);
         m_Unlocks.SetShipRepaintUnlocked(true);
         m_Unlocks.SetShipChangeUnlocked(true);
-        // The tutorial's map step opens the map at the prestige threshold; until it exists the
-        // map is open from the start, so a new player's first minutes can reach the other towns.
         m_Unlocks.SetMapUnlocked(true);
     }
 
@@ -35,9 +34,15 @@ private:
 
 } // namespace
 
-std::unique_ptr<IGamePart> TutorialPart::MakeDirector(GameUnlocks& unlocks)
+std::unique_ptr<IGamePart> TutorialPart::MakeDirector(const std::unique_ptr<User>& player,
+                                                      GameUnlocks& unlocks, const std::vector<Town*>& towns)
 {
-    return std::make_unique<TownControlsUnlocked>(unlocks);
+    return std::make_unique<TutorialDirectorPart>(player, unlocks, towns);
+}
+
+std::unique_ptr<IGamePart> TutorialPart::MakeOpenControls(GameUnlocks& unlocks)
+{
+    return std::make_unique<OpenTownControls>(unlocks);
 }
 
 std::unique_ptr<IGamePart> TutorialPart::MakeGuiDirector(const std::vector<Town*>& towns)

@@ -10,14 +10,21 @@ namespace Ostrel::Game
 
 class GameUnlocks;
 class Town;
+class User;
 
 // The tutorial as the game root makes it: two rows of the game's parts table.
 class TutorialPart
 {
 public:
-    // The tutorial's steps over the unlock flags. Until the steps exist, every town control the
-    // steps would unlock is unlocked once the towns are built (before their init reads the flags).
-    static std::unique_ptr<IGamePart> MakeDirector(GameUnlocks& unlocks);
+    // The tutorial's steps (TutorialDirector) over the player's world record, the unlock flags and
+    // the first town: initialised once the towns are built (before their init reads the flags),
+    // stepped every frame.
+    static std::unique_ptr<IGamePart> MakeDirector(const std::unique_ptr<User>& player, GameUnlocks& unlocks,
+                                                   const std::vector<Town*>& towns);
+    // Every control of the town that the steps open, open from the start (set once the towns are
+    // built, before their init reads the flags): the row for plays whose subject is not the
+    // tutorial's order.
+    static std::unique_ptr<IGamePart> MakeOpenControls(GameUnlocks& unlocks);
     // The tutorial's screen side over the towns in map order: the first town's first objective.
     static std::unique_ptr<IGamePart> MakeGuiDirector(const std::vector<Town*>& towns);
 };
