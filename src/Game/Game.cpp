@@ -1,11 +1,11 @@
 #include "Game/Game.h"
 
+#include "Features/Rewards/RewardsPart.h"
 #include "Features/Shop/ShopPart.h"
 #include "Game/GamePortHost.h"
 #include "Game/Intro.h"
 #include "Game/MetaHosts.h"
 #include "Game/OverlayWiring.h"
-#include "Game/RewardWiring.h"
 #include "Game/ScreenHost.h"
 #include "Plugins/AccountManager/AccountManager3.h"
 #include "Plugins/Ads/AdsHost.h"
@@ -384,7 +384,7 @@ void Game::Start()
     {
         PortHostLink::Attach(map->GetGameObject(), m_PortHost);
         map->SetPlayer(m_Player ? &m_Player->Rewards : nullptr, &m_TownList, &world);
-        RewardWiring::InstallMap(*map, m_ArtifactManager.get(), m_ScreenHost);
+        RewardsPart::InstallMap(*map, m_ArtifactManager.get(), m_ScreenHost);
     }
     EachPart([](IGamePart& part) { part.TownsBuilt(); });
 

@@ -1,4 +1,4 @@
-#include "Game/RewardWiring.h"
+#include "Features/Rewards/RewardsPart.h"
 
 #include "Features/Artifacts/ArtifactPart.h"
 #include "Port/WorldMap/WorldMap.h"
@@ -8,6 +8,7 @@
 #include "Simulation/Settings/GenericSettings.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/IScreenHost.h"
+#include "UI/GuiGame/Rewards/GuiRewardScreen.h"
 #include "UI/GuiGame/Rewards/GuiRewardServices.h"
 #include "UI/GuiGame/Rewards/GuiUnlockScreens.h"
 
@@ -27,7 +28,7 @@ Screen* OpenOnMain()
 }
 } // namespace
 
-void RewardWiring::InstallMap(WorldMap& map, IArtifactManager* artifacts, std::weak_ptr<IScreenHost> screens)
+void RewardsPart::InstallMap(WorldMap& map, IArtifactManager* artifacts, std::weak_ptr<IScreenHost> screens)
 {
     map.SetTownUnlockScreen(
         [](const Shared::SettingsID& town, std::function<void()> onUnlock)
@@ -72,6 +73,11 @@ void RewardWiring::InstallMap(WorldMap& map, IArtifactManager* artifacts, std::w
         return main != nullptr && ArtifactPart::OpenMergeScreen(*main);
     };
     map.SetFoundryScreens(std::move(foundry));
+}
+
+bool RewardsPart::OpenRewardScreen(const UserRewards::Collection& collection, std::function<void()> onClaim)
+{
+    return GuiRewardScreen::Open(collection.Rewards, collection.Description, std::move(onClaim)) != nullptr;
 }
 
 } // namespace Ostrel::Game
