@@ -5,12 +5,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class SimPort;
 
 namespace Ostrel::Game
 {
+
+class GeneralReward;
 
 // A chest waiting in a town to be collected.
 class IChest
@@ -23,10 +26,16 @@ public:
     virtual int32_t ID() const { return 0; }
     // True until the chest has been opened and claimed.
     virtual bool IsValid() const { return true; }
+    // The contents, in the order shown and granted; null for a chest that carries none (its kind's
+    // definitions are shown then).
+    virtual const std::vector<std::unique_ptr<GeneralReward>>* Rewards() const { return nullptr; }
+    // Recomputes the production coins from the town's income now; a multiplier above 1 scales the
+    // amounts and counts and stays in the rewards.
+    virtual void RefreshRewards(::SimPort& /*port*/, float /*multiplier*/) {}
 };
 
 // A town's chest spawning: chests appear on a schedule and are collected for their rewards. The
-// meta features implement it; BasicChestManager stands in until then.
+// chests feature implements it; BasicChestManager stands in for a town built without it.
 class IChestManager
 {
 public:
