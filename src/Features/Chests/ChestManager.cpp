@@ -2,6 +2,7 @@
 
 #include "Plugins/Analytics/Analytics.h"
 #include "Shared/Log.h"
+#include "Simulation/Boosters/RewardHost.h"
 #include "Simulation/Boosters/RewardKinds.h"
 #include "Simulation/Data/ChestSpawnData.h"
 #include "Simulation/Data/DataTown.h"
@@ -339,8 +340,9 @@ void ChestManager::ClaimChest(IChest& chest, CurrencyClaim currencyClaimCallback
                               [&](const std::unique_ptr<Chest>& mine) { return mine.get() == &chest; });
     if (owned == m_Owned.end() || !chest.IsValid())
     {
-        Shared::Log::ErrorAlways(owned == m_Owned.end() ? "ChestManager: a chest of another manager was claimed"
-                                                : "ChestManager: a claimed chest was claimed again");
+        Shared::Log::ErrorAlways(owned == m_Owned.end()
+                                     ? "ChestManager: a chest of another manager was claimed"
+                                     : "ChestManager: a claimed chest was claimed again");
         return;
     }
     Chest& mine = **owned;

@@ -2,10 +2,9 @@
 
 #include "Port/Life/ChestVisual.h"
 #include "Port/PortHost.h"
-#include "Simulation/Data/IUserData.h"
 #include "Simulation/Port/SimPort.h"
-#include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/IChestManager.h"
+#include "UI/GuiGame/Rewards/GuiRewardScreen.h"
 
 #include <memory>
 #include <string>
@@ -31,7 +30,25 @@ bool ChestOpening::Open(IPortHost& host, ChestVisual& chest, ::SimPort& port)
 {
     if (chest.Chest == nullptr)
         return false;
-    return Open(host, chest, port, Rewards(*chest.Chest, port));
+    if (chest.Chest->Rewards() == nullptr)
+        return Open(host, chest, port, Rewards(*chest.Chest, port));
+    // A chest with contents of its own lists them (sized on the town's income now): what the
+    // claim grants is what the screen shows. Its manager keeps them until the manager goes.
+    chest.Chest->RefreshRewards(port, 1.0f);
+    Engine::WeakRef<ChestVisual> visual(&chest);
+    const bool shown = GuiRewardScreen::Open(*chest.Chest->Rewards(), "", ClaimLater(visual)) != nullptr;
+    return shown || Claim(chest, port);
+}
+
+std::function<void()> ChestOpening::ClaimLater(Engine::WeakRef<ChestVisual> visual)
+{
+    return [visual]
+    {
+        // The model may have gone with its town meanwhile.
+        ChestVisual* opened = visual.Get();
+        if (opened != nullptr && opened->SimPort != nullptr)
+            Claim(*opened, *opened->SimPort);
+    };
 }
 
 bool ChestOpening::Open(IPortHost& host, ChestVisual& chest, ::SimPort& port,
@@ -45,14 +62,8 @@ bool ChestOpening::Open(IPortHost& host, ChestVisual& chest, ::SimPort& port,
     collection->ID = "Chest." + std::to_string(chest.Chest->ID());
     collection->Rewards = std::move(rewards);
     Engine::WeakRef<ChestVisual> visual(&chest);
-    const bool shown = host.OpenRewardScreen(*collection,
-                                             [visual, collection]
-                                             {
-                                                 // The model may have gone with its town meanwhile.
-                                                 ChestVisual* opened = visual.Get();
-                                                 if (opened != nullptr && opened->SimPort != nullptr)
-                                                     Claim(*opened, *opened->SimPort);
-                                             });
+    const bool shown =
+        host.OpenRewardScreen(*collection, [claim = ClaimLater(visual), collection] { claim(); });
     return shown || Claim(chest, port);
 }
 
@@ -61,8 +72,7 @@ bool ChestOpening::Claim(ChestVisual& chest, ::SimPort& port)
     // Claimed once, and only while the town still has it (a chest its manager dropped is not read).
     if (!chest.IsReadyToOpen() || chest.Opened())
         return false;
-    port.ClaimChest(*chest.Chest,
-                    [](const Currency& reward) { GameServices::User()->AddCurrency(reward, SOURCE); });
+    port.ClaimChest(*chest.Chest, [](const Currency&) {});
     chest.Finish();
     return true;
 }

@@ -39,7 +39,7 @@ public:
 class IChestManager
 {
 public:
-    // Pays one currency reward of a claimed chest.
+    // Told each currency reward of a claimed chest once the manager has paid it (the flyovers).
     using CurrencyClaim = std::function<void(const Currency& reward)>;
 
     virtual ~IChestManager() = default;
@@ -50,7 +50,8 @@ public:
     virtual void GameUpdate(float deltaTime) = 0;
     // Unlocks the chest kinds of that rarity so that they spawn at once.
     virtual void UnlockChest(ChestSettings::Rarity unlock, bool isTutorial) = 0;
-    // Pays the chest's rewards (currency through the callback), removes it, schedules the next.
+    // Grants the chest's rewards (telling the callback each currency paid), removes it, schedules
+    // the next.
     virtual void ClaimChest(IChest& chest, CurrencyClaim currencyClaimCallback, SimPort& port) = 0;
     // A reward chest outside the schedule; nullptr when none can be made.
     virtual IChest* GenerateNewRewardChest(const ChestSettings& settings) = 0;

@@ -38,6 +38,11 @@ public:
     float Value() override { return m_World.Value; }
     int32_t Index(int32_t count) override { return count - 1; }
     const GameUnlocks& Unlocks() override { return m_World.Unlocks; }
+    // A marker in place of a new artifact: a multiplier card of 9.
+    std::unique_ptr<GeneralReward> TutorialArtifact() override
+    {
+        return std::make_unique<RewardMultiplier>(9);
+    }
     void ReportSpawn(std::string_view type, std::string_view id) override
     {
         m_World.Spawns.push_back(std::string(type) + " " + std::string(id));
@@ -194,6 +199,25 @@ TEST_F(ChestManagerTest, ABronzeTutorialChestHoldsFiftySecondsOfIncomeFirst)
     EXPECT_EQ(coins->Currency().Amount(),
               dynamic_cast<const RewardCurrencyPort&>(*expected).Currency().Amount());
     EXPECT_NE(coins->Currency().Amount(), LargeNumber(0));
+}
+
+TEST_F(ChestManagerTest, AGoldenTutorialChestHoldsTheTutorialArtifactFirst)
+{
+    Generic().PortChests[1].MaxChestsPerDay = 1;
+    Kind("Chest.Gold").Rewards = {Gems(10), Gems(11)};
+    Kind("Chest.Gold").RewardCount = 2;
+    PortTest::Town& town = AddTown();
+    ChestManager& chests = Manager(town);
+    chests.GameStart();
+    chests.UnlockChest(ChestSettings::Rarity::EPIC, true);
+    Run(chests, 2);
+    ASSERT_EQ(chests.AvailableChests().size(), 1u);
+    EXPECT_EQ(W.Spawns, std::vector<std::string>{"EPIC Chest.Gold"});
+    const auto& rewards = *chests.AvailableChests()[0]->Rewards();
+    ASSERT_EQ(rewards.size(), 2u) << "cut back to the reward count";
+    const auto* marker = dynamic_cast<const RewardMultiplier*>(rewards[0].get());
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->Value(), 9);
 }
 
 TEST_F(ChestManagerTest, TheFirstCheckAfterMidnightResetsTheDayAndSpawnsNothing)
