@@ -1,5 +1,6 @@
 #include "Game/Game.h"
 
+#include "Features/Artifacts/ArtifactPart.h"
 #include "Features/Rewards/RewardsPart.h"
 #include "Features/Shop/ShopPart.h"
 #include "Game/GamePortHost.h"
@@ -384,7 +385,14 @@ void Game::Start()
     {
         PortHostLink::Attach(map->GetGameObject(), m_PortHost);
         map->SetPlayer(m_Player ? &m_Player->Rewards : nullptr, &m_TownList, &world);
-        RewardsPart::InstallMap(*map, m_ArtifactManager.get(), m_ScreenHost);
+        ::Ostrel::Game::WorldMap::FoundryScreens foundry =
+            RewardsPart::InstallMap(*map, m_ArtifactManager.get(), m_ScreenHost);
+        foundry.Merge = []
+        {
+            GuiGameMain* main = GuiGameMain::Instance();
+            return main != nullptr && ArtifactPart::OpenMergeScreen(*main);
+        };
+        map->SetFoundryScreens(std::move(foundry));
     }
     EachPart([](IGamePart& part) { part.TownsBuilt(); });
 

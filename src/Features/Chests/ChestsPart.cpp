@@ -2,6 +2,7 @@
 
 #include "Features/Chests/ChestManager.h"
 #include "Features/Chests/ChestOpening.h"
+#include "Features/Chests/ChestPrizes.h"
 #include "Simulation/Meta/MetaFeatures.h"
 
 namespace Ostrel::Game
@@ -30,6 +31,11 @@ void ChestsPart::Uninstall()
 std::unique_ptr<IGamePart> ChestsPart::Make()
 {
     return std::make_unique<ChestsInstalled>();
+}
+
+std::unique_ptr<IRewardChests> ChestsPart::MakePrizes(const std::vector<Town*>& towns)
+{
+    return std::make_unique<ChestPrizes>(towns);
 }
 
 bool ChestsPart::OpenChest(IPortHost& host, ChestVisual& chest, ::SimPort& port)

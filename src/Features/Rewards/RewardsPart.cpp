@@ -1,6 +1,5 @@
 #include "Features/Rewards/RewardsPart.h"
 
-#include "Features/Artifacts/ArtifactPart.h"
 #include "Port/WorldMap/WorldMap.h"
 #include "Simulation/Enums/AssignmentType.h"
 #include "Simulation/Services/GenericSettingsAccess.h"
@@ -28,7 +27,8 @@ Screen* OpenOnMain()
 }
 } // namespace
 
-void RewardsPart::InstallMap(WorldMap& map, IArtifactManager* artifacts, std::weak_ptr<IScreenHost> screens)
+WorldMap::FoundryScreens RewardsPart::InstallMap(WorldMap& map, IArtifactManager* artifacts,
+                                                 std::weak_ptr<IScreenHost> screens)
 {
     map.SetTownUnlockScreen(
         [](const Shared::SettingsID& town, std::function<void()> onUnlock)
@@ -67,12 +67,7 @@ void RewardsPart::InstallMap(WorldMap& map, IArtifactManager* artifacts, std::we
                         std::move(onClaimed));
         return true;
     };
-    foundry.Merge = []
-    {
-        GuiGameMain* main = GuiGameMain::Instance();
-        return main != nullptr && ArtifactPart::OpenMergeScreen(*main);
-    };
-    map.SetFoundryScreens(std::move(foundry));
+    return foundry;
 }
 
 bool RewardsPart::OpenRewardScreen(const UserRewards::Collection& collection, std::function<void()> onClaim)
