@@ -1,12 +1,13 @@
 #include "Game/Game.h"
 
 #include "Features/Audio/AudioPart.h"
+#include "Features/Artifacts/ArtifactPart.h"
+#include "Features/Rewards/RewardsPart.h"
 #include "Features/Shop/ShopPart.h"
 #include "Game/GamePortHost.h"
 #include "Game/Intro.h"
 #include "Game/MetaHosts.h"
 #include "Game/OverlayWiring.h"
-#include "Game/RewardWiring.h"
 #include "Game/ScreenHost.h"
 #include "Plugins/AccountManager/AccountManager3.h"
 #include "Plugins/Ads/AdsHost.h"
@@ -382,7 +383,14 @@ void Game::Start()
     {
         PortHostLink::Attach(map->GetGameObject(), m_PortHost);
         map->SetPlayer(m_Player ? &m_Player->Rewards : nullptr, &m_TownList, &world);
-        RewardWiring::InstallMap(*map, m_ArtifactManager.get(), m_ScreenHost);
+        ::Ostrel::Game::WorldMap::FoundryScreens foundry =
+            RewardsPart::InstallMap(*map, m_ArtifactManager.get(), m_ScreenHost);
+        foundry.Merge = []
+        {
+            GuiGameMain* main = GuiGameMain::Instance();
+            return main != nullptr && ArtifactPart::OpenMergeScreen(*main);
+        };
+        map->SetFoundryScreens(std::move(foundry));
     }
     EachPart([](IGamePart& part) { part.TownsBuilt(); });
 

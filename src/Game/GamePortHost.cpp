@@ -1,8 +1,9 @@
 #include "Game/GamePortHost.h"
 
+#include "Features/Chests/ChestsPart.h"
 #include "Features/Promotion/PromotionPart.h"
+#include "Features/Rewards/RewardsPart.h"
 #include "Features/Stars/StarsPart.h"
-
 #include "Game/Game.h"
 #include "Game/MetaHosts.h"
 #include "Port/Docks/DockVisual.h"
@@ -17,7 +18,6 @@
 #include "UI/GuiGame/Ads/GuiRateMePopups.h"
 #include "UI/GuiGame/GuiFlyovers.h"
 #include "UI/GuiGame/GuiGameMain.h"
-#include "UI/GuiGame/Rewards/GuiRewardScreen.h"
 #include "UI/GuiGame/Rewards/GuiUnlockScreens.h"
 #include "UI/GuiGame/Units/GuiUpgradeScreenDock.h"
 #include "User/Components/UserWorld.h"
@@ -60,7 +60,12 @@ void GamePortHost::ShowRateMePopup()
 
 bool GamePortHost::OpenRewardScreen(const UserRewards::Collection& collection, std::function<void()> onClaim)
 {
-    return GuiRewardScreen::Open(collection.Rewards, collection.Description, std::move(onClaim)) != nullptr;
+    return RewardsPart::OpenRewardScreen(collection, std::move(onClaim));
+}
+
+bool GamePortHost::OpenChest(ChestVisual& chest, ::SimPort& port)
+{
+    return ChestsPart::OpenChest(*this, chest, port);
 }
 
 bool GamePortHost::ShowPort(const Shared::SettingsID& port)

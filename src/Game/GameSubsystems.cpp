@@ -3,6 +3,7 @@
 #include "Features/Artifacts/ArtifactPart.h"
 #include "Features/Audio/AudioPart.h"
 #include "Features/Captains/CaptainPart.h"
+#include "Features/Chests/ChestsPart.h"
 #include "Features/Expeditions/ExpeditionsPart.h"
 #include "Features/Leagues/LeaguesPart.h"
 #include "Features/Medals/MedalsPart.h"
@@ -83,6 +84,7 @@ GameSubsystems GameSubsystems::Defaults()
         {std::nullopt, "MusicManager", [](const GamePartContext&) { return AudioPart::MakeMusic(); }},
         {std::nullopt, "Captains",
          [](const GamePartContext&) { return CaptainPart::Make(std::make_unique<RootHireCaptainHost>()); }},
+        {std::nullopt, "Chests", [](const GamePartContext&) { return ChestsPart::Make(); }},
         {Step::ExpeditionManager, "ExpeditionManager",
          [](const GamePartContext& context) { return ExpeditionsPart::Make(context.Player, context.Towns); }},
         {Step::MiniGames, "MiniGames",

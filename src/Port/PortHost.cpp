@@ -1,11 +1,7 @@
 #include "Port/PortHost.h"
 
 #include "Port/Docks/DockVisual.h"
-#include "Port/Life/ChestVisual.h"
 #include "Simulation/Data/DataWorld.h"
-#include "Simulation/Data/IUserData.h"
-#include "Simulation/Port/SimPort.h"
-#include "Simulation/Services/GameServices.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Ships/DockShipVisual.h"
 #include "UI/GuiGame/Ships/GuiUnlockDockScreenNew.h"
@@ -25,51 +21,6 @@ DataWorld& IPortHost::World()
     if (!m_OwnWorld)
         m_OwnWorld = std::make_unique<DataWorld>();
     return *m_OwnWorld;
-}
-
-IRewardService::RewardList IPortHost::ChestRewards(const IChest& chest, ::SimPort& port)
-{
-    IRewardService::RewardList rewards;
-    for (const GeneralRewardDefinition& definition : chest.Settings().Rewards)
-    {
-        // Production coins are sized on this town's income now.
-        std::unique_ptr<GeneralReward> reward = RewardService::Current().Create(definition, &port);
-        if (reward != nullptr)
-            rewards.push_back(std::move(reward));
-    }
-    return rewards;
-}
-
-bool IPortHost::OpenChest(ChestVisual& chest, ::SimPort& port)
-{
-    if (chest.Chest == nullptr)
-        return false;
-    // The chest's rewards on the reward screen; its claim claims the chest. The screen keeps the
-    // collection (and so the rewards it shows) alive through its claim callback.
-    auto collection = std::make_shared<UserRewards::Collection>();
-    collection->ID = "Chest." + std::to_string(chest.Chest->ID());
-    collection->Rewards = ChestRewards(*chest.Chest, port);
-    Engine::WeakRef<ChestVisual> visual(&chest);
-    const bool shown = OpenRewardScreen(*collection,
-                                        [visual, collection]
-                                        {
-                                            // The model may have gone with its town meanwhile.
-                                            ChestVisual* opened = visual.Get();
-                                            if (opened != nullptr && opened->SimPort != nullptr)
-                                                ClaimChest(*opened, *opened->SimPort);
-                                        });
-    return shown || ClaimChest(chest, port);
-}
-
-bool IPortHost::ClaimChest(ChestVisual& chest, ::SimPort& port)
-{
-    // Claimed once, and only while the town still has it (a chest its manager dropped is not read).
-    if (!chest.IsReadyToOpen() || chest.Opened())
-        return false;
-    port.ClaimChest(*chest.Chest,
-                    [](const Currency& reward) { GameServices::User()->AddCurrency(reward, CHEST_SOURCE); });
-    chest.Finish();
-    return true;
 }
 
 bool IPortHost::OpenShipChoice(::SimDock& dock, DockVisual& visual)

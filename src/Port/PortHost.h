@@ -38,7 +38,6 @@ class ChestVisual;
 class CommoditySettings;
 class DataWorld;
 class DockVisual;
-class IChest;
 class Port;
 class Town;
 
@@ -119,9 +118,6 @@ public:
         Engine::Vector3 Position;
     };
 
-    // The source of a chest's earnings.
-    static constexpr std::string_view CHEST_SOURCE = "Chest";
-
     IPortHost();
     IPortHost(const IPortHost&) = delete;
     IPortHost& operator=(const IPortHost&) = delete;
@@ -189,18 +185,9 @@ public:
                                int32_t /*count*/, float /*delay*/)
     {
     }
-    // The rewards a chest shows when it is opened (the chest manager pays them on the claim).
-    // Default: the rewards of the chest kind's definitions, made for the town, seconds of income
-    // as the coins they are worth now; what a reward list cannot show is left out.
-    virtual IRewardService::RewardList ChestRewards(const IChest& chest, ::SimPort& port);
-    // Opens a tapped chest. Default: the reward screen (OpenRewardScreen) lists what it holds; its
-    // claim claims the chest through the town's chest manager (coins and gems paid to the player
-    // with the source "Chest") and the model plays its end; closing the screen keeps the chest for
-    // another tap. Without a reward screen the chest is claimed at once. False when nothing was
-    // opened.
-    virtual bool OpenChest(ChestVisual& chest, ::SimPort& port);
-    // Claims a chest that the town still has and plays its model's end; false when it is gone.
-    static bool ClaimChest(ChestVisual& chest, ::SimPort& port);
+    // Opens a tapped, landed chest of the town (the chests feature's screens; the claim pays it
+    // and plays the model's end). Default: nothing opens (false).
+    virtual bool OpenChest(ChestVisual& /*chest*/, ::SimPort& /*port*/) { return false; }
 
     // ---- the docks and the figures ----------------------------------------------------------
 

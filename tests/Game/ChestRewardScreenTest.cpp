@@ -8,9 +8,11 @@
 #include "Port/Life/LifeTown.h"
 #include "Port/Port.h"
 #include "Port/Town.h"
+#include "Simulation/Data/IUserData.h"
 #include "Simulation/Meta/MetaFeatures.h"
 #include "Simulation/Numbers/Currency.h"
 #include "Simulation/Port/SimPort.h"
+#include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/IChestManager.h"
 #include "Simulation/Settings/ChestSettings.h"
 #include "Simulation/Settings/GameSettings.h"
@@ -66,7 +68,10 @@ public:
     void ClaimChest(IChest& chest, CurrencyClaim claim, SimPort&) override
     {
         ++m_Claims;
-        claim(Currency::Hard(LargeNumber(3)));
+        // A manager pays its chests itself and tells the callback.
+        const auto paid = Currency::Hard(LargeNumber(3));
+        Ostrel::Game::GameServices::User()->AddCurrency(paid, "Chest");
+        claim(paid);
         m_List.erase(std::remove(m_List.begin(), m_List.end(), &chest), m_List.end());
     }
     IChest* GenerateNewRewardChest(const ChestSettings&) override { return nullptr; }
@@ -77,6 +82,24 @@ private:
     int32_t& m_Claims;
     std::vector<IChest*> m_List;
 };
+// The chests part of this test: every town gets one chest of the free kind while it lives.
+class ScriptedChests final : public IGamePart
+{
+public:
+    explicit ScriptedChests(int32_t& claims)
+    {
+        MetaFeatures::SetChestManagerFactory(
+            [&claims](DataTown&, SimPort&) -> std::unique_ptr<IChestManager>
+            {
+                const GameSettings* settings = GameSettings::Instance();
+                const ChestSettings* kind = settings->Chests->Get(ChestSettings::FREE_CHEST);
+                if (kind == nullptr)
+                    return nullptr;
+                return std::make_unique<OneChestManager>(*kind, claims);
+            });
+    }
+    ~ScriptedChests() override { MetaFeatures::Reset(); }
+};
 } // namespace
 
 class ChestRewardScreenTest : public GameFixture
@@ -85,16 +108,13 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
+        // The chests part installs the test's scripted manager in place of the game's.
+        AdjustParts = [this](GameSubsystems& subsystems)
+        {
+            subsystems.Replace("Chests", [this](const GamePartContext&)
+                               { return std::make_unique<ScriptedChests>(Claims); });
+        };
         PlayWithShippedScreens();
-        MetaFeatures::SetChestManagerFactory(
-            [this](DataTown&, SimPort&) -> std::unique_ptr<IChestManager>
-            {
-                const GameSettings* settings = GameSettings::Instance();
-                const ChestSettings* kind = settings->Chests->Get(ChestSettings::FREE_CHEST);
-                if (kind == nullptr)
-                    return nullptr;
-                return std::make_unique<OneChestManager>(*kind, Claims);
-            });
     }
     void TearDown() override
     {

@@ -280,6 +280,8 @@ protected:
         bool Expeditions = false;
         bool Ads = false;
     };
+    // Changes the table of PlayWithShippedScreens last (a test's own parts).
+    std::function<void(Ostrel::Game::GameSubsystems&)> AdjustParts;
     // A phone's screen, the intro skipped, and the main scene with the game's own main GUI (and
     // the parts named) over the logging stand-ins.
     void PlayWithShippedScreens(ShippedParts parts)
@@ -307,6 +309,8 @@ protected:
                     UseShipped(subsystems, {"ExpeditionManager"});
                 if (parts.Ads)
                     UseShipped(subsystems, {"AdsManager"});
+                if (AdjustParts)
+                    AdjustParts(subsystems);
                 return subsystems;
             });
     }

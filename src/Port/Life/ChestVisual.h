@@ -29,7 +29,8 @@ class Port;
 // A chest model floating in the water between two docks, on a pooled instance of its chest kind's
 // template. Its animator (on a child) plays the arrival, then floats; the end plays when the chest
 // is opened. The object sits at x = -2000, left of the port; the arrival brings the visible chest
-// in from there. A tap on a landed, unopened chest opens it once (the port world host's OpenChest).
+// in from there. A tap on a landed, unopened chest opens it once (the port world host's OpenChest,
+// which the chests feature answers).
 class ChestVisual final : public ::ChestVisual
 {
 public:

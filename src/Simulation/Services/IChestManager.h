@@ -5,12 +5,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class SimPort;
 
 namespace Ostrel::Game
 {
+
+class GeneralReward;
 
 // A chest waiting in a town to be collected.
 class IChest
@@ -23,14 +26,20 @@ public:
     virtual int32_t ID() const { return 0; }
     // True until the chest has been opened and claimed.
     virtual bool IsValid() const { return true; }
+    // The contents, in the order shown and granted; null for a chest that carries none (its kind's
+    // definitions are shown then).
+    virtual const std::vector<std::unique_ptr<GeneralReward>>* Rewards() const { return nullptr; }
+    // Recomputes the production coins from the town's income now; a multiplier above 1 scales the
+    // amounts and counts and stays in the rewards.
+    virtual void RefreshRewards(::SimPort& /*port*/, float /*multiplier*/) {}
 };
 
 // A town's chest spawning: chests appear on a schedule and are collected for their rewards. The
-// meta features implement it; BasicChestManager stands in until then.
+// chests feature implements it; BasicChestManager stands in for a town built without it.
 class IChestManager
 {
 public:
-    // Pays one currency reward of a claimed chest.
+    // Told each currency reward of a claimed chest once the manager has paid it (the flyovers).
     using CurrencyClaim = std::function<void(const Currency& reward)>;
 
     virtual ~IChestManager() = default;
@@ -41,7 +50,8 @@ public:
     virtual void GameUpdate(float deltaTime) = 0;
     // Unlocks the chest kinds of that rarity so that they spawn at once.
     virtual void UnlockChest(ChestSettings::Rarity unlock, bool isTutorial) = 0;
-    // Pays the chest's rewards (currency through the callback), removes it, schedules the next.
+    // Grants the chest's rewards (telling the callback each currency paid), removes it, schedules
+    // the next.
     virtual void ClaimChest(IChest& chest, CurrencyClaim currencyClaimCallback, SimPort& port) = 0;
     // A reward chest outside the schedule; nullptr when none can be made.
     virtual IChest* GenerateNewRewardChest(const ChestSettings& settings) = 0;

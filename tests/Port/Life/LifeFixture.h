@@ -13,7 +13,9 @@
 #include "Port/SceneCache.h"
 #include "Port/Units/ProductionVisual.h"
 #include "Port/Units/StableVisual.h"
+#include "Simulation/Data/IUserData.h"
 #include "Simulation/Port/PortTestSupport.h"
+#include "Simulation/Services/GameServices.h"
 #include "Utils/GlobalResourceCache.h"
 #include "engine/Anim/Animator.h"
 #include "engine/Anim/StateMachineBehaviour.h"
@@ -61,7 +63,10 @@ public:
     void ClaimChest(Ostrel::Game::IChest& chest, CurrencyClaim claim, SimPort&) override
     {
         ++Claims;
-        claim(Ostrel::Game::Currency::Hard(LargeNumber(7)));
+        // A manager pays its chests itself and tells the callback.
+        const auto paid = Ostrel::Game::Currency::Hard(LargeNumber(7));
+        Ostrel::Game::GameServices::User()->AddCurrency(paid, "Chest");
+        claim(paid);
         Remove(&chest);
     }
     Ostrel::Game::IChest* GenerateNewRewardChest(const ChestSettings&) override { return nullptr; }

@@ -1,6 +1,5 @@
-#include "Game/RewardWiring.h"
+#include "Features/Rewards/RewardsPart.h"
 
-#include "Features/Artifacts/ArtifactPart.h"
 #include "Port/WorldMap/WorldMap.h"
 #include "Simulation/Enums/AssignmentType.h"
 #include "Simulation/Services/GenericSettingsAccess.h"
@@ -8,6 +7,7 @@
 #include "Simulation/Settings/GenericSettings.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/IScreenHost.h"
+#include "UI/GuiGame/Rewards/GuiRewardScreen.h"
 #include "UI/GuiGame/Rewards/GuiRewardServices.h"
 #include "UI/GuiGame/Rewards/GuiUnlockScreens.h"
 
@@ -27,7 +27,8 @@ Screen* OpenOnMain()
 }
 } // namespace
 
-void RewardWiring::InstallMap(WorldMap& map, IArtifactManager* artifacts, std::weak_ptr<IScreenHost> screens)
+WorldMap::FoundryScreens RewardsPart::InstallMap(WorldMap& map, IArtifactManager* artifacts,
+                                                 std::weak_ptr<IScreenHost> screens)
 {
     map.SetTownUnlockScreen(
         [](const Shared::SettingsID& town, std::function<void()> onUnlock)
@@ -66,12 +67,12 @@ void RewardWiring::InstallMap(WorldMap& map, IArtifactManager* artifacts, std::w
                         std::move(onClaimed));
         return true;
     };
-    foundry.Merge = []
-    {
-        GuiGameMain* main = GuiGameMain::Instance();
-        return main != nullptr && ArtifactPart::OpenMergeScreen(*main);
-    };
-    map.SetFoundryScreens(std::move(foundry));
+    return foundry;
+}
+
+bool RewardsPart::OpenRewardScreen(const UserRewards::Collection& collection, std::function<void()> onClaim)
+{
+    return GuiRewardScreen::Open(collection.Rewards, collection.Description, std::move(onClaim)) != nullptr;
 }
 
 } // namespace Ostrel::Game
