@@ -1,5 +1,6 @@
 #include "Game/GamePortHost.h"
 
+#include "Features/Notifications/NotificationsPart.h"
 #include "Features/Promotion/PromotionPart.h"
 #include "Features/Stars/StarsPart.h"
 
@@ -165,6 +166,11 @@ void GamePortHost::ShowBoostedCargo(Engine::Vector3 from, Engine::Vector3 to, st
 {
     if (SceneUI::FlyoverManagerUI* flyovers = SceneUI::FlyoverManagerUI::Instance())
         flyovers->ShowFlyoverInfo(from, to, text, {}, SceneUI::FlyoverUIType::BOOSTED_CARGO);
+}
+
+std::unique_ptr<IUnitNotifications> GamePortHost::MakeUnitNotifications(::SimPort& port, ::SimUnit& unit)
+{
+    return NotificationsPart::MakeUnitChecker(port, unit);
 }
 
 } // namespace Ostrel::Game
