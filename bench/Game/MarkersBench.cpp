@@ -7,11 +7,11 @@
 #include "Features/Notifications/NotificationChecker.h"
 #include "Game/Game.h"
 #include "Simulation/Boosters/Booster.h"
+#include "Simulation/Data/IUserData.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/IArtifactManager.h"
 #include "Simulation/Services/ICaptainManager.h"
-#include "Simulation/Data/IUserData.h"
 #include "Simulation/Settings/ArtifactSettings.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Units/SimDock.h"
@@ -97,7 +97,8 @@ void ManualBoostersPanelRefresh(benchmark::State& state)
     {
         Booster& cooling = *dock.ManualBoosters()[2];
         const auto now = Ostrel::Shared::DateTime::UtcNow();
-        cooling.SetExpirationCooldownValues(now.AddSeconds(-1), now.AddSeconds(cooling.MaxCooldownInSeconds() / 2));
+        cooling.SetExpirationCooldownValues(now.AddSeconds(-1),
+                                            now.AddSeconds(cooling.MaxCooldownInSeconds() / 2));
     }
     SceneUI::BoostersPanelView view;
     SceneUI::ManualBoostersUI panel(view);
