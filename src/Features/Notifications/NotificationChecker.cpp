@@ -17,7 +17,9 @@ namespace SceneUI
 
 namespace
 {
-float s_GlobalRefreshTimestamp = -1.0f;
+// Counts the global refresh requests: a count, not a time, so that a clock starting again with a
+// new main scene cannot leave every checker honouring an old request over and over.
+uint64_t s_GlobalRefreshCount = 0;
 
 bool SuitsUnit(const IArtifact& artifact, const SimUnit& unit)
 {
@@ -30,7 +32,8 @@ bool SuitsUnit(const IArtifact& artifact, const SimUnit& unit)
 NotificationChecker::NotificationChecker(SimPort& port, SimUnit& unit, Clock clock, Draw draw)
     : m_Port(port), m_Unit(unit),
       m_Clock(clock ? std::move(clock) : [] { return Engine::Time::TimeSinceLevelLoad(); }),
-      m_Draw(draw ? std::move(draw) : [] { return Engine::Random::Value(); })
+      m_Draw(draw ? std::move(draw) : [] { return Engine::Random::Value(); }),
+      m_LastUsedGlobalRefresh(s_GlobalRefreshCount)
 {
     m_AllBetterCaptains.reserve(10);
     for (auto& list : m_AllBetterArtifacts)
@@ -39,17 +42,12 @@ NotificationChecker::NotificationChecker(SimPort& port, SimUnit& unit, Clock clo
 
 void NotificationChecker::AskForGlobalRefresh()
 {
-    AskForGlobalRefreshAt(Engine::Time::TimeSinceLevelLoad());
-}
-
-void NotificationChecker::AskForGlobalRefreshAt(float now)
-{
-    s_GlobalRefreshTimestamp = now;
+    ++s_GlobalRefreshCount;
 }
 
 void NotificationChecker::ResetGlobalRefresh()
 {
-    s_GlobalRefreshTimestamp = -1.0f;
+    s_GlobalRefreshCount = 0;
 }
 
 bool NotificationChecker::AnyNotification()
@@ -91,9 +89,9 @@ IArtifact* NotificationChecker::BetterArtifactAvailable(int32_t slot)
 void NotificationChecker::CheckUpdate()
 {
     const float now = m_Clock();
-    if (m_LastUsedGlobalTimestamp < s_GlobalRefreshTimestamp)
+    if (m_LastUsedGlobalRefresh != s_GlobalRefreshCount)
     {
-        m_LastUsedGlobalTimestamp = now;
+        m_LastUsedGlobalRefresh = s_GlobalRefreshCount;
         if (m_NextUpdate > now + 0.25f)
             m_NextUpdate = now + 0.25f * m_Draw();
     }

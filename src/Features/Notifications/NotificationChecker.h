@@ -35,7 +35,6 @@ public:
 
     // Every checker recomputes within 0.25 s of this (after captains or artifacts changed).
     static void AskForGlobalRefresh();
-    static void AskForGlobalRefreshAt(float now);
     // Forgets the last global refresh (between tests and scenes).
     static void ResetGlobalRefresh();
 
@@ -60,7 +59,9 @@ private:
     Clock m_Clock;
     Draw m_Draw;
     float m_NextUpdate = -1.0f;
-    float m_LastUsedGlobalTimestamp = -1.0f;
+    // The last global request this checker honoured (requests before it was made count as honoured:
+    // a new checker recomputes at first use anyway).
+    uint64_t m_LastUsedGlobalRefresh = 0;
     std::array<std::vector<Ostrel::Game::IArtifact*>, MAX_SLOTS> m_AllBetterArtifacts;
     std::vector<Ostrel::Game::IPortCaptain*> m_AllBetterCaptains;
 };

@@ -152,6 +152,22 @@ TEST_F(LowProductionAdOfferTest, AdEndings)
     }
 }
 
+TEST_F(LowProductionAdOfferTest, AnAdThatReportsTwiceGrantsOnce)
+{
+    auto offer = Offer();
+    offer->Activate(true);
+    Step(*offer, 0.1f);
+    offer->OnAds();
+    auto done = Ads.Pending;
+    done(true);
+    done(true);
+    EXPECT_EQ(Grants, 1);
+    // Tapped again while hidden: no second ad.
+    Ads.Pending = nullptr;
+    offer->OnAds();
+    EXPECT_EQ(Ads.Pending, nullptr);
+}
+
 class LowProductionBubbleTest : public ::testing::Test
 {
 protected:

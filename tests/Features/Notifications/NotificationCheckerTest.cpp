@@ -120,7 +120,7 @@ TEST_F(NotificationCheckerTest, RecomputesEveryFiveToTenSecondsAndSoonAfterAGlob
     User->SetBalance(Ostrel::Game::E_Currency::Soft, LargeNumber(0));
     m_Now = 11.0f;
     EXPECT_TRUE(checker.AnyNotification());
-    NotificationChecker::AskForGlobalRefreshAt(11.0f);
+    NotificationChecker::AskForGlobalRefresh();
     EXPECT_TRUE(checker.AnyNotification()) << "spread over 0.25 s";
     m_Now = 11.25f;
     EXPECT_FALSE(checker.AnyNotification());
