@@ -7,9 +7,7 @@
 #include "Features/Notifications/NotificationChecker.h"
 #include "Game/Game.h"
 #include "Simulation/Boosters/Booster.h"
-#include "Simulation/Data/IUserData.h"
 #include "Simulation/Port/SimPort.h"
-#include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/IArtifactManager.h"
 #include "Simulation/Services/ICaptainManager.h"
 #include "Simulation/Settings/ArtifactSettings.h"
@@ -25,7 +23,7 @@ namespace
 
 using Ostrel::Game::Game;
 
-// The first dock with the three-slot captain (hired with gems given for it) and its slots filled
+// The first dock with the three-slot captain (put on it directly) and its slots filled
 // with the lowest ranks the inventory holds; the inventory grown to stacks free artifacts.
 SimDock& PreparedDock(size_t stacks)
 {
@@ -38,8 +36,8 @@ SimDock& PreparedDock(size_t stacks)
         {
             if (captain->Slots() < 3)
                 continue;
-            Ostrel::Game::GameServices::User()->AddCurrency(captain->Price(), "Bench");
-            captains.AssignCaptain(dock, *captain, [](bool) {});
+            // Put on the dock directly: the hire's spend flow would ask the player to confirm the gems.
+            dock.AssignCaptain(captain);
             break;
         }
     }
