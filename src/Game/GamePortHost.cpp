@@ -1,6 +1,7 @@
 #include "Game/GamePortHost.h"
 
 #include "Features/Chests/ChestsPart.h"
+#include "Features/Notifications/NotificationsPart.h"
 #include "Features/Promotion/PromotionPart.h"
 #include "Features/Rewards/RewardsPart.h"
 #include "Features/Stars/StarsPart.h"
@@ -170,6 +171,11 @@ void GamePortHost::ShowBoostedCargo(Engine::Vector3 from, Engine::Vector3 to, st
 {
     if (SceneUI::FlyoverManagerUI* flyovers = SceneUI::FlyoverManagerUI::Instance())
         flyovers->ShowFlyoverInfo(from, to, text, {}, SceneUI::FlyoverUIType::BOOSTED_CARGO);
+}
+
+std::unique_ptr<IUnitNotifications> GamePortHost::MakeUnitNotifications(::SimPort& port, ::SimUnit& unit)
+{
+    return NotificationsPart::MakeUnitChecker(port, unit);
 }
 
 } // namespace Ostrel::Game

@@ -48,6 +48,7 @@ public:
     void RegisterScrollNotification(DockVisual& visual, const std::optional<Currency>& price) override;
     bool UserFromNewVersion() override;
     void ShowBoostedCargo(Engine::Vector3 from, Engine::Vector3 to, std::string_view text) override;
+    std::unique_ptr<IUnitNotifications> MakeUnitNotifications(::SimPort& port, ::SimUnit& unit) override;
 
 private:
     Game& m_Game;

@@ -116,4 +116,19 @@ bool HudGame::MiniGameRunning() const
     return game != nullptr && ::Ostrel::Game::MiniGameRunning(*game);
 }
 
+bool HudGame::MapMarkerWanted()
+{
+    if (Game::Instance() == nullptr)
+        return false;
+    if (m_MapChecker == nullptr)
+        m_MapChecker = NotificationsPart::MakeMapChecker(m_MapSource);
+    return m_MapChecker->ShowMarker();
+}
+
+void HudGame::OnMapActivated()
+{
+    if (m_MapChecker != nullptr)
+        m_MapChecker->OnMapActivated();
+}
+
 } // namespace Ostrel::Game

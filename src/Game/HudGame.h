@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Game/RootMapNotifications.h"
 #include "UI/GuiGame/Hud/HudServices.h"
+
+#include <memory>
 
 namespace Ostrel::Game
 {
@@ -25,6 +28,13 @@ public:
     Sprite PrimaryCommoditySmallSprite() const override;
     bool SwitchGameRegions() override;
     bool MiniGameRunning() const override;
+    // The map button's marker, checked from the first ask on (news true then is not announced).
+    bool MapMarkerWanted() override;
+    void OnMapActivated() override;
+
+private:
+    RootMapNotifications m_MapSource;
+    std::unique_ptr<::SceneUI::NotificationCheckerMap> m_MapChecker;
 };
 
 } // namespace Ostrel::Game

@@ -1,6 +1,7 @@
 #include "Game/ScreenHost.h"
 
 #include "Features/Captains/CaptainPart.h"
+#include "Features/Notifications/NotificationsPart.h"
 #include "Features/Promotion/PromotionPart.h"
 #include "Features/Stars/StarsPart.h"
 #include "Game/Game.h"
@@ -95,6 +96,11 @@ bool RootUnitScreenServices::ShipsInDiscount() const
 {
     const UserData* data = m_User.Get<UserData>();
     return data != nullptr && !data->Shop().GetShipsInDiscount().empty();
+}
+
+void RootUnitScreenServices::AskForGlobalNotificationRefresh()
+{
+    NotificationsPart::AskForGlobalRefresh();
 }
 
 GuiCaptainLook RootUnitScreenServices::CaptainLook(const ICaptain& captain) const

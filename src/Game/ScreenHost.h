@@ -45,6 +45,8 @@ public:
     bool OpenShipChoice(GuiGame& gui, SimDock& dock, IGuiUnitVisual* visual, bool changeShip,
                         bool keepSelection) override;
     bool OpenShipRepaint(GuiGame& gui, SimDock& dock, IGuiUnitVisual* visual) override;
+    // Every unit's notification checker recomputes soon.
+    void AskForGlobalNotificationRefresh() override;
 
 private:
     User& m_User;

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "Port/UnitNotifications.h"
 #include "Simulation/Settings/Sprite.h"
 #include "engine/Core/Component.h"
 
 #include <cstdint>
+#include <memory>
+
+class SimPort;
+class SimUnit;
 
 namespace Engine
 {
@@ -22,9 +27,43 @@ public:
     int32_t NameID = 0;
     Engine::GameObject* VisualUI = nullptr;
 
+    // The unit's notification checker; nullptr when the port world's host makes none.
+    IUnitNotifications* Notifications() const { return m_Notifications.get(); }
+    void SetNotifications(std::unique_ptr<IUnitNotifications> checker)
+    {
+        m_Notifications = std::move(checker);
+    }
+    // The checker's answers; false without one.
+    bool BetterCaptainAvailable() const
+    {
+        return m_Notifications && m_Notifications->BetterCaptainAvailable();
+    }
+    bool BetterArtifactsAvailable() const
+    {
+        return m_Notifications && m_Notifications->BetterArtifactsAvailable();
+    }
+    bool BetterArtifactAvailable(int32_t slot) const
+    {
+        return m_Notifications && m_Notifications->BetterArtifactAvailable(slot);
+    }
+    void ForceNotificationRefresh() const
+    {
+        if (m_Notifications)
+            m_Notifications->ForceRefresh();
+    }
+
 protected:
     BaseVisual() = default;
-    BaseVisual(const BaseVisual& other) = default;
+    // Asks the port world's host for the unit's checker (at the visual's GameInit).
+    void MakeNotifications(::SimPort* port, ::SimUnit* unit);
+    // A clone makes its own checker when it is initialised.
+    BaseVisual(const BaseVisual& other)
+        : Component(other), SpriteUI(other.SpriteUI), NameID(other.NameID), VisualUI(other.VisualUI)
+    {
+    }
+
+private:
+    std::unique_ptr<IUnitNotifications> m_Notifications;
 };
 
 } // namespace Ostrel::Game

@@ -33,6 +33,18 @@ bool IPortHost::OpenShipChoice(::SimDock& dock, DockVisual& visual)
     return GuiUnlockDockScreenNew::Show(*gui, dock, shipVisual, false, true) != nullptr;
 }
 
+bool IPortHost::AnyNotification(const DockVisual& visual)
+{
+    IUnitNotifications* checker = visual.Notifications();
+    return checker != nullptr && checker->AnyNotification();
+}
+
+bool IPortHost::BetterArtifactsAvailable(const DockVisual& visual)
+{
+    IUnitNotifications* checker = visual.Notifications();
+    return checker != nullptr && checker->BetterArtifactsAvailable();
+}
+
 IDockHints& IPortHost::Hints()
 {
     return m_NoHints;

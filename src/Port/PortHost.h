@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Port/UnitNotifications.h"
 #include "Shared/SettingsID.h"
 #include "Simulation/Numbers/Currency.h"
 #include "Simulation/Numbers/LargeNumber.h"
@@ -20,6 +21,7 @@
 
 class SimDock;
 class SimPort;
+class SimUnit;
 
 namespace Engine
 {
@@ -225,8 +227,15 @@ public:
     {
     }
     // The dock's notification marks.
-    virtual bool AnyNotification(const DockVisual& /*visual*/) { return false; }
-    virtual bool BetterArtifactsAvailable(const DockVisual& /*visual*/) { return false; }
+    // The dock's notification checker's answers (false without a checker).
+    virtual bool AnyNotification(const DockVisual& visual);
+    virtual bool BetterArtifactsAvailable(const DockVisual& visual);
+    // The notification checker of a unit visual (none by default).
+    virtual std::unique_ptr<IUnitNotifications> MakeUnitNotifications(::SimPort& /*port*/,
+                                                                      ::SimUnit& /*unit*/)
+    {
+        return nullptr;
+    }
     // The save was made by a version that shows the quay's cargo (else the value per second).
     // Default: true.
     virtual bool UserFromNewVersion() { return true; }

@@ -19,6 +19,26 @@ Engine::GameObject* UnitGuiView::VisualUI() const
     return m_Visual.VisualUI;
 }
 
+bool UnitGuiView::BetterCaptainAvailable() const
+{
+    return m_Visual.BetterCaptainAvailable();
+}
+
+bool UnitGuiView::BetterArtifactsAvailable() const
+{
+    return m_Visual.BetterArtifactsAvailable();
+}
+
+bool UnitGuiView::BetterArtifactAvailable(int32_t slot) const
+{
+    return m_Visual.BetterArtifactAvailable(slot);
+}
+
+void UnitGuiView::ForceRefresh()
+{
+    m_Visual.ForceNotificationRefresh();
+}
+
 DockGuiView::DockGuiView(DockVisual& dock) : UnitGuiView(dock), m_Dock(dock) {}
 
 Engine::GameObject* DockGuiView::ActiveShipVisual() const

@@ -22,6 +22,10 @@ public:
 
     int32_t NameID() const override;
     Engine::GameObject* VisualUI() const override;
+    bool BetterCaptainAvailable() const override;
+    bool BetterArtifactsAvailable() const override;
+    bool BetterArtifactAvailable(int32_t slot) const override;
+    void ForceRefresh() override;
 
 private:
     const BaseVisual& m_Visual;

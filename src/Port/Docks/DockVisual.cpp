@@ -92,6 +92,7 @@ void DockVisual::GameInit()
 {
     if (SimUnit == nullptr)
         return;
+    MakeNotifications(m_SimPort, SimUnit);
     if (m_LevelSubscription == 0)
         m_LevelSubscription =
             SimUnit->OnLevelDataChanged.Subscribe([this](int32_t) { OnLevelDataChanged(); });

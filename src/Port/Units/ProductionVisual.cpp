@@ -56,6 +56,7 @@ void ProductionVisual::SetMinMaxPortCargo(const LargeNumber& minPortCargo, const
 
 void ProductionVisual::GameInit()
 {
+    MakeNotifications(SimPort, SimUnit);
     auto* stages = dynamic_cast<Engine::Component*>(m_VisualStages);
     VisualUI = stages != nullptr ? &stages->GetGameObject() : &GetGameObject();
     if (m_VisualWorkers != nullptr)

@@ -39,6 +39,7 @@ void StableVisual::SetDocks(const std::vector<DockVisual*>& docks, int32_t activ
 
 void StableVisual::GameInit()
 {
+    MakeNotifications(SimPort, SimUnit);
     auto* stages = dynamic_cast<Engine::Component*>(m_VisualStages);
     VisualUI = stages != nullptr ? &stages->GetGameObject() : &GetGameObject();
     if (m_WaggonVisuals != nullptr)

@@ -23,6 +23,27 @@ Engine::GameObject* BaseVisualView::VisualUI() const
     return m_Visual != nullptr ? m_Visual->VisualUI : nullptr;
 }
 
+bool BaseVisualView::BetterCaptainAvailable() const
+{
+    return m_Visual != nullptr && m_Visual->BetterCaptainAvailable();
+}
+
+bool BaseVisualView::BetterArtifactsAvailable() const
+{
+    return m_Visual != nullptr && m_Visual->BetterArtifactsAvailable();
+}
+
+bool BaseVisualView::BetterArtifactAvailable(int32_t slot) const
+{
+    return m_Visual != nullptr && m_Visual->BetterArtifactAvailable(slot);
+}
+
+void BaseVisualView::ForceRefresh()
+{
+    if (m_Visual != nullptr)
+        m_Visual->ForceNotificationRefresh();
+}
+
 bool UnitPanelParts::AnyScreenOpen()
 {
     GuiGameMain* main = GuiGameMain::Instance();

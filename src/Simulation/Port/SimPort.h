@@ -83,6 +83,7 @@ public:
     Ostrel::Shared::DateTime LastDockManualHelp() const { return m_LastDockManualHelp; }
     Ostrel::Game::ICaptainManager& CaptainManager() const { return *m_CaptainManager; }
     Ostrel::Game::IChestManager& ChestManager() const { return *m_ChestManager; }
+    Ostrel::Game::IArtifactManager& ArtifactManager() const { return m_ArtifactManager; }
     PortSettings& Settings() const { return *m_Settings; }
 
     // The docks the stable serves.
