@@ -28,6 +28,7 @@
 #include "engine/Core/Time.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -62,8 +63,10 @@ inline void GrowFirstTown(int32_t docks)
 class RunningGame
 {
 public:
-    // docks > 0: the first town grown to that many docks; warmFrames frames run before it is used.
-    explicit RunningGame(int32_t docks = 0, int32_t warmFrames = RUNNING_WARM_FRAMES)
+    // docks > 0: the first town grown to that many docks; warmFrames frames run before it is used;
+    // beforeStart, when given, runs over the loaded settings before the town is built.
+    explicit RunningGame(int32_t docks = 0, int32_t warmFrames = RUNNING_WARM_FRAMES,
+                         const std::function<void()>& beforeStart = {})
         : m_Dir(fs::temp_directory_path() / ("marigold_bench_game_" + std::to_string(::getpid())))
     {
         Engine::Debug::SetConsoleOutput(false);
@@ -84,6 +87,8 @@ public:
         Ostrel::Game::MainScene::Register();
         if (docks > 0)
             GrowFirstTown(docks);
+        if (beforeStart)
+            beforeStart();
         Bench::WriteLateGameSave(m_Now);
         Engine::Prefs::SetInt(Game::INTRO_PLAYED_KEY, 1);
         Engine::SceneManager::LoadScene(Ostrel::Game::MainScene::NAME);

@@ -13,6 +13,7 @@
 #include "Plugins/OnlineStatus/OnlineStatus.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/IAPSettings.h"
+#include "UI/GuiGame/GuiGenericPopup.h"
 #include "UI/GuiGame/GuiNotEnoughPopup.h"
 #include "User/Components/UserData.h"
 #include "User/User.h"
@@ -51,7 +52,8 @@ protected:
     // The game running, online, its store ready.
     void Play(const Engine::LocalStore::Options& store = {})
     {
-        Engine::StoreService::Install(std::make_shared<Engine::LocalStore>(store));
+        m_Store = std::make_shared<Engine::LocalStore>(store);
+        Engine::StoreService::Install(m_Store);
         StartAndRun();
         for (int32_t i = 0; i < 300 && !(OnlineStatus::Value() && IAPManager::IsAvailable()); ++i)
             Frame();
@@ -87,12 +89,12 @@ protected:
         }
         return nullptr;
     }
-    // Taps the centre of the widget's buy button.
-    void TapBuy(std::string_view id)
+    // Taps the centre of the widget's buy button (also a disabled one, with evenDisabled).
+    void TapBuy(std::string_view id, bool evenDisabled = false)
     {
         GuiShopItem* item = Item(id);
         ASSERT_NE(item, nullptr) << id;
-        for (const Shown& button : ShownButtons())
+        for (const Shown& button : ShownButtons(true, !evenDisabled))
         {
             if (button.Object == &item->GetParts().BuyButton->GetGameObject())
             {
@@ -111,6 +113,14 @@ protected:
         ASSERT_NE(run, nullptr);
         run->End = CachedDateTime::Now().AddSeconds(86400.0);
     }
+    // The player's gems set to that many.
+    static void SetGems(int64_t gems)
+    {
+        Data().RemoveCurrency(Data().HardCurrency(), "Test");
+        Data().AddCurrency(Currency::Hard(LargeNumber(double(gems))), "Test");
+    }
+
+    std::shared_ptr<Engine::LocalStore> m_Store;
 };
 
 TEST_F(ShopGameTest, AGemPackFromTheGemCounterCoinsForGemsAndTheNotEnoughOffer)
@@ -169,6 +179,69 @@ TEST_F(ShopGameTest, AGemPackFromTheGemCounterCoinsForGemsAndTheNotEnoughOffer)
     EXPECT_TRUE(answered);
     EXPECT_NE(Shop(), nullptr) << "the shop the player opened stays";
 }
+
+TEST_F(ShopGameTest, AGemSpendShortOfGemsOffersAPackAndIsPaidOnceThePackIsBought)
+{
+    Play();
+    SetGems(5);
+    ASSERT_TRUE(TapShown("Hard Cash")) << Describe();
+    Frames(15);
+    Shop()->ScrollToCategory(IAPSettings::ECategory::Coin);
+    Frames(5);
+    // 20 gems for coins, 15 short: the offer over the shop, the 80 pack highlighted.
+    TapBuy("IAP.Coins_01");
+    Frames(10);
+    ASSERT_NE(Top<GuiNotEnoughPopup>(), nullptr) << Describe();
+    ASSERT_NE(Shop()->FirstSufficientGemPack(), nullptr);
+    EXPECT_EQ(Shop()->FirstSufficientGemPack()->Settings()->ID.ToString(), "IAP.Gems_01");
+    EXPECT_EQ(Gems(), 5) << "nothing spent while offered";
+
+    ASSERT_TRUE(TapShown("Ok", 1.0 / 30.0, "GuiNotEnoughPopup")) << Describe();
+    Frames(10);
+    EXPECT_EQ(Data().Shop().GetPurchasesCount("IAP.Gems_01"), 1);
+    EXPECT_EQ(Gems(), 5 + 80) << "the pack, the spend still asking";
+    ASSERT_NE(Top<SpendGemConfirmPopup>(), nullptr) << "the spend asks over the thanks: " << Describe();
+    ASSERT_TRUE(TapShown("Confirm")) << Describe();
+    Frames(5);
+    EXPECT_EQ(Gems(), 5 + 80 - 20);
+    EXPECT_EQ(Data().Shop().GetPurchasesCount("IAP.Gems_01"), 1) << "the pack bought once";
+    EXPECT_TRUE(m_Store->Unconsumed().empty());
+}
+
+// The counter's gem pack while the store answers with a failure, in the modes of MARIGOLD_STORE.
+class ShopStoreFailureTest : public ShopGameTest, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(ShopStoreFailureTest, AGemPackTheStoreFailsGrantsNothingAndShowsTheFailure)
+{
+    const bool unavailable = std::string_view(GetParam()) == "unavailable";
+    Play(Engine::LocalStore::ParseOptions(GetParam()));
+    const int64_t start = Gems();
+    ASSERT_TRUE(TapShown("Hard Cash")) << Describe();
+    Frames(15);
+    ASSERT_NE(Shop(), nullptr);
+    TapBuy("IAP.Gems_01", unavailable);
+    Frames(10);
+    EXPECT_EQ(Gems(), start);
+    EXPECT_EQ(Data().Shop().GetPurchasesCount("IAP.Gems_01"), 0);
+    EXPECT_TRUE(m_Store->Unconsumed().empty());
+    EXPECT_EQ(Top<GuiPurchaseDonePopup>(), nullptr);
+    if (unavailable)
+    {
+        EXPECT_EQ(m_Store->PurchaseCount(), 0) << "a disabled button asks no store";
+        EXPECT_EQ(Item("IAP.Gems_01")->GetParts().BuyButtonText->ID(), 20700012);
+        return;
+    }
+    auto* popup = Top<GuiGenericPopup>();
+    ASSERT_NE(popup, nullptr) << Describe();
+    EXPECT_EQ(popup->GetParts().Caption->Text(), "Purchase failed");
+    EXPECT_EQ(popup->GetParts().Text->Text(), "The purchase could not be completed. Nothing was charged.");
+    ASSERT_NE(IAPManager::Instance(), nullptr);
+    EXPECT_FALSE(IAPManager::Instance()->Pending()) << "the next purchase may ask";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ShopStoreFailureTest, testing::Values("decline", "fail", "unavailable"));
 
 TEST_F(ShopGameTest, WithoutTheStoreTheRealMoneyButtonsAreDisabled)
 {

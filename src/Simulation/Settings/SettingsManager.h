@@ -131,7 +131,7 @@ public:
         for (const auto& element : asset->Settings())
         {
             if (T* settings = dynamic_cast<T*>(element.get()))
-                Store(*settings, assetPath);
+                Store(*settings, "'" + std::string(assetPath) + "'");
         }
     }
 
@@ -166,6 +166,12 @@ public:
         return SettingsView<SettingsBase>(m_Ordered, onlyEnabled);
     }
 
+    // Stores an object made outside any asset (a benchmark's larger registry), after the loaded
+    // ones, by the loading rules: an id without the prefix or one already stored is refused with an
+    // error line and false. The registry does not own the object: the caller keeps it alive as long
+    // as the registry, and runs its OnEnable (for the id) and RuntimeInit as its needs are.
+    bool Add(T& settings) { return Store(settings, "an added object"); }
+
     // Takes an object out of the registry (settings found invalid after loading); false when no
     // stored object has that id.
     bool Remove(const SettingsID& id)
@@ -179,22 +185,24 @@ public:
     }
 
 private:
-    void Store(T& settings, std::string_view assetPath)
+    // source names where the object comes from in the error lines ("'Settings/Settings_Chest'").
+    bool Store(T& settings, const std::string& source)
     {
         const SettingsID& id = settings.ID;
         if (!IsValid(id))
         {
-            Log::ErrorAlways("Settings: '" + id.ToString() + "' in '" + std::string(assetPath) +
-                             "' does not start with '" + m_Prefix + "'; it is not loaded");
-            return;
+            Log::ErrorAlways("Settings: '" + id.ToString() + "' in " + source + " does not start with '" +
+                             m_Prefix + "'; it is not loaded");
+            return false;
         }
         if (!m_Settings.try_emplace(id.Value(), &settings).second)
         {
-            Log::ErrorAlways("Settings: '" + id.ToString() + "' in '" + std::string(assetPath) +
-                             "' repeats an id already loaded; the later object is dropped");
-            return;
+            Log::ErrorAlways("Settings: '" + id.ToString() + "' in " + source +
+                             " repeats an id already loaded; the later object is dropped");
+            return false;
         }
         m_Ordered.push_back(&settings);
+        return true;
     }
 
     std::unordered_map<HashString, T*, HashString::HashStringComparer, HashString::HashStringComparer>

@@ -214,6 +214,35 @@ TEST_F(SettingsManagerTest, LoadingAgainStartsFromAnEmptyRegistry)
     EXPECT_EQ(registry->Get(SettingsID("Chest.A")), first);
 }
 
+TEST_F(SettingsManagerTest, AnAddedObjectFollowsTheLoadedOnesByTheLoadingRules)
+{
+    WriteCollection("Test/Settings_TestChest", Chest("Chest.A", 1));
+    const auto registry = Registry::Construct();
+    auto made = [](std::string name, int32_t value)
+    {
+        TestChest chest;
+        chest.m_Name = std::move(name);
+        chest.Value = value;
+        chest.OnEnable();
+        return chest;
+    };
+    TestChest added = made("Chest.B", 2);
+    TestChest repeated = made("Chest.A", 3);
+    TestChest foreign = made("Gold.X", 4);
+
+    EXPECT_TRUE(registry->Add(added));
+    EXPECT_FALSE(registry->Add(repeated));
+    EXPECT_FALSE(registry->Add(foreign));
+
+    EXPECT_THAT(Names(*registry, true), ElementsAre("Chest.A", "Chest.B"));
+    EXPECT_EQ(registry->Get(SettingsID("Chest.B")), &added);
+    EXPECT_EQ(registry->Get(SettingsID("Chest.A"))->Value, 1);
+    const std::vector<std::string> errors = m_Errors.Take();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_THAT(errors[0], HasSubstr("'Chest.A' in an added object repeats"));
+    EXPECT_THAT(errors[1], HasSubstr("'Gold.X' in an added object does not start with 'Chest'"));
+}
+
 TEST_F(SettingsManagerTest, RuntimeInitRunsOncePerEnabledObjectAndAFailureStopsOnlyItsObject)
 {
     WriteCollection("Test/Settings_TestChest", Chest("Chest.A") + "," + Chest("Chest.Bad", -1) + "," +
