@@ -1,7 +1,7 @@
 #include "Game/Game.h"
 
-#include "Features/Audio/AudioPart.h"
 #include "Features/Artifacts/ArtifactPart.h"
+#include "Features/Audio/AudioPart.h"
 #include "Features/Rewards/RewardsPart.h"
 #include "Features/Shop/ShopPart.h"
 #include "Game/GamePortHost.h"
