@@ -2,6 +2,7 @@
 
 #include "Features/Chests/ChestsPart.h"
 #include "Features/Notifications/NotificationsPart.h"
+#include "Features/OfflineMoney/OfflineMoneyPart.h"
 #include "Features/Promotion/PromotionPart.h"
 #include "Features/Rewards/RewardsPart.h"
 #include "Features/Stars/StarsPart.h"
@@ -32,6 +33,20 @@ namespace Ostrel::Game
 bool GamePortHost::OpenPromotion(Town& town)
 {
     return PromotionPart::OpenPromotion(town);
+}
+
+bool GamePortHost::OpenOfflineMoneyScreen(const OfflineMoneyOffer& offer)
+{
+    return OfflineMoneyPart::Open({.Port = offer.Port,
+                                   .OfflineTime = offer.OfflineTime,
+                                   .MaxOfflineTime = offer.MaxOfflineTime,
+                                   .ShowAdOption = offer.ShowAdOption,
+                                   .IsBonusAfterGameStart = offer.IsBonusAfterGameStart});
+}
+
+bool GamePortHost::HasOfflineMoneyScreen()
+{
+    return OfflineMoneyPart::HasScreen();
 }
 
 bool GamePortHost::IsScreenOpen()

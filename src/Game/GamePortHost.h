@@ -21,6 +21,8 @@ public:
     // "A screen is open" is the main screen manager's stack; its screens block the town below.
     bool IsScreenOpen() override;
     bool OpenPromotion(Town& town) override;
+    bool OpenOfflineMoneyScreen(const OfflineMoneyOffer& offer) override;
+    bool HasOfflineMoneyScreen() override;
     bool MiniGamesRunning() override;
     // A town's welcome: the town-unlocked screen pays it when the player takes it.
     bool OpenTownUnlockedScreen(const Shared::SettingsID& town, std::function<void()> onClaimed) override;

@@ -7,7 +7,9 @@
 #include "Features/Expeditions/ExpeditionsPart.h"
 #include "Features/Leagues/LeaguesPart.h"
 #include "Features/Medals/MedalsPart.h"
+#include "Features/OfflineMoney/OfflineMoneyPart.h"
 #include "Features/Options/OptionsPart.h"
+#include "Features/PiggyBank/PiggyBankPart.h"
 #include "Features/Profile/ProfilePart.h"
 #include "Features/Promotion/PromotionPart.h"
 #include "Features/Race/RacePart.h"
@@ -119,6 +121,9 @@ GameSubsystems GameSubsystems::Defaults()
          { return ProfilePart::Make(context.Player, std::make_unique<RootProfileHost>()); }},
         {std::nullopt, "Options",
          [](const GamePartContext& context) { return OptionsPart::Make(context.Player); }},
+        {std::nullopt, "OfflineMoney", [](const GamePartContext&) { return OfflineMoneyPart::Make(); }},
+        {std::nullopt, "PiggyBank",
+         [](const GamePartContext& context) { return PiggyBankPart::Make(context.Player); }},
     };
     // The quit lets the expeditions go first and the mini-games last.
     subsystems.DoneOrder = {"ExpeditionManager", "Leaderboard", "Medals",   "GuiTutorialDirector",

@@ -279,6 +279,19 @@ TEST_F(UserDataTest, BreakingThePiggyBankMovesItsThresholdUp)
     EXPECT_EQ(Analytics->EventsNamed("PiggyBreak").size(), 1u);
 }
 
+TEST_F(UserDataTest, WithoutPiggyLevelsThePiggyNeverBreaks)
+{
+    Generic().PiggyBankSettings.clear();
+    UserData data = Started();
+    data.AddStars(5);
+    EXPECT_EQ(data.PiggyBankMaxStars(), 0);
+    EXPECT_EQ(data.BreakPiggyBank(), -1);
+    EXPECT_EQ(data.BreakPiggyBank(), -1);
+    EXPECT_EQ(data.PiggyBankLevel(), 0);
+    EXPECT_TRUE(data.PiggyBankRewards().empty());
+    EXPECT_TRUE(Analytics->EventsNamed("PiggyBreak").empty());
+}
+
 TEST_F(UserDataTest, StickyFlagsStayTrue)
 {
     UserData data;

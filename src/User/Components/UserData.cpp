@@ -298,7 +298,8 @@ void UserData::AddStars(int32_t n)
 
 int32_t UserData::BreakPiggyBank()
 {
-    if (m_Stars < m_MaxPiggyStars)
+    // Without piggy levels there is no threshold to reach: nothing breaks for nothing.
+    if (PiggyBankRow() == nullptr || m_MaxPiggyStars <= 0 || m_Stars < m_MaxPiggyStars)
         return -1;
     GameServices::Analytics().PiggyBreak();
     ++m_PiggyBankLevel;
@@ -311,6 +312,8 @@ int32_t UserData::BreakPiggyBank()
 void UserData::InitPiggyBank()
 {
     const GenericSettings::PiggyBank* row = PiggyBankRow();
+    if (row == nullptr)
+        Shared::Log::ErrorAlways("UserData: PiggyBankSettings has no levels; the piggy bank stays locked");
     if (row != nullptr && m_MaxPiggyStars <= 0)
         m_MaxPiggyStars = row->RequiredStars;
     m_PiggyRewards.clear();

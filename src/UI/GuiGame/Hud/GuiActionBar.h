@@ -81,6 +81,8 @@ public:
     };
     void SetParts(Parts parts) { m_Parts = std::move(parts); }
     const Parts& GetParts() const { return m_Parts; }
+    // The piggy widget a later feature puts into the bar's piggy slot (nullptr: none).
+    void SetPiggy(IGuiPiggyBank* piggy) { m_Parts.Piggy = piggy; }
 
     Priority ObjectPriority() const override { return Priority::GameUI; }
     EventType RegisterFor() const override { return EventType::Update; }
