@@ -164,8 +164,7 @@ bool WorldMap::OpenFoundry()
 {
     const auto& setup = GenericSettingsAccess::Current().ItemMergeSetup;
     const int32_t needed = setup ? setup->UnlockStars : GenericSettings::ItemMerge().UnlockStars;
-    const int32_t stars = m_FoundryScreens.Stars ? m_FoundryScreens.Stars() : 0;
-    if (stars < needed)
+    if (PlayerStars() < needed)
         return m_FoundryScreens.Locked && m_FoundryScreens.Locked();
     if (m_World == nullptr)
         return false;

@@ -103,6 +103,8 @@ public:
         std::function<bool()> Merge;
     };
     void SetFoundryScreens(FoundryScreens screens) { m_FoundryScreens = std::move(screens); }
+    // The player's stars (0 until the root installs the foundry's screens).
+    int32_t PlayerStars() const { return m_FoundryScreens.Stars ? m_FoundryScreens.Stars() : 0; }
     // The foundry's marker was tapped: with fewer stars than the foundry needs its lock shows; once
     // open, its gift shows until it has been taken (the world record keeps that, saved), and the
     // merge screen opens the frame after the claim; after the gift the merge screen opens here.
