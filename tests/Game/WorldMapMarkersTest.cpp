@@ -8,6 +8,7 @@
 #include "Port/WorldMap/WorldMapScene.h"
 #include "SceneUI/WorldMap/TownUI.h"
 #include "SceneUI/WorldMap/WorldMapUI.h"
+#include "Simulation/Data/DataTown.h"
 #include "Simulation/Data/IUserData.h"
 #include "Simulation/Numbers/Currency.h"
 #include "Simulation/Services/GameServices.h"
@@ -92,6 +93,8 @@ TEST_F(WorldMapMarkersTest, StarsEarnedInATownCountUpOnTheMapAndShowThePriceWith
     Frames(60); // the count ends, the lock animates and the price shows
     EXPECT_EQ(second.ShownStars(), needed);
     EXPECT_EQ(second.State(), TownUIState::Locked);
+    ASSERT_NE(game.FindTown(SECOND_TOWN)->SaveLoadData(), nullptr);
+    EXPECT_TRUE(game.FindTown(SECOND_TOWN)->SaveLoadData()->CanBeUnlocked()) << "the stars made it buyable";
     Frames(31);
     EXPECT_TRUE(second.BadgeShown()) << "the player can pay";
     GameServices::User()->RemoveCurrency(second.UnlockCost(), "Test");

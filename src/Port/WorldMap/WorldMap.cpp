@@ -85,6 +85,15 @@ void WorldMap::UnlockTown(const Shared::SettingsID& town)
     RefreshPins();
 }
 
+void WorldMap::MakeTownUnlockable(const Shared::SettingsID& town)
+{
+    DataTown* record = m_World != nullptr ? m_World->Data().Find(town) : nullptr;
+    if (record == nullptr || record->IsAvailable())
+        return;
+    record->SetCanBeUnlocked(true);
+    m_World->Data().ForceSave();
+}
+
 void WorldMap::RefreshPins()
 {
     for (WorldMapPin* pin : GetGameObject().GetComponentsInChildren<WorldMapPin>(true))

@@ -90,6 +90,9 @@ public:
     // A bought town: its record is made unlockable, then unlocked (a save is requested); the player
     // enters it from its marker. A town already open is left as it is.
     void UnlockTown(const Shared::SettingsID& town);
+    // The player has the stars a town asks for: its record (only one that exists) may now be
+    // bought, and a save is requested. A town already open is left as it is.
+    void MakeTownUnlockable(const Shared::SettingsID& town);
 
     // The foundry's screens, which the root installs: the lock (how many stars are missing), the
     // one-time gift of the opened foundry, whose claim runs onClaimed, and the merge screen; the

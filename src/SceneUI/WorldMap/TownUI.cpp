@@ -145,6 +145,8 @@ void TownUI::Step(float deltaTime)
     if (!m_Active)
         return;
     m_Progress.Step(deltaTime);
+    if (m_Progress.TakeBecameUnlockable() && m_Map != nullptr)
+        m_Map->MakeTownUnlockable(m_Pin->Port);
     // A purchase through the unlock screen opens the town: the marker follows at once.
     if (State() == TownUIState::Locked && TownUnlocked())
         m_Progress.SetState(TownUIState::Unlocked);
