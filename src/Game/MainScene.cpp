@@ -11,6 +11,7 @@
 #include "Port/WorldMap/WorldMap.h"
 #include "Port/WorldMap/WorldMapScene.h"
 #include "SceneUI/Dock/DockUIBuilders.h"
+#include "SceneUI/WorldMap/WorldMapUI.h"
 #include "Shared/Json/TypeRegistry.h"
 #include "Simulation/JsonTypes.h"
 #include "Simulation/Settings/GameSettings.h"
@@ -184,6 +185,7 @@ void MainScene::Build(Engine::Scene&, GameSubsystems subsystems)
     GameObject::Create("Online Status")->AddComponent<OnlineStatus>();
     auto* map = GameObject::Create("World Map")->AddComponent<WorldMap>();
     WorldMapScene::Build(*map, ports);
+    map->SetWorldMapUI(std::make_unique<SceneUI::WorldMapUI>(*map));
     auto* game = GameObject::Create("Game")->AddComponent<Game>(std::move(subsystems));
     game->SetWorldMap(map);
     game->SetCameraObject(&camera->GetGameObject());

@@ -210,7 +210,7 @@ TEST_F(PortWorldTest, Screenshots)
     Draw("port-first-town-back-to-the-top");
     ASSERT_TRUE(game.ShowMap());
     Frame();
-    Draw("world-map");
+    Draw("world-map-first-view");
 }
 
 } // namespace GameTests

@@ -85,6 +85,15 @@ void WorldMap::UnlockTown(const Shared::SettingsID& town)
     RefreshPins();
 }
 
+void WorldMap::MakeTownUnlockable(const Shared::SettingsID& town)
+{
+    DataTown* record = m_World != nullptr ? m_World->Data().Find(town) : nullptr;
+    if (record == nullptr || record->IsAvailable())
+        return;
+    record->SetCanBeUnlocked(true);
+    m_World->Data().ForceSave();
+}
+
 void WorldMap::RefreshPins()
 {
     for (WorldMapPin* pin : GetGameObject().GetComponentsInChildren<WorldMapPin>(true))
@@ -164,8 +173,7 @@ bool WorldMap::OpenFoundry()
 {
     const auto& setup = GenericSettingsAccess::Current().ItemMergeSetup;
     const int32_t needed = setup ? setup->UnlockStars : GenericSettings::ItemMerge().UnlockStars;
-    const int32_t stars = m_FoundryScreens.Stars ? m_FoundryScreens.Stars() : 0;
-    if (stars < needed)
+    if (PlayerStars() < needed)
         return m_FoundryScreens.Locked && m_FoundryScreens.Locked();
     if (m_World == nullptr)
         return false;

@@ -90,6 +90,9 @@ public:
     // A bought town: its record is made unlockable, then unlocked (a save is requested); the player
     // enters it from its marker. A town already open is left as it is.
     void UnlockTown(const Shared::SettingsID& town);
+    // The player has the stars a town asks for: its record (only one that exists) may now be
+    // bought, and a save is requested. A town already open is left as it is.
+    void MakeTownUnlockable(const Shared::SettingsID& town);
 
     // The foundry's screens, which the root installs: the lock (how many stars are missing), the
     // one-time gift of the opened foundry, whose claim runs onClaimed, and the merge screen; the
@@ -103,6 +106,8 @@ public:
         std::function<bool()> Merge;
     };
     void SetFoundryScreens(FoundryScreens screens) { m_FoundryScreens = std::move(screens); }
+    // The player's stars (0 until the root installs the foundry's screens).
+    int32_t PlayerStars() const { return m_FoundryScreens.Stars ? m_FoundryScreens.Stars() : 0; }
     // The foundry's marker was tapped: with fewer stars than the foundry needs its lock shows; once
     // open, its gift shows until it has been taken (the world record keeps that, saved), and the
     // merge screen opens the frame after the claim; after the gift the merge screen opens here.
