@@ -51,7 +51,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        PlayWithShippedScreens({true, true, true});
+        PlayWithShippedScreens({true, false, true});
     }
     // The first town far on: the farm, the stable and the first docks upgraded far, the player
     // rich and famous; written as the game saves it, so that the game starts with it.

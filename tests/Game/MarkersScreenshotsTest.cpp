@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        PlayWithShippedScreens({true, true, true});
+        PlayWithShippedScreens({true, false, true});
     }
     // The first town with dock 1 at work at level 40, the player with stars for the second town
     // and coins for its price and a captain.

@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        PlayWithShippedScreens({true, true, true});
+        PlayWithShippedScreens({true, false, true});
         LoadingScene::Register();
         Engine::CloudSdk::SetDependenciesAvailable(false);
     }
