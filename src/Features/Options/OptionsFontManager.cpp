@@ -24,6 +24,12 @@ FontManager::~FontManager()
 {
     if (m_Listener != 0)
         Shared::TextDatabase::RemoveLanguageChanged(std::exchange(m_Listener, 0));
+    // The texts give up the override before the fonts it names are released with this manager.
+    const Pair current = SelectFonts(m_Language);
+    Shared::LocalizedText::OverrideFont(nullptr);
+    Shared::LocalizedMeshText::OverrideFont(nullptr);
+    current.Font->UnloadAsset();
+    current.MeshFont->UnloadAsset();
 }
 
 void FontManager::Initialize()

@@ -117,8 +117,10 @@ TEST_F(OptionsFontManagerTest, RussianToJapaneseLoadsTheJapanesePairAndReleasesT
               (std::vector<std::string>{"load Test/Cyrillic", "load Test/Kana", "release Test/Cyrillic"}));
     EXPECT_EQ(Override(), "Test/Kana Test/KanaMesh");
     Manager.reset();
+    EXPECT_EQ(Override(), "- -") << "a manager gone takes its override back before its fonts go";
+    EXPECT_EQ(Log.back(), "release Test/Kana");
     TextDatabase::SetLanguage(GameLanguage::English);
-    EXPECT_EQ(Override(), "Test/Kana Test/KanaMesh") << "a manager gone follows no change";
+    EXPECT_EQ(Override(), "- -") << "a manager gone follows no change";
 }
 
 } // namespace
