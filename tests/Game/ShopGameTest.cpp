@@ -241,7 +241,8 @@ TEST_P(ShopStoreFailureTest, AGemPackTheStoreFailsGrantsNothingAndShowsTheFailur
     EXPECT_FALSE(IAPManager::Instance()->Pending()) << "the next purchase may ask";
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ShopStoreFailureTest, testing::Values("decline", "fail", "unavailable"));
+INSTANTIATE_TEST_SUITE_P(Modes, ShopStoreFailureTest, testing::Values("decline", "fail", "unavailable"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(ShopGameTest, WithoutTheStoreTheRealMoneyButtonsAreDisabled)
 {

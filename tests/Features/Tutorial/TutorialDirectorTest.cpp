@@ -185,7 +185,11 @@ INSTANTIATE_TEST_SUITE_P(Saves, TutorialResumeTest,
                          testing::Values(ResumeCase{0, 24, -1, 27}, ResumeCase{0, 25, -1, 27},
                                          ResumeCase{1, 25, 14, 14}, ResumeCase{1, 27, -1, 27},
                                          ResumeCase{0, 27, 26, 26}, ResumeCase{2, 23, 7, 7},
-                                         ResumeCase{2, 28, -1, 27}));
+                                         ResumeCase{2, 28, -1, 27}),
+                         [](const auto& info) {
+                             return "Version" + std::to_string(info.param.Version) + "Step" +
+                                    std::to_string(info.param.Stored);
+                         });
 
 TEST_F(TutorialDirectorTest, AFinishedLoadReplaysEveryFlagButNeverUnlocksChests)
 {
@@ -360,7 +364,11 @@ TEST_P(TutorialDockUpgradeTest, StartsAtAHundredAndTenPercentOfTheCostAndIsFreeO
 // The fake dock's upgrade costs 100 coins.
 INSTANTIATE_TEST_SUITE_P(Costs, TutorialDockUpgradeTest,
                          testing::Values(UpgradeCase{109, 1, false, false}, UpgradeCase{110, 1, true, true},
-                                         UpgradeCase{110, 2, true, false}));
+                                         UpgradeCase{110, 2, true, false}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.Balance) + "CoinsAtLevel" +
+                                    std::to_string(info.param.Level);
+                         });
 
 TEST_F(TutorialDirectorTest, DockUpgradeCompletesAtLevelTwoAndClearsTheFreeUpgrade)
 {
@@ -539,7 +547,11 @@ TEST_P(TutorialForeignStepTest, ASavedStepNoEntryHasIsFinishedLoggedAndStoredAsL
     EXPECT_EQ(Saves.Requests, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, TutorialForeignStepTest, testing::Values(26, 29, -1, 1000));
+INSTANTIATE_TEST_SUITE_P(Values, TutorialForeignStepTest, testing::Values(26, 29, -1, 1000),
+                         [](const auto& info) {
+                             return info.param < 0 ? "Minus" + std::to_string(-info.param)
+                                                   : "Step" + std::to_string(info.param);
+                         });
 
 TEST_F(TutorialDirectorTest, AFinishedRecordNeedsNoRewrite)
 {
