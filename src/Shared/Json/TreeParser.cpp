@@ -18,11 +18,6 @@ namespace
 // The stacks keep their room from one text to the next up to this many entries.
 constexpr size_t KEPT_STACK_ROOM = 4096;
 
-constexpr bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 constexpr bool IsWhiteSpace(char c)
 {
     return c == ' ' || (c >= '\t' && c <= '\r');
