@@ -180,8 +180,10 @@ public:
     // 2026-03-02 09:00:00 UTC, a Monday morning.
     static constexpr int64_t START_TICKS = 639080388000000000;
 
-    ScriptCalendar()
+    // startSeconds: how far the calendar has moved on in earlier starts and absences.
+    explicit ScriptCalendar(double startSeconds) : m_StartSeconds(startSeconds)
     {
+        Follow();
         Ostrel::Shared::DateTime::SetUtcNowSource(
             [this] { return Ostrel::Shared::DateTime(m_Ticks.load(), Ostrel::Shared::DateTimeKind::Utc); });
     }
@@ -189,12 +191,12 @@ public:
     ScriptCalendar(const ScriptCalendar&) = delete;
     ScriptCalendar& operator=(const ScriptCalendar&) = delete;
 
-    void Follow()
-    {
-        m_Ticks.store(START_TICKS + static_cast<int64_t>(Engine::Time::UnscaledTimeSinceStart() * 1e7));
-    }
+    void Follow() { m_Ticks.store(START_TICKS + static_cast<int64_t>(Seconds() * 1e7)); }
+    // The seconds since the script's first start.
+    double Seconds() const { return m_StartSeconds + Engine::Time::UnscaledTimeSinceStart(); }
 
 private:
+    double m_StartSeconds = 0.0;
     std::atomic<int64_t> m_Ticks{START_TICKS};
 };
 
@@ -267,7 +269,7 @@ void RegisterScenes()
 }
 } // namespace
 
-int RunGame(const Engine::LaunchOptions& options)
+RunOutcome RunGame(const Engine::LaunchOptions& options, const ScriptResume& resume)
 {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -276,7 +278,7 @@ int RunGame(const Engine::LaunchOptions& options)
     if (!options.exportSave.empty())
     {
         Ostrel::Game::MainScene::StartUp();
-        return ExportSave(options.exportSave);
+        return {ExportSave(options.exportSave)};
     }
     // One game at a time on a data folder: a second one would save over the first one's player.
     DataFolderLock::Outcome lockOutcome = DataFolderLock::Outcome::Held;
@@ -286,7 +288,7 @@ int RunGame(const Engine::LaunchOptions& options)
     if (lockOutcome == DataFolderLock::Outcome::HeldElsewhere)
     {
         std::cerr << "marigold: " << lockMessage << "\n";
-        return 4;
+        return {4};
     }
     if (lockOutcome == DataFolderLock::Outcome::Unavailable)
         Engine::Debug::LogWarning("Marigold: " + lockMessage);
@@ -300,13 +302,13 @@ int RunGame(const Engine::LaunchOptions& options)
         script = PlayScript::Load(options.script,
                                   options.scriptOut.empty() ? Engine::Paths::PersistentDataPath() / "Script"
                                                             : options.scriptOut,
-                                  error);
+                                  error, resume.Step);
         if (!script)
         {
             std::cerr << "marigold: " << error << "\n";
-            return 2;
+            return {2};
         }
-        calendar.emplace();
+        calendar.emplace(resume.Clock);
         // No background thread's timing may move what the frames see.
         Engine::BackgroundWorker::SetRunInline(true);
     }
@@ -331,7 +333,7 @@ int RunGame(const Engine::LaunchOptions& options)
                   << Ostrel::Game::PlayGroundScenes::SIGN_IN_SCENE << ", " << RenderDemoSceneName << ", "
                   << GuiDemoSceneName << ", " << Ostrel::Game::GuiScreensDemo::MainSceneName << ", "
                   << Ostrel::Game::GuiScreensDemo::StartSceneName << ")\n";
-        return 2;
+        return {2};
     }
 
     // Declared in this order so that the hooks go first, then the drawing, then the window.
@@ -346,7 +348,7 @@ int RunGame(const Engine::LaunchOptions& options)
         {
             std::cerr << "marigold: cannot open a window (" << error
                       << "); run with --headless to play without one\n";
-            return 1;
+            return {1};
         }
         // MARIGOLD_RENDERER=software|accelerated|auto chooses the window's renderer.
         device = Engine::RenderDevice::CreateForWindow(
@@ -359,7 +361,7 @@ int RunGame(const Engine::LaunchOptions& options)
     if (!device)
     {
         std::cerr << "marigold: cannot draw (" << error << ")\n";
-        return 1;
+        return {1};
     }
     // MARIGOLD_REDRAW=full draws every frame whole (for comparison); by default a frame draws only
     // where it changed.
@@ -394,7 +396,7 @@ int RunGame(const Engine::LaunchOptions& options)
         else if (!headlessEvents.emplace().Ready())
         {
             std::cerr << "marigold: no event queue for the script (" << SDL_GetError() << ")\n";
-            return 1;
+            return {1};
         }
         script->SetScreenshot([&device](const std::filesystem::path& file, std::string& error)
                               { return device->SaveScreenshot(file, error); });
@@ -431,8 +433,11 @@ int RunGame(const Engine::LaunchOptions& options)
     // A screenshot asked for and not written fails the run, so that scripts notice; so does a
     // script that could not be played to its end.
     if (script && script->Failed())
-        return 3;
-    return hooks->ScreenshotFailed() ? 1 : 0;
+        return {3};
+    RunOutcome outcome{hooks->ScreenshotFailed() ? 1 : 0};
+    if (script && script->AwaySeconds())
+        outcome.Next = ScriptResume{script->NextStep(), calendar->Seconds() + *script->AwaySeconds()};
+    return outcome;
 }
 
 } // namespace App

@@ -35,6 +35,7 @@ struct PlayScript::Step
         WriteState,
         LogShown,
         Quit,
+        Away,
     };
     Kind What = Kind::Wait;
     // What the log calls it: its label, or its action and names.
@@ -42,7 +43,8 @@ struct PlayScript::Step
     std::vector<std::string> Names;
     Engine::Vector2 From;
     Engine::Vector2 To;
-    // Wait: the seconds to wait; WaitFor: the time-out; Tap: the gap between taps.
+    // Wait: the seconds to wait; WaitFor: the time-out; Tap: the gap between taps; Away: the
+    // absence.
     double Seconds = 0.0;
     int32_t Repeat = 1;
     bool Optional = false;
@@ -218,6 +220,13 @@ std::optional<PlayScript::Step> ReadStep(const Json::Data& value, std::string& e
         step.What = Kind::LogShown;
     else if (has("quit"))
         step.What = Kind::Quit;
+    else if (has("away"))
+    {
+        step.What = Kind::Away;
+        step.Seconds = Number(found, -1.0);
+        if (!(step.Seconds >= 0.0 && step.Seconds <= PlayScript::MAX_AWAY))
+            error = "needs an absence of 0 to " + std::to_string(int64_t(PlayScript::MAX_AWAY)) + " seconds";
+    }
     else
         error = "has no action";
     if (!error.empty())
@@ -262,8 +271,10 @@ Engine::Vector2 WorldToScreen(Engine::Vector2 world)
 }
 } // namespace
 
-std::unique_ptr<PlayScript> PlayScript::Load(const std::filesystem::path& file,
-                                             std::filesystem::path outputFolder, std::string& error)
+namespace
+{
+// The script's document; none with the reason in error.
+std::unique_ptr<Json::Data> ReadDocument(const std::filesystem::path& file, std::string& error)
 {
     const std::optional<std::string> text = Engine::AtomicFile::ReadAll(file);
     if (!text)
@@ -288,6 +299,32 @@ std::unique_ptr<PlayScript> PlayScript::Load(const std::filesystem::path& file,
         error = file.string() + " has no \"steps\" array";
         return nullptr;
     }
+    return document;
+}
+} // namespace
+
+bool PlayScript::HasAbsence(const std::filesystem::path& file)
+{
+    std::string ignored;
+    const std::unique_ptr<Json::Data> document = ReadDocument(file, ignored);
+    if (!document)
+        return false;
+    for (const auto& value : document->Find("steps")->EnsureArray())
+    {
+        if (value != nullptr && value->JsonType() == Json::EType::Object && value->Find("away") != nullptr)
+            return true;
+    }
+    return false;
+}
+
+std::unique_ptr<PlayScript> PlayScript::Load(const std::filesystem::path& file,
+                                             std::filesystem::path outputFolder, std::string& error,
+                                             size_t firstStep)
+{
+    const std::unique_ptr<Json::Data> document = ReadDocument(file, error);
+    if (!document)
+        return nullptr;
+    const Json::Data* steps = document->Find("steps");
     std::vector<Step> read;
     for (const auto& value : const_cast<Json::Data*>(steps)->EnsureArray())
     {
@@ -304,9 +341,16 @@ std::unique_ptr<PlayScript> PlayScript::Load(const std::filesystem::path& file,
         }
         read.push_back(std::move(*step));
     }
+    if (firstStep > read.size())
+    {
+        error = file.string() + " has no step " + std::to_string(firstStep + 1);
+        return nullptr;
+    }
     std::error_code ignored;
     std::filesystem::create_directories(outputFolder, ignored);
-    return std::unique_ptr<PlayScript>(new PlayScript(std::move(read), std::move(outputFolder)));
+    auto script = std::unique_ptr<PlayScript>(new PlayScript(std::move(read), std::move(outputFolder)));
+    script->m_Current = firstStep;
+    return script;
 }
 
 PlayScript::PlayScript(std::vector<Step> steps, std::filesystem::path outputFolder)
@@ -318,7 +362,8 @@ PlayScript::~PlayScript() = default;
 
 bool PlayScript::Finished() const
 {
-    return m_Current >= m_Steps.size() || m_Failed;
+    // After an absence the rest waits for the next start.
+    return m_Current >= m_Steps.size() || m_Failed || m_Away.has_value();
 }
 
 void PlayScript::BeforeFrame()
@@ -498,6 +543,13 @@ bool PlayScript::Play(Step& step)
     case Kind::Quit:
         m_QuitAsked = true;
         Engine::Application::Quit();
+        return true;
+    case Kind::Away:
+        // The rest of the script plays in the next start.
+        m_Away = step.Seconds;
+        m_QuitAsked = true;
+        Engine::Application::Quit();
+        Engine::Debug::Log("Script: the player is away for " + std::to_string(step.Seconds) + " s");
         return true;
     }
     return true;

@@ -33,6 +33,10 @@ namespace App
 //   {"write_state": "NAME"}              the balances the HUD shows, as NAME.json there
 //   {"log_shown": true}                  the shown buttons into the log (for writing scripts)
 //   {"quit": true}                       quits as a window close would
+//   {"away": S}                          the player goes away for S seconds (0 to MAX_AWAY): the
+//                                        game quits as a window close would, the script's calendar
+//                                        moves on by S, the game starts again on the same data
+//                                        folder and the script goes on at the next step
 // Any step may carry "label", named in the log. Seconds (S) are 0 to MAX_SECONDS; a script with a
 // step out of these bounds is not read. A step that cannot be done (nothing to tap, a wait that
 // times out) fails the script: it is logged with what was shown and the game quits.
@@ -45,10 +49,16 @@ public:
     static constexpr double MAX_SECONDS = 86400.0;
     // The most taps one step may repeat.
     static constexpr int32_t MAX_REPEAT = 100000;
+    // The longest absence: a month of the player's life.
+    static constexpr double MAX_AWAY = 31 * 86400.0;
 
-    // Reads the file; none with the reason in error.
+    // Reads the file and starts at the step of that index (after an absence); none with the
+    // reason in error.
     static std::unique_ptr<PlayScript> Load(const std::filesystem::path& file,
-                                            std::filesystem::path outputFolder, std::string& error);
+                                            std::filesystem::path outputFolder, std::string& error,
+                                            size_t firstStep = 0);
+    // Whether the file has an absence step; false when it cannot be read (Load then says why).
+    static bool HasAbsence(const std::filesystem::path& file);
     ~PlayScript();
     PlayScript(const PlayScript&) = delete;
     PlayScript& operator=(const PlayScript&) = delete;
@@ -70,6 +80,10 @@ public:
     // True when a step failed (the game is asked to quit).
     bool Failed() const { return m_Failed; }
     const std::filesystem::path& OutputFolder() const { return m_Output; }
+    // After the run: the seconds of the absence that ended it, and the index of the step the
+    // next start goes on at; none when no absence ended it.
+    std::optional<double> AwaySeconds() const { return m_Away; }
+    size_t NextStep() const { return m_Current; }
 
 private:
     PlayScript(std::vector<Step> steps, std::filesystem::path outputFolder);
@@ -88,6 +102,7 @@ private:
     bool m_Failed = false;
     bool m_QuitAsked = false;
     bool m_DrawNext = false;
+    std::optional<double> m_Away;
 };
 
 } // namespace App

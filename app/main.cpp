@@ -1,6 +1,6 @@
 // The desktop game: parses the flags, then runs the game.
 #include "GameIdentity.h"
-#include "GameRunner.h"
+#include "ScriptAbsences.h"
 
 #include "engine/Core/LaunchOptions.h"
 
@@ -20,5 +20,5 @@ int main(int argc, char** argv)
         std::cout << Engine::LaunchUsage("marigold");
         return 0;
     }
-    return App::RunGame(parsed.options);
+    return App::RunWithAbsences(parsed.options);
 }

@@ -24,15 +24,6 @@ using namespace std::chrono_literals;
 // Long enough for a start under a sanitizer on a busy machine.
 constexpr auto START_TIMEOUT = 120s;
 
-// How often the text holds the part.
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 class BadInputTest : public testing::Test
 {
 protected:
@@ -114,7 +105,7 @@ TEST_F(BadInputTest, ASaveFolderThatCannotBeWrittenIsToldKeptTriedAndLosesNothin
     ASSERT_EQ(game.Wait(60s), 0) << AppTests::ReadText(m_Log);
     const std::string log = AppTests::ReadText(m_Log);
     // Told once, however often it tried.
-    EXPECT_EQ(Count(log, "The player is told"), 1u);
+    EXPECT_EQ(AppTests::CountOf(log, "The player is told"), 1u);
 
     const AppTests::CommandResult again = AppTests::RunCommand(GameCommand("--fast --seconds 2", m_Data));
     ASSERT_EQ(again.exitCode, 0) << again.output;
@@ -158,8 +149,8 @@ TEST_F(BadInputTest, AReadOnlyDataFolderIsToldAndTheSaveThereIsLeftIntact)
                 testing::HasSubstr("The player is told that the game cannot write its save"));
     EXPECT_THAT(readOnly.output, testing::HasSubstr("another game on this folder is not noticed"));
     // It kept trying, told once, and the save it could not replace is still the newest and loads.
-    EXPECT_GE(Count(readOnly.output, "StoreSaveFile:"), 2u);
-    EXPECT_EQ(Count(readOnly.output, "The player is told"), 1u);
+    EXPECT_GE(AppTests::CountOf(readOnly.output, "StoreSaveFile:"), 2u);
+    EXPECT_EQ(AppTests::CountOf(readOnly.output, "The player is told"), 1u);
     const std::unique_ptr<Ostrel::Game::SaveFile> newest = AppTests::NewestSave(m_Data);
     ASSERT_NE(newest, nullptr);
     EXPECT_EQ(newest->SaveCounter(), m_Saved);

@@ -54,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "needs a \"repeat\" of 1 to 100000 taps"},
         BoundsCase{"RepeatNone", R"({"tap": "Play", "repeat": 0})", "needs a \"repeat\" of 1 to 100000 taps"},
         BoundsCase{"RepeatPartly", R"({"tap": "Play", "repeat": 2.5})",
-                   "needs a \"repeat\" of 1 to 100000 taps"}),
+                   "needs a \"repeat\" of 1 to 100000 taps"},
+        BoundsCase{"AwayBackInTime", R"({"away": -60})", "needs an absence of 0 to 2678400 seconds"},
+        BoundsCase{"AwayForAYear", R"({"away": 31536000})", "needs an absence of 0 to 2678400 seconds"},
+        BoundsCase{"AwayNotANumber", R"({"away": "a week"})", "needs an absence of 0 to 2678400 seconds"}),
     [](const testing::TestParamInfo<BoundsCase>& info) { return std::string(info.param.Label); });
 
 } // namespace

@@ -29,6 +29,15 @@ inline CommandResult RunCommand(const std::string& command)
     return result;
 }
 
+// How often the text holds the part (a line of a log, say).
+inline size_t CountOf(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 // The command under a virtual display (xvfb-run). The display's own libraries (D-Bus, Mesa's
 // software GL driver and its worker threads) are built without the sanitizers: a sanitizer build
 // skips the leak check for this run and ignores the driver's own threads.
