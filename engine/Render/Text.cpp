@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <system_error>
 
 namespace Engine
@@ -177,6 +178,7 @@ TTF_Font* FontLibrary::Get(int32_t fontIndex, int32_t pixelSize, int32_t outline
 
 int32_t FontLibrary::FontFor(int32_t fontIndex, std::string_view utf8)
 {
+    int32_t chosen = fontIndex;
     TTF_Font* font = Get(fontIndex, 16);
     if (font == nullptr)
         return fontIndex;
@@ -185,11 +187,31 @@ int32_t FontLibrary::FontFor(int32_t fontIndex, std::string_view utf8)
         const uint32_t cp = NextCodePoint(utf8, at);
         if (cp < 0x20 || TTF_GlyphIsProvided32(font, cp))
             continue;
+        // The first character the font lacks moves the whole line to the fallback, if it has it.
         const int32_t fallback = FallbackIndex();
-        TTF_Font* other = fallback >= 0 && fallback != fontIndex ? Get(fallback, 16) : nullptr;
-        return other != nullptr && TTF_GlyphIsProvided32(other, cp) ? fallback : fontIndex;
+        TTF_Font* other =
+            chosen == fontIndex && fallback >= 0 && fallback != fontIndex ? Get(fallback, 16) : nullptr;
+        if (other != nullptr && TTF_GlyphIsProvided32(other, cp))
+        {
+            chosen = fallback;
+            font = other;
+            continue;
+        }
+        CountWithoutGlyph(cp, chosen);
     }
-    return fontIndex;
+    return chosen;
+}
+
+void FontLibrary::CountWithoutGlyph(uint32_t codePoint, int32_t fontIndex)
+{
+    ++m_WithoutGlyph;
+    if (std::find(m_Reported.begin(), m_Reported.end(), codePoint) != m_Reported.end())
+        return;
+    m_Reported.push_back(codePoint);
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "U+%04X", codePoint);
+    Debug::LogWarning(std::string("Text: ") + hex + " has no glyph in " +
+                      FilePath(fontIndex).filename().string() + " or the fallback; it is drawn as a box");
 }
 
 void FontLibrary::CloseAll()

@@ -69,8 +69,11 @@ public:
     int32_t Resolve(std::string_view name);
     // The fallback's index, or -1.
     int32_t FallbackIndex();
-    // fontIndex, or the fallback when fontIndex lacks a character of the text.
+    // fontIndex, or the fallback when fontIndex lacks a character of the text. A character that
+    // neither has is counted and, the first time, logged as a warning.
     int32_t FontFor(int32_t fontIndex, std::string_view utf8);
+    // How many characters texts have been laid out with although no font has their glyph.
+    int64_t CharactersWithoutGlyph() const { return m_WithoutGlyph; }
     // The open font of a file at a pixel size (clamped to 1..MaxPixelSize), or nullptr. With an
     // outline, a font of its own that draws the glyphs' outlines that many pixels wide (changing a
     // font's outline would throw its glyph cache away).
@@ -96,6 +99,7 @@ private:
         uint64_t lastUse;
     };
     int32_t FindFile(std::string_view stem);
+    void CountWithoutGlyph(uint32_t codePoint, int32_t fontIndex);
 
     std::vector<File> m_Files;
     std::vector<std::pair<std::string, int32_t>> m_Resolved;
@@ -103,6 +107,8 @@ private:
     uint64_t m_UseClock = 0;
     int32_t m_Default = -2; // -2: not looked up yet
     int32_t m_Fallback = -2;
+    int64_t m_WithoutGlyph = 0;
+    std::vector<uint32_t> m_Reported;
 };
 
 // The lines of a text laid out for one pixel size, kept by its owner and redone only when the

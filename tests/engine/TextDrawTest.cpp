@@ -7,6 +7,7 @@
 #include "engine/Gui/MeshText.h"
 #include "engine/Render/RenderCaches.h"
 #include "engine/Render/Text.h"
+#include "support/LogRecorder.h"
 
 namespace
 {
@@ -130,6 +131,22 @@ TEST_F(TextDrawTest, ACharacterTheFontLacksIsDrawnWithTheFallback)
     MakeCamera();
     AddLabel("\xd0\x96\xd0\x96", 2.0f);
     EXPECT_GT(CountOf(Draw(), kWhite, 60), 20);
+}
+
+TEST_F(TextDrawTest, ACharacterNoFontHasIsCountedEachTimeAndWarnedOfOnce)
+{
+    TestSupport::LogRecorder log;
+    Engine::FontLibrary& fonts = m_Device->Fonts();
+    const int32_t chosen = fonts.Resolve("");
+    ASSERT_GE(chosen, 0) << "a font is installed";
+    // A private-use character of the last plane: no shipped or system font draws it.
+    const std::string none = "\xf4\x8f\xbf\xbd";
+    fonts.FontFor(chosen, "Schiff \xd0\x96 über");
+    EXPECT_EQ(fonts.CharactersWithoutGlyph(), 0) << "the fallback has the Zhe";
+    fonts.FontFor(chosen, "a" + none + "b" + none);
+    fonts.FontFor(chosen, none);
+    EXPECT_EQ(fonts.CharactersWithoutGlyph(), 3);
+    EXPECT_EQ(log.Count("U+10FFFD has no glyph"), 1);
 }
 
 TEST_F(TextDrawTest, ACounterChangingEveryFrameKeepsTheTextCacheBounded)
