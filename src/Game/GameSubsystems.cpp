@@ -19,6 +19,7 @@
 #include "Game/MetaHosts.h"
 #include "Game/OverlayWiring.h"
 #include "Game/RootFoundryHosts.h"
+#include "Game/RootOffersHost.h"
 #include "Plugins/Ads/AdsManager.h"
 #include "UI/GuiGame/GuiGameMainRoot.h"
 
@@ -28,12 +29,6 @@ namespace Ostrel::Game
 {
 namespace
 {
-
-// A part that does nothing: the stand-in of a part that does not exist yet.
-std::unique_ptr<IGamePart> Nothing(const GamePartContext&)
-{
-    return std::make_unique<IGamePart>();
-}
 
 // The game's ads: the ads manager over the installed ads service (the local stand-in on the
 // desktop), set up with the game's managers and stepped every frame; a long pause starts a new
@@ -82,7 +77,9 @@ GameSubsystems GameSubsystems::Defaults()
         {std::nullopt, "IAPManager",
          [](const GamePartContext& context) { return ShopPart::Make(context.Player); }},
         {std::nullopt, "FontManager", [](const GamePartContext&) { return OptionsPart::MakeFonts(); }},
-        {Step::Offers, "Offers", &Nothing},
+        {Step::Offers, "Offers",
+         [](const GamePartContext& context)
+         { return OffersPart::Make(context.Player, std::make_unique<RootOffersHost>(context.Root)); }},
         {std::nullopt, "MusicManager", [](const GamePartContext&) { return AudioPart::MakeMusic(); }},
         {std::nullopt, "Captains",
          [](const GamePartContext&) { return CaptainPart::Make(std::make_unique<RootHireCaptainHost>()); }},

@@ -237,7 +237,8 @@ std::string IAPManager::RemoveZeroDimes(std::string_view price, std::string_view
     }
 }
 
-void IAPManager::BuyProductID(std::string_view productID, BuyCallback buyCallback, CurrencyClaim onClaim)
+void IAPManager::BuyProductID(std::string_view productID, BuyCallback buyCallback, CurrencyClaim onClaim,
+                              std::optional<ShopGrant::Contents> contents)
 {
     const Engine::StoreProduct* product = StoreProduct(productID);
     if (product == nullptr || !product->Purchasable || m_Pending)
@@ -246,7 +247,8 @@ void IAPManager::BuyProductID(std::string_view productID, BuyCallback buyCallbac
             buyCallback(false);
         return;
     }
-    m_Pending = Request{std::string(productID), std::move(buyCallback), std::move(onClaim)};
+    m_Pending =
+        Request{std::string(productID), std::move(buyCallback), std::move(onClaim), std::move(contents)};
     m_Store->Purchase(productID);
 }
 
@@ -264,7 +266,8 @@ void IAPManager::OnPurchaseCompleted(const Engine::StorePurchase& purchase)
 {
     if (m_Pending && m_Pending->ProductID == purchase.ProductID)
     {
-        const bool granted = Deliver(purchase, m_Pending->OnClaim);
+        const bool granted =
+            Deliver(purchase, m_Pending->OnClaim, m_Pending->Contents ? &*m_Pending->Contents : nullptr);
         Finish(granted);
         DeliverWaiting();
         return;
@@ -297,7 +300,8 @@ void IAPManager::DeliverWaiting()
     }
 }
 
-bool IAPManager::Deliver(const Engine::StorePurchase& purchase, const CurrencyClaim& onClaim)
+bool IAPManager::Deliver(const Engine::StorePurchase& purchase, const CurrencyClaim& onClaim,
+                         const ShopGrant::Contents* contents)
 {
     const bool known =
         std::any_of(m_Catalogue.begin(), m_Catalogue.end(),
@@ -312,7 +316,7 @@ bool IAPManager::Deliver(const Engine::StorePurchase& purchase, const CurrencyCl
                                  "' is left with the store");
         return false;
     }
-    if (!m_Grant.Grant(*product, purchase.TransactionID, onClaim))
+    if (!m_Grant.Grant(*product, purchase.TransactionID, onClaim, contents))
         return false;
     m_Store->Consume(purchase);
     return true;

@@ -65,7 +65,9 @@ public:
     // Starts a purchase: buyCallback is called exactly once, with true after the product has been
     // granted. False at once (before this returns) without the store, while another purchase is
     // pending, and for a product the store does not know or cannot sell.
-    void BuyProductID(std::string_view productID, BuyCallback buyCallback, CurrencyClaim onClaim = {});
+    // With contents, the completion of this request grants them in place of the product's rewards.
+    void BuyProductID(std::string_view productID, BuyCallback buyCallback, CurrencyClaim onClaim = {},
+                      std::optional<ShopGrant::Contents> contents = std::nullopt);
     bool Pending() const { return m_Pending.has_value(); }
     // The shortened store price; empty unless the store is ready and knows the product.
     std::string GetLocalizedPrice(std::string_view productID) const;
@@ -97,6 +99,7 @@ private:
         std::string ProductID;
         BuyCallback Callback;
         CurrencyClaim OnClaim;
+        std::optional<ShopGrant::Contents> Contents;
     };
 
     void Initialize_Internal();
@@ -105,7 +108,8 @@ private:
     void Unsubscribe();
     const Engine::StoreProduct* StoreProduct(std::string_view productID) const;
     // Grants and consumes; false when nothing was granted (the purchase stays with the store).
-    bool Deliver(const Engine::StorePurchase& purchase, const CurrencyClaim& onClaim);
+    bool Deliver(const Engine::StorePurchase& purchase, const CurrencyClaim& onClaim,
+                 const ShopGrant::Contents* contents = nullptr);
     // The waiting completions, while nothing is pending.
     void DeliverWaiting();
     void Finish(bool success);

@@ -87,7 +87,7 @@ bool ShopGrant::CanGrant(const IAPSettings& product) const
 }
 
 bool ShopGrant::Grant(const IAPSettings& product, std::string_view transactionID,
-                      const CurrencyClaim& onClaim) const
+                      const CurrencyClaim& onClaim, const Contents* contents) const
 {
     const std::string id = product.ID.ToString();
     UserData* data = m_User != nullptr ? m_User->Get<UserData>() : nullptr;
@@ -107,8 +107,13 @@ bool ShopGrant::Grant(const IAPSettings& product, std::string_view transactionID
         return false;
     }
     IRewardService& service = RewardService::Current();
-    service.RefreshAndApplyMultiplier(rewards, 1.0f, nullptr);
-    service.Claim(rewards, ShopRules::SOURCE, onClaim, nullptr);
+    if (contents != nullptr && contents->Rewards != nullptr)
+        service.Claim(*contents->Rewards, contents->Source, onClaim, nullptr);
+    else
+    {
+        service.RefreshAndApplyMultiplier(rewards, 1.0f, nullptr);
+        service.Claim(rewards, ShopRules::SOURCE, onClaim, nullptr);
+    }
     ApplyEffect(product);
     NoteGranted(prefs, transactionID);
     // Records the purchase and writes the save at once.

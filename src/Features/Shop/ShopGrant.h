@@ -2,6 +2,8 @@
 
 #include "Simulation/Boosters/GeneralRewardHelper.h"
 
+#include <memory>
+#include <string>
 #include <string_view>
 
 class IAPSettings;
@@ -23,6 +25,14 @@ class ShopGrant
 {
 public:
     using CurrencyClaim = GeneralRewardHelper::CurrencyClaim;
+    using RewardList = GeneralRewardHelper::RewardList;
+    // What a seller outside the shop screen (an offer popup) grants in place of the product's own
+    // rewards, as it showed them, and the source it grants them under.
+    struct Contents
+    {
+        std::shared_ptr<const RewardList> Rewards;
+        std::string Source;
+    };
     // The preference key, followed by the transaction id, that notes a granted store transaction.
     static constexpr std::string_view GRANTED_KEY = "Store.Granted.";
 
@@ -33,8 +43,10 @@ public:
     // Grants the product; true when it is granted now or was granted before under that
     // transaction (empty for game-currency purchases). False, logged with the product's id, when
     // there is no player, or for a product of a reward-granting kind that makes no reward.
-    bool Grant(const IAPSettings& product, std::string_view transactionID,
-               const CurrencyClaim& onClaim) const;
+    // With contents, their rewards are granted as they are (not sized anew) under their source,
+    // instead of the product's own; the kind's effect and the record stay the product's.
+    bool Grant(const IAPSettings& product, std::string_view transactionID, const CurrencyClaim& onClaim,
+               const Contents* contents = nullptr) const;
 
     // Whether the product can be granted: a player, and a product of a kind that makes rewards
     // makes some (logged with the product's id when not).

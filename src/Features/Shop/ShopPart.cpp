@@ -4,11 +4,15 @@
 #include "Features/Shop/IAPManager.h"
 #include "Features/Shop/ShopBuilders.h"
 #include "Features/Shop/ShopPopups.h"
+#include "Features/Shop/ShopRules.h"
 #include "Plugins/OnlineStatus/OnlineStatus.h"
 #include "Simulation/Services/IPurchaseServices.h"
+#include "Simulation/Settings/IAPSettings.h"
+#include "Simulation/TradeUtils.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Widgets/GuiFeatureScreens.h"
 #include "Utils/GameOptions.h"
+#include "Utils/TextDatabase.h"
 
 namespace Ostrel::Game
 {
@@ -94,6 +98,53 @@ void ShopPart::Uninstall(GuiGameMain* main)
 std::shared_ptr<IPurchaseServices> ShopPart::MakePurchaseServices()
 {
     return std::make_shared<ShopPurchaseServices>();
+}
+
+void ShopPart::Sell(const IAPSettings& product,
+                    std::shared_ptr<const GeneralRewardHelper::RewardList> rewards, std::string source,
+                    std::function<void(bool)> finished, GeneralRewardHelper::CurrencyClaim claim)
+{
+    IAPManager* catalogue = IAPManager::Instance();
+    ShopGrant::Contents contents{std::move(rewards), std::move(source)};
+    if (catalogue == nullptr || !catalogue->Grant().CanGrant(product))
+    {
+        finished(false);
+        return;
+    }
+    if (!ShopRules::IsGameCurrency(product))
+    {
+        catalogue->BuyProductID(product.ID.ToString(), std::move(finished), std::move(claim),
+                                std::move(contents));
+        return;
+    }
+    const std::string text = product.BuyConfirmationID > 0
+                                 ? Shared::TextDatabase::Localize(product.BuyConfirmationID)
+                                 : std::string();
+    TradeUtils::TryBuy(product.InGamePrice, text, product.ID.ToString(),
+                       [&product, contents = std::move(contents), finished = std::move(finished),
+                        claim = std::move(claim)](EPurchaseResult result)
+                       {
+                           IAPManager* manager = IAPManager::Instance();
+                           const bool granted = result == EPurchaseResult::Success && manager != nullptr &&
+                                                manager->Grant().Grant(product, {}, claim, &contents);
+                           finished(granted);
+                       });
+}
+
+bool ShopPart::StoreAvailable()
+{
+    return IAPManager::IsAvailable();
+}
+
+std::string ShopPart::LocalizedPrice(std::string_view productID)
+{
+    const IAPManager* catalogue = IAPManager::Instance();
+    return catalogue != nullptr ? catalogue->GetLocalizedPrice(productID) : std::string();
+}
+
+void ShopPart::ShowPurchaseDone()
+{
+    GuiIAPShopScreen::ShowPurchaseDoneDialog(false);
 }
 
 } // namespace Ostrel::Game

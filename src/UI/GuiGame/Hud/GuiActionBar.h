@@ -70,6 +70,8 @@ public:
         GuiButton* Feedback = nullptr;
         // Enabled or disabled as a component.
         Engine::Component* Offers = nullptr;
+        // The slot a later feature puts its offer buttons into.
+        Engine::GameObject* OffersObject = nullptr;
         GuiButton* ScrollUp = nullptr;
         GuiButton* ScrollDown = nullptr;
         Engine::Image* ScrollUpImage = nullptr;
@@ -83,6 +85,8 @@ public:
     const Parts& GetParts() const { return m_Parts; }
     // The piggy widget a later feature puts into the bar's piggy slot (nullptr: none).
     void SetPiggy(IGuiPiggyBank* piggy) { m_Parts.Piggy = piggy; }
+    // The offer column a later feature puts into the bar's offers slot (nullptr: none).
+    void SetOffers(Engine::Component* offers) { m_Parts.Offers = offers; }
 
     Priority ObjectPriority() const override { return Priority::GameUI; }
     EventType RegisterFor() const override { return EventType::Update; }

@@ -285,8 +285,7 @@ GuiActionBar* GuiHudBuilders::BuildActionBar(Engine::Transform& parent,
     const RoundButton shop =
         AddRoundButton("Shop", t, {0.0f, 0.0f}, {16.0f, 14.0f}, ROUND_BUTTON, "Art/Hud/Shop", 20201001);
     parts.Shop = shop.Button;
-    parts.Offers = nullptr;
-    AddSlot("Offers", t, {0.0f, 0.0f}, {122.0f, 14.0f}, {ROUND_BUTTON, ROUND_BUTTON});
+    parts.OffersObject = AddSlot("Offers", t, {0.0f, 0.0f}, {122.0f, 14.0f}, {ROUND_BUTTON, ROUND_BUTTON});
     parts.AdSlot = AddSlot("Ad Slot", t, {0.5f, 0.0f}, {0.0f, 14.0f}, {ROUND_BUTTON, ROUND_BUTTON});
     parts.PiggyObject = AddSlot("Piggy", t, {1.0f, 0.0f}, {-122.0f, 14.0f}, {ROUND_BUTTON, ROUND_BUTTON});
 
