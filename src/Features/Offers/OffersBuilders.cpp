@@ -161,7 +161,7 @@ GuiOfferPopup_SailorBundle* OffersBuilders::BuildSailorBundle(Engine::Transform&
     GuiOfferPopup::Parts parts = Frame(frame, "Art/Offers/Banner_Sailor");
     parts.OfferPurchaseValue = AddValueBadge(panel);
     Engine::RectTransform* timer =
-        GuiWidgets::AddRect("Timer", panel, GuiLayout::At({0.5f, 1.0f}, {0.0f, -290.0f}, {300.0f, 44.0f}));
+        GuiWidgets::AddRect("Timer", panel, GuiLayout::At({0.5f, 1.0f}, {0.0f, -290.0f}, {170.0f, 44.0f}));
     GuiWidgets::AddPicture("Icon", Of(timer), GuiLayout::At({0.0f, 0.5f}, {0.0f, 0.0f}, {40.0f, 40.0f}),
                            "Art/Offers/Timer");
     parts.OfferTimer = GuiWidgets::AddLabel("Text", Of(timer), GuiLayout::Fill(48.0f, 0.0f, 0.0f, 0.0f), 0,
