@@ -10,6 +10,7 @@
 #include "Features/Offers/GuiOfferPopup.h"
 #include "Features/Offers/GuiOffers.h"
 #include "Features/Offers/Offers.h"
+#include "Features/Race/RacePart.h"
 #include "Features/Shop/GuiIAPShopScreen.h"
 #include "Features/Shop/IAPManager.h"
 #include "Features/Shop/ShopPopups.h"
@@ -226,6 +227,26 @@ TEST_F(OffersGameTest, TheOtherPopupKindsShowTheirContents)
     Draw("offer-exploration-pack");
 }
 
+TEST_F(OffersGameTest, TheVIPPassBoughtFromItsPopupExtendsTheStatusOnceAndGrantsItsGemsOnce)
+{
+    Play(2000.0);
+    auto* popup = Until<GuiOfferPopup_VIP>(8.0);
+    ASSERT_NE(popup, nullptr) << "the automatic VIP popup of a player who is not VIP";
+    const int64_t gems = Gems();
+    ASSERT_TRUE(TapShown("Buy", 1.0 / 30.0, "GuiOfferPopup_VIP")) << Describe();
+    Frames(10);
+    EXPECT_TRUE(Data().IsVIP());
+    const double days = (Data().VIPEndDate() - CachedDateTime::Now()).TotalSeconds() / 86400.0;
+    EXPECT_NEAR(days, 30.0, 0.01) << "one pass, not two";
+    EXPECT_EQ(Gems(), gems + 100);
+    ASSERT_TRUE(TapShown("Ok", 1.0 / 30.0, "GuiPurchaseDonePopup")) << Describe();
+    // Later checks leave a VIP player alone; the column drops the pass.
+    Frames(250, 0.1);
+    EXPECT_EQ(Top<GuiOfferPopup_VIP>(), nullptr);
+    for (const std::string& id : Shown())
+        EXPECT_NE(id, "IAP.VIP");
+}
+
 TEST_F(OffersGameTest, ARefusedPurchaseGrantsNothingAndShowsTheFailure)
 {
     Engine::LocalStore::Options store;
@@ -239,6 +260,28 @@ TEST_F(OffersGameTest, ARefusedPurchaseGrantsNothingAndShowsTheFailure)
     EXPECT_EQ(Data().Shop().GetPurchasesCount("IAP.LimitedOffer_01"), 0);
     EXPECT_NE(Top<GuiGenericPopup>(), nullptr);
     EXPECT_TRUE(Run(IAPSettings::LIMITED_OFFER_O1)->End > CachedDateTime::Now()) << "the offer goes on";
+}
+
+// A mini-game that owns the screen throughout.
+class RunningMiniGame final : public IMiniGames
+{
+public:
+    bool Running() const override { return true; }
+};
+
+TEST_F(OffersGameTest, NoOfferStartsWhileAMiniGameOwnsTheScreen)
+{
+    AdjustParts = [](GameSubsystems& subsystems)
+    {
+        UseShipped(subsystems, {"Offers"});
+        subsystems.Replace("MiniGames",
+                           [](const GamePartContext&) { return std::make_unique<RunningMiniGame>(); });
+    };
+    PlayWithShippedScreens(Parts);
+    Play(700.0);
+    Frames(300, 0.1);
+    EXPECT_EQ(Main().Top(), nullptr);
+    EXPECT_TRUE(Data().Shop().LimitedOffers().empty());
 }
 
 TEST_F(OffersGameTest, OfflineTheBuyButtonIsDisabled)
