@@ -61,7 +61,8 @@ void Report(benchmark::State& state, int64_t before)
     state.counters["buttons shown"] = column != nullptr ? double(column->Selection().size()) : 0.0;
 }
 
-void OffersFrame(benchmark::State& state)
+// Steps the scheduler and the column by these times each iteration.
+void Step(benchmark::State& state, float schedulerTime, float columnTime)
 {
     Bench::RunningGame game;
     Settle(game);
@@ -75,31 +76,21 @@ void OffersFrame(benchmark::State& state)
     const int64_t before = Bench::AllocationCount();
     for (auto _ : state)
     {
-        offers->GameUpdate(FRAME);
-        column->GameUpdate(FRAME, FRAME);
+        offers->GameUpdate(schedulerTime);
+        column->GameUpdate(columnTime, columnTime);
     }
     Report(state, before);
+}
+
+void OffersFrame(benchmark::State& state)
+{
+    Step(state, FRAME, FRAME);
 }
 BENCHMARK(OffersFrame)->Unit(benchmark::kMicrosecond);
 
 void OffersForcedCheckAndRefresh(benchmark::State& state)
 {
-    Bench::RunningGame game;
-    Settle(game);
-    Offers* offers = Offers::Instance();
-    GuiOffers* column = Column();
-    if (offers == nullptr || column == nullptr)
-    {
-        state.SkipWithError("no offers in the running game");
-        return;
-    }
-    const int64_t before = Bench::AllocationCount();
-    for (auto _ : state)
-    {
-        offers->GameUpdate(Offers::UPDATE_PERIOD);
-        column->GameUpdate(GuiOffers::UPDATE_PERIOD, GuiOffers::UPDATE_PERIOD);
-    }
-    Report(state, before);
+    Step(state, Offers::UPDATE_PERIOD, GuiOffers::UPDATE_PERIOD);
 }
 BENCHMARK(OffersForcedCheckAndRefresh)->Unit(benchmark::kMicrosecond);
 
