@@ -17,6 +17,7 @@
 #include "Plugins/OnlineStatus/OnlineStatus.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
+#include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/IAPSettings.h"
 #include "Simulation/Stats/Statistics.h"
 #include "UI/GuiGame/GuiButton.h"
@@ -260,6 +261,34 @@ TEST_F(OffersGameTest, ARefusedPurchaseGrantsNothingAndShowsTheFailure)
     EXPECT_EQ(Data().Shop().GetPurchasesCount("IAP.LimitedOffer_01"), 0);
     EXPECT_NE(Top<GuiGenericPopup>(), nullptr);
     EXPECT_TRUE(Run(IAPSettings::LIMITED_OFFER_O1)->End > CachedDateTime::Now()) << "the offer goes on";
+}
+
+TEST_F(OffersGameTest, AGemPricedOfferDeclinedGrantsNothingAndConfirmedIsPaidAndGrantedOnce)
+{
+    // The settings are loaded afresh for every test.
+    GameSettings::Instance()->IAP->Get(IAPSettings::LIMITED_OFFER_O1)->InGamePrice =
+        Currency::Hard(LargeNumber(20.0));
+    Play(700.0);
+    auto* popup = Until<GuiOfferPopup_SailorBundle>(8.0);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetParts().Price->Text(), "20");
+    const int64_t gems = Gems();
+    ASSERT_TRUE(TapShown("Buy", 1.0 / 30.0, "GuiOfferPopup_SailorBundle")) << Describe();
+    Frames(5);
+    ASSERT_NE(Top<SpendGemConfirmPopup>(), nullptr);
+    Main().Top()->Close();
+    Frames(5);
+    EXPECT_EQ(Gems(), gems) << "declined: nothing spent, nothing granted";
+    EXPECT_EQ(Data().Shop().GetPurchasesCount("IAP.LimitedOffer_01"), 0);
+    EXPECT_NE(Top<GuiOfferPopup_SailorBundle>(), nullptr) << "the popup stays open";
+
+    ASSERT_TRUE(TapShown("Buy", 1.0 / 30.0, "GuiOfferPopup_SailorBundle")) << Describe();
+    Frames(5);
+    ASSERT_TRUE(TapShown("Confirm")) << Describe();
+    Frames(5);
+    EXPECT_EQ(Gems(), gems - 20 + 300);
+    EXPECT_EQ(Data().Shop().GetPurchasesCount("IAP.LimitedOffer_01"), 1);
+    EXPECT_EQ(Top<GuiOfferPopup_SailorBundle>(), nullptr);
 }
 
 // A mini-game that owns the screen throughout.
