@@ -223,7 +223,7 @@ TEST_F(BoostersGameTest, AReadyBoosterAndAHalfCooledOneArePictured)
     EXPECT_NEAR(float(blue) / float(blue + track), 0.5f, 0.25f);
 }
 
-TEST_F(BoostersGameTest, AWeakFarmWithACaptainOffersItsAdAndTheWatchedAdBoostsItOnce)
+TEST_F(BoostersGameTest, AWeakFarmWithACaptainShowsItsBoosterOffersItsAdAndTheWatchedAdBoostsItOnce)
 {
     Town& town = StartInTown();
     SimPort& port = *town.SimPort();
@@ -238,12 +238,20 @@ TEST_F(BoostersGameTest, AWeakFarmWithACaptainOffersItsAdAndTheWatchedAdBoostsIt
     bool hired = false;
     port.AssignCaptain(&farm, hand, [&](bool result) { hired = result; });
     ASSERT_TRUE(hired);
+    IArtifactManager& artifacts = *Game::Instance()->ArtifactManager();
+    ASSERT_TRUE(port.AssignArtifact(artifacts.GenerateArtifact(&port, true, AssignmentType::Production, 0, 0),
+                                    &farm, 0));
     auto* panel = FindPanel<ProductionUI>(town);
     ASSERT_NE(panel, nullptr);
+    auto* boosters = dynamic_cast<SceneUI::ManualBoostersPanel*>(panel->ManualBoosters());
+    ASSERT_NE(boosters, nullptr) << "the farm's manual boosters";
     auto* help = dynamic_cast<SceneUI::LowProductionOfferHelp*>(&panel->Help());
     ASSERT_NE(help, nullptr) << "the farm's drawn help";
     // The captain's bubble goes, the docks' need is checked.
     Wait(12);
+    EXPECT_TRUE(ButtonShown(*boosters, 0)) << "the farm's artifact booster is ready";
+    ASSERT_NE(FindPanel<StableUI>(town), nullptr);
+    EXPECT_NE(FindPanel<StableUI>(town)->ManualBoosters(), nullptr) << "the stable's manual boosters";
     if (help->HintVisible())
     {
         EXPECT_TRUE(Shown(help->HintObject()));

@@ -69,6 +69,8 @@ public:
     bool WarningShown() const;
     LowProductionHelp& Help() { return *m_Help; }
     void SetHelp(std::unique_ptr<LowProductionHelp> help);
+    // The manual boosters panel (none without its feature).
+    IManualBoostersPanel* ManualBoosters() const { return m_ManualBoosters.get(); }
 
     // Every routine stops; a pending captain bubble is forgotten.
     void OnDeactivate() override;
@@ -130,7 +132,6 @@ protected:
     // The manual boosters follow the unit and are shown (the overlay's activation).
     void ActivateBoosters(::SimUnit* unit);
     void UpdateBoosters(float deltaTime);
-    IManualBoostersPanel* ManualBoosters() const { return m_ManualBoosters.get(); }
 
 private:
     Engine::Routine RefreshRoutine();
