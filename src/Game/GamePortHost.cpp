@@ -1,5 +1,6 @@
 #include "Game/GamePortHost.h"
 
+#include "Features/Boosters/BoostersPart.h"
 #include "Features/Chests/ChestsPart.h"
 #include "Features/Notifications/NotificationsPart.h"
 #include "Features/OfflineMoney/OfflineMoneyPart.h"
@@ -191,6 +192,18 @@ void GamePortHost::ShowBoostedCargo(Engine::Vector3 from, Engine::Vector3 to, st
 std::unique_ptr<IUnitNotifications> GamePortHost::MakeUnitNotifications(::SimPort& port, ::SimUnit& unit)
 {
     return NotificationsPart::MakeUnitChecker(port, unit);
+}
+
+std::unique_ptr<IManualBoostersPanel> GamePortHost::MakeManualBoosters(Engine::Transform& parent,
+                                                                       Engine::Vector2 position)
+{
+    return BoostersPart::MakeManualBoosters(parent, position);
+}
+
+std::unique_ptr<LowProductionHelp> GamePortHost::MakeLowProductionHelp(Engine::Transform& parent,
+                                                                       const LowProductionHelpSetup& setup)
+{
+    return BoostersPart::MakeLowProductionHelp(parent, setup);
 }
 
 } // namespace Ostrel::Game

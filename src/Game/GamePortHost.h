@@ -51,6 +51,10 @@ public:
     bool UserFromNewVersion() override;
     void ShowBoostedCargo(Engine::Vector3 from, Engine::Vector3 to, std::string_view text) override;
     std::unique_ptr<IUnitNotifications> MakeUnitNotifications(::SimPort& port, ::SimUnit& unit) override;
+    std::unique_ptr<IManualBoostersPanel> MakeManualBoosters(Engine::Transform& parent,
+                                                             Engine::Vector2 position) override;
+    std::unique_ptr<LowProductionHelp> MakeLowProductionHelp(Engine::Transform& parent,
+                                                             const LowProductionHelpSetup& setup) override;
 
 private:
     Game& m_Game;

@@ -55,7 +55,7 @@ struct FlyoverKind
 constexpr const char* CRATE = "Art/Port/Docks/Crate";
 
 // The kinds the port raises: the ships' coins and their bonus and boosted forms, the coal towns'
-// coal, the quay's boosted cargo and the figures' cargo texts.
+// coal, the quay's boosted cargo, the figures' cargo texts and the manual boosters' effects.
 const FlyoverKind FLYOVER_KINDS[] = {
     {"Cargo", FlyoverUIType::CARGO, GuiStyle::Cream, 34.0f, 1.2f, 90.0f, FlyoverInterpolation::EASY_OUT, 30,
      CRATE},
@@ -73,6 +73,8 @@ const FlyoverKind FLYOVER_KINDS[] = {
      FlyoverInterpolation::EASY_IN, 10, CRATE},
     {"Waggon Cargo", FlyoverUIType::WAGGON_CARGO, GuiStyle::Cream, 32.0f, 1.2f, 80.0f,
      FlyoverInterpolation::EASY_OUT, 10, CRATE, nullptr, true},
+    {"Manual Booster", FlyoverUIType::MANUAL_BOOSTER, GuiStyle::Gold, 34.0f, 1.6f, 70.0f,
+     FlyoverInterpolation::EASY_OUT, 6},
     {"Boosted Text", FlyoverUIType::TEXT_BOOSTED, GuiStyle::Copper, 36.0f, 1.2f, 80.0f,
      FlyoverInterpolation::LINEAR, 10, CRATE, "Art/Flyovers/BoostFlash", true},
 };

@@ -1,10 +1,12 @@
 #include "Game/RootMapNotifications.h"
 
+#include "Features/Expeditions/ExpeditionsPart.h"
 #include "Game/Game.h"
 #include "Simulation/Data/DataWorld.h"
 #include "Simulation/Data/IUserData.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
+#include "Simulation/Services/IExpeditions.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "User/Components/UserData.h"
@@ -39,6 +41,23 @@ bool RootMapNotifications::HasEnough(const Currency& cost) const
 bool RootMapNotifications::ExpeditionUnlocked() const
 {
     return GameServices::Unlocks().ExpeditionUnlocked();
+}
+
+bool RootMapNotifications::ExpeditionReady() const
+{
+    const Game* game = Game::Instance();
+    const ExpeditionsPart* part = game != nullptr ? game->Part<ExpeditionsPart>() : nullptr;
+    const IExpeditions* expeditions = part != nullptr ? part->Manager() : nullptr;
+    if (expeditions == nullptr)
+        return false;
+    // From the last to the first, as the map lists them.
+    for (int32_t i = expeditions->Count() - 1; i >= 0; --i)
+    {
+        const E_ExpeditionState state = expeditions->At(i).State();
+        if (state == E_ExpeditionState::Available || state == E_ExpeditionState::Finished)
+            return true;
+    }
+    return false;
 }
 
 int32_t RootMapNotifications::RaceUnlockStars() const

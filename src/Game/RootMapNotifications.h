@@ -6,7 +6,7 @@ namespace Ostrel::Game
 {
 
 // The world map marker's view of the running game: the player's towns, stars and money, the
-// expeditions' unlock and the race's. No expedition is ready until the expeditions answer here.
+// expeditions' unlock, whether one waits on the map, and the race's unlock.
 class RootMapNotifications final : public ::SceneUI::NotificationMapSource
 {
 public:
@@ -14,6 +14,7 @@ public:
     int32_t Stars() const override;
     bool HasEnough(const Currency& cost) const override;
     bool ExpeditionUnlocked() const override;
+    bool ExpeditionReady() const override;
     int32_t RaceUnlockStars() const override;
     bool RaceUnlocked() const override;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Port/UnitNotifications.h"
+#include "Port/UnitPanelBoosters.h"
 #include "Shared/SettingsID.h"
 #include "Simulation/Numbers/Currency.h"
 #include "Simulation/Numbers/LargeNumber.h"
@@ -19,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+class Booster;
 class SimDock;
 class SimPort;
 class SimUnit;
@@ -239,8 +241,31 @@ public:
     // The save was made by a version that shows the quay's cargo (else the value per second).
     // Default: true.
     virtual bool UserFromNewVersion() { return true; }
-    // The dock's manual boosters: activated for a working dock, shown while the panel is on screen.
-    virtual void UpdateManualBoosters(::SimDock& /*dock*/, bool /*activate*/, bool /*visible*/) {}
+    // The manual boosters panel of a unit overlay, placed at position under parent (none by
+    // default: no boosters are shown).
+    virtual std::unique_ptr<IManualBoostersPanel> MakeManualBoosters(Engine::Transform& /*parent*/,
+                                                                     Engine::Vector2 /*position*/)
+    {
+        return nullptr;
+    }
+    // The drawn low-production help of the farm or the stable (name: its bubble's identity),
+    // placed under parent; a watched ad starts the town's ad production boost. None by default:
+    // the panel keeps only the help's state.
+    struct LowProductionHelpSetup
+    {
+        ::SimPort* Port = nullptr;
+        const ::Booster* AdBooster = nullptr;
+        std::string Name;
+        // The stable's help (else the farm's).
+        bool Stable = false;
+        Engine::Vector2 OfferPosition;
+        Engine::Vector2 HintPosition;
+    };
+    virtual std::unique_ptr<LowProductionHelp> MakeLowProductionHelp(Engine::Transform& /*parent*/,
+                                                                     const LowProductionHelpSetup& /*setup*/)
+    {
+        return nullptr;
+    }
     // The floating boosted-cargo text from the quay to the ship.
     virtual void ShowBoostedCargo(Engine::Vector3 /*from*/, Engine::Vector3 /*to*/, std::string_view /*text*/)
     {

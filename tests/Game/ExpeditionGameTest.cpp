@@ -23,6 +23,8 @@
 #include "Simulation/Settings/ExpeditionSettings.h"
 #include "Simulation/Stats/Statistics.h"
 #include "UI/GuiGame/GuiGameMain.h"
+#include "UI/GuiGame/Hud/HudServices.h"
+#include "UI/GuiGame/IScreenHost.h"
 #include "User/Components/UserData.h"
 #include "User/Components/UserStatistics.h"
 #include "User/Components/UserWorld.h"
@@ -298,6 +300,45 @@ TEST_F(ExpeditionGameTest, ARestartInTheMiddleOfThePicksShowsTheSameCardsAndPick
     for (const GuiExpeditionReward* card : again->GetParts().Cards)
         turned += card->Selected() ? 1 : 0;
     EXPECT_EQ(turned, 2);
+}
+
+} // namespace
+} // namespace GameTests
+
+namespace GameTests
+{
+namespace
+{
+
+// The world map button's marker stays while an expedition waits for the player (available or
+// finished), and goes while every expedition is under way.
+TEST_F(ExpeditionGameTest, AWaitingExpeditionKeepsTheMapButtonsMarker)
+{
+    StartOnTheMap();
+    IHudGame& hud = *GuiGameMain::Instance()->Host().Hud();
+    // The news of the start (the opened expeditions) is given once, and read.
+    Frames(70);
+    hud.MapMarkerWanted();
+    hud.OnMapActivated();
+    Frames(70);
+    ASSERT_NE(Find(State::Available), nullptr);
+    EXPECT_TRUE(hud.MapMarkerWanted()) << "an available expedition";
+    std::vector<I_Expedition*> sent;
+    while (I_Expedition* available = Find(State::Available))
+    {
+        ASSERT_TRUE(Manager().StartExpedition(*available));
+        sent.push_back(available);
+    }
+    Frames(70);
+    EXPECT_FALSE(hud.MapMarkerWanted()) << "every expedition under way";
+    double longest = 0.0;
+    for (const I_Expedition* expedition : sent)
+        longest = std::max(longest, double(expedition->Settings().Duration));
+    Now = Now.AddSeconds(longest + 1.0);
+    CachedDateTime::Reset();
+    Frames(70);
+    EXPECT_EQ(sent.front()->State(), State::Finished);
+    EXPECT_TRUE(hud.MapMarkerWanted()) << "a finished expedition";
 }
 
 } // namespace

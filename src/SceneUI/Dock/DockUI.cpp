@@ -247,12 +247,34 @@ void DockUI::CancelHints()
     }
 }
 
+void DockUI::UpdateManualBoosters(bool activate, bool visible)
+{
+    if (!m_ManualBoostersMade)
+    {
+        m_ManualBoostersMade = true;
+        Engine::CanvasGroup* group = m_Groups[size_t(DockUIRules::GroupOf(DockStatus::ACTIVE))];
+        if (group != nullptr)
+            m_ManualBoosters =
+                IPortHost::Of(*this).MakeManualBoosters(group->GetTransform(), MANUAL_BOOSTERS_POSITION);
+    }
+    if (!m_ManualBoosters)
+        return;
+    if (!activate)
+    {
+        m_ManualBoosters->Deactivate();
+        return;
+    }
+    if (!m_ManualBoosters->IsActive())
+        m_ManualBoosters->Activate(m_SimDock);
+    m_ManualBoosters->SetVisible(visible);
+}
+
 void DockUI::Deactivate()
 {
     CancelHints();
     m_Alive = std::make_shared<int32_t>(0);
     if (m_SimDock != nullptr)
-        IPortHost::Of(*this).UpdateManualBoosters(*m_SimDock, false, false);
+        UpdateManualBoosters(false, false);
     m_PendingChange = false;
     DockPanel::Deactivate();
 }
@@ -293,7 +315,7 @@ void DockUI::ChangeDockStatusNow(DockStatus newStatus)
             IPortHost::Of(*this).OpenShipChoice(*m_SimDock, *m_DockVisual);
         break;
     case DockStatus::ACTIVE:
-        IPortHost::Of(*this).UpdateManualBoosters(*m_SimDock, true, m_CanvasIsVisible);
+        UpdateManualBoosters(true, m_CanvasIsVisible);
         if (m_DockVisual != nullptr)
             m_Upgrade->SetNameId(m_DockVisual->NameID);
         m_Upgrade->SetExclusiveShip(m_SimDock->ActiveShip().IsExclusive());
@@ -322,6 +344,8 @@ Engine::Routine DockUI::ChangeDockStatus(DockStatus newStatus)
 void DockUI::GameUpdate(float deltaTime)
 {
     DockPanel::GameUpdate(deltaTime);
+    if (m_ManualBoosters)
+        m_ManualBoosters->Update(deltaTime);
     if (m_Canvas != nullptr && m_Canvas->Enabled() != m_CanvasIsVisible)
         m_Canvas->SetEnabled(m_CanvasIsVisible);
     if (m_SimDock->IsActive())
@@ -338,7 +362,7 @@ void DockUI::GameUpdate(float deltaTime)
 
 void DockUI::CargoDisplay()
 {
-    IPortHost::Of(*this).UpdateManualBoosters(*m_SimDock, true, m_CanvasIsVisible);
+    UpdateManualBoosters(true, m_CanvasIsVisible);
     if (!m_CanvasIsVisible)
         return;
     SimShip& ship = m_SimDock->ActiveShip();

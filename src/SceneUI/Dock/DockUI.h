@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Port/PortPanels.h"
+#include "Port/UnitPanelBoosters.h"
 #include "Simulation/Enums/DockStatus.h"
 #include "engine/Core/Routine.h"
 #include "engine/Core/RoutineScheduler.h"
+#include "engine/Core/Vector2.h"
 
 #include <array>
 #include <cstdint>
@@ -54,6 +56,8 @@ public:
     // The REVEALED text (with the level the previous dock must reach) and the ad button's text.
     static constexpr int32_t REVEALED_TEXT = 30000010;
     static constexpr int32_t ADS_TEXT = 30000004;
+    // Where the manual boosters stand in the working dock's row, right of the captain.
+    static constexpr Engine::Vector2 MANUAL_BOOSTERS_POSITION{245.0f, 120.0f};
     static constexpr const char* ArtifactTutorialPrefsName = "ArtifactAssignTutorialHand";
 
     DockUI() = default;
@@ -92,6 +96,8 @@ public:
     Engine::BaseRaycaster* Raycaster() const override;
 
     bool IsVisible() const { return m_CanvasIsVisible; }
+    // The manual boosters panel (none before the dock first worked, or without its feature).
+    Ostrel::Game::IManualBoostersPanel* ManualBoosters() const { return m_ManualBoosters.get(); }
     DockStatus ShownStatus() const { return m_DockStatus; }
     bool StatusChangePending() const { return m_PendingChange; }
     Engine::RectTransform* BuildButtonTransform() const;
@@ -133,6 +139,9 @@ private:
     Engine::Routine ShowAssignedCaptainFlyover();
     void SetAdsText();
     void CancelHints();
+    // The manual boosters panel (made on first use): activated for a working dock, shown while the
+    // panel is on screen.
+    void UpdateManualBoosters(bool activate, bool visible);
 
     Engine::Canvas* m_Canvas = nullptr;
     bool m_UserFrom085OrLater = true;
@@ -148,6 +157,8 @@ private:
     int32_t m_LanguageHandle = 0;
     // The liveness token of the purchase and ad answers.
     std::shared_ptr<int32_t> m_Alive = std::make_shared<int32_t>(0);
+    std::unique_ptr<Ostrel::Game::IManualBoostersPanel> m_ManualBoosters;
+    bool m_ManualBoostersMade = false;
 };
 
 } // namespace SceneUI

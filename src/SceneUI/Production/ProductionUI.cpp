@@ -89,6 +89,8 @@ void ProductionUI::GameInit()
     m_GoWorkers->InitImage(commodity);
     m_CargoInfo->InitImage(commodity);
     m_CargoInfo->Init();
+    InitBoosters({.Boosters = MANUAL_BOOSTERS, .Offer = AD_OFFER, .Hint = AD_OFFER},
+                 production != nullptr ? production->AdsLowProductionBooster() : nullptr);
 }
 
 void ProductionUI::GameDeinit()
@@ -111,6 +113,7 @@ void ProductionUI::OnActivate()
         m_GoWorkers->SetPos(visual->SendButtonPos());
     ::SceneUI::SetActive(m_LowProductionWarning, false);
     ForgetRecommendation();
+    ActivateBoosters(production);
     StartRoutines(ProductionRules::CHECK_INTERVAL);
 }
 

@@ -30,6 +30,11 @@ public:
     // GuiUpgradeScreenProduction on the main GUI.
     using UpgradeOpener = std::function<bool(::SimPort&, ::SimProduction&, IGuiUnitVisual*)>;
 
+    // The manual boosters below the warning; the ad offer and the hint bubble over the farm's
+    // left side, where the badge of a running ad booster stands (the offer waits while one runs).
+    static constexpr Engine::Vector2 MANUAL_BOOSTERS{-110.0f, -150.0f};
+    static constexpr Engine::Vector2 AD_OFFER{-150.0f, 245.0f};
+
     ProductionUI() : UnitPanel(Kind::Production) {}
     ProductionUI(const ProductionUI& other);
 
@@ -44,7 +49,11 @@ public:
     void GameInit() override;
     void GameDeinit() override;
     void OnActivate() override;
-    void GameUpdate(float deltaTime) override { UpdateCargo(deltaTime); }
+    void GameUpdate(float deltaTime) override
+    {
+        UpdateCargo(deltaTime);
+        UpdateBoosters(deltaTime);
+    }
     // The counter follows the cargo the farm shows (the visual's shadow cargo, which glides to the
     // stored cargo), or the stored cargo itself where the farm has no visual.
     void UpdateCargo(float deltaTime);

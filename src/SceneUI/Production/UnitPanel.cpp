@@ -1,12 +1,14 @@
 #include "SceneUI/Production/UnitPanel.h"
 
 #include "Port/BaseVisual.h"
+#include "Port/PortHost.h"
 #include "SceneUI/Production/LowProductionRules.h"
 #include "SceneUI/Production/ProductionRules.h"
 #include "SceneUI/Production/UnitPanelParts.h"
 #include "SceneUI/Widgets/SceneBubbles.h"
 #include "SceneUI/Widgets/SceneButtons.h"
 #include "Simulation/Boosters/Booster.h"
+#include "Simulation/Port/SimPort.h"
 #include "Utils/LocalizedText.h"
 #include "Utils/TextDatabase.h"
 #include "Utils/WaitFor.h"
@@ -107,8 +109,46 @@ void UnitPanel::StartRoutines(float checkInterval)
     StartCoroutine(RefreshRoutine());
 }
 
+void UnitPanel::InitBoosters(const BoosterPlaces& places, const Booster* adBooster)
+{
+    if (m_BoostersMade)
+        return;
+    m_BoostersMade = true;
+    IPortHost& host = IPortHost::Of(*this);
+    Engine::Transform& root = GetGameObject().GetTransform();
+    m_ManualBoosters = host.MakeManualBoosters(root, places.Boosters);
+    ::SimPort* port = Bound().SimPort;
+    const std::string town = port != nullptr ? std::to_string(port->ID()) : std::string("0");
+    if (std::unique_ptr<LowProductionHelp> help = host.MakeLowProductionHelp(
+            root,
+            {.Port = port,
+             .AdBooster = adBooster,
+             .Name =
+                 std::string(places.Stable ? "LowProductionHint.Stable." : "LowProductionHint.Farm.") + town,
+             .Stable = places.Stable,
+             .OfferPosition = places.Offer,
+             .HintPosition = places.Hint}))
+        SetHelp(std::move(help));
+}
+
+void UnitPanel::ActivateBoosters(::SimUnit* unit)
+{
+    if (!m_ManualBoosters)
+        return;
+    m_ManualBoosters->Activate(unit);
+    m_ManualBoosters->SetVisible(true);
+}
+
+void UnitPanel::UpdateBoosters(float deltaTime)
+{
+    if (m_ManualBoosters)
+        m_ManualBoosters->Update(deltaTime);
+}
+
 void UnitPanel::OnDeactivate()
 {
+    if (m_ManualBoosters)
+        m_ManualBoosters->Deactivate();
     m_WarningTextLevel = -1;
     StopAllCoroutines();
     m_AutomatedInfoRoutine = {};
@@ -186,6 +226,7 @@ void UnitPanel::RefreshUnit(const UnitState& unit)
                                           .Level = unit.Level,
                                           .RecommendedLevel = m_RecommendedLevel,
                                           .LevelLow = m_LevelLow});
+    m_Help->Update();
     m_IsActiveAdBooster = UnitPanelParts::RefreshBadge(m_AdBoostIndicator, unit.AdBoost);
     UnitPanelParts::RefreshHighlight(*m_Upgrade, unit.Level, m_RecommendedLevel, m_LevelLow);
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "Port/PortPanels.h"
+#include "Port/UnitPanelBoosters.h"
 #include "engine/Core/Routine.h"
+#include "engine/Core/Vector2.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 class Booster;
+class SimUnit;
 
 namespace Engine
 {
@@ -35,23 +38,6 @@ namespace Ostrel::Game
 class BaseVisual;
 class ICaptain;
 class IGuiUnitVisual;
-
-// The parts of the low-production help that come with the tutorial and the ad offer: the one-time
-// hint beside the warning and the rewarded-ad offer of a production booster. Until they are
-// installed these only keep their state, so the panel's rules run the same.
-class LowProductionHelp
-{
-public:
-    virtual ~LowProductionHelp() = default;
-    virtual void ShowHint(bool show) { m_HintVisible = show; }
-    virtual bool HintVisible() const { return m_HintVisible; }
-    virtual void ActivateOffer(bool active) { m_OfferActive = active; }
-    virtual bool OfferActive() const { return m_OfferActive; }
-
-private:
-    bool m_HintVisible = false;
-    bool m_OfferActive = false;
-};
 
 // What the farm's and the stable's panels share: the captain slot with its bubble, the upgrade
 // button with its level, level-up mark, notification and highlight, the boost button, the badge of
@@ -83,6 +69,8 @@ public:
     bool WarningShown() const;
     LowProductionHelp& Help() { return *m_Help; }
     void SetHelp(std::unique_ptr<LowProductionHelp> help);
+    // The manual boosters panel (none without its feature).
+    IManualBoostersPanel* ManualBoosters() const { return m_ManualBoosters.get(); }
 
     // Every routine stops; a pending captain bubble is forgotten.
     void OnDeactivate() override;
@@ -130,6 +118,21 @@ protected:
     // The unit's visual as the upgrade screen reads it.
     IGuiUnitVisual* UnitVisual();
 
+    // Where the panel's manual boosters, its ad offer and its hint bubble stand.
+    struct BoosterPlaces
+    {
+        Engine::Vector2 Boosters;
+        Engine::Vector2 Offer;
+        Engine::Vector2 Hint;
+        bool Stable = false;
+    };
+    // Once per instance, through the port world's host: the manual boosters panel and the drawn
+    // low-production help (the ad offer of adBooster).
+    void InitBoosters(const BoosterPlaces& places, const Booster* adBooster);
+    // The manual boosters follow the unit and are shown (the overlay's activation).
+    void ActivateBoosters(::SimUnit* unit);
+    void UpdateBoosters(float deltaTime);
+
 private:
     Engine::Routine RefreshRoutine();
     Engine::Routine CheckRoutine(float interval);
@@ -144,6 +147,8 @@ private:
     bool m_AutomatedInfoPending = false;
     Engine::RoutineHandle m_AutomatedInfoRoutine;
     std::unique_ptr<LowProductionHelp> m_Help = std::make_unique<LowProductionHelp>();
+    std::unique_ptr<IManualBoostersPanel> m_ManualBoosters;
+    bool m_BoostersMade = false;
     std::unique_ptr<IGuiUnitVisual> m_VisualView;
     int32_t m_UpgradeHandle = 0;
     int32_t m_BoostHandle = 0;

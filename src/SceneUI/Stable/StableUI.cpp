@@ -143,6 +143,8 @@ void StableUI::GameInit()
     ::SceneUI::SetActive(&m_CargoProgress->GetGameObject(), false);
     ::SceneUI::SetActive(m_LowProductionWarning, false);
     m_IndividualBoostButton->Show(false);
+    InitBoosters({.Boosters = MANUAL_BOOSTERS, .Offer = AD_OFFER, .Hint = AD_OFFER, .Stable = true},
+                 stable != nullptr ? stable->AdsLowProductionBooster() : nullptr);
 }
 
 void StableUI::GameDeinit()
@@ -173,6 +175,7 @@ void StableUI::OnActivate()
     if (Bound().Stable != nullptr && Bound().Stable->SendButtonPos != nullptr)
         m_SendButton->SetPos(Bound().Stable->SendButtonPos->Position());
     m_IconPasses = 0;
+    ActivateBoosters(SimStable());
     StartRoutines(StableRules::CHECK_INTERVAL);
     StartCoroutine(CargoIconRoutine());
 }
@@ -279,10 +282,11 @@ void StableUI::Refresh(bool firstPass)
                  .AdBoost = Bound().SimPort->AdsStableActiveBoost()});
 }
 
-void StableUI::GameUpdate(float)
+void StableUI::GameUpdate(float deltaTime)
 {
     if (SimStable() == nullptr)
         return;
+    UpdateBoosters(deltaTime);
     UpdateWaggonWidgets();
     ShowBoostTexts();
 }

@@ -38,6 +38,11 @@ public:
     // The world time scale the icon stream follows (default: the town's own).
     using TimeScaleSource = std::function<float()>;
 
+    // The manual boosters below the badge of a running ad booster, on the stable's ground; the ad
+    // offer and the hint bubble over the stable.
+    static constexpr Engine::Vector2 MANUAL_BOOSTERS{-20.0f, -190.0f};
+    static constexpr Engine::Vector2 AD_OFFER{-40.0f, 215.0f};
+
     StableUI();
     StableUI(const StableUI& other);
 
