@@ -187,7 +187,6 @@ SETTER_ALLOW_LIST = {
     "src/SceneUI/Production/ProductionUI.h:SetUpgradeOpener",
     "src/SceneUI/Stable/StableUI.h:SetUpgradeOpener",
     "src/SceneUI/Stable/StableUI.h:SetTimeScaleSource",
-    "src/SceneUI/Widgets/SceneBubbles.h:SetPortraitSource",
     # The screens' remaining slots, to fold into the screens' host.
     "src/UI/GuiGame/Ads/GuiAdsServices.h:SetRewardClaimer",
     "src/UI/GuiGame/GuiServices.h:SetSceneBlocker",

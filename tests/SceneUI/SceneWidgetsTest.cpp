@@ -5,6 +5,7 @@
 #include "Simulation/Services/Equipment.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
+#include "Simulation/Services/ICaptainManager.h"
 #include "UI/GuiGame/Ads/GuiButtonAds.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "Utils/LocalizedText.h"
@@ -319,28 +320,35 @@ TEST_F(SceneWidgetsTest, AdBadgeFadesInAndOutSquared)
     EXPECT_FALSE(badge->Root->GetGameObject().ActiveSelf());
 }
 
+// A town's captain shows its own badge and portrait; another kind of captain keeps the slot's.
 TEST_F(SceneWidgetsTest, CaptainSlotShowsPortraitOrEmptyLook)
 {
-    struct Captain : Ostrel::Game::ICaptain
+    struct Captain : Ostrel::Game::IPortCaptain
     {
         int32_t Slots() const override { return 1; }
         const Ostrel::Shared::SettingsID& SettingsID() const override { return id; }
+        Ostrel::Game::Currency Price() const override { return {}; }
+        int32_t UnlockLevel() const override { return 1; }
+        int32_t Name() const override { return 0; }
+        Ostrel::Game::Sprite CaptainSprite() const override { return "Art/Icons/Gem"; }
+        Ostrel::Game::Sprite BackgroundSprite() const override { return "Art/Icons/Star"; }
+        std::vector<Ostrel::Game::IArtifact*>& TmpArtifacts() override { return artifacts; }
         Ostrel::Shared::SettingsID id;
+        std::vector<Ostrel::Game::IArtifact*> artifacts;
     } captain;
-    CaptainUI::SetPortraitSource(
-        [](const Ostrel::Game::ICaptain&) {
-            return CaptainUI::Portrait{"Art/Icons/Star", "Art/Icons/Gem"};
-        });
     CaptainUI* slot = SceneWidgetBuilders::BuildCaptain("Captain", Panel(), At(0, 0, 80, 80));
     EXPECT_FALSE(slot->m_Active->ActiveSelf());
     slot->SetCaptain(&captain);
     EXPECT_TRUE(slot->m_Active->ActiveSelf());
     EXPECT_FALSE(slot->m_Inactive->ActiveSelf());
     EXPECT_EQ(slot->Captain, &captain);
+    ASSERT_NE(slot->m_Image->GetSprite(), nullptr);
+    EXPECT_EQ(slot->m_Image->GetSprite()->Name(), "Art/Icons/Gem") << "the captain's own portrait";
+    ASSERT_NE(slot->m_Badge->GetSprite(), nullptr);
+    EXPECT_EQ(slot->m_Badge->GetSprite()->Name(), "Art/Icons/Star");
     slot->SetCaptain(nullptr);
     EXPECT_EQ(slot->Captain, nullptr);
     EXPECT_TRUE(slot->m_Inactive->ActiveSelf());
-    CaptainUI::SetPortraitSource({});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "SceneUI/Widgets/SceneBubbles.h"
 
 #include "SceneUI/Widgets/SceneButtons.h"
+#include "Simulation/Services/ICaptainManager.h"
 #include "Utils/LocalizedText.h"
 #include "engine/Anim/ParticleSystem.h"
 #include "engine/Core/GameObject.h"
@@ -49,12 +50,6 @@ void RemapAll(const Engine::CloneMap& map, std::vector<T*>& parts)
 {
     for (T*& part : parts)
         part = map.Map(part);
-}
-
-CaptainUI::PortraitSource& PortraitSlot()
-{
-    static CaptainUI::PortraitSource source;
-    return source;
 }
 
 } // namespace
@@ -233,14 +228,12 @@ void BoostedFarmStableUI::Apply(float alpha)
 
 // ---- CaptainUI -----------------------------------------------------------------------------------
 
-void CaptainUI::SetPortraitSource(PortraitSource source)
-{
-    PortraitSlot() = std::move(source);
-}
-
 CaptainUI::Portrait CaptainUI::PortraitOf(const Ostrel::Game::ICaptain& captain)
 {
-    return PortraitSlot() ? PortraitSlot()(captain) : Portrait{};
+    const auto* portCaptain = dynamic_cast<const Ostrel::Game::IPortCaptain*>(&captain);
+    if (portCaptain == nullptr)
+        return {};
+    return {portCaptain->BackgroundSprite(), portCaptain->CaptainSprite()};
 }
 
 CaptainUI::CaptainUI(const CaptainUI& other)

@@ -119,15 +119,13 @@ private:
 class CaptainUI : public Engine::Component
 {
 public:
-    // A captain's background and portrait pictures. The captains' feature installs it; by default a
-    // captain shows the slot's own pictures.
+    // A captain's background and portrait pictures: a town's captain's own (a port captain), else
+    // none, and the slot keeps its own pictures.
     struct Portrait
     {
         Ostrel::Game::Sprite BackgroundSprite;
         Ostrel::Game::Sprite CaptainSprite;
     };
-    using PortraitSource = std::function<Portrait(const Ostrel::Game::ICaptain& captain)>;
-    static void SetPortraitSource(PortraitSource source);
     static Portrait PortraitOf(const Ostrel::Game::ICaptain& captain);
 
     CaptainUI() = default;
