@@ -80,9 +80,9 @@ bool GamePortHost::OpenRewardScreen(const UserRewards::Collection& collection, s
     return RewardsPart::OpenRewardScreen(collection, std::move(onClaim));
 }
 
-bool GamePortHost::OpenChest(ChestVisual& chest, ::SimPort& port)
+PortPanel* GamePortHost::BuildChestButtons(Engine::Transform& spawner)
 {
-    return ChestsPart::OpenChest(*this, chest, port);
+    return ChestsPart::BuildChestButtons(spawner);
 }
 
 bool GamePortHost::ShowPort(const Shared::SettingsID& port)

@@ -35,7 +35,7 @@ public:
     LargeNumber TotalProductionPerSec() override;
     void ShowCoinBurst(Engine::Transform& source, Engine::Vector2 spread, float scale, int32_t count,
                        float delay) override;
-    bool OpenChest(ChestVisual& chest, ::SimPort& port) override;
+    PortPanel* BuildChestButtons(Engine::Transform& spawner) override;
 
     void ShowFlyoverInfo(FlyoverUIType type, std::string_view text, const Sprite& sprite,
                          Engine::Vector3 position) override;

@@ -99,6 +99,9 @@ Town::TutorialContext Port::Initialize(PortSettings& settings, ::SimPort& simPor
     {
         m_ChestVisualSpawner->Initialize(simPort, *this, DockVisuals);
         m_ChestSpawnerUI = FindPanel(m_ChestVisualSpawner->GetGameObject(), PortPanel::Kind::ChestButtons);
+        // The chests feature puts its buttons under the spawner the first time the port is bound.
+        if (m_ChestSpawnerUI == nullptr)
+            m_ChestSpawnerUI = IPortHost::Of(*this).BuildChestButtons(m_ChestVisualSpawner->GetTransform());
         if (m_ChestSpawnerUI != nullptr)
             m_ChestSpawnerUI->Bind({.SimPort = &simPort, .ChestSpawner = m_ChestVisualSpawner});
     }
@@ -331,7 +334,7 @@ void Port::GameInit()
         m_StableVisual->GameInit();
     for (DockVisual* dock : DockVisuals)
         dock->GameInit();
-    for (PortPanel* panel : {m_PromoteUI, m_ProductionUI, m_StableUI})
+    for (PortPanel* panel : {m_PromoteUI, m_ProductionUI, m_StableUI, m_ChestSpawnerUI})
     {
         if (panel != nullptr)
             panel->GameInit();
@@ -343,7 +346,7 @@ void Port::GameDeinit()
     Unsubscribe();
     // No panel outlives the docks it stands on.
     DeinitDockUI();
-    for (PortPanel* panel : {m_ProductionUI, m_StableUI, m_PromoteUI})
+    for (PortPanel* panel : {m_ProductionUI, m_StableUI, m_PromoteUI, m_ChestSpawnerUI})
     {
         if (panel != nullptr)
             panel->GameDeinit();
@@ -372,7 +375,7 @@ void Port::OnActivate()
         m_StableVisual->OnActivate();
     for (DockVisual* dock : DockVisuals)
         dock->OnActivate();
-    for (PortPanel* panel : {m_PromoteUI, m_ProductionUI, m_StableUI})
+    for (PortPanel* panel : {m_PromoteUI, m_ProductionUI, m_StableUI, m_ChestSpawnerUI})
     {
         if (panel != nullptr)
             panel->OnActivate();
@@ -431,6 +434,8 @@ void Port::GameUpdate(float deltaTime)
         m_ProductionUI->GameUpdate(deltaTime);
     if (m_StableUI != nullptr)
         m_StableUI->GameUpdate(deltaTime);
+    if (m_ChestSpawnerUI != nullptr)
+        m_ChestSpawnerUI->GameUpdate(deltaTime);
     for (size_t i = 0; i < m_DockUI.size(); ++i)
         m_DockUI[i]->GameUpdate(deltaTime);
 }

@@ -43,6 +43,7 @@ class CommoditySettings;
 class DataWorld;
 class DockVisual;
 class Port;
+class PortPanel;
 class Town;
 
 // The kinds of floating world texts the ships and the creatures show when they pay, numbered as
@@ -189,9 +190,9 @@ public:
                                int32_t /*count*/, float /*delay*/)
     {
     }
-    // Opens a tapped, landed chest of the town (the chests feature's screens; the claim pays it
-    // and plays the model's end). Default: nothing opens (false).
-    virtual bool OpenChest(ChestVisual& /*chest*/, ::SimPort& /*port*/) { return false; }
+    // The chest buttons' panel (the chests feature's) built under a port's chest spawner, or null
+    // for a port without chest buttons (the default).
+    virtual PortPanel* BuildChestButtons(Engine::Transform& /*spawner*/) { return nullptr; }
 
     // ---- the docks and the figures ----------------------------------------------------------
 

@@ -37,7 +37,6 @@ public:
     std::function<bool(const Ostrel::Game::UserRewards::Collection&, std::function<void()>)> RewardScreen;
     std::function<LargeNumber()> Production;
     std::function<void(Engine::Transform&, Engine::Vector2, float, int32_t, float)> CoinBurst;
-    std::function<bool(Ostrel::Game::ChestVisual&, ::SimPort&)> ChestOpen;
     std::function<void(Ostrel::Game::FlyoverUIType, std::string_view, const Ostrel::Game::Sprite&,
                        Engine::Vector3)>
         WorldFlyover;
@@ -93,10 +92,6 @@ public:
     {
         if (CoinBurst)
             CoinBurst(source, spread, scale, count, delay);
-    }
-    bool OpenChest(Ostrel::Game::ChestVisual& chest, ::SimPort& port) override
-    {
-        return ChestOpen ? ChestOpen(chest, port) : Base::OpenChest(chest, port);
     }
     void ShowFlyoverInfo(Ostrel::Game::FlyoverUIType type, std::string_view text,
                          const Ostrel::Game::Sprite& sprite, Engine::Vector3 position) override

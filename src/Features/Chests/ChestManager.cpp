@@ -325,10 +325,10 @@ void ChestManager::Grant(Chest& chest, const CurrencyClaim& callback, ::SimPort&
     chest.RefreshRewards(port, 1.0f);
     RewardService::Current().Claim(
         *chest.Rewards(), chest.Settings().ID.ToString(),
-        [&callback](int32_t, const Currency& currency)
+        [&callback](int32_t index, const Currency& currency)
         {
             if (callback)
-                callback(currency);
+                callback(index, currency);
         },
         &port);
 }

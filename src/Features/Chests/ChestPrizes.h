@@ -9,8 +9,8 @@ namespace Ostrel::Game
 
 class Town;
 
-// The prize chests of the race and the shop: made by the first town's chest manager and listed on
-// the reward screen; its claim runs the caller's callback once and then grants the chest through
+// The prize chests of the race and the shop: made by the first town's chest manager and opened on
+// the chest screen, whose claim runs the caller's callback once and then grants the chest through
 // the manager (with the kind's id as source).
 class ChestPrizes final : public IRewardChests
 {

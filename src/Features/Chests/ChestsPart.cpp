@@ -1,9 +1,13 @@
 #include "Features/Chests/ChestsPart.h"
 
+#include "Features/Chests/ChestBuilders.h"
 #include "Features/Chests/ChestManager.h"
-#include "Features/Chests/ChestOpening.h"
 #include "Features/Chests/ChestPrizes.h"
+#include "Features/Chests/ChestSpawnerUI.h"
+#include "Features/Chests/GuiChestOpenScreen.h"
 #include "Simulation/Meta/MetaFeatures.h"
+#include "UI/GuiGame/GuiGameMain.h"
+#include "UI/GuiGame/Widgets/GuiFeatureScreens.h"
 
 namespace Ostrel::Game
 {
@@ -12,8 +16,26 @@ namespace
 class ChestsInstalled final : public IGamePart
 {
 public:
-    ChestsInstalled() { ChestsPart::Install(); }
-    ~ChestsInstalled() override { ChestsPart::Uninstall(); }
+    explicit ChestsInstalled(const std::vector<Town*>& towns) : m_Prizes(towns)
+    {
+        ChestsPart::Install();
+        RewardChests::Install(&m_Prizes);
+    }
+    ~ChestsInstalled() override
+    {
+        if (RewardChests::Current() == &m_Prizes)
+            RewardChests::Install(nullptr);
+        ChestsPart::Uninstall();
+    }
+
+    void GameSetUp() override
+    {
+        if (GuiGameMain* main = GuiGameMain::Instance())
+            ChestsPart::AddScreen(*main);
+    }
+
+private:
+    ChestPrizes m_Prizes;
 };
 } // namespace
 
@@ -28,19 +50,19 @@ void ChestsPart::Uninstall()
     MetaFeatures::SetChestManagerFactory({});
 }
 
-std::unique_ptr<IGamePart> ChestsPart::Make()
+std::unique_ptr<IGamePart> ChestsPart::Make(const std::vector<Town*>& towns)
 {
-    return std::make_unique<ChestsInstalled>();
+    return std::make_unique<ChestsInstalled>(towns);
 }
 
-std::unique_ptr<IRewardChests> ChestsPart::MakePrizes(const std::vector<Town*>& towns)
+void ChestsPart::AddScreen(GuiGameMain& main)
 {
-    return std::make_unique<ChestPrizes>(towns);
+    FeatureScreen(main, &ChestBuilders::BuildChestOpenScreen);
 }
 
-bool ChestsPart::OpenChest(IPortHost& host, ChestVisual& chest, ::SimPort& port)
+PortPanel* ChestsPart::BuildChestButtons(Engine::Transform& spawner)
 {
-    return ChestOpening::Open(host, chest, port);
+    return ChestBuilders::BuildChestButtons(spawner);
 }
 
 } // namespace Ostrel::Game

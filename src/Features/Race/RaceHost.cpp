@@ -1,4 +1,5 @@
 #include "Features/Race/RaceHost.h"
+#include "Features/Rewards/RewardsChests.h"
 
 #include "Simulation/Settings/ChestSettings.h"
 #include "Simulation/Settings/GameSettings.h"
@@ -31,6 +32,9 @@ std::vector<GeneralRewardDefinition> Draw(const ChestSettings& chest)
 
 bool IRaceHost::OpenChest(const Shared::SettingsID& chest, ::SimPort* port, std::function<void()> onClaimed)
 {
+    // The chest screen of the first town when the game has one, else the chest's draw listed.
+    if (RewardChests::Current() != nullptr)
+        return RewardChests::Open(chest, std::move(onClaimed));
     GameSettings* settings = GameSettings::Instance();
     const ChestSettings* chestSettings = settings != nullptr ? settings->Chests->Get(chest) : nullptr;
     if (chestSettings == nullptr)

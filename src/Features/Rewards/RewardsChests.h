@@ -19,4 +19,16 @@ public:
     virtual bool Open(const Shared::SettingsID& chest, std::function<void()> beforeClaim) = 0;
 };
 
+// The prize chests of the running game, for the features that give chests: the chests feature's
+// part installs its own while it lives (none before and after). Main thread only.
+class RewardChests
+{
+public:
+    // chests must outlive its installation; null uninstalls.
+    static void Install(IRewardChests* chests);
+    static IRewardChests* Current();
+    // Opens a prize chest through the installed one; false (beforeClaim never runs) without one.
+    static bool Open(const Shared::SettingsID& chest, std::function<void()> beforeClaim);
+};
+
 } // namespace Ostrel::Game

@@ -1,5 +1,6 @@
 #include "Features/Shop/GuiShopItemKinds.h"
 
+#include "Features/Rewards/RewardsChests.h"
 #include "Features/Shop/ShopGrant.h"
 #include "Plugins/Ads/AdsManager.h"
 #include "Shared/StringFormat.h"
@@ -283,12 +284,13 @@ void GuiShopItem_FreeChest::OnBuyButton()
                                   {
                                       GuiShopItem_FreeChest* item = self.Get();
                                       UserData* data = item != nullptr ? item->Data() : nullptr;
-                                      if (!rewarded || data == nullptr)
+                                      // Taken only once its chest is on the chest screen.
+                                      if (!rewarded || data == nullptr ||
+                                          !RewardChests::Open(Shared::SettingsID(std::string(CHEST_ID)), {}))
                                           return;
                                       data->Shop().OnFreeChestClaim();
                                       UserComponentIO::SaveNow();
                                       item->Refresh();
-                                      item->GuiShopItem::OnBuyButton();
                                   });
 }
 

@@ -32,17 +32,10 @@ bool IsChestValid(const ::SimPort* port, const IChest* chest)
 
 // ---- the model ---------------------------------------------------------------------------------
 
-void ChestVisual::Awake()
-{
-    if (m_Button != nullptr)
-        m_Button->SetListener([this] { OnTap(); });
-}
-
 void ChestVisual::OnCloned(const Engine::CloneMap& map)
 {
     m_Animator = map.Map(m_Animator);
     m_PosTransform = map.Map(m_PosTransform);
-    m_Button = map.Map(m_Button);
 }
 
 Engine::Vector3 ChestVisual::ActualPosition() const
@@ -85,15 +78,6 @@ void ChestVisual::Finish()
         return;
     m_Animator->SetBool(PARAM_END, true);
     m_Animator->SetBool(PARAM_START, false);
-}
-
-void ChestVisual::OnTap()
-{
-    // A chest on the reward screen waits there: the screen covers the port until it closes.
-    if (m_Opened || !IsReadyToOpen() || !MoveFinished() || SimPort == nullptr ||
-        IPortHost::Of(*this).IsScreenOpen())
-        return;
-    IPortHost::Of(*this).OpenChest(*this, *SimPort);
 }
 
 // ---- the spawner -------------------------------------------------------------------------------

@@ -23,14 +23,12 @@ namespace Ostrel::Game
 class DockVisual;
 class GameRegion;
 class IChest;
-class LifeButton;
 class Port;
 
 // A chest model floating in the water between two docks, on a pooled instance of its chest kind's
 // template. Its animator (on a child) plays the arrival, then floats; the end plays when the chest
 // is opened. The object sits at x = -2000, left of the port; the arrival brings the visible chest
-// in from there. A tap on a landed, unopened chest opens it once (the port world host's OpenChest,
-// which the chests feature answers).
+// in from there. The chests feature's buttons over the port open it; opening it plays its end.
 class ChestVisual final : public ::ChestVisual
 {
 public:
@@ -42,8 +40,7 @@ public:
 
     ChestVisual() = default;
     ChestVisual(const ChestVisual& other)
-        : ::ChestVisual(other), m_Animator(other.m_Animator), m_PosTransform(other.m_PosTransform),
-          m_Button(other.m_Button)
+        : ::ChestVisual(other), m_Animator(other.m_Animator), m_PosTransform(other.m_PosTransform)
     {
     }
 
@@ -58,7 +55,6 @@ public:
     // The template's parts (set by the template builder; copies follow their instance).
     Engine::Animator* m_Animator = nullptr;
     Engine::Transform* m_PosTransform = nullptr;
-    LifeButton* m_Button = nullptr;
 
     Engine::Vector3 ActualPosition() const;
     Engine::Transform* PositionTransform() const { return m_PosTransform; }
@@ -66,17 +62,14 @@ public:
     bool IsReadyToOpen() const;
     // The arrival is over (floating) or the end plays.
     bool MoveFinished() const;
-    // Whether a tap has opened this chest since it was spawned.
+    // Whether the chest screen has opened this chest since it was spawned.
     bool Opened() const { return m_Opened; }
 
     void Spawn(IChest* chest, Engine::Vector3 pos, int32_t dockIndex, int32_t dockOffsetIndex);
     // The chest was opened: the model plays its end (it goes once the chest is claimed).
     void Finish();
-    // A tap: opens a landed chest that is ready, once.
-    void OnTap();
 
 protected:
-    void Awake() override;
     void OnCloned(const Engine::CloneMap& map) override;
 
 private:

@@ -239,7 +239,6 @@ void LifeTemplates::BuildChest(Engine::GameObject& root, int32_t rarity)
         Engine::CreateSprite("Chest", Art("Chest"), {0.0f, 0.0f}, LAYER, ORDER_FIGURE, art);
     picture->SetColor(CHEST_TINTS[size_t(std::clamp(rarity, 0, 3))]);
     chest->m_PosTransform = Place("Pos", {0.0f, 0.0f}, model);
-    chest->m_Button = AddButton(model, {170.0f, 150.0f});
     chest->m_Animator = model->GetGameObject().AddComponent<Engine::Animator>(ChestController());
 }
 

@@ -39,8 +39,9 @@ public:
 class IChestManager
 {
 public:
-    // Told each currency reward of a claimed chest once the manager has paid it (the flyovers).
-    using CurrencyClaim = std::function<void(const Currency& reward)>;
+    // Told each currency reward of a claimed chest once the manager has paid it, with its index in
+    // the chest's rewards (the flyovers start from that reward's panel).
+    using CurrencyClaim = std::function<void(int32_t index, const Currency& reward)>;
 
     virtual ~IChestManager() = default;
 

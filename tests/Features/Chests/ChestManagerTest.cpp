@@ -167,7 +167,7 @@ TEST_F(ChestManagerTest, AnUnlockedKindSpawnsOneChestAtATimeAndTheClaimSchedules
 
     std::vector<Currency> paid;
     chests.ClaimChest(
-        chest, [&](const Currency& currency) { paid.push_back(currency); }, *town.Port);
+        chest, [&](int32_t, const Currency& currency) { paid.push_back(currency); }, *town.Port);
     EXPECT_EQ(paid.size(), 2u);
     EXPECT_TRUE(chests.AvailableChests().empty());
     EXPECT_FALSE(chest.IsValid());
@@ -175,7 +175,7 @@ TEST_F(ChestManagerTest, AnUnlockedKindSpawnsOneChestAtATimeAndTheClaimSchedules
     EXPECT_EQ(Record(town, "Chest.Bronze")->NextSpawn, W.Now.AddSeconds(220))
         << "the next wait counts from the claim";
     chests.ClaimChest(
-        chest, [&](const Currency& currency) { paid.push_back(currency); }, *town.Port);
+        chest, [&](int32_t, const Currency& currency) { paid.push_back(currency); }, *town.Port);
     EXPECT_EQ(paid.size(), 2u) << "a claimed chest grants nothing again";
     EXPECT_EQ(ChestErrors(), 1u);
 }
@@ -243,7 +243,7 @@ TEST_F(ChestManagerTest, ARewardChestLeavesTheScheduleAndTheListsAlone)
     ASSERT_NE(chest, nullptr);
     int32_t paid = 0;
     chests.ClaimChest(
-        *chest, [&](const Currency&) { ++paid; }, *town.Port);
+        *chest, [&](int32_t, const Currency&) { ++paid; }, *town.Port);
     EXPECT_EQ(paid, 1);
     EXPECT_FALSE(chest->IsValid());
     EXPECT_TRUE(chests.AvailableChests().empty());
@@ -273,7 +273,7 @@ TEST_F(ChestManagerTest, AWaitingChestComesBackAfterARestartAndAnotherManagersCh
     EXPECT_EQ(Record(town, "Chest.Removed")->Spawned, 4) << "a removed kind's record stays";
     int32_t paid = 0;
     again.ClaimChest(
-        *first.AvailableChests()[0], [&](const Currency&) { ++paid; }, *town.Port);
+        *first.AvailableChests()[0], [&](int32_t, const Currency&) { ++paid; }, *town.Port);
     EXPECT_EQ(paid, 0);
     EXPECT_EQ(ChestErrors(), 1u);
 }

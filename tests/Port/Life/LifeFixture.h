@@ -66,7 +66,7 @@ public:
         // A manager pays its chests itself and tells the callback.
         const auto paid = Ostrel::Game::Currency::Hard(LargeNumber(7));
         Ostrel::Game::GameServices::User()->AddCurrency(paid, "Chest");
-        claim(paid);
+        claim(0, paid);
         Remove(&chest);
     }
     Ostrel::Game::IChest* GenerateNewRewardChest(const ChestSettings&) override { return nullptr; }

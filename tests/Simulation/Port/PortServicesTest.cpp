@@ -391,7 +391,7 @@ TEST_F(PortServicesTest, ChestCallsGoToTheTownsChestManager)
     EXPECT_CALL(*Chests, ClaimChest(testing::Ref(chest), _, testing::Ref(*town.Port)));
     EXPECT_CALL(*Chests, GenerateNewRewardChest(testing::Ref(settings))).WillOnce(Return(&chest));
     town.Port->UnlockChest(ChestSettings::Rarity::EPIC, true);
-    town.Port->ClaimChest(chest, [](const Currency&) {});
+    town.Port->ClaimChest(chest, [](int32_t, const Currency&) {});
     EXPECT_EQ(town.Port->CreateRewardChest(settings), &chest);
 }
 
