@@ -35,8 +35,14 @@ using Engine::Vector2;
 
 constexpr float ITEM_HEIGHT = 112.0f;
 constexpr Vector2 ITEM_SIZE{420.0f, ITEM_HEIGHT};
-constexpr Vector2 BUTTON{200.0f, 78.0f};
-constexpr Vector2 WIDE_BUTTON{230.0f, 96.0f};
+// The bottom row: the ad doubling, OK and the gem doubling side by side (OK without the doubling
+// alone in the middle).
+constexpr float ROW_Y = 40.0f;
+constexpr float SIDE_X = 162.0f;
+constexpr Vector2 SIDE_BUTTON{160.0f, 92.0f};
+constexpr Vector2 OK_BUTTON{140.0f, 92.0f};
+constexpr Vector2 OK_NO_ADS_BUTTON{220.0f, 92.0f};
+constexpr float ITEM_STEP = 118.0f;
 constexpr int32_t HEADER_TEXTS[4] = {ChestTextIds::FreeHeader, ChestTextIds::BasicHeader,
                                      ChestTextIds::EpicHeader, ChestTextIds::LegendaryHeader};
 const char* const HEADER_ART[4] = {"Art/Chests/Header_Free", "Art/Chests/Header_Basic",
@@ -53,7 +59,7 @@ void AddHeaders(GuiChestOpenScreen::Parts& parts, Engine::Transform& panel)
     {
         Engine::RectTransform* header =
             GuiWidgets::AddRect("Header " + std::to_string(i), panel,
-                                GuiLayout::At({0.5f, 1.0f}, {0.0f, -112.0f}, {300.0f, 56.0f}));
+                                GuiLayout::At({0.5f, 1.0f}, {0.0f, -96.0f}, {300.0f, 50.0f}));
         GuiWidgets::AddImage(*header, HEADER_ART[i], Engine::Color::White(), Engine::Image::Type::Sliced)
             ->SetRaycastTarget(false);
         GuiWidgets::AddLabel("Text", Of(header), GuiLayout::Fill(20.0f, 4.0f, 20.0f, 4.0f), HEADER_TEXTS[i],
@@ -66,7 +72,7 @@ void AddHeaders(GuiChestOpenScreen::Parts& parts, Engine::Transform& panel)
 void AddRewards(GuiChestOpenScreen::Parts& parts, Engine::Transform& panel)
 {
     Engine::RectTransform* group =
-        GuiWidgets::AddRect("Rewards", panel, GuiLayout::Fill(40.0f, 230.0f, 40.0f, 420.0f));
+        GuiWidgets::AddRect("Rewards", panel, GuiLayout::Fill(40.0f, 140.0f, 40.0f, 404.0f));
     auto* reveal = group->GetGameObject().AddComponent<Engine::Animation>();
     reveal->SetPlayAutomatically(false);
     for (std::string_view path : ChestBuilders::REVEAL_CLIPS)
@@ -80,9 +86,9 @@ void AddRewards(GuiChestOpenScreen::Parts& parts, Engine::Transform& panel)
     parts.RewardAnimation = reveal;
     for (size_t i = 0; i < parts.Items.size(); ++i)
     {
-        Engine::RectTransform* slot = GuiWidgets::AddRect(
-            "Item " + std::to_string(i + 1), Of(group),
-            GuiLayout::At({0.5f, 1.0f}, {0.0f, -ITEM_HEIGHT * 0.5f - 4.0f - 124.0f * float(i)}, ITEM_SIZE));
+        Engine::RectTransform* slot =
+            GuiWidgets::AddRect("Item " + std::to_string(i + 1), Of(group),
+                                GuiLayout::At({0.5f, 1.0f}, {0.0f, -4.0f - ITEM_STEP * float(i)}, ITEM_SIZE));
         parts.Items[i] = GuiRewardBuilders::BuildItemRewardTemplate(Of(slot));
     }
     group->GetGameObject().SetActive(false);
@@ -92,12 +98,12 @@ void AddRewards(GuiChestOpenScreen::Parts& parts, Engine::Transform& panel)
 void AddPremium(GuiChestOpenScreen::Parts& parts, Engine::Transform& panel)
 {
     const GuiWidgets::Button premium = GuiWidgets::AddButton(
-        "Premium Button", panel, GuiLayout::At({1.0f, 0.0f}, {-135.0f, 178.0f}, WIDE_BUTTON),
-        "Art/Chests/Button_Premium", 0, 24.0f);
+        "Premium Button", panel, GuiLayout::At({0.5f, 0.0f}, {SIDE_X, ROW_Y}, SIDE_BUTTON),
+        "Art/Chests/Button_Premium", ChestTextIds::PremiumDouble, 20.0f);
     parts.PremiumButton = premium.button;
     parts.PremiumCaption = premium.caption;
     Engine::RectTransform* price = GuiWidgets::AddRect(
-        "Price", Of(premium.rect), GuiLayout::At({0.5f, 0.0f}, {0.0f, 22.0f}, {140.0f, 34.0f}));
+        "Price", Of(premium.rect), GuiLayout::At({0.5f, 0.0f}, {0.0f, 12.0f}, {130.0f, 34.0f}));
     parts.PremiumPriceIcon = GuiWidgets::AddPicture(
         "Icon", Of(price), GuiLayout::At({0.0f, 0.5f}, {18.0f, 0.0f}, {32.0f, 32.0f}), "Art/Icons/Gem");
     parts.PremiumPrice = GuiWidgets::AddLabel("Amount", Of(price), GuiLayout::Fill(40.0f, 0.0f, 0.0f, 0.0f),
@@ -114,21 +120,21 @@ void AddPremium(GuiChestOpenScreen::Parts& parts, Engine::Transform& panel)
 void AddButtons(GuiChestOpenScreen::Parts& parts, Engine::Transform& panel)
 {
     const GuiWidgets::Button open = GuiWidgets::AddButton(
-        "Open Button", panel, GuiLayout::At({0.5f, 0.0f}, {0.0f, 150.0f}, {240.0f, 90.0f}),
+        "Open Button", panel, GuiLayout::At({0.5f, 0.0f}, {0.0f, 150.0f}, {240.0f, 92.0f}),
         "Art/Gui/Button_Green", ChestTextIds::Open, 34.0f);
     parts.OpenButton = open.button;
     const GuiWidgets::Button ok =
-        GuiWidgets::AddButton("Ok Button", panel, GuiLayout::At({0.5f, 0.0f}, {0.0f, 64.0f}, BUTTON),
+        GuiWidgets::AddButton("Ok Button", panel, GuiLayout::At({0.5f, 0.0f}, {0.0f, ROW_Y}, OK_BUTTON),
                               "Art/Gui/Button", ChestTextIds::Ok);
     parts.OkButton = ok.button;
     ok.rect->GetGameObject().SetActive(false);
-    const GuiWidgets::Button okNoAds =
-        GuiWidgets::AddButton("Ok No Ads Button", panel, GuiLayout::At({0.5f, 0.0f}, {0.0f, 64.0f}, BUTTON),
-                              "Art/Gui/Button_Green", ChestTextIds::Ok, 30.0f);
+    const GuiWidgets::Button okNoAds = GuiWidgets::AddButton(
+        "Ok No Ads", panel, GuiLayout::At({0.5f, 0.0f}, {0.0f, ROW_Y}, OK_NO_ADS_BUTTON),
+        "Art/Gui/Button_Green", ChestTextIds::Ok, 30.0f);
     parts.OkNoAdsButton = okNoAds.button;
     okNoAds.rect->GetGameObject().SetActive(false);
     parts.AdsButton = GuiAdsBuilders::BuildButtonAds(
-        "Ads Button", panel, GuiLayout::At({0.0f, 0.0f}, {135.0f, 178.0f}, WIDE_BUTTON), 0, "x2");
+        "Ads Button", panel, GuiLayout::At({0.5f, 0.0f}, {-SIDE_X, ROW_Y}, SIDE_BUTTON), 0, "x2");
     parts.AdsButton->GetGameObject().SetActive(false);
     Engine::RectTransform* noAd = GuiWidgets::AddRect(
         "No Ad", Of(parts.AdsButton->GetGameObject().GetComponent<Engine::RectTransform>()),
@@ -152,7 +158,7 @@ GuiChestOpenScreen* ChestBuilders::BuildChestOpenScreen(Engine::Transform& paren
     AddHeaders(parts, panel);
     Engine::RectTransform* stage = GuiWidgets::AddRect(
         "Stage", panel,
-        GuiLayout::At({0.5f, 1.0f}, {0.0f, -290.0f}, {MODEL_SIZE.x + 80.0f, MODEL_SIZE.y + 80.0f}));
+        GuiLayout::At({0.5f, 1.0f}, {0.0f, -150.0f}, {MODEL_SIZE.x + 50.0f, MODEL_SIZE.y + 50.0f}));
     GuiWidgets::AddImage(*stage, "Art/Chests/Stage")->SetRaycastTarget(false);
     parts.ChestRoot =
         &GuiWidgets::AddRect("Chest Root", Of(stage), GuiLayout::Centered({}, MODEL_SIZE))->GetTransform();

@@ -22,7 +22,7 @@ class ChestBuilders
 {
 public:
     static constexpr Engine::Vector2 PANEL_SIZE{500.0f, 900.0f};
-    static constexpr Engine::Vector2 MODEL_SIZE{230.0f, 230.0f};
+    static constexpr Engine::Vector2 MODEL_SIZE{200.0f, 200.0f};
     // The tap area of a chest button over its chest (world units).
     static constexpr Engine::Vector2 BUTTON_SIZE{170.0f, 150.0f};
     // The chest buttons' canvas: wide and deep enough for every slot beside the docks.

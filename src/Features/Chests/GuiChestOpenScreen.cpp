@@ -411,11 +411,18 @@ void GuiChestOpenScreen::StepRewardChange(float deltaTime)
         routine.Timer = 0.0f;
         return;
     }
-    Show(m_Parts.OkNoAdsButton, true);
+    ShowOkNoAds();
     routine.SetActive(false);
 }
 
 // ---- the claim and the doublings ---------------------------------------------------------------
+
+void GuiChestOpenScreen::ShowOkNoAds()
+{
+    // One claim button in its place: both claim the same.
+    Show(m_Parts.OkButton, false);
+    Show(m_Parts.OkNoAdsButton, true);
+}
 
 void GuiChestOpenScreen::OnClaim()
 {
@@ -447,7 +454,7 @@ void GuiChestOpenScreen::OnAds()
                                       if (screen == nullptr || screen->m_Chest != chest || chest == nullptr)
                                           return;
                                       if (!rewarded)
-                                          Show(screen->m_Parts.OkNoAdsButton, true);
+                                          screen->ShowOkNoAds();
                                       else
                                           screen->Doubled(screen->m_AdsMultiplier);
                                   });

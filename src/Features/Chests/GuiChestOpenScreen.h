@@ -152,6 +152,7 @@ private:
     void StepRewardChange(float deltaTime);
     void StepAdsCheck();
     void Doubled(int32_t multiplier);
+    void ShowOkNoAds();
     void OnRewardClaimed(int32_t index, const Currency& currency) const;
     void Listen(GuiButton* button, int32_t& handle, void (GuiChestOpenScreen::*action)());
     void StopListening();

@@ -1,0 +1,254 @@
+// The chests of the running first town, played by taps through the real input: bronze and golden
+// chests unlocked, two chests float in beside the docks with their buttons over them; a tap on the
+// bronze chest's button opens the chest screen, the open button reveals its rewards, a watched local
+// ad doubles them and OK claims them. The pictures (the buttons, the screen closed, revealed and
+// doubled) are written to <build>/screens/; with MARIGOLD_WRITE_SCREENS set (to the source folder's
+// docs/screens), there too.
+#include "ScriptedPlayer.h"
+
+#include "Features/Chests/ChestManager.h"
+#include "Features/Chests/ChestSpawnerUI.h"
+#include "Features/Chests/GuiChestOpenScreen.h"
+#include "Features/Rewards/RewardsChests.h"
+#include "Plugins/Ads/AdsManager.h"
+#include "Port/GameCamera.h"
+#include "Port/Life/ChestVisual.h"
+#include "Port/Port.h"
+#include "Port/Town.h"
+#include "SceneUI/Widgets/SceneButtons.h"
+#include "Simulation/Boosters/GeneralReward.h"
+#include "Simulation/Port/SimPort.h"
+#include "Simulation/Services/GameServices.h"
+#include "Simulation/Services/GameUnlocks.h"
+#include "Simulation/Services/IChestManager.h"
+#include "Simulation/Settings/ChestSettings.h"
+#include "UI/GuiGame/Ads/GuiButtonAds.h"
+#include "UI/GuiGame/GuiButton.h"
+#include "UI/GuiGame/Rewards/GuiRewardView.h"
+#include "User/Components/UserData.h"
+#include "User/User.h"
+#include "engine/Platform/AdsService.h"
+#include "engine/Platform/LocalAds.h"
+#include "engine/Render/Camera.h"
+
+#include <algorithm>
+#include <string>
+
+namespace GameTests
+{
+namespace
+{
+
+using namespace Ostrel::Game;
+using ChestVisual = Ostrel::Game::ChestVisual;
+
+constexpr uint32_t TAP_RING_GOLD = 0xf7c948;
+
+class ChestGameTest : public ScriptedPlayerFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScriptedPlayerFixture::SetUp();
+        PlayWithShippedScreens({true, false, true, false, true});
+        Engine::LocalAds::Options options;
+        options.CountdownSeconds = 1.0f;
+        options.Closer = Engine::LocalAds::Viewer::WatchToEnd;
+        Engine::AdsService::Install(std::make_shared<Engine::LocalAds>(options));
+    }
+    void TearDown() override
+    {
+        AdsManager::Reset();
+        Engine::AdsService::Reset();
+        ScriptedPlayerFixture::TearDown();
+    }
+
+    // The game running with bronze and golden chests open in the first town, until both float.
+    Town& PlayWithTwoChests()
+    {
+        Game& game = StartAndRun();
+        Frames(10);
+        Town& town = *game.ActiveTown();
+        GameServices::Unlocks().SetBronzeChestsUnlocked(true);
+        GameServices::Unlocks().SetGoldenChestsUnlocked(true);
+        town.SimPort()->UnlockChest(ChestSettings::Rarity::BASIC, true);
+        town.SimPort()->UnlockChest(ChestSettings::Rarity::EPIC, true);
+        for (int32_t i = 0; i < 300 && !(Models(town).size() == 2 && Landed(town)); ++i)
+            Frame();
+        Frames(10);
+        return town;
+    }
+    static ChestVisualSpawner& Spawner(Town& town)
+    {
+        return *town.Port()->GetGameObject().GetComponentInChildren<ChestVisualSpawner>();
+    }
+    static const std::vector<ChestVisual*>& Models(Town& town) { return Spawner(town).ActiveChests(); }
+    static bool Landed(Town& town)
+    {
+        return std::all_of(Models(town).begin(), Models(town).end(),
+                           [](const ChestVisual* chest) { return chest->MoveFinished(); });
+    }
+    static ChestSpawnerUI& Buttons(Town& town)
+    {
+        auto* panel = town.Port()->GetGameObject().GetComponentInChildren<ChestSpawnerUI>();
+        EXPECT_NE(panel, nullptr);
+        return *panel;
+    }
+    static ChestVisual* ModelOf(Town& town, ChestSettings::Rarity rarity)
+    {
+        for (ChestVisual* chest : Models(town))
+        {
+            if (chest->Chest != nullptr && chest->Chest->Settings().ChestRarity == rarity)
+                return chest;
+        }
+        return nullptr;
+    }
+    // The screen point of a world position under the game's camera (y down, as the pictures).
+    static Engine::Vector2 OnScreen(Engine::Vector3 world)
+    {
+        const Engine::Vector3 at =
+            Ostrel::Game::Game::Instance()->Camera()->ActiveCamera()->WorldToScreenPoint(world);
+        return {at.x, at.y};
+    }
+    static GuiChestOpenScreen* ChestScreen() { return dynamic_cast<GuiChestOpenScreen*>(Main().Top()); }
+    static UserData& Data() { return *Ostrel::Game::Game::User()->Get<UserData>(); }
+    static double Coins() { return Data().SoftCurrency().Amount().ToDouble(); }
+    // The coins of the chest's currency rewards.
+    static double ChestCoins(const IChest& chest)
+    {
+        double coins = 0.0;
+        for (const auto& reward : *chest.Rewards())
+        {
+            const GuiRewardView view = GuiRewardView::Of(reward.get());
+            if (view.kind == GuiRewardView::Kind::Currency && view.currency.Type() == E_Currency::Soft)
+                coins += view.currency.Amount().ToDouble();
+        }
+        return coins;
+    }
+    static const ChestManager::SpawnInfo& Schedule(Town& town, ChestSettings::Rarity rarity)
+    {
+        auto& manager = dynamic_cast<ChestManager&>(town.SimPort()->ChestManager());
+        for (const ChestManager::SpawnInfo& info : manager.Schedule())
+        {
+            if (info.Settings->ChestRarity == rarity)
+                return info;
+        }
+        ADD_FAILURE() << "no schedule of that rarity";
+        return manager.Schedule().front();
+    }
+    // Plays until the screen's buttons after the reveal have come.
+    void OpenOnTheScreen()
+    {
+        ASSERT_TRUE(TapShown("Open Button")) << Describe();
+        for (int32_t i = 0;
+             i < 200 && ChestScreen() != nullptr && ChestScreen()->State() != ChestOpenSteps::State::DONE;
+             ++i)
+            Frame();
+        Frames(10);
+    }
+};
+
+TEST_F(ChestGameTest, AChestTappedOpenedDoubledByAnAdAndClaimedByTaps)
+{
+    Town& town = PlayWithTwoChests();
+    ASSERT_EQ(Models(town).size(), 2u) << "a bronze and a golden chest";
+    ChestSpawnerUI& buttons = Buttons(town);
+    ASSERT_EQ(buttons.Buttons().size(), 2u);
+    const Engine::PixelImage floating = Draw("chest-buttons");
+    for (ChestVisual* chest : Models(town))
+    {
+        Engine::Transform* button = buttons.FindButton(chest->Chest->ID());
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->GetGameObject().ActiveInHierarchy());
+        const Engine::Vector2 model = OnScreen(chest->ActualPosition());
+        const Engine::Vector2 over = OnScreen(button->Position());
+        EXPECT_NEAR(over.x, model.x, 1.0f) << "the button lies over its chest";
+        EXPECT_NEAR(over.y, model.y, 1.0f);
+        ASSERT_GT(model.y, 80.0f);
+        ASSERT_LT(model.y, 900.0f) << "the chests beside the first docks are in view";
+        const auto x = int32_t(model.x);
+        const auto y = int32_t(960.0f - model.y);
+        EXPECT_GT(Count(floating, x - 60, y - 60, x + 60, y + 60, TAP_RING_GOLD, 30), 40) << "its ring";
+    }
+
+    ChestVisual* bronze = ModelOf(town, ChestSettings::Rarity::BASIC);
+    ASSERT_NE(bronze, nullptr);
+    IChest& chest = *bronze->Chest;
+    ASSERT_EQ(chest.Settings().ID.ToString(), "Chest.Bronze");
+    Tap(OnScreen(bronze->ActualPosition()));
+    Frames(5);
+    GuiChestOpenScreen* screen = ChestScreen();
+    ASSERT_NE(screen, nullptr) << Describe();
+    EXPECT_EQ(screen->Chest(), &chest);
+    EXPECT_EQ(screen->ShownPanels(), 0);
+    Draw("chest-open-closed");
+
+    OpenOnTheScreen();
+    ASSERT_EQ(chest.Rewards()->size(), 2u);
+    EXPECT_EQ(screen->ShownPanels(), 2) << "min(reward count, 3)";
+    EXPECT_EQ(screen->PlayedClip(), 1);
+    EXPECT_TRUE(bronze->Opened()) << "the model plays its end";
+    ASSERT_TRUE(screen->GetParts().AdsButton->GetGameObject().ActiveInHierarchy());
+    const double offered = ChestCoins(chest);
+    ASSERT_GT(offered, 0.0) << "the tutorial chest's coins first";
+    Draw("chest-open-revealed");
+
+    ASSERT_TRUE(TapShown("Ads Button")) << Describe();
+    for (int32_t i = 0; i < 300 && !screen->GetParts().OkNoAdsButton->GetGameObject().ActiveInHierarchy();
+         ++i)
+        Frame();
+    Frames(20);
+    const double doubled = ChestCoins(chest);
+    EXPECT_NEAR(doubled, offered * screen->AdsMultiplier(), offered * 0.05) << "doubled, then valued again";
+    Draw("chest-open-doubled");
+
+    const double before = Coins();
+    const Ostrel::Shared::DateTime claimedAt = Now;
+    ASSERT_TRUE(TapShown("Ok No Ads")) << Describe();
+    // A second quick tap on the same place claims nothing more.
+    EXPECT_FALSE(TapShown("Ok No Ads")) << "disabled at the first press";
+    screen->OnClaim();
+    Frames(20);
+    EXPECT_EQ(ChestScreen(), nullptr) << "closed after the claim";
+    EXPECT_NEAR(Coins(), before + doubled, doubled * 0.05 + 1.0);
+    Frames(5);
+    EXPECT_EQ(ModelOf(town, ChestSettings::Rarity::BASIC), nullptr) << "the chest is gone";
+    const ChestManager::SpawnInfo& next = Schedule(town, ChestSettings::Rarity::BASIC);
+    EXPECT_EQ(next.ActiveChests, 0);
+    EXPECT_GT(next.NextSpawn, claimedAt) << "the next one is scheduled";
+    const Ostrel::Shared::DateTime scheduled = next.NextSpawn;
+
+    Quit();
+    Restart();
+    Game& again = StartAndRun();
+    Frames(5);
+    // The record keeps whole seconds.
+    const Ostrel::Shared::DateTime restored =
+        Schedule(*again.ActiveTown(), ChestSettings::Rarity::BASIC).NextSpawn;
+    EXPECT_NEAR(double(restored.Ticks() - scheduled.Ticks()) / 1e7, 0.0, 1.0)
+        << "a restart keeps the schedule";
+}
+
+TEST_F(ChestGameTest, TheShopsFreeChestOpensOnTheChestScreenAndPaysTheFirstTown)
+{
+    Town& town = PlayWithTwoChests();
+    const double before = Coins();
+    ASSERT_TRUE(RewardChests::Open(ChestSettings::FREE_CHEST, {}));
+    Frames(3);
+    GuiChestOpenScreen* screen = ChestScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(RewardChests::Open(ChestSettings::FREE_CHEST, {})) << "one chest screen at a time";
+    OpenOnTheScreen();
+    EXPECT_EQ(screen->ShownPanels(), 1);
+    EXPECT_EQ(screen->PlayedClip(), 0);
+    EXPECT_FALSE(screen->GetParts().AdsButton->GetGameObject().ActiveInHierarchy()) << "a free chest";
+    EXPECT_FALSE(screen->GetParts().OkButton->GetGameObject().ActiveInHierarchy());
+    ASSERT_TRUE(TapShown("Ok No Ads")) << Describe();
+    Frames(20);
+    EXPECT_EQ(ChestScreen(), nullptr);
+    EXPECT_GE(Coins(), before);
+    EXPECT_EQ(Models(town).size(), 2u) << "the port's chests stay";
+}
+
+} // namespace
+} // namespace GameTests
