@@ -11,8 +11,16 @@
 #include "Features/Shop/IAPManager.h"
 #include "Features/Shop/ShopPopups.h"
 #include "Plugins/OnlineStatus/OnlineStatus.h"
+#include "Port/Port.h"
+#include "Port/Town.h"
+#include "SceneUI/Dock/DockUI.h"
+#include "SceneUI/Widgets/SceneButtons.h"
+#include "Simulation/Data/DataTown.h"
+#include "Simulation/Port/SimPort.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/IAPSettings.h"
+#include "Simulation/Units/SimDock.h"
+#include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiGenericPopup.h"
 #include "UI/GuiGame/GuiNotEnoughPopup.h"
 #include "User/Components/UserData.h"
@@ -287,6 +295,66 @@ TEST_F(ShopGameTest, VipAndAdRemovalLastOverARestart)
     Play();
     EXPECT_TRUE(Data().IsVIP());
     EXPECT_TRUE(Data().AdsRemoved());
+}
+
+TEST_F(ShopGameTest, ADocksFinishNowShortOfGemsIsPaidOnceThePackIsBoughtFromTheOffer)
+{
+    // The second dock clears its debris for half a minute more; the player has no gems.
+    WriteFirstTownSave(
+        [this](DataTown& town, UserData&)
+        {
+            town.Port.m_Docks[0]->Status = DockStatus::ACTIVE;
+            town.Port.m_Docks[0]->Level = 60;
+            town.Port.m_Docks[1]->Status = DockStatus::CLEARING_DEBRIS;
+            town.Port.m_Docks[1]->DebrisClearTimeEnd = Now.AddSeconds(30.0);
+        });
+    Play();
+    SetGems(0);
+    Town& town = *Ostrel::Game::Game::Instance()->ActiveTown();
+    ::SimDock& dock = *town.SimPort()->Docks().at(1);
+    ASSERT_EQ(dock.Status(), DockStatus::CLEARING_DEBRIS);
+    const Currency cost = dock.FinishDebrisClearCost();
+    ASSERT_EQ(cost.Type(), E_Currency::Hard);
+    ASSERT_GT(cost.Amount(), LargeNumber(0));
+    ASSERT_EQ(Gems(), 0);
+    SceneUI::DockUI* panel = nullptr;
+    for (DockPanel* shown : town.Port()->DockUI())
+    {
+        if (shown != nullptr && shown->Dock() == &dock)
+            panel = dynamic_cast<SceneUI::DockUI*>(shown);
+    }
+    ASSERT_NE(panel, nullptr);
+    const Engine::GameObject& finish = panel->m_ClearDebrisProgress->Btn->GetGameObject();
+    ASSERT_TRUE(ScrollTo(finish.Name(), 20, "Clearing")) << Describe();
+    bool tapped = false;
+    for (const Shown& button : ShownButtons())
+    {
+        if (button.Object == &finish && !tapped)
+        {
+            Tap(button.At);
+            tapped = true;
+        }
+    }
+    ASSERT_TRUE(tapped) << "the finish-now button is not shown: " << Describe();
+    Frames(10);
+    ASSERT_NE(Top<GuiNotEnoughPopup>(), nullptr) << Describe();
+    ASSERT_NE(Shop(), nullptr) << "the shop opens under the offer";
+    ASSERT_NE(Shop()->FirstSufficientGemPack(), nullptr);
+    EXPECT_EQ(Shop()->FirstSufficientGemPack()->Settings()->ID.ToString(), "IAP.Gems_01");
+    EXPECT_EQ(dock.Status(), DockStatus::CLEARING_DEBRIS) << "nothing finished while offered";
+
+    ASSERT_TRUE(TapShown("Ok", 1.0 / 30.0, "GuiNotEnoughPopup")) << Describe();
+    Frames(10);
+    EXPECT_EQ(Data().Shop().GetPurchasesCount("IAP.Gems_01"), 1);
+    if (Top<SpendGemConfirmPopup>() != nullptr)
+    {
+        ASSERT_TRUE(TapShown("Confirm")) << Describe();
+    }
+    for (int32_t i = 0; i < 120 && dock.Status() == DockStatus::CLEARING_DEBRIS; ++i)
+        Frame();
+    EXPECT_NE(dock.Status(), DockStatus::CLEARING_DEBRIS) << "the clearing finished";
+    EXPECT_EQ(Gems(), 80 - static_cast<int64_t>(cost.Amount().ToDouble())) << "the pack, less the finish";
+    EXPECT_TRUE(m_Store->Unconsumed().empty());
 }
 
 TEST_F(ShopGameTest, APurchaseKilledBetweenItsGrantAndTheConsumeIsGrantedOnceAtTheNextStart)
