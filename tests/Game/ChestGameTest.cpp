@@ -24,6 +24,7 @@
 #include "Simulation/Settings/ChestSettings.h"
 #include "UI/GuiGame/Ads/GuiButtonAds.h"
 #include "UI/GuiGame/GuiButton.h"
+#include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Rewards/GuiRewardView.h"
 #include "User/Components/UserData.h"
 #include "User/User.h"
@@ -248,6 +249,84 @@ TEST_F(ChestGameTest, TheShopsFreeChestOpensOnTheChestScreenAndPaysTheFirstTown)
     EXPECT_EQ(ChestScreen(), nullptr);
     EXPECT_GE(Coins(), before);
     EXPECT_EQ(Models(town).size(), 2u) << "the port's chests stay";
+}
+
+TEST_F(ChestGameTest, ADeclinedGemDoublingKeepsTheGemsAndTheChestCanStillBeClaimed)
+{
+    Town& town = PlayWithTwoChests();
+    ChestVisual* golden = ModelOf(town, ChestSettings::Rarity::EPIC);
+    ASSERT_NE(golden, nullptr) << "the port's golden chest";
+    IChest& chest = *golden->Chest;
+    Tap(OnScreen(golden->ActualPosition()));
+    Frames(5);
+    GuiChestOpenScreen* screen = ChestScreen();
+    ASSERT_NE(screen, nullptr) << Describe();
+    OpenOnTheScreen();
+    EXPECT_EQ(screen->ShownPanels(), std::min<int32_t>(int32_t(chest.Rewards()->size()), 3));
+    const double gems = Data().HardCurrency().Amount().ToDouble();
+    const double offered = ChestCoins(chest);
+    ASSERT_TRUE(TapShown("Premium Button")) << Describe();
+    Frames(5);
+    ASSERT_NE(Main().Top(), screen) << "the confirmation (or the offer) is over the chest";
+    ASSERT_TRUE(TapShown("Close", 1.0 / 30.0, "SpendGemConfirmPopup")) << Describe();
+    Frames(10);
+    ASSERT_EQ(ChestScreen(), screen) << (Main().Top() != nullptr ? Main().Top()->GetGameObject().Name()
+                                                                 : "none")
+                                     << Describe();
+    EXPECT_EQ(Data().HardCurrency().Amount().ToDouble(), gems) << "nothing spent";
+    EXPECT_EQ(ChestCoins(chest), offered) << "the contents as they were";
+    EXPECT_TRUE(screen->GetParts().OkButton->GetGameObject().ActiveInHierarchy()) << "the claim is back";
+    ASSERT_TRUE(TapShown("Ok Button")) << Describe();
+    Frames(20);
+    EXPECT_EQ(ChestScreen(), nullptr);
+    EXPECT_EQ(ModelOf(town, ChestSettings::Rarity::EPIC), nullptr) << "claimed";
+}
+
+TEST_F(ChestGameTest, ARaceChestsCallbackRunsOnceBeforeItsClaim)
+{
+    PlayWithTwoChests();
+    int32_t calls = 0;
+    double coinsAtCall = -1.0;
+    ASSERT_TRUE(RewardChests::Open(ChestSettings::RACE_CHEST[0],
+                                   [&]
+                                   {
+                                       ++calls;
+                                       coinsAtCall = Coins();
+                                   }));
+    Frames(3);
+    GuiChestOpenScreen* screen = ChestScreen();
+    ASSERT_NE(screen, nullptr);
+    const double before = Coins();
+    OpenOnTheScreen();
+    const double prize = ChestCoins(*screen->Chest());
+    ASSERT_TRUE(screen->GetParts().OkNoAdsButton->GetGameObject().ActiveInHierarchy())
+        << "no doubling offered";
+    screen->OnClaim();
+    screen->OnClaim();
+    Frames(20);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(coinsAtCall, before) << "before the claim";
+    EXPECT_NEAR(Coins(), before + prize, prize * 0.05 + 1.0) << "granted once";
+    EXPECT_FALSE(RewardChests::Open(Ostrel::Shared::SettingsID("Chest.None"), [&] { ++calls; }));
+    EXPECT_EQ(calls, 1) << "an unknown kind opens nothing";
+}
+
+TEST_F(ChestGameTest, ATappedButtonHidesAtOnceAlsoWhenTheScreenCannotOpen)
+{
+    Town& town = PlayWithTwoChests();
+    ChestSpawnerUI& buttons = Buttons(town);
+    ChestVisual* golden = ModelOf(town, ChestSettings::Rarity::EPIC);
+    ASSERT_NE(golden, nullptr);
+    // A chest screen is open already: the tap opens nothing.
+    ASSERT_TRUE(RewardChests::Open(ChestSettings::FREE_CHEST, {}));
+    Frames(2);
+    GuiChestOpenScreen* screen = ChestScreen();
+    ASSERT_NE(screen, nullptr);
+    const int32_t id = golden->Chest->ID();
+    buttons.OnChestClicked(id);
+    EXPECT_FALSE(buttons.FindButton(id)->GetGameObject().ActiveSelf()) << "hidden at once";
+    EXPECT_EQ(ChestScreen(), screen);
+    EXPECT_NE(screen->Chest(), golden->Chest) << "the open screen keeps its chest";
 }
 
 } // namespace
