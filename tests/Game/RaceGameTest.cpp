@@ -5,6 +5,7 @@
 // Each picture is written to <build>/screens/; with MARIGOLD_WRITE_SCREENS set, there too.
 #include "GameFixture.h"
 
+#include "Features/Chests/GuiChestOpenScreen.h"
 #include "Features/Race/GuiMiniGameRace.h"
 #include "Features/Race/GuiRaceFinishScreen.h"
 #include "Features/Race/GuiRaceStartScreen.h"
@@ -273,8 +274,10 @@ TEST_F(RaceGameTest, ARaceFromTheMapToAPodiumChestAndBackToTheTown)
         Draw("race-finish");
         finish->OnClaimButton();
         Frames(10);
-        auto* chest = dynamic_cast<GuiRewardScreen*>(Main().Top());
-        ASSERT_NE(chest, nullptr) << "the race chest's rewards";
+        auto* chest = dynamic_cast<GuiChestOpenScreen*>(Main().Top());
+        ASSERT_NE(chest, nullptr) << "the race chest on the chest screen";
+        chest->OnOpen();
+        Frames(100);
         chest->OnClaim();
         EXPECT_EQ(Race().Reward, -1);
     }
