@@ -17,11 +17,13 @@
 #include "Port/Town.h"
 #include "SceneUI/Widgets/SceneButtons.h"
 #include "Simulation/Boosters/GeneralReward.h"
+#include "Simulation/Meta/MetaFeatures.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Services/IChestManager.h"
 #include "Simulation/Settings/ChestSettings.h"
+#include "Simulation/Settings/GameSettings.h"
 #include "UI/GuiGame/Ads/GuiButtonAds.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiGameMain.h"
@@ -327,6 +329,95 @@ TEST_F(ChestGameTest, ATappedButtonHidesAtOnceAlsoWhenTheScreenCannotOpen)
     EXPECT_FALSE(buttons.FindButton(id)->GetGameObject().ActiveSelf()) << "hidden at once";
     EXPECT_EQ(ChestScreen(), screen);
     EXPECT_NE(screen->Chest(), golden->Chest) << "the open screen keeps its chest";
+}
+
+// Many chests at once: a scripted manager gives every town nine chests of the free kind.
+class ManyChests final : public IChestManager
+{
+public:
+    explicit ManyChests(const ChestSettings& kind)
+    {
+        for (int32_t id = 1; id <= COUNT; ++id)
+            m_Chests.push_back(std::make_unique<Chest>(kind, id));
+        for (const auto& chest : m_Chests)
+            m_List.push_back(chest.get());
+    }
+    static constexpr int32_t COUNT = 9;
+    void GameStart() override {}
+    void GameUpdate(float) override {}
+    void UnlockChest(ChestSettings::Rarity, bool) override {}
+    void ClaimChest(IChest& chest, CurrencyClaim, SimPort&) override
+    {
+        m_List.erase(std::remove(m_List.begin(), m_List.end(), &chest), m_List.end());
+    }
+    IChest* GenerateNewRewardChest(const ChestSettings&) override { return nullptr; }
+    const std::vector<IChest*>& AvailableChests() const override { return m_List; }
+
+private:
+    class Chest final : public IChest
+    {
+    public:
+        Chest(const ChestSettings& kind, int32_t id) : m_Kind(kind), m_ID(id) {}
+        const ChestSettings& Settings() const override { return m_Kind; }
+        int32_t ID() const override { return m_ID; }
+
+    private:
+        const ChestSettings& m_Kind;
+        int32_t m_ID;
+    };
+    std::vector<std::unique_ptr<Chest>> m_Chests;
+    std::vector<IChest*> m_List;
+};
+
+class ManyChestsPart final : public IGamePart
+{
+public:
+    ManyChestsPart()
+    {
+        MetaFeatures::SetChestManagerFactory(
+            [](DataTown&, SimPort&) -> std::unique_ptr<IChestManager>
+            {
+                const ChestSettings* kind = GameSettings::Instance()->Chests->Get(ChestSettings::FREE_CHEST);
+                return kind != nullptr ? std::make_unique<ManyChests>(*kind) : nullptr;
+            });
+    }
+    ~ManyChestsPart() override { MetaFeatures::Reset(); }
+};
+
+class ChestButtonsTest : public ScriptedPlayerFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScriptedPlayerFixture::SetUp();
+        AdjustParts = [](GameSubsystems& subsystems) {
+            subsystems.Replace("Chests",
+                               [](const GamePartContext&) { return std::make_unique<ManyChestsPart>(); });
+        };
+        PlayWithShippedScreens(Parts);
+    }
+};
+
+TEST_F(ChestButtonsTest, MoreThanSevenChestsGetMoreButtonsAndAClaimedChestsButtonGoesBackToTheSpares)
+{
+    Game& game = StartAndRun();
+    Frames(60);
+    Town& town = *game.ActiveTown();
+    auto* spawner = town.Port()->GetGameObject().GetComponentInChildren<ChestVisualSpawner>();
+    auto* buttons = town.Port()->GetGameObject().GetComponentInChildren<ChestSpawnerUI>();
+    ASSERT_NE(spawner, nullptr);
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_EQ(spawner->ActiveChests().size(), size_t(ManyChests::COUNT));
+    ASSERT_EQ(buttons->Buttons().size(), size_t(ManyChests::COUNT)) << "two made beyond the seven";
+    EXPECT_EQ(buttons->SpareButtons(), 0u);
+    for (const ChestVisual* chest : spawner->ActiveChests())
+        EXPECT_NE(buttons->FindButton(chest->Chest->ID()), nullptr);
+
+    town.SimPort()->ClaimChest(*town.SimPort()->AvailableChests().front(), {});
+    Frames(3);
+    EXPECT_EQ(buttons->Buttons().size(), size_t(ManyChests::COUNT - 1));
+    EXPECT_EQ(buttons->SpareButtons(), 1u);
+    EXPECT_EQ(buttons->FindButton(1), nullptr) << "the claimed chest's button is released";
 }
 
 } // namespace
