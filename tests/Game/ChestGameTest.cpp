@@ -10,6 +10,9 @@
 #include "Features/Chests/ChestSpawnerUI.h"
 #include "Features/Chests/GuiChestOpenScreen.h"
 #include "Features/Rewards/RewardsChests.h"
+#include "Features/Shop/GuiIAPShopScreen.h"
+#include "Features/Shop/GuiShopItem.h"
+#include "Features/Shop/ShopRules.h"
 #include "Plugins/Ads/AdsManager.h"
 #include "Port/GameCamera.h"
 #include "Port/Life/ChestVisual.h"
@@ -24,6 +27,7 @@
 #include "Simulation/Services/IChestManager.h"
 #include "Simulation/Settings/ChestSettings.h"
 #include "Simulation/Settings/GameSettings.h"
+#include "Simulation/Settings/IAPSettings.h"
 #include "UI/GuiGame/Ads/GuiButtonAds.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiGameMain.h"
@@ -236,8 +240,35 @@ TEST_F(ChestGameTest, TheShopsFreeChestOpensOnTheChestScreenAndPaysTheFirstTown)
 {
     Town& town = PlayWithTwoChests();
     const double before = Coins();
-    ASSERT_TRUE(RewardChests::Open(ChestSettings::FREE_CHEST, {}));
-    Frames(3);
+    // The shop's free chest, for a watched ad.
+    ASSERT_TRUE(TapShown("Hard Cash")) << Describe();
+    Frames(15);
+    GuiShopItem* free = nullptr;
+    for (IAPSettings::ECategory category : ShopRules::CATEGORIES)
+    {
+        for (GuiShopItem* item : Main().FindScreen<GuiIAPShopScreen>()->ShopItems(category))
+        {
+            if (item->Settings()->ID.ToString() == "IAP.FreeChest")
+                free = item;
+        }
+    }
+    ASSERT_NE(free, nullptr);
+    Main().FindScreen<GuiIAPShopScreen>()->ScrollToCategory(free->Settings()->Category);
+    Frames(10);
+    bool tapped = false;
+    for (const Shown& button : ShownButtons())
+    {
+        if (!tapped && button.Object == &free->GetParts().BuyButton->GetGameObject())
+        {
+            Tap(button.At);
+            tapped = true;
+        }
+    }
+    ASSERT_TRUE(tapped) << Describe();
+    for (int32_t i = 0; i < 300 && ChestScreen() == nullptr; ++i)
+        Frame();
+    ASSERT_NE(ChestScreen(), nullptr) << Describe();
+    EXPECT_GT(Data().Shop().TimeToFreeChestAvailability(), 0) << "taken once its chest is shown";
     GuiChestOpenScreen* screen = ChestScreen();
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(RewardChests::Open(ChestSettings::FREE_CHEST, {})) << "one chest screen at a time";
