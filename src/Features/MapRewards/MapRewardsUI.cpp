@@ -1,0 +1,126 @@
+#include "Features/MapRewards/MapRewardsUI.h"
+
+#include "Port/PortHost.h"
+#include "Simulation/Boosters/RewardKinds.h"
+#include "engine/Anim/Animation.h"
+#include "engine/Anim/AnimationAssets.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
+#include "engine/Input/Collider2D.h"
+#include "engine/Render/Drawables.h"
+#include "engine/Render/SpriteRenderer.h"
+
+namespace Ostrel::Game
+{
+namespace
+{
+
+constexpr const char* CLIP_FOLDER = "Anim/Map/";
+
+Engine::GameObject& AddLook(Engine::GameObject& body, const char* name, const char* art)
+{
+    Engine::SpriteRenderer* look =
+        Engine::CreateSprite(name, art, {0.0f, 0.0f}, "Default", 7, &body.GetTransform());
+    return look->GetGameObject();
+}
+
+} // namespace
+
+MapRewardUI& MapRewardUI::Build(Engine::Transform& anchor)
+{
+    Engine::GameObject* object = Engine::CreateObjectAt("Map Reward", {0.0f, 0.0f}, &anchor);
+    object->AddComponent<Engine::BoxCollider2D>()->SetSize(SIZE);
+    auto* animation = object->AddComponent<Engine::Animation>();
+    animation->SetPlayAutomatically(false);
+    for (const char* clip : {MapRewardsBubble::SPAWN_ANIM, MapRewardsBubble::CLAIM_ANIM})
+        animation->AddClip(Engine::AnimationAssets::LoadClip(std::string(CLIP_FOLDER) + clip), clip);
+    Engine::GameObject* body = Engine::CreateObjectAt("Body", {0.0f, 0.0f}, &object->GetTransform());
+    body->GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+    auto* ui = object->AddComponent<MapRewardUI>();
+    ui->m_Animation = animation;
+    ui->m_Body = body;
+    ui->m_CoinGroup = &AddLook(*body, "Coins", "Art/Map/MapRewardCoins");
+    ui->m_GemGroup = &AddLook(*body, "Gem", "Art/Map/MapRewardGem");
+    object->SetActive(false);
+    return *ui;
+}
+
+void MapRewardUI::Spawn(std::unique_ptr<GeneralReward> reward, float spawnTime, ClaimCallback claimCallback)
+{
+    GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    m_Callback = std::move(claimCallback);
+    m_Reward = std::move(reward);
+    m_Bubble.Spawn(spawnTime);
+    const bool coins = ShowsCoins();
+    m_CoinGroup->SetActive(coins);
+    m_GemGroup->SetActive(!coins);
+    GetGameObject().SetActive(true);
+    EnterState(m_Bubble.Current());
+}
+
+bool MapRewardUI::ShowsCoins() const
+{
+    return dynamic_cast<const RewardCurrencyWorld*>(m_Reward.get()) != nullptr;
+}
+
+void MapRewardUI::GameUpdate(float deltaTime)
+{
+    m_Bubble.Step(deltaTime, ClipPlaying());
+    if (m_Bubble.Current() != m_Shown)
+        EnterState(m_Bubble.Current());
+}
+
+bool MapRewardUI::ClipPlaying() const
+{
+    const char* clip = m_Bubble.Clip();
+    return clip != nullptr && m_Animation != nullptr && m_Animation->IsPlaying(clip);
+}
+
+void MapRewardUI::EnterState(State state)
+{
+    m_Shown = state;
+    if (m_Animation == nullptr)
+        return;
+    switch (state)
+    {
+    case State::Hidden:
+        m_Animation->Stop(MapRewardsBubble::CLAIM_ANIM);
+        m_Animation->Rewind(MapRewardsBubble::SPAWN_ANIM);
+        m_Animation->Play(MapRewardsBubble::SPAWN_ANIM);
+        m_Animation->State(MapRewardsBubble::SPAWN_ANIM)->SetSpeed(0.0f);
+        m_Animation->Sample();
+        return;
+    case State::Spawning:
+        m_Animation->State(MapRewardsBubble::SPAWN_ANIM)->SetSpeed(1.0f);
+        return;
+    case State::Claiming:
+        m_Animation->Stop(MapRewardsBubble::SPAWN_ANIM);
+        m_Animation->Play(MapRewardsBubble::CLAIM_ANIM);
+        return;
+    case State::Spawned:
+    case State::Claimed:
+        return;
+    }
+}
+
+bool MapRewardUI::Tap()
+{
+    if (!m_Callback || !m_Bubble.Tap())
+        return false;
+    EnterState(m_Bubble.Current());
+    // The callback may let the bubble go: it is called last.
+    ClaimCallback callback = m_Callback;
+    callback(*this);
+    return true;
+}
+
+void MapRewardUI::OnPointerClick(Engine::PointerEventData&)
+{
+    // The finger that dragged the map is not a tap.
+    if (IPortHost::Of(*this).IgnoreNextRelease())
+        return;
+    Tap();
+}
+
+} // namespace Ostrel::Game
