@@ -15,10 +15,12 @@
 #include "Features/MapRewards/MapRewardsUI.h"
 #include "FirstTownSave.h"
 #include "Game/Game.h"
+#include "Port/Town.h"
 #include "Port/WorldMap/WorldMap.h"
 #include "Port/WorldMap/WorldMapScene.h"
 #include "SceneUI/WorldMap/ExpeditionUI.h"
 #include "SceneUI/WorldMap/FoundryUI.h"
+#include "SceneUI/WorldMap/TownUI.h"
 #include "SceneUI/WorldMap/WorldMapUI.h"
 #include "Simulation/Data/DataWorld.h"
 #include "Simulation/Data/IUserData.h"
@@ -28,6 +30,7 @@
 #include "Simulation/Settings/ExpeditionSettings.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/GenericSettings.h"
+#include "Simulation/Settings/PortSettings.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "User/Components/PlayerComponents.h"
 #include "User/Components/UserData.h"
@@ -42,6 +45,7 @@ namespace
 {
 
 using namespace Ostrel::Game;
+using Ostrel::Shared::SettingsID;
 using SceneUI::ExpeditionUI;
 using State = E_ExpeditionState;
 
@@ -56,7 +60,7 @@ protected:
 
     // The first town with one ship in service and the supply run asking two, then the map open
     // with the expeditions.
-    Game& StartOnTheMap()
+    Game& StartOnTheMap(const std::function<void(Game&)>& beforeTheMap = {})
     {
         WriteFirstTown(Now,
                        [](DataTown& town, User&)
@@ -72,6 +76,8 @@ protected:
             ->Levels[0]
             .ShipsInPort = 2;
         GameServices::Unlocks().SetExpeditionUnlocked(true);
+        if (beforeTheMap)
+            beforeTheMap(game);
         Frames(20);
         EXPECT_TRUE(TapShown("Map")) << Describe();
         Frames(20);
@@ -123,6 +129,12 @@ protected:
         return false;
     }
     static UserData& Player() { return PlayerComponents::Parts(*Game::User())->Data; }
+    // A map-local point in the picture of the map as it opens (centred on its first view; y down).
+    static Engine::Vector2 OnScreen(Engine::Vector2 at)
+    {
+        const Engine::Vector2 view = WorldMapScene::FIRST_VIEW;
+        return {270.0f + (at.x - view.x) * 0.5f, 480.0f - (at.y - view.y) * 0.5f};
+    }
     template <class Screen>
     static bool OnTop()
     {
@@ -159,11 +171,12 @@ TEST_F(WorldMapOverlaysTest, DestinationMarkersFollowTheExpeditionsAndOpenTheirS
     ASSERT_TRUE(TapShown("Close"));
     Frames(20);
     EXPECT_FALSE(OnTop<GuiExpeditionStartedPopup>());
+    EXPECT_EQ(Game::Instance()->ActiveRegion(), static_cast<IGameRegion*>(Game::Instance()->WorldMap()));
 
     // Sending the available one: its marker shows the run, the notice comes 0.25 s after.
     ASSERT_TRUE(TapMarker(*availableMarker)) << Describe();
     Frames(10);
-    ASSERT_TRUE(OnTop<GuiExpeditionScreen>());
+    ASSERT_TRUE(OnTop<GuiExpeditionScreen>()) << Describe();
     ASSERT_TRUE(TapShown("Send"));
     Frame();
     EXPECT_EQ(available->State(), State::InProgress);
@@ -214,6 +227,53 @@ TEST_F(WorldMapOverlaysTest, PickupsPopUpOnTheirSpotsAndATapClaimsOnce)
     const size_t before = pickups.Bubbles().size();
     Frames(200); // the claim clip, then 5 s
     EXPECT_EQ(pickups.Bubbles().size(), before - 1) << "the claimed bubble is gone";
+}
+
+TEST_F(WorldMapOverlaysTest, Screenshot)
+{
+    const SettingsID second("Port.02_Seabrook");
+    StartOnTheMap(
+        [&](Game& game)
+        {
+            const PortSettings& town = *game.FindTown(second)->Settings();
+            Player().AddStars(town.UnlockStars - Player().Stars());
+            GameServices::User()->AddCurrency(town.UnlockCost, "Test");
+        });
+    WaitForExpeditions();
+    I_Expedition* available = Find(State::Available);
+    ASSERT_NE(available, nullptr);
+    ASSERT_TRUE(TapMarker(*Overlays().FindExpeditionUI(*available)));
+    Frames(10);
+    ASSERT_TRUE(TapShown("Send"));
+    Frames(20);
+    ASSERT_TRUE(TapShown("Close") || TapShown("Ok") || TapShown("OK")) << Describe();
+    // The second pick-up pops up 15 to 30 s after the first.
+    ASSERT_GE(Pickups().Bubbles().size(), 2u);
+    MapRewardUI& later = *Pickups().Bubbles()[1];
+    for (int32_t i = 0; i < 40 && later.Current() != MapRewardUI::State::Spawned; ++i)
+        Frames(30);
+    ASSERT_EQ(later.Current(), MapRewardUI::State::Spawned);
+    Frames(10);
+    const Engine::PixelImage shot = Draw("world-map");
+    // The badge beside the price of the town the player can pay for.
+    const Engine::Vector2 badge = OnScreen(WorldMapScene::PIN_POSITIONS[1] + SceneUI::TownUI::PART_OFFSET +
+                                           Engine::Vector2{100.0f, 28.0f});
+    EXPECT_GT(Count(shot, int32_t(badge.x) - 8, int32_t(badge.y) - 8, int32_t(badge.x) + 8,
+                    int32_t(badge.y) + 8, 0xe05a47, 24),
+              60);
+    // Each popped-up bubble's foam ring on its spot.
+    for (MapRewardUI* bubble : Pickups().Bubbles())
+    {
+        if (bubble->Current() != MapRewardUI::State::Spawned)
+            continue;
+        const Engine::Vector2 spot =
+            OnScreen(Engine::Vector2{bubble->GetTransform().Parent()->LocalPosition().x,
+                                     bubble->GetTransform().Parent()->LocalPosition().y});
+        EXPECT_GT(Count(shot, int32_t(spot.x) - 30, int32_t(spot.y) - 30, int32_t(spot.x) + 30,
+                        int32_t(spot.y) + 30, 0xe8f6fa, 16),
+                  150)
+            << "a bubble at " << spot.x << ", " << spot.y;
+    }
 }
 
 } // namespace

@@ -78,6 +78,8 @@ std::vector<Engine::Transform*> MapRewardsManager::Anchors() const
 
 void MapRewardsManager::OnWorldMapActivation()
 {
+    for (MapRewardUI* bubble : m_Buttons)
+        bubble->OnWorldMapShown();
     if (m_Spawned || m_Data == nullptr || m_Settings == nullptr)
         return;
     m_Spawned = true;

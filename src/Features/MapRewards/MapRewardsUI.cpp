@@ -30,12 +30,13 @@ MapRewardUI& MapRewardUI::Build(Engine::Transform& anchor)
 {
     Engine::GameObject* object = Engine::CreateObjectAt("Map Reward", {0.0f, 0.0f}, &anchor);
     object->AddComponent<Engine::BoxCollider2D>()->SetSize(SIZE);
+    // The body first: the clips bind to it when the animation comes.
+    Engine::GameObject* body = Engine::CreateObjectAt("Body", {0.0f, 0.0f}, &object->GetTransform());
+    body->GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
     auto* animation = object->AddComponent<Engine::Animation>();
     animation->SetPlayAutomatically(false);
     for (const char* clip : {MapRewardsBubble::SPAWN_ANIM, MapRewardsBubble::CLAIM_ANIM})
         animation->AddClip(Engine::AnimationAssets::LoadClip(std::string(CLIP_FOLDER) + clip), clip);
-    Engine::GameObject* body = Engine::CreateObjectAt("Body", {0.0f, 0.0f}, &object->GetTransform());
-    body->GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
     auto* ui = object->AddComponent<MapRewardUI>();
     ui->m_Animation = animation;
     ui->m_Body = body;
@@ -69,6 +70,17 @@ void MapRewardUI::GameUpdate(float deltaTime)
     m_Bubble.Step(deltaTime, ClipPlaying());
     if (m_Bubble.Current() != m_Shown)
         EnterState(m_Bubble.Current());
+}
+
+void MapRewardUI::OnWorldMapShown()
+{
+    const State state = m_Bubble.Current();
+    if (state == State::Spawned)
+        m_Body->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    else if (state == State::Spawning && m_Animation != nullptr)
+        m_Animation->Play(MapRewardsBubble::SPAWN_ANIM);
+    else
+        EnterState(state);
 }
 
 bool MapRewardUI::ClipPlaying() const

@@ -41,6 +41,9 @@ public:
     void Spawn(std::unique_ptr<GeneralReward> reward, float spawnTime, ClaimCallback claimCallback);
     // One frame of world-map time.
     void GameUpdate(float deltaTime);
+    // The map is shown again: hiding the map stopped the clips, so the bubble takes up its look
+    // where it was (a bubble that had popped up stays up).
+    void OnWorldMapShown();
 
     State Current() const { return m_Bubble.Current(); }
     GeneralReward* Reward() const { return m_Reward.get(); }

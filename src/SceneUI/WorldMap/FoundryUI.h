@@ -31,8 +31,9 @@ namespace SceneUI
 class FoundryUI final : public Engine::Component
 {
 public:
-    // The star bar beside the pin, marker-local (on the right of its flag, as a town's).
-    static constexpr Engine::Vector2 PART_OFFSET{165.0f, 70.0f};
+    // The star bar beside the pin, marker-local (on the right of its flag, as a town's, a little
+    // further in: the foundry stands near the screen's right edge).
+    static constexpr Engine::Vector2 PART_OFFSET{150.0f, 70.0f};
     static constexpr Engine::Vector2 RUNNING_AT{-52.0f, 150.0f};
     static constexpr Engine::Vector2 BADGE_AT{48.0f, 160.0f};
 
