@@ -35,8 +35,10 @@ MapRewardUI& MapRewardUI::Build(Engine::Transform& anchor)
     body->GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
     auto* animation = object->AddComponent<Engine::Animation>();
     animation->SetPlayAutomatically(false);
+    // Without the clips' reader (a game without its animation data) the bubble pops without them.
     for (const char* clip : {MapRewardsBubble::SPAWN_ANIM, MapRewardsBubble::CLAIM_ANIM})
-        animation->AddClip(Engine::AnimationAssets::LoadClip(std::string(CLIP_FOLDER) + clip), clip);
+        if (Engine::AnimationAssets::HasReaders())
+            animation->AddClip(Engine::AnimationAssets::LoadClip(std::string(CLIP_FOLDER) + clip), clip);
     auto* ui = object->AddComponent<MapRewardUI>();
     ui->m_Animation = animation;
     ui->m_Body = body;
@@ -78,9 +80,23 @@ void MapRewardUI::OnWorldMapShown()
     if (state == State::Spawned)
         m_Body->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     else if (state == State::Spawning && m_Animation != nullptr)
-        m_Animation->Play(MapRewardsBubble::SPAWN_ANIM);
+        PlayClip(MapRewardsBubble::SPAWN_ANIM);
     else
         EnterState(state);
+}
+
+bool MapRewardUI::PlayClip(const char* clip)
+{
+    return m_Animation->State(clip) != nullptr && m_Animation->Play(clip);
+}
+
+void MapRewardUI::SetSpawnSpeed(float speed)
+{
+    // A clip that could not be loaded is missing: the bubble then pops up without it.
+    if (Engine::AnimationState* clip = m_Animation->State(MapRewardsBubble::SPAWN_ANIM))
+        clip->SetSpeed(speed);
+    else if (speed > 0.0f)
+        m_Body->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
 }
 
 bool MapRewardUI::ClipPlaying() const
@@ -99,16 +115,17 @@ void MapRewardUI::EnterState(State state)
     case State::Hidden:
         m_Animation->Stop(MapRewardsBubble::CLAIM_ANIM);
         m_Animation->Rewind(MapRewardsBubble::SPAWN_ANIM);
-        m_Animation->Play(MapRewardsBubble::SPAWN_ANIM);
-        m_Animation->State(MapRewardsBubble::SPAWN_ANIM)->SetSpeed(0.0f);
+        PlayClip(MapRewardsBubble::SPAWN_ANIM);
+        SetSpawnSpeed(0.0f);
         m_Animation->Sample();
         return;
     case State::Spawning:
-        m_Animation->State(MapRewardsBubble::SPAWN_ANIM)->SetSpeed(1.0f);
+        SetSpawnSpeed(1.0f);
         return;
     case State::Claiming:
         m_Animation->Stop(MapRewardsBubble::SPAWN_ANIM);
-        m_Animation->Play(MapRewardsBubble::CLAIM_ANIM);
+        if (!PlayClip(MapRewardsBubble::CLAIM_ANIM))
+            m_Body->GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
         return;
     case State::Spawned:
     case State::Claimed:

@@ -58,6 +58,9 @@ private:
     // The clips follow the bubble's state when it changes.
     void EnterState(State state);
     bool ClipPlaying() const;
+    void SetSpawnSpeed(float speed);
+    // False when the clip is missing.
+    bool PlayClip(const char* clip);
 
     MapRewardsBubble m_Bubble;
     State m_Shown = State::Claimed;

@@ -71,7 +71,9 @@ ExpeditionUI& ExpeditionUI::Build(Engine::GameObject& pin, int32_t slot, IWorldM
     ui->m_TimeLabel = MarkerParts::AddText(running, LABEL_AT, LABEL_SIZE);
     ui->m_UnlockAnimation = object->AddComponent<Engine::Animation>();
     ui->m_UnlockAnimation->SetPlayAutomatically(false);
-    ui->m_UnlockAnimation->AddClip(Engine::AnimationAssets::LoadClip(UNLOCK_CLIP), UNLOCK_CLIP_NAME);
+    // Without the clips' reader (a game without its animation data) the unlock shows at once.
+    if (Engine::AnimationAssets::HasReaders())
+        ui->m_UnlockAnimation->AddClip(Engine::AnimationAssets::LoadClip(UNLOCK_CLIP), UNLOCK_CLIP_NAME);
     object->SetActive(false);
     return *ui;
 }
@@ -204,7 +206,8 @@ void ExpeditionUI::UpdateState()
 void ExpeditionUI::StartTransition()
 {
     m_Transition = true;
-    if (m_State == Part::Locked && m_UnlockAnimation != nullptr && GetGameObject().ActiveInHierarchy())
+    if (m_State == Part::Locked && m_UnlockAnimation != nullptr && GetGameObject().ActiveInHierarchy() &&
+        m_UnlockAnimation->State(UNLOCK_CLIP_NAME) != nullptr)
     {
         m_UnlockAnimation->Stop();
         m_UnlockAnimation->Play(UNLOCK_CLIP_NAME);

@@ -5,6 +5,7 @@
 #include "Port/WorldMap/WorldMapScene.h"
 #include "SceneUI/WorldMap/ExpeditionUI.h"
 #include "SceneUI/WorldMap/FoundryUI.h"
+#include "SceneUI/WorldMap/RaceUI.h"
 #include "SceneUI/WorldMap/TownUI.h"
 #include "SceneUI/WorldMap/WorldMapUIHost.h"
 #include "Shared/Log.h"
@@ -14,6 +15,9 @@
 #include "User/RewardService.h"
 #include "Utils/TextDatabase.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
+
+#include <string>
 
 #include <algorithm>
 
@@ -46,7 +50,8 @@ WorldMapUI::WorldMapUI(Ostrel::Game::WorldMap& map, std::unique_ptr<IWorldMapUIH
 
 WorldMapUI::~WorldMapUI()
 {
-    Unsubscribe();
+    // The expeditions (and the root behind the host) may be gone already: the subscriptions were
+    // let go at the map's deactivation.
     if (m_LanguageChanged != 0)
         Ostrel::Shared::TextDatabase::RemoveLanguageChanged(m_LanguageChanged);
     if (m_Initialized)
@@ -79,6 +84,11 @@ void WorldMapUI::GameInit()
         if (m_Foundry == nullptr)
             m_Foundry = &FoundryUI::Attach(*foundries.front());
     }
+    if (Engine::Transform* pin = m_Map.GetTransform().Find(std::string("Map/") + RaceUI::PIN_NAME))
+    {
+        RaceUI* race = pin->GetGameObject().GetComponent<RaceUI>();
+        m_Race = race != nullptr ? race : &RaceUI::Attach(pin->GetGameObject(), m_Map);
+    }
     CollectOverlays();
 }
 
@@ -100,6 +110,8 @@ void WorldMapUI::GameStart()
         town->GameStart(stars);
     if (m_Foundry != nullptr)
         m_Foundry->GameStart(stars);
+    if (RaceUI* race = m_Race.Get())
+        race->GameStart(stars);
     for (auto& [alive, overlay] : m_Overlays)
         if (alive.Get() != nullptr)
             overlay->OnWorldMapGameStart();
@@ -124,6 +136,8 @@ void WorldMapUI::Activate()
         town->OnWorldMapActivation(stars);
     if (m_Foundry != nullptr)
         m_Foundry->OnWorldMapActivation(stars);
+    if (RaceUI* race = m_Race.Get())
+        race->OnWorldMapActivation(stars);
     for (auto& [alive, overlay] : m_Overlays)
         if (alive.Get() != nullptr)
             overlay->OnWorldMapActivation();
@@ -142,6 +156,8 @@ void WorldMapUI::Deactivate()
         town->OnWorldMapDeactivation();
     if (m_Foundry != nullptr)
         m_Foundry->OnWorldMapDeactivation();
+    if (RaceUI* race = m_Race.Get())
+        race->OnWorldMapDeactivation();
     for (auto& [alive, overlay] : m_Overlays)
         if (alive.Get() != nullptr)
             overlay->OnWorldMapDeactivation();
@@ -154,8 +170,9 @@ void WorldMapUI::Deactivate()
 void WorldMapUI::Subscribe()
 {
     Ostrel::Game::IExpeditions* expeditions = m_Host->Expeditions();
-    if (expeditions == nullptr || m_DataChange != 0)
+    if (expeditions == nullptr || m_Subscribed != nullptr)
         return;
+    m_Subscribed = expeditions;
     m_DataChange = expeditions->OnDataChange().Subscribe([this] { UpdateExpeditions(); });
     m_StateChange = expeditions->OnStateChange().Subscribe([this](Ostrel::Game::I_Expedition& expedition)
                                                            { UpdateExpeditionState(expedition); });
@@ -163,12 +180,15 @@ void WorldMapUI::Subscribe()
 
 void WorldMapUI::Unsubscribe()
 {
-    Ostrel::Game::IExpeditions* expeditions = m_Host ? m_Host->Expeditions() : nullptr;
-    if (expeditions != nullptr && m_DataChange != 0)
+    if (m_Subscribed == nullptr)
+        return;
+    // Only from the manager still installed: one that went has taken its events along.
+    if (m_Host->Expeditions() == m_Subscribed)
     {
-        expeditions->OnDataChange().Unsubscribe(m_DataChange);
-        expeditions->OnStateChange().Unsubscribe(m_StateChange);
+        m_Subscribed->OnDataChange().Unsubscribe(m_DataChange);
+        m_Subscribed->OnStateChange().Unsubscribe(m_StateChange);
     }
+    m_Subscribed = nullptr;
     m_DataChange = 0;
     m_StateChange = 0;
 }
@@ -181,6 +201,8 @@ void WorldMapUI::GameUpdate(float deltaTime, float)
         town->Step(deltaTime);
     if (m_Foundry != nullptr)
         m_Foundry->Step(deltaTime);
+    if (RaceUI* race = m_Race.Get())
+        race->Step(deltaTime);
     for (ExpeditionUI* expedition : m_Expeditions)
         expedition->GameUpdate(deltaTime);
     for (auto& [alive, overlay] : m_Overlays)

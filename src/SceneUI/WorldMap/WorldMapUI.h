@@ -13,6 +13,7 @@
 namespace Ostrel::Game
 {
 class I_Expedition;
+class IExpeditions;
 class IWorldMapOverlay;
 class WorldMap;
 } // namespace Ostrel::Game
@@ -23,6 +24,7 @@ namespace SceneUI
 class ExpeditionUI;
 class FoundryUI;
 class IWorldMapUIHost;
+class RaceUI;
 class TownUI;
 
 // The world map's overlays: at the game-init step it gives every town pin of the map its marker
@@ -51,6 +53,7 @@ public:
     const std::vector<TownUI*>& Towns() const { return m_Towns; }
     const std::vector<ExpeditionUI*>& Expeditions() const { return m_Expeditions; }
     FoundryUI* Foundry() const { return m_Foundry; }
+    RaceUI* Race() const { return m_Race.Get(); }
     // The destination marker of the expedition: the last town marker of its town decides; none
     // when its destination lies beyond that town's markers.
     ExpeditionUI* FindExpeditionUI(const Ostrel::Game::I_Expedition& expedition) const;
@@ -73,10 +76,13 @@ private:
     std::vector<TownUI*> m_Towns;
     std::vector<ExpeditionUI*> m_Expeditions;
     FoundryUI* m_Foundry = nullptr;
+    // The race's pin is the race's: its done pass may take it before the map's.
+    Engine::WeakRef<RaceUI> m_Race;
     // The features' overlays, each with its component's liveness (a feature's done pass may take
     // them before the map's).
     std::vector<std::pair<Engine::WeakRef<Engine::Component>, Ostrel::Game::IWorldMapOverlay*>> m_Overlays;
     std::vector<const Ostrel::Game::I_Expedition*> m_Unplaced;
+    Ostrel::Game::IExpeditions* m_Subscribed = nullptr;
     int32_t m_DataChange = 0;
     int32_t m_StateChange = 0;
     int32_t m_LanguageChanged = 0;
