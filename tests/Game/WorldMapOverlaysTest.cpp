@@ -13,6 +13,7 @@
 #include "Features/Expeditions/GuiExpeditionStartedPopup.h"
 #include "Features/MapRewards/MapRewardsManager.h"
 #include "Features/MapRewards/MapRewardsUI.h"
+#include "Features/Race/GuiRaceUnlockScreens.h"
 #include "FirstTownSave.h"
 #include "Game/Game.h"
 #include "Port/Town.h"
@@ -20,8 +21,10 @@
 #include "Port/WorldMap/WorldMapScene.h"
 #include "SceneUI/WorldMap/ExpeditionUI.h"
 #include "SceneUI/WorldMap/FoundryUI.h"
+#include "SceneUI/WorldMap/RaceUI.h"
 #include "SceneUI/WorldMap/TownUI.h"
 #include "SceneUI/WorldMap/WorldMapUI.h"
+#include "Simulation/Data/DataRace.h"
 #include "Simulation/Data/DataWorld.h"
 #include "Simulation/Data/IUserData.h"
 #include "Simulation/Services/GameServices.h"
@@ -232,13 +235,21 @@ TEST_F(WorldMapOverlaysTest, PickupsPopUpOnTheirSpotsAndATapClaimsOnce)
 TEST_F(WorldMapOverlaysTest, Screenshot)
 {
     const SettingsID second("Port.02_Seabrook");
+    AdjustParts = [](GameSubsystems& subsystems) { UseShipped(subsystems, {"MiniGames"}); };
     StartOnTheMap(
         [&](Game& game)
         {
             const PortSettings& town = *game.FindTown(second)->Settings();
             Player().AddStars(town.UnlockStars - Player().Stars());
             GameServices::User()->AddCurrency(town.UnlockCost, "Test");
+            // Today's races of the charge run: a recharge waits.
+            DataRace& race = Game::User()->Get<UserWorld>()->Data().Race;
+            race.Unlocked = true;
+            race.Date = CachedDateTime::Now();
+            race.Races = GameSettings::Instance()->Generic->Race.RacesPerCharge;
+            race.Charges = 0;
         });
+    ASSERT_NE(Overlays().Race(), nullptr);
     WaitForExpeditions();
     I_Expedition* available = Find(State::Available);
     ASSERT_NE(available, nullptr);
@@ -254,6 +265,7 @@ TEST_F(WorldMapOverlaysTest, Screenshot)
         Frames(30);
     ASSERT_EQ(later.Current(), MapRewardUI::State::Spawned);
     Frames(10);
+    EXPECT_EQ(Overlays().Race()->State(), SceneUI::RaceUIState::Charge);
     const Engine::PixelImage shot = Draw("world-map");
     // The badge beside the price of the town the player can pay for.
     const Engine::Vector2 badge = OnScreen(WorldMapScene::PIN_POSITIONS[1] + SceneUI::TownUI::PART_OFFSET +
@@ -274,6 +286,21 @@ TEST_F(WorldMapOverlaysTest, Screenshot)
                   150)
             << "a bubble at " << spot.x << ", " << spot.y;
     }
+}
+
+TEST_F(WorldMapOverlaysTest, TheRaceMarkerShowsTheRacesLeftAndItsTapOpensTheRace)
+{
+    AdjustParts = [](GameSubsystems& subsystems) { UseShipped(subsystems, {"MiniGames"}); };
+    StartOnTheMap([](Game&) { Player().AddStars(GameSettings::Instance()->Generic->Race.UnlockStars); });
+    SceneUI::RaceUI* race = Overlays().Race();
+    ASSERT_NE(race, nullptr);
+    Frames(90); // the count-up and the lock's animation
+    EXPECT_EQ(race->State(), SceneUI::RaceUIState::Unlocked);
+    const int32_t perCharge = GameSettings::Instance()->Generic->Race.RacesPerCharge;
+    EXPECT_EQ(race->StatusText(), std::to_string(perCharge) + " / " + std::to_string(perCharge));
+    ASSERT_TRUE(TapMarker(*race)) << Describe();
+    Frames(10);
+    EXPECT_TRUE(OnTop<GuiRaceUnlockedScreen>()) << "the first tap announces the opened race";
 }
 
 } // namespace

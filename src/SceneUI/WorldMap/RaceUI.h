@@ -34,7 +34,7 @@ public:
     // The name of the race's pin under the map's picture.
     static constexpr const char* PIN_NAME = "Race Pin";
     // Under the pin, marker-local: the pin stands near the screen's left edge.
-    static constexpr Engine::Vector2 PART_OFFSET{40.0f, -95.0f};
+    static constexpr Engine::Vector2 PART_OFFSET{40.0f, -75.0f};
     static constexpr Engine::Vector2 PART_SIZE{170.0f, 56.0f};
 
     RaceUI() = default;
