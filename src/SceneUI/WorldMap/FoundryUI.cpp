@@ -137,6 +137,11 @@ bool FoundryUI::BadgeShown() const
 void FoundryUI::Show()
 {
     const FoundryUIState state = State();
+    const MarkerShownKey key{int32_t(state), m_Progress.ShownStars(),
+                             (m_Status.Running ? 1 : 0) + (m_Status.Badge ? 2 : 0)};
+    if (key == m_Shown)
+        return;
+    m_Shown = key;
     const bool stars = state != FoundryUIState::Unlocked;
     m_Stars.Part->SetActive(stars);
     if (stars)

@@ -62,6 +62,7 @@ private:
     bool m_Active = false;
     float m_MergeTimer = 0.0f;
     MarkerStarPart m_Stars;
+    MarkerShownKey m_Shown;
     Engine::GameObject* m_Running = nullptr;
     Engine::GameObject* m_Badge = nullptr;
 };

@@ -25,6 +25,17 @@ struct MarkerStarPart
     void Set(int32_t shown, int32_t unlockStars, bool groupSeparators) const;
 };
 
+// What a marker last showed (its state, its shown stars and one more figure of its own): the
+// marker writes its parts again only when that changes, so that a still map makes no new texts.
+struct MarkerShownKey
+{
+    int32_t State = -1;
+    int32_t Stars = -1;
+    int32_t Extra = -1;
+
+    bool operator==(const MarkerShownKey&) const = default;
+};
+
 // The pieces the world map's markers are made of: outlined cream texts, the dark pill of a
 // marker's part with its icon, and the bars that fill from their left.
 class MarkerParts

@@ -135,6 +135,10 @@ std::string RaceUI::StatusText() const
 
 void RaceUI::Show()
 {
+    const MarkerShownKey key{int32_t(m_State), m_Progress.ShownStars(), 0};
+    if (key == m_Shown)
+        return;
+    m_Shown = key;
     const bool stars = m_State == RaceUIState::Locked || m_State == RaceUIState::Unlocking;
     m_Stars.Part->SetActive(stars);
     if (stars)

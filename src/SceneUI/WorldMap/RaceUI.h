@@ -62,6 +62,7 @@ private:
     bool m_Active = false;
     float m_UpdateTimer = -1.0f;
     MarkerStarPart m_Stars;
+    MarkerShownKey m_Shown;
     Engine::GameObject* m_StatusParts[6] = {};
     Engine::MeshText* m_RaceProgress = nullptr;
     Engine::MeshText* m_Timer = nullptr;

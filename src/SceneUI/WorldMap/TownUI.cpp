@@ -136,6 +136,10 @@ bool TownUI::BadgeShown() const
 void TownUI::Show()
 {
     const TownUIState state = State();
+    const MarkerShownKey key{int32_t(state), m_Progress.ShownStars(), m_Tier * 2 + (m_Affordable ? 1 : 0)};
+    if (key == m_Shown)
+        return;
+    m_Shown = key;
     const bool stars = state == TownUIState::StarLocked || state == TownUIState::StarUnlocking;
     m_Stars.Part->SetActive(stars);
     if (stars)

@@ -79,6 +79,7 @@ private:
     bool m_Affordable = false;
     float m_PriceTimer = 0.0f;
     MarkerStarPart m_Stars;
+    MarkerShownKey m_Shown;
     Engine::GameObject* m_PricePart = nullptr;
     Engine::MeshText* m_PriceLabel = nullptr;
     Engine::GameObject* m_Badge = nullptr;
