@@ -20,6 +20,7 @@
 #include "Game/OverlayWiring.h"
 #include "Game/RootFoundryHosts.h"
 #include "Game/RootOffersHost.h"
+#include "Game/RootWorldMapHosts.h"
 #include "Plugins/Ads/AdsManager.h"
 #include "UI/GuiGame/GuiGameMainRoot.h"
 
@@ -87,6 +88,10 @@ GameSubsystems GameSubsystems::Defaults()
          [](const GamePartContext& context) { return ChestsPart::Make(context.Towns); }},
         {Step::ExpeditionManager, "ExpeditionManager",
          [](const GamePartContext& context) { return ExpeditionsPart::Make(context.Player, context.Towns); }},
+        {std::nullopt, "MapRewards",
+         [](const GamePartContext& context) {
+             return MapRewardsPart::Make(context.Player, std::make_unique<RootMapRewardsHost>(context.Root));
+         }},
         {Step::MiniGames, "MiniGames",
          [](const GamePartContext& context)
          { return RacePart::Make(context.Player, std::make_unique<RootRaceHost>(context.Root)); }},

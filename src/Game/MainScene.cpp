@@ -3,6 +3,7 @@
 #include "Game/Game.h"
 #include "Game/Intro.h"
 #include "Game/OverlayWiring.h"
+#include "Game/RootWorldMapHosts.h"
 #include "Plugins/OnlineStatus/OnlineStatus.h"
 #include "Port/GameCamera.h"
 #include "Port/InputTouch.h"
@@ -185,8 +186,9 @@ void MainScene::Build(Engine::Scene&, GameSubsystems subsystems)
     GameObject::Create("Online Status")->AddComponent<OnlineStatus>();
     auto* map = GameObject::Create("World Map")->AddComponent<WorldMap>();
     WorldMapScene::Build(*map, ports);
-    map->SetWorldMapUI(std::make_unique<SceneUI::WorldMapUI>(*map));
     auto* game = GameObject::Create("Game")->AddComponent<Game>(std::move(subsystems));
+    map->SetWorldMapUI(
+        std::make_unique<SceneUI::WorldMapUI>(*map, std::make_unique<RootWorldMapUIHost>(*game)));
     game->SetWorldMap(map);
     game->SetCameraObject(&camera->GetGameObject());
     game->SetCamera(gameCamera);

@@ -112,7 +112,8 @@ TEST_F(WorldMapMarkersTest, Screenshot)
     ASSERT_TRUE(game.ShowMap());
     Frames(150);
     ASSERT_EQ(Marker(game, SECOND_TOWN).State(), TownUIState::Locked);
-    const Engine::PixelImage shot = Draw("world-map");
+    // The whole map with every kind of marker is WorldMapOverlaysTest's picture.
+    const Engine::PixelImage shot = Draw();
     // The badge's red beside the price of the town the player can pay for, on the right of its pin.
     const Engine::Vector2 badge = OnScreen(WorldMapScene::PIN_POSITIONS[1] + SceneUI::TownUI::PART_OFFSET +
                                            Engine::Vector2{100.0f, 28.0f});

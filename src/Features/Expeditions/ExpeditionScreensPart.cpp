@@ -28,4 +28,23 @@ void ExpeditionScreensPart::Uninstall(GuiGameMain& main)
         grid->SetHost(nullptr);
 }
 
+bool ExpeditionScreensPart::OpenExpedition(GuiGameMain& main, I_Expedition& expedition,
+                                           std::function<void()> closed)
+{
+    auto* screen = main.OpenScreen<GuiExpeditionScreen>(true);
+    if (screen == nullptr)
+        return false;
+    screen->SetData(expedition, std::move(closed));
+    return true;
+}
+
+bool ExpeditionScreensPart::OpenSent(GuiGameMain& main, I_Expedition& expedition)
+{
+    auto* popup = main.OpenScreen<GuiExpeditionStartedPopup>(true);
+    if (popup == nullptr)
+        return false;
+    popup->SetData(expedition);
+    return true;
+}
+
 } // namespace Ostrel::Game

@@ -130,6 +130,18 @@ void ExpeditionsPart::GameDone()
     m_Host.reset();
 }
 
+bool ExpeditionsPart::OpenExpedition(I_Expedition& expedition, std::function<void()> closed)
+{
+    GuiGameMain* main = GuiGameMain::Instance();
+    return main != nullptr && ExpeditionScreensPart::OpenExpedition(*main, expedition, std::move(closed));
+}
+
+bool ExpeditionsPart::OpenSent(I_Expedition& expedition)
+{
+    GuiGameMain* main = GuiGameMain::Instance();
+    return main != nullptr && ExpeditionScreensPart::OpenSent(*main, expedition);
+}
+
 IExpeditions& ExpeditionsPart::Expeditions()
 {
     return *m_Manager;

@@ -13,6 +13,7 @@ namespace Ostrel::Game
 
 class ExpeditionGameHost;
 class ExpeditionManager;
+class I_Expedition;
 class IExpeditions;
 class Town;
 class TownOfMap;
@@ -48,6 +49,10 @@ public:
 
     // What the map's markers and the screens read; nullptr before the set-up or without a player.
     IExpeditions* Manager() const;
+    // The map's markers open an expedition's detail screen (closed runs once when it closes) and
+    // the notice that it was sent; false when the screen did not open.
+    static bool OpenExpedition(I_Expedition& expedition, std::function<void()> closed);
+    static bool OpenSent(I_Expedition& expedition);
 
     // The screens' host (bound only while there is a manager).
     IExpeditions& Expeditions() override;

@@ -72,6 +72,8 @@ public:
     // a purchase unlocks (each may be nullptr; all must outlive their use here).
     void SetPlayer(UserRewards* rewards, const std::vector<Town*>* towns, UserWorld* world = nullptr);
     const std::vector<Town*>* Towns() const { return m_Towns; }
+    // The world record the map's markers read (nullptr before the player is set).
+    const UserWorld* World() const { return m_World; }
     // The town of that port among the map's towns (nullptr: none).
     Town* FindTown(const Shared::SettingsID& port) const;
 

@@ -83,7 +83,7 @@ void WorldMapPin::OnPointerClick(Engine::PointerEventData&)
 
 void WorldMapFoundryPin::OnPointerClick(Engine::PointerEventData&)
 {
-    if (IPortHost::Of(*this).IgnoreNextRelease() || Map == nullptr)
+    if (IPortHost::Of(*this).IgnoreNextRelease() || Map == nullptr || Unlocking)
         return;
     Map->OpenFoundry();
 }

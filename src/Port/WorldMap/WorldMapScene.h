@@ -50,6 +50,8 @@ public:
     WorldMapFoundryPin(const WorldMapFoundryPin&) = default;
 
     WorldMap* Map = nullptr;
+    // The foundry's lock is animating its opening: a tap does nothing meanwhile.
+    bool Unlocking = false;
 
     void OnPointerClick(Engine::PointerEventData& eventData) override;
 };

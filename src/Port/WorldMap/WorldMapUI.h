@@ -19,4 +19,18 @@ public:
     virtual void GameUpdate(float /*deltaTime*/, float /*deltaTimeUnscaled*/) {}
 };
 
+// An overlay a feature puts under the world map (the map pick-ups, the race's marker): a component
+// that the map's overlays find below the map at their game-init step and hand the game start, the
+// map's activation and deactivation and, while the map is shown, its frame time. The defaults do
+// nothing.
+class IWorldMapOverlay
+{
+public:
+    virtual ~IWorldMapOverlay() = default;
+    virtual void OnWorldMapGameStart() {}
+    virtual void OnWorldMapActivation() {}
+    virtual void OnWorldMapDeactivation() {}
+    virtual void OnWorldMapUpdate(float /*deltaTime*/) {}
+};
+
 } // namespace Ostrel::Game

@@ -4,6 +4,7 @@
 #include "Port/WorldMap/WorldMap.h"
 #include "Port/WorldMap/WorldMapScene.h"
 #include "SceneUI/Promotion/PromoteRules.h"
+#include "SceneUI/WorldMap/MarkerParts.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Data/IUserData.h"
 #include "Simulation/Services/GameServices.h"
@@ -25,48 +26,9 @@ namespace
 
 using Ostrel::Game::GameServices;
 
-constexpr uint32_t INK = 0x24324a;
-constexpr uint32_t CREAM = 0xfff4dc;
 constexpr uint32_t TOO_DEAR = 0xe6564a;
-constexpr float TEXT_SIZE = 34.0f;
-constexpr Engine::Vector2 PART_SIZE{208.0f, 60.0f};
-constexpr Engine::Vector2 BAR_SIZE{136.0f, 12.0f};
-constexpr Engine::Vector2 ICON_AT{-80.0f, 0.0f};
 constexpr Engine::Vector2 TEXT_AT{14.0f, 5.0f};
-constexpr Engine::Vector2 BAR_AT{14.0f, -17.0f};
 constexpr Engine::Vector2 BADGE_AT{100.0f, 28.0f};
-
-const Engine::MeshFont& PartFont()
-{
-    static const Engine::MeshFont font("Quicksand-Bold");
-    return font;
-}
-
-Engine::MeshText* AddText(Engine::GameObject& part, Engine::Vector2 at)
-{
-    auto* text = Engine::CreateObjectAt("Text", at, &part.GetTransform())->AddComponent<Engine::MeshText>();
-    text->SetFont(&PartFont());
-    text->SetFontSize(TEXT_SIZE);
-    text->SetColor(Engine::Color::FromHex(CREAM));
-    text->SetOutline(5.0f, Engine::Color::FromHex(INK));
-    text->SetSortingLayerName("Default");
-    text->SetSortingOrder(5);
-    return text;
-}
-
-// A dark pill under the pin's name with an icon on its left.
-Engine::GameObject& AddPart(Engine::GameObject& pin, const char* name, const char* icon)
-{
-    Engine::GameObject* part = Engine::CreateObjectAt(name, TownUI::PART_OFFSET, &pin.GetTransform());
-    auto* back =
-        Engine::CreateSprite("Back", "Art/Map/MarkerPart", {0.0f, 0.0f}, "Default", 3, &part->GetTransform());
-    back->SetDrawMode(Engine::SpriteDrawMode::Sliced);
-    back->SetSize(PART_SIZE);
-    if (icon != nullptr)
-        Engine::CreateSprite("Icon", icon, ICON_AT, "Default", 4, &part->GetTransform());
-    part->SetActive(false);
-    return *part;
-}
 
 const PortSettings* FindPort(const Ostrel::Shared::SettingsID& id)
 {
@@ -82,22 +44,23 @@ TownUI& TownUI::Attach(Ostrel::Game::WorldMapPin& pin, Ostrel::Game::WorldMap& m
     auto* ui = object.AddComponent<TownUI>();
     ui->m_Pin = &pin;
     ui->m_Map = &map;
-    Engine::GameObject& stars = AddPart(object, "Star Part", "Art/Map/MarkerStar");
-    ui->m_StarPart = &stars;
-    ui->m_StarLabel = AddText(stars, TEXT_AT);
-    ui->m_StarBar =
-        Engine::CreateSprite("Bar", "Art/Map/MarkerBar", BAR_AT, "Default", 4, &stars.GetTransform());
-    ui->m_StarBar->SetDrawMode(Engine::SpriteDrawMode::Sliced);
-    Engine::GameObject& price = AddPart(object, "Price Part", "Art/Map/MarkerCoin");
+    ui->m_Stars = MarkerParts::AddStarPart(object, PART_OFFSET);
+    Engine::GameObject& price = MarkerParts::AddPart(object, "Price Part", PART_OFFSET, "Art/Map/MarkerCoin");
     ui->m_PricePart = &price;
-    ui->m_PriceLabel = AddText(price, {TEXT_AT.x, 0.0f});
+    ui->m_PriceLabel = MarkerParts::AddText(price, {TEXT_AT.x, 0.0f});
     ui->m_Badge =
         &Engine::CreateSprite("Badge", "Art/Map/MarkerBadge", BADGE_AT, "Default", 6, &price.GetTransform())
              ->GetGameObject();
-    Engine::GameObject& tier = AddPart(object, "Tier Part", nullptr);
+    Engine::GameObject& tier = MarkerParts::AddPart(object, "Tier Part", PART_OFFSET, nullptr);
     ui->m_TierPart = &tier;
-    ui->m_TierLabel = AddText(tier, {0.0f, 0.0f});
+    ui->m_TierLabel = MarkerParts::AddText(tier, {0.0f, 0.0f});
     return *ui;
+}
+
+const Ostrel::Shared::SettingsID& TownUI::ID() const
+{
+    static const Ostrel::Shared::SettingsID none;
+    return m_Pin != nullptr ? m_Pin->Port : none;
 }
 
 bool TownUI::TownUnlocked() const
@@ -173,23 +136,20 @@ bool TownUI::BadgeShown() const
 void TownUI::Show()
 {
     const TownUIState state = State();
+    const MarkerShownKey key{int32_t(state), m_Progress.ShownStars(), m_Tier * 2 + (m_Affordable ? 1 : 0)};
+    if (key == m_Shown)
+        return;
+    m_Shown = key;
     const bool stars = state == TownUIState::StarLocked || state == TownUIState::StarUnlocking;
-    m_StarPart->SetActive(stars);
+    m_Stars.Part->SetActive(stars);
     if (stars)
-    {
-        m_StarLabel->SetText(TownUIRules::StarLabel(m_Progress.ShownStars(), m_Progress.UnlockStars()));
-        const float fill = TownUIRules::StarBar(m_Progress.ShownStars(), m_Progress.UnlockStars());
-        m_StarBar->SetSize({BAR_SIZE.x * fill, BAR_SIZE.y});
-        m_StarBar->GetTransform().SetLocalPosition(
-            {BAR_AT.x - BAR_SIZE.x * (1.0f - fill) * 0.5f, BAR_AT.y, 0.0f});
-        m_StarBar->GetGameObject().SetActive(fill > 0.0f);
-    }
+        m_Stars.Set(m_Progress.ShownStars(), m_Progress.UnlockStars(), false);
     const bool price = state == TownUIState::Locked;
     m_PricePart->SetActive(price);
     if (price)
     {
         m_PriceLabel->SetText(Ostrel::Game::GuiStringBuilder::Get(m_UnlockCost));
-        m_PriceLabel->SetColor(Engine::Color::FromHex(m_Affordable ? CREAM : TOO_DEAR));
+        m_PriceLabel->SetColor(Engine::Color::FromHex(m_Affordable ? MarkerParts::CREAM : TOO_DEAR));
         m_Badge->SetActive(m_Affordable);
     }
     const bool tier = state == TownUIState::Unlocked;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "SceneUI/WorldMap/MarkerParts.h"
 #include "SceneUI/WorldMap/TownStarProgress.h"
+#include "Shared/SettingsID.h"
 #include "Simulation/Numbers/Currency.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Vector2.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Engine
 {
@@ -22,6 +25,8 @@ class WorldMapPin;
 
 namespace SceneUI
 {
+
+class ExpeditionUI;
 
 // A town's marker on the world map over its pin: the star bar while the player lacks stars (with
 // the count-up when stars were earned since the last look, then the lock's animation), the price
@@ -52,6 +57,11 @@ public:
     int32_t ShownStars() const { return m_Progress.ShownStars(); }
     bool BadgeShown() const;
     const Ostrel::Game::Currency& UnlockCost() const { return m_UnlockCost; }
+    // The town of the marker (its pin's port).
+    const Ostrel::Shared::SettingsID& ID() const;
+    // The town's destination markers, slot i at index i.
+    const std::vector<ExpeditionUI*>& Expeditions() const { return m_Expeditions; }
+    void SetExpeditions(std::vector<ExpeditionUI*> expeditions) { m_Expeditions = std::move(expeditions); }
 
 private:
     bool TownUnlocked() const;
@@ -59,6 +69,7 @@ private:
     void Show();
 
     Ostrel::Game::WorldMapPin* m_Pin = nullptr;
+    std::vector<ExpeditionUI*> m_Expeditions;
     Ostrel::Game::WorldMap* m_Map = nullptr;
     TownStarProgress m_Progress;
     Ostrel::Game::Currency m_UnlockCost;
@@ -67,9 +78,8 @@ private:
     bool m_Active = false;
     bool m_Affordable = false;
     float m_PriceTimer = 0.0f;
-    Engine::GameObject* m_StarPart = nullptr;
-    Engine::MeshText* m_StarLabel = nullptr;
-    Engine::SpriteRenderer* m_StarBar = nullptr;
+    MarkerStarPart m_Stars;
+    MarkerShownKey m_Shown;
     Engine::GameObject* m_PricePart = nullptr;
     Engine::MeshText* m_PriceLabel = nullptr;
     Engine::GameObject* m_Badge = nullptr;

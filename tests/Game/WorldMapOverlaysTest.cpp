@@ -1,0 +1,307 @@
+// The world map's overlays in the running game, played by taps through the real input: the
+// destination markers around the first town follow its expeditions (a locked one with the fleet
+// against the ships needed, an available one, one under way with its time) and open their
+// screens, the sent notice a quarter second after the detail screen closed; the day's pick-ups
+// pop up on their spots, a tap while one pops up does nothing, a tap after claims it once; the
+// foundry's marker counts the stars up to its lock. The map with every kind of marker at once is
+// drawn headless and written to <build>/screens/world-map.png (and docs/screens with
+// MARIGOLD_WRITE_SCREENS set).
+#include "ScriptedPlayer.h"
+
+#include "Features/Expeditions/ExpeditionsPart.h"
+#include "Features/Expeditions/GuiExpeditionScreen.h"
+#include "Features/Expeditions/GuiExpeditionStartedPopup.h"
+#include "Features/MapRewards/MapRewardsManager.h"
+#include "Features/MapRewards/MapRewardsUI.h"
+#include "Features/Race/GuiRaceUnlockScreens.h"
+#include "FirstTownSave.h"
+#include "Game/Game.h"
+#include "Port/Town.h"
+#include "Port/WorldMap/WorldMap.h"
+#include "Port/WorldMap/WorldMapScene.h"
+#include "SceneUI/WorldMap/ExpeditionUI.h"
+#include "SceneUI/WorldMap/FoundryUI.h"
+#include "SceneUI/WorldMap/RaceUI.h"
+#include "SceneUI/WorldMap/TownUI.h"
+#include "SceneUI/WorldMap/WorldMapUI.h"
+#include "Simulation/Data/DataRace.h"
+#include "Simulation/Data/DataWorld.h"
+#include "Simulation/Data/IUserData.h"
+#include "Simulation/Services/GameServices.h"
+#include "Simulation/Services/GameUnlocks.h"
+#include "Simulation/Services/IExpeditions.h"
+#include "Simulation/Settings/ExpeditionSettings.h"
+#include "Simulation/Settings/GameSettings.h"
+#include "Simulation/Settings/GenericSettings.h"
+#include "Simulation/Settings/PortSettings.h"
+#include "UI/GuiGame/GuiGameMain.h"
+#include "User/Components/PlayerComponents.h"
+#include "User/Components/UserData.h"
+#include "User/Components/UserWorld.h"
+#include "Utils/CachedDateTime.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Gui/ShownObjects.h"
+
+namespace GameTests
+{
+namespace
+{
+
+using namespace Ostrel::Game;
+using Ostrel::Shared::SettingsID;
+using SceneUI::ExpeditionUI;
+using State = E_ExpeditionState;
+
+class WorldMapOverlaysTest : public ScriptedPlayerFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScriptedPlayerFixture::SetUp();
+        PlayWithShippedScreens({true, false, true, true, false});
+    }
+
+    // The first town with one ship in service and the supply run asking two, then the map open
+    // with the expeditions.
+    Game& StartOnTheMap(const std::function<void(Game&)>& beforeTheMap = {})
+    {
+        WriteFirstTown(Now,
+                       [](DataTown& town, User&)
+                       {
+                           town.Production.Level = 20;
+                           town.Stable.Level = 20;
+                           town.Port.m_Docks[0]->Level = 10;
+                           town.Port.m_Docks[0]->Status = DockStatus::ACTIVE;
+                       });
+        Game& game = StartAndRun();
+        GameSettings::Instance()
+            ->Expeditions->Get(Ostrel::Shared::SettingsID("Expedition.Supply"))
+            ->Levels[0]
+            .ShipsInPort = 2;
+        GameServices::Unlocks().SetExpeditionUnlocked(true);
+        if (beforeTheMap)
+            beforeTheMap(game);
+        Frames(20);
+        EXPECT_TRUE(TapShown("Map")) << Describe();
+        Frames(20);
+        EXPECT_EQ(game.ActiveRegion(), static_cast<IGameRegion*>(game.WorldMap()));
+        return game;
+    }
+    // Map time until the town's expeditions came.
+    void WaitForExpeditions()
+    {
+        for (int32_t i = 0; i < 150 && (Find(State::Locked) == nullptr || Find(State::Available) == nullptr);
+             ++i)
+            Frame();
+    }
+    static SceneUI::WorldMapUI& Overlays()
+    {
+        return dynamic_cast<SceneUI::WorldMapUI&>(Game::Instance()->WorldMap()->WorldMapUI());
+    }
+    static IExpeditions& Manager()
+    {
+        const auto* part = Game::Instance()->Part<ExpeditionsPart>();
+        EXPECT_NE(part, nullptr);
+        return *part->Manager();
+    }
+    static I_Expedition* Find(State state)
+    {
+        for (int32_t i = 0; i < Manager().Count(); ++i)
+            if (Manager().At(i).State() == state)
+                return &Manager().At(i);
+        return nullptr;
+    }
+    static MapRewardsManager& Pickups()
+    {
+        return *Game::Instance()->WorldMap()->GetGameObject().GetComponentInChildren<MapRewardsManager>(true);
+    }
+    // A tap on the world object shown on the screen at that marker.
+    bool TapMarker(const Engine::Component& marker)
+    {
+        const std::string name = marker.GetGameObject().Name();
+        for (const Shown& shown : Engine::ShownObjects::Colliders())
+        {
+            if (!EndsWith(shown.Path, name))
+                continue;
+            if (shown.Path.find(marker.GetGameObject().GetTransform().Parent()->GetGameObject().Name()) ==
+                std::string::npos)
+                continue;
+            Tap(shown.At);
+            return true;
+        }
+        return false;
+    }
+    static UserData& Player() { return PlayerComponents::Parts(*Game::User())->Data; }
+    // A map-local point in the picture of the map as it opens (centred on its first view; y down).
+    static Engine::Vector2 OnScreen(Engine::Vector2 at)
+    {
+        const Engine::Vector2 view = WorldMapScene::FIRST_VIEW;
+        return {270.0f + (at.x - view.x) * 0.5f, 480.0f - (at.y - view.y) * 0.5f};
+    }
+    template <class Screen>
+    static bool OnTop()
+    {
+        return dynamic_cast<Screen*>(GuiGameMain::Instance()->Top()) != nullptr;
+    }
+};
+
+TEST_F(WorldMapOverlaysTest, DestinationMarkersFollowTheExpeditionsAndOpenTheirScreens)
+{
+    StartOnTheMap();
+    WaitForExpeditions();
+    I_Expedition* locked = Find(State::Locked);
+    I_Expedition* available = Find(State::Available);
+    ASSERT_NE(locked, nullptr);
+    ASSERT_NE(available, nullptr);
+    ExpeditionUI* lockedMarker = Overlays().FindExpeditionUI(*locked);
+    ExpeditionUI* availableMarker = Overlays().FindExpeditionUI(*available);
+    ASSERT_NE(lockedMarker, nullptr);
+    ASSERT_NE(availableMarker, nullptr);
+    EXPECT_EQ(lockedMarker->Shown(), ExpeditionUI::Part::Locked);
+    EXPECT_EQ(lockedMarker->Label(), "1 / 2") << "one ship of the two needed";
+    EXPECT_FALSE(lockedMarker->LabelInUnlockedColor());
+    EXPECT_EQ(availableMarker->Shown(), ExpeditionUI::Part::Available);
+    EXPECT_TRUE(availableMarker->GetGameObject().ActiveInHierarchy());
+    int32_t shownMarkers = 0;
+    for (ExpeditionUI* marker : Overlays().Expeditions())
+        shownMarkers += marker->Shown() != ExpeditionUI::Part::None ? 1 : 0;
+    EXPECT_EQ(shownMarkers, Manager().Count()) << "every other slot is empty";
+
+    // The locked one's screen opens and closes: nothing more.
+    ASSERT_TRUE(TapMarker(*lockedMarker)) << Describe();
+    Frames(10);
+    EXPECT_TRUE(OnTop<GuiExpeditionScreen>());
+    ASSERT_TRUE(TapShown("Close"));
+    Frames(20);
+    EXPECT_FALSE(OnTop<GuiExpeditionStartedPopup>());
+    EXPECT_EQ(Game::Instance()->ActiveRegion(), static_cast<IGameRegion*>(Game::Instance()->WorldMap()));
+
+    // Sending the available one: its marker shows the run, the notice comes 0.25 s after.
+    ASSERT_TRUE(TapMarker(*availableMarker)) << Describe();
+    Frames(10);
+    ASSERT_TRUE(OnTop<GuiExpeditionScreen>()) << Describe();
+    ASSERT_TRUE(TapShown("Send"));
+    Frame();
+    EXPECT_EQ(available->State(), State::InProgress);
+    EXPECT_EQ(availableMarker->Shown(), ExpeditionUI::Part::InProgress);
+    EXPECT_FALSE(OnTop<GuiExpeditionStartedPopup>()) << "not at once";
+    Frames(12);
+    EXPECT_TRUE(OnTop<GuiExpeditionStartedPopup>());
+    EXPECT_FALSE(availableMarker->Label().empty()) << "the time left";
+    ASSERT_TRUE(TapShown("Close") || TapShown("Ok") || TapShown("OK")) << Describe();
+    Frames(10);
+
+    // Opening the running one's screen and closing it shows no notice.
+    ASSERT_TRUE(TapMarker(*availableMarker)) << Describe();
+    Frames(10);
+    ASSERT_TRUE(OnTop<GuiExpeditionScreen>());
+    ASSERT_TRUE(TapShown("Close"));
+    Frames(20);
+    EXPECT_FALSE(OnTop<GuiExpeditionStartedPopup>());
+}
+
+TEST_F(WorldMapOverlaysTest, PickupsPopUpOnTheirSpotsAndATapClaimsOnce)
+{
+    StartOnTheMap();
+    MapRewardsManager& pickups = Pickups();
+    ASSERT_TRUE(pickups.Spawned());
+    const DataMapRewards& data = Game::User()->Get<UserWorld>()->Data().MapRewards;
+    ASSERT_GE(pickups.Bubbles().size(), 2u);
+    EXPECT_LE(pickups.Bubbles().size(), std::size(MapRewardsManager::ANCHORS));
+    MapRewardUI* first = pickups.Bubbles().front();
+    // 2 s of map time before the first: still hidden 0.7 s in.
+    EXPECT_EQ(first->Current(), MapRewardUI::State::Hidden);
+    for (int32_t i = 0; i < 60 && first->Current() != MapRewardUI::State::Spawning; ++i)
+        Frame();
+    ASSERT_EQ(first->Current(), MapRewardUI::State::Spawning);
+    EXPECT_FALSE(first->Tap()) << "a tap while it pops up is ignored";
+    Frames(30);
+    ASSERT_EQ(first->Current(), MapRewardUI::State::Spawned);
+    const LargeNumber coins = Player().SoftCurrency().Amount();
+    const int32_t claimed = data.ClaimedRewards;
+    ASSERT_TRUE(TapMarker(*first)) << Describe();
+    EXPECT_EQ(data.ClaimedRewards, claimed + 1);
+    EXPECT_FALSE(first->Tap()) << "a second tap claims nothing";
+    EXPECT_EQ(data.ClaimedRewards, claimed + 1);
+    if (first->ShowsCoins())
+    {
+        EXPECT_GT(Player().SoftCurrency().Amount(), coins) << "the best town's income";
+    }
+    const size_t before = pickups.Bubbles().size();
+    Frames(200); // the claim clip, then 5 s
+    EXPECT_EQ(pickups.Bubbles().size(), before - 1) << "the claimed bubble is gone";
+}
+
+TEST_F(WorldMapOverlaysTest, Screenshot)
+{
+    const SettingsID second("Port.02_Seabrook");
+    AdjustParts = [](GameSubsystems& subsystems) { UseShipped(subsystems, {"MiniGames"}); };
+    StartOnTheMap(
+        [&](Game& game)
+        {
+            const PortSettings& town = *game.FindTown(second)->Settings();
+            Player().AddStars(town.UnlockStars - Player().Stars());
+            GameServices::User()->AddCurrency(town.UnlockCost, "Test");
+            // Today's races of the charge run: a recharge waits.
+            DataRace& race = Game::User()->Get<UserWorld>()->Data().Race;
+            race.Unlocked = true;
+            race.Date = CachedDateTime::Now();
+            race.Races = GameSettings::Instance()->Generic->Race.RacesPerCharge;
+            race.Charges = 0;
+        });
+    ASSERT_NE(Overlays().Race(), nullptr);
+    WaitForExpeditions();
+    I_Expedition* available = Find(State::Available);
+    ASSERT_NE(available, nullptr);
+    ASSERT_TRUE(TapMarker(*Overlays().FindExpeditionUI(*available)));
+    Frames(10);
+    ASSERT_TRUE(TapShown("Send"));
+    Frames(20);
+    ASSERT_TRUE(TapShown("Close") || TapShown("Ok") || TapShown("OK")) << Describe();
+    // The second pick-up pops up 15 to 30 s after the first.
+    ASSERT_GE(Pickups().Bubbles().size(), 2u);
+    MapRewardUI& later = *Pickups().Bubbles()[1];
+    for (int32_t i = 0; i < 40 && later.Current() != MapRewardUI::State::Spawned; ++i)
+        Frames(30);
+    ASSERT_EQ(later.Current(), MapRewardUI::State::Spawned);
+    Frames(10);
+    EXPECT_EQ(Overlays().Race()->State(), SceneUI::RaceUIState::Charge);
+    const Engine::PixelImage shot = Draw("world-map");
+    // The badge beside the price of the town the player can pay for.
+    const Engine::Vector2 badge = OnScreen(WorldMapScene::PIN_POSITIONS[1] + SceneUI::TownUI::PART_OFFSET +
+                                           Engine::Vector2{100.0f, 28.0f});
+    EXPECT_GT(Count(shot, int32_t(badge.x) - 8, int32_t(badge.y) - 8, int32_t(badge.x) + 8,
+                    int32_t(badge.y) + 8, 0xe05a47, 24),
+              60);
+    // Each popped-up bubble's foam ring on its spot.
+    for (MapRewardUI* bubble : Pickups().Bubbles())
+    {
+        if (bubble->Current() != MapRewardUI::State::Spawned)
+            continue;
+        const Engine::Vector2 spot =
+            OnScreen(Engine::Vector2{bubble->GetTransform().Parent()->LocalPosition().x,
+                                     bubble->GetTransform().Parent()->LocalPosition().y});
+        EXPECT_GT(Count(shot, int32_t(spot.x) - 30, int32_t(spot.y) - 30, int32_t(spot.x) + 30,
+                        int32_t(spot.y) + 30, 0xe8f6fa, 16),
+                  150)
+            << "a bubble at " << spot.x << ", " << spot.y;
+    }
+}
+
+TEST_F(WorldMapOverlaysTest, TheRaceMarkerShowsTheRacesLeftAndItsTapOpensTheRace)
+{
+    AdjustParts = [](GameSubsystems& subsystems) { UseShipped(subsystems, {"MiniGames"}); };
+    StartOnTheMap([](Game&) { Player().AddStars(GameSettings::Instance()->Generic->Race.UnlockStars); });
+    SceneUI::RaceUI* race = Overlays().Race();
+    ASSERT_NE(race, nullptr);
+    Frames(90); // the count-up and the lock's animation
+    EXPECT_EQ(race->State(), SceneUI::RaceUIState::Unlocked);
+    const int32_t perCharge = GameSettings::Instance()->Generic->Race.RacesPerCharge;
+    EXPECT_EQ(race->StatusText(), std::to_string(perCharge) + " / " + std::to_string(perCharge));
+    ASSERT_TRUE(TapMarker(*race)) << Describe();
+    Frames(10);
+    EXPECT_TRUE(OnTop<GuiRaceUnlockedScreen>()) << "the first tap announces the opened race";
+}
+
+} // namespace
+} // namespace GameTests
