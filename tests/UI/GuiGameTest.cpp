@@ -9,6 +9,7 @@
 #include "UI/GuiGame/GuiSafeArea.h"
 #include "UI/GuiGame/GuiServices.h"
 #include "UI/GuiGame/GuiYesNoPopup.h"
+#include "UI/GuiGame/ScreenHostDefaults.h"
 #include "UI/GuiGame/Widgets/GuiScreenBuilders.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioMixer.h"
@@ -424,8 +425,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GuiGameTest, TheExitPopupQuitsThroughTheRootOrJustCloses)
 {
-    int32_t quits = 0;
-    Ostrel::Game::GuiServices::SetQuitHandler([&quits] { ++quits; });
+    struct QuitCounting final : Ostrel::Game::ScreenHostDefaults
+    {
+        void Quit() override { ++Quits; }
+        int32_t Quits = 0;
+    };
+    auto host = std::make_shared<QuitCounting>();
+    manager->SetHost(host);
+    const int32_t& quits = host->Quits;
     manager->OpenScreen<Ostrel::Game::GuiExitGamePopup>(true);
     exitPopup->GetParts().Cancel->OnClick.Invoke();
     EXPECT_TRUE(Stack().empty());

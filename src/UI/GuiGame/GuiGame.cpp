@@ -5,6 +5,7 @@
 #include "UI/GuiGame/GuiExitGamePopup.h"
 #include "UI/GuiGame/GuiSafeArea.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
+#include "UI/GuiGame/Hud/GuiFrameworkRegistry.h"
 #include "UI/GuiGame/ScreenHostDefaults.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/Application.h"
@@ -269,7 +270,7 @@ void GuiGame::GameInit()
     const float height = static_cast<float>(std::max(Engine::Screen::Height(), 1));
     m_ScreenScale = {reference.x / width, reference.y / height};
 
-    m_GameFrameworkManager = GuiServices::MakeFrameworkRegistry();
+    m_GameFrameworkManager = std::make_unique<GuiFrameworkRegistry>();
     m_GameFrameworkManager->RegisterUnder(GetGameObject());
     m_GameFrameworkManager->GameInit();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Core/Application.h"
+
 namespace Ostrel::Game
 {
 
@@ -25,6 +27,8 @@ public:
     virtual IGuiRewardServices& Rewards() = 0;
     // The running game as the HUD reads it; nullptr without one (the HUD shows balances only).
     virtual IHudGame* Hud() = 0;
+    // Leaves the game as the exit popup's OK asks. Default: the engine's quit.
+    virtual void Quit() { Engine::Application::Quit(); }
 };
 
 } // namespace Ostrel::Game
