@@ -186,7 +186,6 @@ SETTER_ALLOW_LIST = {
     "src/SceneUI/Flyovers/FlyoverManagerUI.h:SetTimeScale",
     "src/SceneUI/Stable/StableUI.h:SetTimeScaleSource",
     # The screens' remaining slots, to fold into the screens' host.
-    "src/UI/GuiGame/GuiServices.h:SetSceneBlocker",
     "src/UI/GuiGame/GuiServices.h:SetTutorialFadeQuery",
     # The simulation's and the player data's slots to the root.
     "src/Simulation/Meta/MetaFeatures.h:SetCaptainManagerFactory",

@@ -238,7 +238,6 @@ void Game::InstallSeams()
     m_PortHost = std::make_shared<GamePortHost>(*this, m_Cache.get());
     // The template cache's pooled instances live below the root.
     PortHostLink::Attach(GetGameObject(), m_PortHost);
-    GuiServices::SetSceneBlocker(&Game::BlockSceneInteractions);
     // No tutorial overlay shows a fade yet, so the back key reaches the screens.
     GuiServices::SetTutorialFadeQuery([] { return false; });
     OverlayWiring::Install(*this);
@@ -319,7 +318,6 @@ void Game::UninstallSeams()
     RewardService::Reset();
     GameServices::SetArtifactSaver({});
     m_PortHost.reset();
-    GuiServices::SetSceneBlocker({});
     GuiServices::SetTutorialFadeQuery({});
     UserData::SetAvailableTowns({});
     Analytics::SetUserInfoProvider({});

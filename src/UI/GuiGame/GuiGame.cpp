@@ -160,7 +160,7 @@ GuiScreen* GuiGame::Push(GuiScreen& screen, std::type_index type, bool hidePrevi
     m_Screens.emplace_back(&screen);
     screen.GetGameObject().SetActive(true);
     screen.OnActivated();
-    GuiServices::BlockSceneInteractions(true, InputBlockLayer::GameUI);
+    Host().BlockSceneInteractions(true, InputBlockLayer::GameUI);
     Analytics::ScreenOpened(TopScreenStackName());
     return &screen;
 }
@@ -190,7 +190,7 @@ bool GuiGame::CloseScreen(std::type_index type)
     }
     else
     {
-        GuiServices::BlockSceneInteractions(false, InputBlockLayer::GameUI);
+        Host().BlockSceneInteractions(false, InputBlockLayer::GameUI);
         BackgroundFadeEnable(false, type);
         OnAllScreensClosed();
     }

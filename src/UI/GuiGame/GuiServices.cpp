@@ -7,7 +7,6 @@ namespace
 {
 struct Slots
 {
-    GuiServices::SceneBlocker blocker;
     GuiServices::FadeQuery fade;
 };
 
@@ -17,17 +16,6 @@ Slots& Installed()
     return slots;
 }
 } // namespace
-
-void GuiServices::BlockSceneInteractions(bool block, InputBlockLayer layer)
-{
-    if (const SceneBlocker& blocker = Installed().blocker)
-        blocker(block, layer);
-}
-
-void GuiServices::SetSceneBlocker(SceneBlocker blocker)
-{
-    Installed().blocker = std::move(blocker);
-}
 
 bool GuiServices::TutorialDirectorExists()
 {

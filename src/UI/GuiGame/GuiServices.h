@@ -38,13 +38,7 @@ public:
 class GuiServices
 {
 public:
-    using SceneBlocker = std::function<void(bool block, InputBlockLayer layer)>;
     using FadeQuery = std::function<bool()>;
-
-    // Blocks or unblocks the town's scrolling and scene taps for a layer (the root's
-    // Game::BlockSceneInteractions). Default: nothing.
-    static void BlockSceneInteractions(bool block, InputBlockLayer layer);
-    static void SetSceneBlocker(SceneBlocker blocker);
 
     // The tutorial's screen side, as the back key needs it: whether a tutorial director exists (it
     // belongs to the main scene, so until then the back key does nothing) and whether its active

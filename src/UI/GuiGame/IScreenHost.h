@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/InputBlockLayer.h"
 #include "engine/Core/Application.h"
 
 namespace Ostrel::Game
@@ -29,6 +30,9 @@ public:
     virtual IHudGame* Hud() = 0;
     // Leaves the game as the exit popup's OK asks. Default: the engine's quit.
     virtual void Quit() { Engine::Application::Quit(); }
+    // Blocks or unblocks the town's scrolling and scene taps for a layer while screens show.
+    // Default: nothing.
+    virtual void BlockSceneInteractions(bool /*block*/, InputBlockLayer /*layer*/) {}
 };
 
 } // namespace Ostrel::Game
