@@ -184,16 +184,9 @@ SETTER_ALLOW_LIST = {
     # The scene widgets' slots.
     "src/SceneUI/Flyovers/FlyoverManagerUI.h:SetVisibility",
     "src/SceneUI/Flyovers/FlyoverManagerUI.h:SetTimeScale",
-    "src/SceneUI/Production/ProductionUI.h:SetUpgradeOpener",
-    "src/SceneUI/Stable/StableUI.h:SetUpgradeOpener",
     "src/SceneUI/Stable/StableUI.h:SetTimeScaleSource",
     # The screens' remaining slots, to fold into the screens' host.
-    "src/UI/GuiGame/Ads/GuiAdsServices.h:SetRewardClaimer",
-    "src/UI/GuiGame/GuiServices.h:SetSceneBlocker",
     "src/UI/GuiGame/GuiServices.h:SetTutorialFadeQuery",
-    "src/UI/GuiGame/GuiServices.h:SetQuitHandler",
-    "src/UI/GuiGame/GuiServices.h:SetGameCameraProvider",
-    "src/UI/GuiGame/GuiServices.h:SetFrameworkRegistryFactory",
     # The simulation's and the player data's slots to the root.
     "src/Simulation/Meta/MetaFeatures.h:SetCaptainManagerFactory",
     "src/Simulation/Meta/MetaFeatures.h:SetChestManagerFactory",

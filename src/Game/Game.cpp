@@ -1,9 +1,5 @@
 #include "Game/Game.h"
 
-#include "Features/Artifacts/ArtifactPart.h"
-#include "Features/Audio/AudioPart.h"
-#include "Features/Rewards/RewardsPart.h"
-#include "Features/Shop/ShopPart.h"
 #include "Game/GamePortHost.h"
 #include "Game/Intro.h"
 #include "Game/MetaHosts.h"
@@ -192,14 +188,15 @@ void Game::Awake()
         Engine::Object::Destroy(&GetGameObject());
         return;
     }
-    // The mixer, silent until the options' sound and music switches fade its groups in.
-    AudioPart::InstallMixer();
-    GameOptions::Load();
     Engine::Tweens::SetCapacity(TWEEN_CAPACITY, SEQUENCE_CAPACITY);
     s_Instance = this;
     GetTransform().SetParent(nullptr);
     m_Cache = std::make_unique<Shared::GlobalResourceCache>(&GetTransform());
     MakeParts();
+    // What the options' first reading needs wakes first: the audio mixer, silent until the
+    // options' sound and music switches fade its groups in.
+    EachPart([](IGamePart& part) { part.GameAwake(); });
+    GameOptions::Load();
 
     GameServices::SetAnalytics(std::make_shared<AnalyticsSender>());
     // The save root reaches the account, the cloud copy the loading scene fetched, and the
@@ -225,7 +222,6 @@ void Game::InstallSeams()
 {
     PlayerComponents::Install(*s_User);
     SettingsContext::Install(&SettingsOfTheRun());
-    GameServices::SetPurchases(ShopPart::MakePurchaseServices());
     m_ScreenHost = std::make_shared<ScreenHost>(*s_User);
     if (GuiGameMain* main = GuiGameMain::Instance())
         main->SetHost(m_ScreenHost);
@@ -242,7 +238,6 @@ void Game::InstallSeams()
     m_PortHost = std::make_shared<GamePortHost>(*this, m_Cache.get());
     // The template cache's pooled instances live below the root.
     PortHostLink::Attach(GetGameObject(), m_PortHost);
-    GuiServices::SetSceneBlocker(&Game::BlockSceneInteractions);
     // No tutorial overlay shows a fade yet, so the back key reaches the screens.
     GuiServices::SetTutorialFadeQuery([] { return false; });
     OverlayWiring::Install(*this);
@@ -323,13 +318,11 @@ void Game::UninstallSeams()
     RewardService::Reset();
     GameServices::SetArtifactSaver({});
     m_PortHost.reset();
-    GuiServices::SetSceneBlocker({});
     GuiServices::SetTutorialFadeQuery({});
     UserData::SetAvailableTowns({});
     Analytics::SetUserInfoProvider({});
     PlayerComponents::Uninstall();
     SettingsContext::Install(nullptr);
-    GameServices::SetPurchases(nullptr);
     if (GuiGameMain* main = GuiGameMain::Instance())
         main->SetHost(nullptr);
     m_ScreenHost.reset();
@@ -383,14 +376,6 @@ void Game::Start()
     {
         PortHostLink::Attach(map->GetGameObject(), m_PortHost);
         map->SetPlayer(m_Player ? &m_Player->Rewards : nullptr, &m_TownList, &world);
-        ::Ostrel::Game::WorldMap::FoundryScreens foundry =
-            RewardsPart::InstallMap(*map, m_ArtifactManager.get(), m_ScreenHost);
-        foundry.Merge = []
-        {
-            GuiGameMain* main = GuiGameMain::Instance();
-            return main != nullptr && ArtifactPart::OpenMergeScreen(*main);
-        };
-        map->SetFoundryScreens(std::move(foundry));
     }
     EachPart([](IGamePart& part) { part.TownsBuilt(); });
 
@@ -915,7 +900,6 @@ void Game::OnDestroy()
     m_Cache.reset();
     UninstallSeams();
     ReleaseParts();
-    AudioPart::UninstallMixer();
     m_Player.reset();
     s_User.reset();
 }

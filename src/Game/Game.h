@@ -42,9 +42,9 @@ class User;
 class UserWorld;
 class WorldMap;
 
-// The one root object of the main scene: the spine of the running game. When it wakes it applies
-// the device options, makes the parts of the game's table (GameSubsystems), loads the player (the
-// save root) and makes the shared template cache; when it starts it sets the parts up, makes the
+// The one root object of the main scene: the spine of the running game. When it wakes it makes the
+// shared template cache and the parts of the game's table (GameSubsystems), wakes them, applies
+// the device options and loads the player (the save root); when it starts it sets the parts up, makes the
 // managers and one town per configured port in a fixed order, then its start-up routine runs the
 // init pass, the intro (once per device), opens the last region and the start pass. From then on
 // its Update is the game's one per-frame update: the parts' steps and its own, in the frame's
@@ -111,6 +111,8 @@ public:
     ::Ostrel::Game::WorldMap* WorldMap() const { return m_WorldMap.Get(); }
     BoosterManager* Boosters() const { return m_BoosterManager.get(); }
     IArtifactManager* ArtifactManager() const { return m_ArtifactManager.get(); }
+    // What the main GUI's screens reach of this run; made when the root wakes, gone with it.
+    const std::shared_ptr<ScreenHost>& Screens() const { return m_ScreenHost; }
     // The first part of the table that is a T; nullptr when there is none (or the parts are gone).
     template <class T>
     T* Part() const

@@ -73,6 +73,7 @@ GameSubsystems GameSubsystems::Defaults()
     using Step = FrameStep;
     GameSubsystems subsystems;
     subsystems.Parts = {
+        {std::nullopt, "AudioMixer", [](const GamePartContext&) { return AudioPart::MakeMixer(); }},
         {Step::AdsManager, "AdsManager",
          [](const GamePartContext&) { return std::make_unique<PluginAds>(); }},
         {std::nullopt, "IAPManager",

@@ -61,7 +61,7 @@ struct GamePartRow
 };
 
 // The parts of the game that the main-scene root drives, as one ordered table. Every pass of the
-// root (set-up, towns built, init, start, pause, region switches) calls the parts in the table's
+// root (awake, set-up, towns built, init, start, pause, region switches) calls the parts in the table's
 // order; the frame calls them at their steps; the quit's done pass calls those DoneOrder names
 // first, in its order, and the others after them in the table's order. Defaults() holds the parts
 // that exist today and narrow stand-ins that do nothing for the others: adding a part is one row,

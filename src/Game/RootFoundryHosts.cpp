@@ -1,6 +1,7 @@
 #include "Game/RootFoundryHosts.h"
 
 #include "Game/Game.h"
+#include "Game/ScreenHost.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/IScreenHost.h"
 #include "UI/GuiGame/Units/GuiUnitServices.h"
@@ -49,6 +50,16 @@ void RootMergeScreenHost::SetPref(std::string_view key, int32_t value)
 {
     if (UserPrefs* prefs = m_Player ? m_Player->Get<UserPrefs>() : nullptr)
         prefs->SetInt(key, value);
+}
+
+WorldMap* RootMergeScreenHost::Map() const
+{
+    return m_Game.WorldMap();
+}
+
+std::weak_ptr<IScreenHost> RootMergeScreenHost::Screens() const
+{
+    return m_Game.Screens();
 }
 
 bool RootHireCaptainHost::OpenMergeScreen()

@@ -12,9 +12,9 @@ class Game;
 class User;
 
 // The foundry's host in the running game: the game's artifact manager, the player's coal and gems,
-// VIP status and preferences, the coal towns' production. The missing-coal confirmation is the
-// shop's; until it answers here no gems buy coal.
-class RootMergeScreenHost final : public IMergeScreenHost
+// VIP status and preferences, the coal towns' production, the root's world map and screens' host.
+// The missing-coal confirmation is the shop's; until it answers here no gems buy coal.
+class RootMergeScreenHost final : public IFoundryHost
 {
 public:
     // Both must outlive the host (the player is read when asked: none before it is loaded).
@@ -30,6 +30,8 @@ public:
     bool IsVIP() const override;
     int32_t GetPref(std::string_view key, int32_t defaultValue) const override;
     void SetPref(std::string_view key, int32_t value) override;
+    WorldMap* Map() const override;
+    std::weak_ptr<IScreenHost> Screens() const override;
 
 private:
     const Game& m_Game;

@@ -45,6 +45,11 @@ void ScreenHost::ShowPrestige(int64_t prestige, int32_t textId)
         main->OnPrestigeChanged(prestige, textId);
 }
 
+void ScreenHost::BlockSceneInteractions(bool block, InputBlockLayer layer)
+{
+    Game::BlockSceneInteractions(block, layer);
+}
+
 bool RootUnitScreenServices::OpenHireCaptain(GuiGame& gui, SimPort& port, SimUnit& unit,
                                              IGuiUnitVisual* visual, bool clickOnCaptain, int32_t slot)
 {

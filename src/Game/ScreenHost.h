@@ -75,6 +75,8 @@ public:
     IShipScreenServices& Ships() override { return *m_Ships; }
     IGuiRewardServices& Rewards() override { return *m_Rewards; }
     IHudGame* Hud() override { return &m_Hud; }
+    // The root's Game::BlockSceneInteractions.
+    void BlockSceneInteractions(bool block, InputBlockLayer layer) override;
 
     // The reward screens' services over the player and the game's artifact inventory (which may
     // be null, and must outlive the host), once the root has made it; the plain default until then.

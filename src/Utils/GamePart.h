@@ -26,8 +26,8 @@ protected:
 
 // One part of the running game (the ads, the offers, the tutorial, the expeditions, the mini-games,
 // the flyovers, the main GUI, a feature) as the main-scene root drives it: through the start-up's
-// moments, once per frame at its step, at pause, around every region switch and at quit. The root
-// calls every part in the order of its table.
+// moments (awake, set-up, towns built, init, start), once per frame at its step, at pause, around
+// every region switch and at quit. The root calls every part in the order of its table.
 class IGamePart : public IGameLifecycle
 {
 public:
@@ -35,6 +35,9 @@ public:
     IGamePart(const IGamePart&) = delete;
     IGamePart& operator=(const IGamePart&) = delete;
 
+    // When the root wakes, before the device options load and the player is loaded: what the
+    // options' first reading and the player's records reach (the audio mixer, the store).
+    virtual void GameAwake() {}
     // At the root's start, with its managers, before the towns are built.
     virtual void GameSetUp() {}
     // Once the towns are built, before their own init (what their init depends on).

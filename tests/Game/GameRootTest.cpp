@@ -20,6 +20,7 @@
 #include "User/Components/UserWorld.h"
 #include "Utils/CloudServices.h"
 #include "Utils/GameFramework.h"
+#include "Utils/GameOptions.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/MainThreadQueue.h"
 #include "engine/Platform/AuthService.h"
@@ -458,6 +459,14 @@ class ProbePart final : public Ostrel::Game::IGamePart, GameTests::Logged
 {
 public:
     using Logged::Logged;
+    // Wakes after the rows above it, before the device options load and the player is loaded.
+    void GameAwake() override
+    {
+        Note(
+            std::string("Probe.GameAwake") +
+            (Ostrel::Game::GameOptions::Storage() == nullptr ? " before the options" : " after the options") +
+            (Game::User() == nullptr ? ", before the player" : ", after the player"));
+    }
     void GameSetUp() override { Note("Probe.GameSetUp"); }
     void TownsBuilt() override { Note("Probe.TownsBuilt"); }
     void GameInit() override { Note("Probe.GameInit"); }
@@ -475,6 +484,7 @@ public:
 TEST_F(GameRootTest, APartAddedAsOneRowTakesEveryPassAndItsStepOfTheFrame)
 {
     SkipIntro();
+    Ostrel::Game::GameOptions::Reset();
     Ostrel::Game::MainScene::Register(
         [this]
         {
@@ -488,11 +498,11 @@ TEST_F(GameRootTest, APartAddedAsOneRowTakesEveryPassAndItsStepOfTheFrame)
             return subsystems;
         });
     Game& game = StartAndRun();
-    EXPECT_TRUE(InOrder(Log->Lines,
-                        {"Ads.Initialize", "Probe.GameSetUp", "Tutorial.Initialize 4", "Probe.TownsBuilt",
-                         "GuiMain.GameInit", "Probe.GameInit", "GuiMain.OnDeactivate", "Probe.RegionLeaving",
-                         "GuiMain.OnActivate", "Probe.RegionEntered Port.01_Meadowbay", "GuiMain.GameStart",
-                         "Probe.GameStart"}));
+    EXPECT_TRUE(InOrder(
+        Log->Lines, {"Probe.GameAwake before the options, before the player", "Ads.Initialize",
+                     "Probe.GameSetUp", "Tutorial.Initialize 4", "Probe.TownsBuilt", "GuiMain.GameInit",
+                     "Probe.GameInit", "GuiMain.OnDeactivate", "Probe.RegionLeaving", "GuiMain.OnActivate",
+                     "Probe.RegionEntered Port.01_Meadowbay", "GuiMain.GameStart", "Probe.GameStart"}));
     FollowSteps();
     Log->Lines.clear();
     Frame();

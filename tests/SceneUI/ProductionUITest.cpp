@@ -25,12 +25,6 @@ using Ostrel::Game::ProductionUI;
 class ProductionUITest : public UiTests::UnitScreenFixture
 {
 protected:
-    void TearDown() override
-    {
-        ProductionUI::Reset();
-        UnitScreenFixture::TearDown();
-    }
-
     void Start(int32_t activeDocks = 0, Ostrel::Game::ProductionVisual* visual = nullptr)
     {
         m_Data.Port.InitDocks(first().DockCount(), nullptr);

@@ -9,6 +9,7 @@
 #include "UI/GuiGame/GuiSafeArea.h"
 #include "UI/GuiGame/GuiServices.h"
 #include "UI/GuiGame/GuiYesNoPopup.h"
+#include "UI/GuiGame/ScreenHostDefaults.h"
 #include "UI/GuiGame/Widgets/GuiScreenBuilders.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioMixer.h"
@@ -100,6 +101,17 @@ protected:
     void OnAllScreensClosed() override { Calls().push_back("AllClosed"); }
 };
 
+// The manager's host: records the scene blocks among the calls and counts the quits.
+struct RecordingHost final : Ostrel::Game::ScreenHostDefaults
+{
+    void BlockSceneInteractions(bool block, Ostrel::Game::InputBlockLayer layer) override
+    {
+        Calls().push_back(std::string(block ? "Block(" : "Unblock(") + std::to_string(int(layer)) + ")");
+    }
+    void Quit() override { ++Quits; }
+    int32_t Quits = 0;
+};
+
 class GuiGameTest : public UiFixture
 {
 protected:
@@ -107,11 +119,6 @@ protected:
     {
         UiFixture::SetUp();
         Calls().clear();
-        Ostrel::Game::GuiServices::SetSceneBlocker(
-            [](bool block, Ostrel::Game::InputBlockLayer layer) {
-                Calls().push_back(std::string(block ? "Block(" : "Unblock(") + std::to_string(int(layer)) +
-                                  ")");
-            });
         Engine::GameObject* root = MakeCanvas("Manager");
         m_Fade = Box("Fade", root->GetTransform(), {}, {540.0f, 960.0f});
         a = AddScreen<ScreenA>(*root);
@@ -123,6 +130,7 @@ protected:
         m_Audio = root->AddComponent<Engine::AudioSource>();
         m_Audio->SetPitch(1.5f);
         manager = root->AddComponent<ProbeManager>();
+        manager->SetHost(m_Host);
         manager->SetSceneParts(m_Audio, root->GetComponent<Engine::Canvas>(),
                                root->GetComponent<Engine::CanvasScaler>(), &m_Fade->GetGameObject());
         manager->GameInit();
@@ -168,6 +176,7 @@ protected:
     Ostrel::Game::GuiExitGamePopup* exitPopup = nullptr;
     Engine::RectTransform* m_Fade = nullptr;
     Engine::AudioSource* m_Audio = nullptr;
+    std::shared_ptr<RecordingHost> m_Host = std::make_shared<RecordingHost>();
 };
 
 TEST_F(GuiGameTest, GameInitFindsTheScreensInHierarchyOrderAndHidesThem)
@@ -424,8 +433,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GuiGameTest, TheExitPopupQuitsThroughTheRootOrJustCloses)
 {
-    int32_t quits = 0;
-    Ostrel::Game::GuiServices::SetQuitHandler([&quits] { ++quits; });
+    const int32_t& quits = m_Host->Quits;
     manager->OpenScreen<Ostrel::Game::GuiExitGamePopup>(true);
     exitPopup->GetParts().Cancel->OnClick.Invoke();
     EXPECT_TRUE(Stack().empty());

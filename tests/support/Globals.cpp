@@ -68,7 +68,6 @@
 #endif
 #ifdef MARIGOLD_TEST_SCENEUI
 #include "SceneUI/Flyovers/FlyoverManagerUI.h"
-#include "SceneUI/Production/ProductionUI.h"
 #endif
 #ifdef MARIGOLD_TEST_ECONOMY
 #include "Simulation/JsonTypes.h"
@@ -212,7 +211,6 @@ void ResetGlobals()
     // The overlay layer's seams.
     SceneUI::FlyoverManagerUI::SetVisibility({});
     SceneUI::FlyoverManagerUI::SetTimeScale({});
-    Ostrel::Game::ProductionUI::Reset();
 #endif
     RunStartup();
 }

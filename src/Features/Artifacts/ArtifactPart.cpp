@@ -4,29 +4,42 @@
 #include "Features/Artifacts/ArtifactsBuilders.h"
 #include "Features/Artifacts/GuiItemMergeCompletedPopup.h"
 #include "Features/Artifacts/GuiItemMergeScreen.h"
+#include "Features/Rewards/RewardsPart.h"
+#include "Port/WorldMap/WorldMap.h"
 #include "UI/GuiGame/Widgets/GuiFeatureScreens.h"
+#include "UI/GuiGame/Widgets/GuiScreensPart.h"
 
 namespace Ostrel::Game
 {
 namespace
 {
-class FoundryScreens final : public IGamePart
+class FoundryPart final : public GuiScreensPart
 {
 public:
-    explicit FoundryScreens(std::unique_ptr<IMergeScreenHost> host) : m_Host(std::move(host)) {}
-    ~FoundryScreens() override
+    explicit FoundryPart(std::unique_ptr<IFoundryHost> host)
+        : GuiScreensPart([this](GuiGameMain& main) { ArtifactPart::InstallScreens(main, m_Host.get()); },
+                         &ArtifactPart::UninstallScreens),
+          m_Host(std::move(host))
     {
-        if (GuiGameMain* main = GuiGameMain::Instance())
-            ArtifactPart::UninstallScreens(*main);
     }
-    void GameSetUp() override
+
+    void TownsBuilt() override
     {
-        if (GuiGameMain* main = GuiGameMain::Instance())
-            ArtifactPart::InstallScreens(*main, m_Host.get());
+        WorldMap* map = m_Host->Map();
+        if (map == nullptr)
+            return;
+        WorldMap::FoundryScreens foundry =
+            RewardsPart::InstallMap(*map, m_Host->Artifacts(), m_Host->Screens());
+        foundry.Merge = []
+        {
+            GuiGameMain* main = GuiGameMain::Instance();
+            return main != nullptr && ArtifactPart::OpenMergeScreen(*main);
+        };
+        map->SetFoundryScreens(std::move(foundry));
     }
 
 private:
-    std::unique_ptr<IMergeScreenHost> m_Host;
+    std::unique_ptr<IFoundryHost> m_Host;
 };
 } // namespace
 
@@ -35,9 +48,9 @@ std::unique_ptr<IArtifactManager> ArtifactPart::Make(DataWorld& world)
     return std::make_unique<ArtifactManager>(world);
 }
 
-std::unique_ptr<IGamePart> ArtifactPart::MakeScreens(std::unique_ptr<IMergeScreenHost> host)
+std::unique_ptr<IGamePart> ArtifactPart::MakeScreens(std::unique_ptr<IFoundryHost> host)
 {
-    return std::make_unique<FoundryScreens>(std::move(host));
+    return std::make_unique<FoundryPart>(std::move(host));
 }
 
 void ArtifactPart::InstallScreens(GuiGameMain& main, IMergeScreenHost* host)

@@ -8,6 +8,26 @@ namespace Ostrel::Game
 {
 namespace
 {
+class MixerPart final : public IGamePart
+{
+public:
+    MixerPart() = default;
+    ~MixerPart() override
+    {
+        if (m_Installed)
+            AudioManager::Reset();
+    }
+
+    void GameAwake() override
+    {
+        AudioManager::Install(std::make_shared<AudioMixerManager>());
+        m_Installed = true;
+    }
+
+private:
+    bool m_Installed = false;
+};
+
 class MusicPart final : public IGamePart
 {
 public:
@@ -36,14 +56,9 @@ private:
 };
 } // namespace
 
-void AudioPart::InstallMixer()
+std::unique_ptr<IGamePart> AudioPart::MakeMixer()
 {
-    AudioManager::Install(std::make_shared<AudioMixerManager>());
-}
-
-void AudioPart::UninstallMixer()
-{
-    AudioManager::Reset();
+    return std::make_unique<MixerPart>();
 }
 
 std::unique_ptr<IGamePart> AudioPart::MakeMusic()

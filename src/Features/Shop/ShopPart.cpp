@@ -6,6 +6,7 @@
 #include "Features/Shop/ShopPopups.h"
 #include "Features/Shop/ShopRules.h"
 #include "Plugins/OnlineStatus/OnlineStatus.h"
+#include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/IPurchaseServices.h"
 #include "Simulation/Settings/IAPSettings.h"
 #include "Simulation/TradeUtils.h"
@@ -48,8 +49,19 @@ class ShopGamePart final : public IGamePart
 {
 public:
     explicit ShopGamePart(const std::unique_ptr<User>& player) : m_Player(player) {}
-    ~ShopGamePart() override { ShopPart::Uninstall(GuiGameMain::Instance()); }
+    ~ShopGamePart() override
+    {
+        ShopPart::Uninstall(GuiGameMain::Instance());
+        if (m_PurchasesInstalled)
+            GameServices::SetPurchases(nullptr);
+    }
 
+    // The spend flow reaches the store and the screens from the player's load on.
+    void GameAwake() override
+    {
+        GameServices::SetPurchases(ShopPart::MakePurchaseServices());
+        m_PurchasesInstalled = true;
+    }
     void GameSetUp() override
     {
         if (m_Player)
@@ -60,6 +72,7 @@ public:
 private:
     const std::unique_ptr<User>& m_Player;
     IAPManager m_Catalogue;
+    bool m_PurchasesInstalled = false;
 };
 } // namespace
 

@@ -21,7 +21,8 @@ class User;
 // three popups around spending in the main GUI, bound to the player, and the spend flow's store
 // and screens. The part (a row of the game's parts table) binds the catalogue to the loaded player
 // at the set-up (the screens too when there is a main GUI), then hands the catalogue to the store,
-// and unbinds them when it goes, before the player does.
+// and unbinds them when it goes, before the player does. The spend flow's services are installed
+// when the root wakes and removed when the part goes.
 class ShopPart
 {
 public:

@@ -48,11 +48,6 @@ void ProductionUI::OnCloned(const Engine::CloneMap& map)
     m_CargoInfo = map.Map(m_CargoInfo);
 }
 
-void ProductionUI::SetUpgradeOpener(UpgradeOpener opener)
-{
-    s_UpgradeOpener = std::move(opener);
-}
-
 ::SimProduction* ProductionUI::SimProduction() const
 {
     return Bound().SimPort != nullptr ? &Bound().SimPort->Production() : nullptr;
@@ -203,11 +198,6 @@ void ProductionUI::OnUpgradeClicked()
     ::SimProduction* production = SimProduction();
     if (production == nullptr || Bound().SimPort == nullptr)
         return;
-    if (s_UpgradeOpener)
-    {
-        s_UpgradeOpener(*Bound().SimPort, *production, UnitVisual());
-        return;
-    }
     GuiGameMain* main = GuiGameMain::Instance();
     auto* screen = main != nullptr ? main->OpenScreen<GuiUpgradeScreenProduction>(true) : nullptr;
     if (screen != nullptr)

@@ -26,10 +26,6 @@ namespace Ostrel::Game
 class ProductionUI final : public UnitPanel
 {
 public:
-    // Opens the farm's upgrade screen; true when it opened. The default opens
-    // GuiUpgradeScreenProduction on the main GUI.
-    using UpgradeOpener = std::function<bool(::SimPort&, ::SimProduction&, IGuiUnitVisual*)>;
-
     // The manual boosters below the warning; the ad offer and the hint bubble over the farm's
     // left side, where the badge of a running ad booster stands (the offer waits while one runs).
     static constexpr Engine::Vector2 MANUAL_BOOSTERS{-110.0f, -150.0f};
@@ -61,14 +57,12 @@ public:
     void Refresh(bool firstPass) override;
     void CheckLowProduction() override;
 
-    // The handlers of the panel's buttons.
+    // The handlers of the panel's buttons; the upgrade opens GuiUpgradeScreenProduction on the
+    // main GUI.
     void OnUpgradeClicked();
     void GoWorkers();
     void OnBoost();
     void OnLowProductionAds();
-
-    static void SetUpgradeOpener(UpgradeOpener opener);
-    static void Reset() { SetUpgradeOpener({}); }
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
@@ -76,7 +70,6 @@ protected:
     BaseVisual* UnitBaseVisual() const override;
 
 private:
-    static inline UpgradeOpener s_UpgradeOpener;
     int32_t m_GoWorkersHandle = 0;
 };
 

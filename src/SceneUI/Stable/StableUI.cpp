@@ -95,11 +95,6 @@ void StableUI::OnCloned(const Engine::CloneMap& map)
     m_IndividualBoostButton = map.Map(m_IndividualBoostButton);
 }
 
-void StableUI::SetUpgradeOpener(UpgradeOpener opener)
-{
-    s_UpgradeOpener = std::move(opener);
-}
-
 void StableUI::SetTimeScaleSource(TimeScaleSource source)
 {
     s_TimeScale = std::move(source);
@@ -416,11 +411,6 @@ void StableUI::OnUpgradeClicked()
     ::SimStable* stable = SimStable();
     if (stable == nullptr || Bound().SimPort == nullptr)
         return;
-    if (s_UpgradeOpener)
-    {
-        s_UpgradeOpener(*Bound().SimPort, *stable, UnitVisual());
-        return;
-    }
     GuiGameMain* main = GuiGameMain::Instance();
     auto* screen = main != nullptr ? main->OpenScreen<GuiUpgradeScreenStable>(true) : nullptr;
     if (screen != nullptr)

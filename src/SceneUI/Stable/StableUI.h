@@ -32,9 +32,6 @@ namespace Ostrel::Game
 class StableUI final : public UnitPanel
 {
 public:
-    // Opens the stable's upgrade screen; true when it opened. The default opens
-    // GuiUpgradeScreenStable on the main GUI.
-    using UpgradeOpener = std::function<bool(::SimPort&, ::SimStable&, IGuiUnitVisual*)>;
     // The world time scale the icon stream follows (default: the town's own).
     using TimeScaleSource = std::function<float()>;
 
@@ -70,20 +67,16 @@ public:
     // One pass of the cargo icons.
     void ShowCargoIcons();
 
-    // The handlers of the panel's buttons.
+    // The handlers of the panel's buttons; the upgrade opens GuiUpgradeScreenStable on the main
+    // GUI.
     void OnUpgradeClicked();
     void OnSendButtonClicked();
     void OnBoost();
     void OnIndividualBoost(int32_t index);
     void OnLowProductionAds();
 
-    static void SetUpgradeOpener(UpgradeOpener opener);
     static void SetTimeScaleSource(TimeScaleSource source);
-    static void Reset()
-    {
-        SetUpgradeOpener({});
-        SetTimeScaleSource({});
-    }
+    static void Reset() { SetTimeScaleSource({}); }
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
@@ -102,7 +95,6 @@ private:
     int64_t m_IconPasses = 0;
     int32_t m_SendHandle = 0;
 
-    static inline UpgradeOpener s_UpgradeOpener;
     static inline TimeScaleSource s_TimeScale;
 };
 

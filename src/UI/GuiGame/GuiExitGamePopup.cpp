@@ -1,6 +1,7 @@
 #include "UI/GuiGame/GuiExitGamePopup.h"
 
-#include "UI/GuiGame/GuiServices.h"
+#include "UI/GuiGame/GuiGame.h"
+#include "UI/GuiGame/IScreenHost.h"
 #include "engine/Gui/Button.h"
 
 namespace Ostrel::Game
@@ -12,7 +13,7 @@ void GuiExitGamePopup::OnPreopen()
                 [this]
                 {
                     Close();
-                    GuiServices::Quit();
+                    GuiGame::HostOf(*this).Quit();
                 });
     m_OnCancel.Bind(m_Parts.Cancel, [this] { Close(); });
 }

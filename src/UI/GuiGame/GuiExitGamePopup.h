@@ -12,7 +12,7 @@ namespace Ostrel::Game
 {
 
 // Asks whether to leave the game (the back key with no screen that closes on it): OK closes it and
-// quits the game as the root says (GuiServices::Quit), cancel closes it.
+// quits the game as the root says (its screens' host's Quit), cancel closes it.
 class GuiExitGamePopup : public GuiScreen
 {
 public:

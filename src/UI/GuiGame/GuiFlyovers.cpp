@@ -1,7 +1,6 @@
 #include "UI/GuiGame/GuiFlyovers.h"
 
 #include "UI/GuiGame/GuiGameMain.h"
-#include "UI/GuiGame/GuiServices.h"
 #include "Utils/WaitFor.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Random.h"
@@ -118,12 +117,9 @@ void GuiFlyovers::Generate(EType type, Engine::Transform& sourceTransform, Engin
 
     Engine::Camera* guiCamera = GuiCamera();
     Engine::Camera* camera = guiCamera;
+    // A world object is seen by the scene's main camera (the main scene's world camera).
     if (!isGuiTransform)
-    {
-        camera = GuiServices::GameCamera();
-        if (camera == nullptr)
-            camera = Engine::Camera::Main();
-    }
+        camera = Engine::Camera::Main();
     const float r1 = Draw01();
     const float r2 = Draw01();
     const Engine::Vector3 start =

@@ -5,6 +5,7 @@
 #include "UI/GuiGame/GuiExitGamePopup.h"
 #include "UI/GuiGame/GuiSafeArea.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
+#include "UI/GuiGame/Hud/GuiFrameworkRegistry.h"
 #include "UI/GuiGame/ScreenHostDefaults.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/Application.h"
@@ -159,7 +160,7 @@ GuiScreen* GuiGame::Push(GuiScreen& screen, std::type_index type, bool hidePrevi
     m_Screens.emplace_back(&screen);
     screen.GetGameObject().SetActive(true);
     screen.OnActivated();
-    GuiServices::BlockSceneInteractions(true, InputBlockLayer::GameUI);
+    Host().BlockSceneInteractions(true, InputBlockLayer::GameUI);
     Analytics::ScreenOpened(TopScreenStackName());
     return &screen;
 }
@@ -189,7 +190,7 @@ bool GuiGame::CloseScreen(std::type_index type)
     }
     else
     {
-        GuiServices::BlockSceneInteractions(false, InputBlockLayer::GameUI);
+        Host().BlockSceneInteractions(false, InputBlockLayer::GameUI);
         BackgroundFadeEnable(false, type);
         OnAllScreensClosed();
     }
@@ -269,7 +270,7 @@ void GuiGame::GameInit()
     const float height = static_cast<float>(std::max(Engine::Screen::Height(), 1));
     m_ScreenScale = {reference.x / width, reference.y / height};
 
-    m_GameFrameworkManager = GuiServices::MakeFrameworkRegistry();
+    m_GameFrameworkManager = std::make_unique<GuiFrameworkRegistry>();
     m_GameFrameworkManager->RegisterUnder(GetGameObject());
     m_GameFrameworkManager->GameInit();
 

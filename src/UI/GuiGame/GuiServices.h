@@ -38,16 +38,7 @@ public:
 class GuiServices
 {
 public:
-    using SceneBlocker = std::function<void(bool block, InputBlockLayer layer)>;
     using FadeQuery = std::function<bool()>;
-    using QuitHandler = std::function<void()>;
-    using CameraProvider = std::function<Engine::Camera*()>;
-    using RegistryFactory = std::function<std::unique_ptr<IGuiFrameworkRegistry>()>;
-
-    // Blocks or unblocks the town's scrolling and scene taps for a layer (the root's
-    // Game::BlockSceneInteractions). Default: nothing.
-    static void BlockSceneInteractions(bool block, InputBlockLayer layer);
-    static void SetSceneBlocker(SceneBlocker blocker);
 
     // The tutorial's screen side, as the back key needs it: whether a tutorial director exists (it
     // belongs to the main scene, so until then the back key does nothing) and whether its active
@@ -56,21 +47,6 @@ public:
     static bool TutorialDirectorExists();
     static bool HasActiveStepWithFade();
     static void SetTutorialFadeQuery(FadeQuery query);
-
-    // Leaves the game as the exit popup's OK asks (the root's Game::Quit). Default: the engine's
-    // quit.
-    static void Quit();
-    static void SetQuitHandler(QuitHandler handler);
-
-    // The camera that sees the port (the root's game camera), for flyovers that start at a world
-    // object. Default: none, so the scene's main camera is used.
-    static Engine::Camera* GameCamera();
-    static void SetGameCameraProvider(CameraProvider provider);
-
-    // Makes the HUD registry of each screen manager at its game-init. Default: the registry of
-    // every HUD widget below the manager (GuiFrameworkRegistry).
-    static std::unique_ptr<IGuiFrameworkRegistry> MakeFrameworkRegistry();
-    static void SetFrameworkRegistryFactory(RegistryFactory factory);
 
     // Every seam back to its default (between tests, and when the root ends).
     static void Reset();

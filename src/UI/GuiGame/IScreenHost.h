@@ -1,5 +1,8 @@
 #pragma once
 
+#include "UI/InputBlockLayer.h"
+#include "engine/Core/Application.h"
+
 namespace Ostrel::Game
 {
 
@@ -25,6 +28,11 @@ public:
     virtual IGuiRewardServices& Rewards() = 0;
     // The running game as the HUD reads it; nullptr without one (the HUD shows balances only).
     virtual IHudGame* Hud() = 0;
+    // Leaves the game as the exit popup's OK asks. Default: the engine's quit.
+    virtual void Quit() { Engine::Application::Quit(); }
+    // Blocks or unblocks the town's scrolling and scene taps for a layer while screens show.
+    // Default: nothing.
+    virtual void BlockSceneInteractions(bool /*block*/, InputBlockLayer /*layer*/) {}
 };
 
 } // namespace Ostrel::Game

@@ -16,7 +16,6 @@ namespace
 struct State
 {
     User* SaveRoot = nullptr;
-    GuiAdsServices::RewardClaimer Claimer;
 };
 
 State& Current()
@@ -73,20 +72,6 @@ std::string GuiAdsServices::PackFeedback(std::string_view feedback)
 
 void GuiAdsServices::ClaimReward(const GeneralRewardDefinition& reward, std::string_view source,
                                  const IAdSlotServices::CurrencyClaimed& onCurrency)
-{
-    if (const RewardClaimer& claimer = Current().Claimer)
-        claimer(reward, source, onCurrency);
-    else
-        DefaultClaim(reward, source, onCurrency);
-}
-
-void GuiAdsServices::SetRewardClaimer(RewardClaimer claimer)
-{
-    Current().Claimer = std::move(claimer);
-}
-
-void GuiAdsServices::DefaultClaim(const GeneralRewardDefinition& reward, std::string_view source,
-                                  const IAdSlotServices::CurrencyClaimed& onCurrency)
 {
     IRewardService& service = RewardService::Current();
     if (std::unique_ptr<GeneralReward> made = service.Create(reward, nullptr))

@@ -16,15 +16,12 @@ class UserData;
 
 // What the ad widgets, the feedback screen and the rate-me popups reach of the game above the
 // screens: the save root, the player, and the reward grant of the meta features. The game root
-// installs them at start-up (SetUser, SetRewardClaimer) and resets them when it ends; tests do the
-// same. Until then the player is the ads host's, there is no world record and no packed state, and
-// rewards are granted by the installed reward model without a port. Main thread only.
+// installs the save root at start-up (SetUser) and resets it when it ends; tests do the same. Until then the
+// player is the ads host's, there is no world record and no packed state, and rewards are granted by the
+// installed reward model without a port. Main thread only.
 class GuiAdsServices
 {
 public:
-    using RewardClaimer = std::function<void(const GeneralRewardDefinition& reward, std::string_view source,
-                                             IAdSlotServices::CurrencyClaimed onCurrency)>;
-
     // The save root (nullptr: none).
     static void SetUser(User* user);
     static User* GetUser();
@@ -40,16 +37,11 @@ public:
     // the cloud is ready (the save root's SendFeedback); "" without a save root.
     static std::string PackFeedback(std::string_view feedback);
 
-    // Grants one reward alone, with the source and no port, reporting each currency granted.
+    // Grants one reward alone, with the source and no port, reporting each currency granted: the
+    // installed reward model makes the reward without a port and grants it; a currency amount of the
+    // definition is reported as granted (production amounts need a port and grant nothing here).
     static void ClaimReward(const GeneralRewardDefinition& reward, std::string_view source,
                             const IAdSlotServices::CurrencyClaimed& onCurrency);
-    // nullptr restores the default grant.
-    static void SetRewardClaimer(RewardClaimer claimer);
-    // The default grant: the installed reward model makes the reward without a port and grants it;
-    // a currency amount of the definition is reported as granted (production amounts need a port
-    // and grant nothing here).
-    static void DefaultClaim(const GeneralRewardDefinition& reward, std::string_view source,
-                             const IAdSlotServices::CurrencyClaimed& onCurrency);
 
     // Everything back to the defaults.
     static void Reset();

@@ -9,9 +9,10 @@
 namespace Ostrel::Game
 {
 
-// The game's part of a feature that is only screens in the main GUI: they are bound at the set-up
-// and let go when the part goes. Without a main GUI nothing happens.
-class GuiScreensPart final : public IGamePart
+// The game's part of a feature's screens in the main GUI: they are bound at the set-up and let go
+// when the part goes. Without a main GUI nothing happens. A feature whose part does more than its
+// screens derives from it.
+class GuiScreensPart : public IGamePart
 {
 public:
     using Step = std::function<void(GuiGameMain& main)>;
