@@ -74,12 +74,12 @@ void Component::Refresh()
         m_Live = !m_Live;
         if (m_Live)
         {
-            ObjectWorld::Instance().NoteStartPending();
+            ObjectWorld::Instance().NoteStartPending(*this);
             OnEnable();
         }
         else
         {
-            ObjectWorld::Instance().NoteNotLive();
+            ObjectWorld::Instance().NoteNotLive(*this);
             OnDisable();
         }
         if (alive.expired())
@@ -94,7 +94,7 @@ void Component::Update()
     if (!m_NoUpdate)
     {
         m_NoUpdate = true;
-        ObjectWorld::Instance().NotePassesChanged();
+        ObjectWorld::Instance().NotePassesChanged(*this);
     }
 }
 
@@ -103,7 +103,7 @@ void Component::LateUpdate()
     if (!m_NoLateUpdate)
     {
         m_NoLateUpdate = true;
-        ObjectWorld::Instance().NotePassesChanged();
+        ObjectWorld::Instance().NotePassesChanged(*this);
     }
 }
 

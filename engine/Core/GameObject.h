@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -152,6 +153,18 @@ private:
     int32_t m_Layer = 0;
 };
 
+// The component as a T, or nullptr: for a final component class its exact type decides, which
+// costs far less than a cast that searches the class tree (the lookups of a frame add up).
+template <class T>
+T* ComponentAs(Component* component)
+{
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T> &&
+                  requires { static_cast<T*>(component); })
+        return component != nullptr && typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    else
+        return dynamic_cast<T*>(component);
+}
+
 template <class T>
 std::unique_ptr<Component> GameObject::CloneAs(const Component& source)
 {
@@ -176,7 +189,7 @@ T* GameObject::GetComponent() const
 {
     for (const auto& component : m_Components)
     {
-        if (auto* found = dynamic_cast<T*>(component.get()))
+        if (auto* found = ComponentAs<T>(component.get()))
             return found;
     }
     return nullptr;
@@ -188,7 +201,7 @@ std::vector<T*> GameObject::GetComponents() const
     std::vector<T*> found;
     for (const auto& component : m_Components)
     {
-        if (auto* match = dynamic_cast<T*>(component.get()))
+        if (auto* match = ComponentAs<T>(component.get()))
             found.push_back(match);
     }
     return found;
@@ -201,7 +214,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const
     VisitComponentsInChildren(includeInactive,
                               [&found](Component& component)
                               {
-                                  found = dynamic_cast<T*>(&component);
+                                  found = ComponentAs<T>(&component);
                                   return found == nullptr;
                               });
     return found;
@@ -214,7 +227,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
     VisitComponentsInChildren(includeInactive,
                               [&found](Component& component)
                               {
-                                  if (auto* match = dynamic_cast<T*>(&component))
+                                  if (auto* match = ComponentAs<T>(&component))
                                       found.push_back(match);
                                   return true;
                               });

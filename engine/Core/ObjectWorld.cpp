@@ -26,10 +26,23 @@ ObjectWorld& ObjectWorld::Instance()
     return *world;
 }
 
+uint8_t ObjectWorld::PassFlagsOf(const Component& component)
+{
+    return static_cast<uint8_t>((component.m_Live ? Live : 0) | (component.m_NoUpdate ? 0 : HasUpdate) |
+                                (component.m_NoLateUpdate ? 0 : HasLateUpdate));
+}
+
+void ObjectWorld::SetPassFlags(const Component& component)
+{
+    if (component.m_WorldIndex >= 0)
+        m_PassFlags[static_cast<size_t>(component.m_WorldIndex)] = PassFlagsOf(component);
+}
+
 void ObjectWorld::Register(Component& component)
 {
     component.m_WorldIndex = static_cast<int64_t>(m_Components.size());
     m_Components.push_back(&component);
+    m_PassFlags.push_back(PassFlagsOf(component));
     m_PassesStale = true;
 }
 
@@ -38,26 +51,72 @@ void ObjectWorld::Unregister(Component& component)
     if (component.m_WorldIndex < 0)
         return;
     m_Components[static_cast<size_t>(component.m_WorldIndex)] = nullptr;
+    m_PassFlags[static_cast<size_t>(component.m_WorldIndex)] = 0;
     component.m_WorldIndex = -1;
     ++m_FreeSlots;
+    if (!m_PendingStarts.empty())
+        std::erase(m_PendingStarts, &component);
+    if (!m_StartsRunning.empty())
+        std::erase(m_StartsRunning, &component);
+}
+
+void ObjectWorld::NoteStartPending(Component& component)
+{
+    SetPassFlags(component);
+    m_PassesStale = true;
+    if (!component.m_Started && component.m_WorldIndex >= 0)
+        m_PendingStarts.push_back(&component);
+}
+
+void ObjectWorld::NoteNotLive(Component& component)
+{
+    SetPassFlags(component);
+    m_PassesStale = true;
+}
+
+void ObjectWorld::NotePassesChanged(Component& component)
+{
+    SetPassFlags(component);
+    m_PassesStale = true;
+}
+
+void ObjectWorld::TakePendingStarts(int64_t after, size_t before)
+{
+    // Those after the one just started (and made before this pass) join the running pass, the
+    // lowest index last; the others wait for the next pass.
+    const auto joins = [&](const Component* component)
+    { return component->m_WorldIndex > after && static_cast<size_t>(component->m_WorldIndex) < before; };
+    const auto firstWaiting = std::partition(m_PendingStarts.begin(), m_PendingStarts.end(), joins);
+    if (firstWaiting == m_PendingStarts.begin())
+        return;
+    m_StartsRunning.insert(m_StartsRunning.end(), m_PendingStarts.begin(), firstWaiting);
+    m_PendingStarts.erase(m_PendingStarts.begin(), firstWaiting);
+    std::sort(m_StartsRunning.begin(), m_StartsRunning.end(),
+              [](const Component* a, const Component* b) { return a->m_WorldIndex > b->m_WorldIndex; });
 }
 
 void ObjectWorld::RunStarts()
 {
     for (const auto& scene : loaded)
         scene->m_WaitsForStart = false;
-    // Only a component turned live since the last pass can need its Start.
-    if (!m_StartsPending)
+    // Only a component turned live since the last pass can need its Start: those are started in
+    // creation order, as a walk over every component would; one turned live by a Start joins the
+    // pass when it comes later in that order.
+    if (m_PendingStarts.empty() || !m_StartsRunning.empty())
         return;
-    m_StartsPending = false;
-    for (size_t i = 0, count = m_Components.size(); i < count; ++i)
+    const size_t count = m_Components.size();
+    TakePendingStarts(-1, count);
+    while (!m_StartsRunning.empty())
     {
-        Component* component = m_Components[i];
-        if (component && component->m_Live && !component->m_Started && !component->m_Destroying)
+        Component* component = m_StartsRunning.back();
+        m_StartsRunning.pop_back();
+        if (component->m_Live && !component->m_Started && !component->m_Destroying)
         {
             component->m_Started = true;
             component->Start();
         }
+        if (!m_PendingStarts.empty())
+            TakePendingStarts(component->m_WorldIndex, count);
     }
 }
 
@@ -68,19 +127,19 @@ void ObjectWorld::RefreshPasses()
     m_PassesStale = false;
     m_UpdateIndexes.clear();
     m_LateUpdateIndexes.clear();
-    for (size_t i = 0; i < m_Components.size(); ++i)
+    for (size_t i = 0; i < m_PassFlags.size(); ++i)
     {
-        const Component* component = m_Components[i];
-        if (component == nullptr || !component->m_Live)
+        const uint8_t flags = m_PassFlags[i];
+        if ((flags & Live) == 0)
             continue;
-        if (!component->m_NoUpdate)
+        if ((flags & HasUpdate) != 0)
             m_UpdateIndexes.push_back(static_cast<uint32_t>(i));
-        if (!component->m_NoLateUpdate)
+        if ((flags & HasLateUpdate) != 0)
             m_LateUpdateIndexes.push_back(static_cast<uint32_t>(i));
     }
 }
 
-void ObjectWorld::RunPass(const std::vector<uint32_t>& indexes, void (Component::*pass)())
+void ObjectWorld::RunPass(const std::vector<uint32_t>& indexes, void (Component::*pass)(), uint8_t flag)
 {
     RefreshPasses();
     const size_t count = m_Components.size();
@@ -92,7 +151,7 @@ void ObjectWorld::RunPass(const std::vector<uint32_t>& indexes, void (Component:
     };
     // The live components with the pass, in creation order. When one of them changes what the
     // list holds (a component turned live, a new one), the rest of the pass looks at every
-    // component after it, as if all were listed.
+    // component after it that is live and has the pass, as if all were listed.
     for (size_t k = 0; k < indexes.size(); ++k)
     {
         const size_t i = indexes[k];
@@ -101,8 +160,12 @@ void ObjectWorld::RunPass(const std::vector<uint32_t>& indexes, void (Component:
         run(i);
         if (m_PassesStale)
         {
+            const uint8_t wanted = Live | flag;
             for (size_t j = i + 1; j < count && j < m_Components.size(); ++j)
-                run(j);
+            {
+                if ((m_PassFlags[j] & wanted) == wanted)
+                    run(j);
+            }
             return;
         }
     }
@@ -110,12 +173,12 @@ void ObjectWorld::RunPass(const std::vector<uint32_t>& indexes, void (Component:
 
 void ObjectWorld::RunUpdates()
 {
-    RunPass(m_UpdateIndexes, &Component::Update);
+    RunPass(m_UpdateIndexes, &Component::Update, HasUpdate);
 }
 
 void ObjectWorld::RunLateUpdates()
 {
-    RunPass(m_LateUpdateIndexes, &Component::LateUpdate);
+    RunPass(m_LateUpdateIndexes, &Component::LateUpdate, HasLateUpdate);
 }
 
 void ObjectWorld::Broadcast(const std::function<void(Component&)>& send)
@@ -149,9 +212,18 @@ void ObjectWorld::ProcessDestroys()
     std::erase_if(m_Unloading, [](const auto& scene) { return scene->RootCount() == 0; });
     if (m_FreeSlots > 0)
     {
-        std::erase(m_Components, nullptr);
+        size_t kept = 0;
         for (size_t i = 0; i < m_Components.size(); ++i)
-            m_Components[i]->m_WorldIndex = static_cast<int64_t>(i);
+        {
+            if (m_Components[i] == nullptr)
+                continue;
+            m_Components[kept] = m_Components[i];
+            m_PassFlags[kept] = m_PassFlags[i];
+            m_Components[kept]->m_WorldIndex = static_cast<int64_t>(kept);
+            ++kept;
+        }
+        m_Components.resize(kept);
+        m_PassFlags.resize(kept);
         m_FreeSlots = 0;
         m_PassesStale = true;
     }

@@ -35,15 +35,11 @@ public:
     void RunUpdates();
     void RunLateUpdates();
     // A component turned live (it may need its Start).
-    void NoteStartPending()
-    {
-        m_StartsPending = true;
-        m_PassesStale = true;
-    }
+    void NoteStartPending(Component& component);
     // A component stopped being live.
-    void NoteNotLive() { m_PassesStale = true; }
+    void NoteNotLive(Component& component);
     // A component showed it has no Update or LateUpdate of its own.
-    void NotePassesChanged() { m_PassesStale = true; }
+    void NotePassesChanged(Component& component);
     // Calls send for every awoken component of an active object.
     void Broadcast(const std::function<void(Component&)>& send);
 
@@ -82,16 +78,34 @@ private:
     std::unique_ptr<Scene> NewScene(std::string name);
     void DestroySceneObjects(Scene& scene, bool immediate);
 
+    // What the passes need to know of each component of m_Components, kept beside it so that
+    // the passes' lists are remade without reading every component (objects shown and hidden as
+    // a town plays change them often).
+    enum PassFlags : uint8_t
+    {
+        Live = 1,
+        HasUpdate = 2,
+        HasLateUpdate = 4,
+    };
+    static uint8_t PassFlagsOf(const Component& component);
+    void SetPassFlags(const Component& component);
+
     std::vector<Component*> m_Components;
+    std::vector<uint8_t> m_PassFlags;
     size_t m_FreeSlots = 0;
     // The update passes walk only the components with an Update (a LateUpdate) of their own:
     // the live ones' indexes in m_Components, in creation order, made again when that list changes.
     void RefreshPasses();
-    void RunPass(const std::vector<uint32_t>& indexes, void (Component::*pass)());
+    void RunPass(const std::vector<uint32_t>& indexes, void (Component::*pass)(), uint8_t flag);
     std::vector<uint32_t> m_UpdateIndexes;
     std::vector<uint32_t> m_LateUpdateIndexes;
     bool m_PassesStale = true;
-    bool m_StartsPending = true;
+    // The components turned live since the last start pass (they may need their Start), and
+    // those the running start pass has still to look at; a component destroyed meanwhile leaves
+    // both.
+    std::vector<Component*> m_PendingStarts;
+    std::vector<Component*> m_StartsRunning;
+    void TakePendingStarts(int64_t after, size_t before);
     std::vector<std::pair<std::weak_ptr<const void>, Object*>> m_DestroyQueue;
     int32_t m_BatchDepth = 0;
     std::vector<WeakRef<GameObject>> m_BatchRoots;

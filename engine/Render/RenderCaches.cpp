@@ -303,8 +303,7 @@ const RasterTexture* SpriteTextureCache::Get(const Sprite& sprite, const Palette
     const auto clampSize = [this](float pixels)
     { return std::clamp(static_cast<int32_t>(std::lround(pixels)), 1, m_MaxTextureSize); };
     Entry entry;
-    entry.raster =
-        Make(sprite, recolour ? palette : nullptr, flags, clampSize(width), clampSize(height), turn, tint);
+    entry.raster = Make(key, sprite, recolour ? palette : nullptr, clampSize(width), clampSize(height));
     entry.sprite = sprite.weak_from_this();
     entry.lastUse = m_Frame;
     entry.made = m_Frame;
@@ -315,54 +314,108 @@ const RasterTexture* SpriteTextureCache::Get(const Sprite& sprite, const Palette
     return inserted->second.raster.texture ? &inserted->second.raster : nullptr;
 }
 
-RasterTexture SpriteTextureCache::Make(const Sprite& sprite, const Palette* palette, uint8_t flags,
-                                       int32_t width, int32_t height, int32_t turn, uint32_t tint)
+SDL_Surface* SpriteTextureCache::Rasterise(const Sprite& sprite, const Palette* palette, uint8_t flags,
+                                           int32_t width, int32_t height)
 {
+    ++m_Stats.picturesRasterised;
     SDL_Surface* surface = nullptr;
     if (sprite.GetKind() == Sprite::Kind::Vector)
     {
         const std::string svg = sprite.SvgForSize(width, height, palette);
         SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-        SDL_Surface* raster = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+        surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
         if (rw)
             SDL_RWclose(rw);
-        // Converted to the screen's format: the software renderer blends a copy between equal
-        // formats several times faster.
-        if (raster != nullptr && raster->format->format != SDL_PIXELFORMAT_ARGB8888)
-        {
-            surface = SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(raster);
-        }
-        else
-            surface = raster;
     }
     else if (sprite.Bitmap() != nullptr)
         surface = SDL_DuplicateSurface(sprite.Bitmap());
+    // Converted to the screen's format: the software renderer blends a copy between equal
+    // formats several times faster.
+    if (surface != nullptr && surface->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+        sprite.GetKind() == Sprite::Kind::Vector)
+    {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+    }
     if (surface == nullptr)
     {
         Debug::LogError("Cannot rasterise sprite '" + sprite.Name() + "': " + SDL_GetError());
-        return {};
+        return nullptr;
     }
     if (flags != 0)
         ApplyFlags(surface, flags);
-    if (turn != 0)
+    return surface;
+}
+
+SDL_Surface* SpriteTextureCache::UprightFor(const Key& key, const Sprite& sprite, const Palette* palette,
+                                            int32_t width, int32_t height)
+{
+    Key upright = key;
+    upright.turn = 0;
+    upright.tint = WhiteTint;
+    for (Upright& kept : m_Uprights)
     {
-        if (surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        if (kept.key == upright)
         {
-            SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(surface);
-            surface = converted;
-        }
-        SDL_Surface* turned = surface ? Turned(surface, turn) : nullptr;
-        if (surface)
-            SDL_FreeSurface(surface);
-        surface = turned;
-        if (surface == nullptr)
-        {
-            Debug::LogError("Cannot turn sprite '" + sprite.Name() + "': " + SDL_GetError());
-            return {};
+            kept.lastUse = m_Frame;
+            return kept.surface;
         }
     }
+    SDL_Surface* surface = Rasterise(sprite, palette, key.flags, width, height);
+    if (surface != nullptr && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+    {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+    }
+    if (surface == nullptr)
+        return nullptr;
+    // The least recently used go first past the count or the bytes allowed.
+    const auto bytes = [](const SDL_Surface* kept) { return static_cast<size_t>(kept->h) * kept->pitch; };
+    m_UprightBytes += bytes(surface);
+    while (!m_Uprights.empty() && (m_Uprights.size() >= MaxUprights || m_UprightBytes > UprightByteBudget))
+    {
+        const auto oldest =
+            std::min_element(m_Uprights.begin(), m_Uprights.end(),
+                             [](const Upright& a, const Upright& b) { return a.lastUse < b.lastUse; });
+        m_UprightBytes -= bytes(oldest->surface);
+        SDL_FreeSurface(oldest->surface);
+        m_Uprights.erase(oldest);
+    }
+    m_Uprights.push_back({upright, surface, sprite.weak_from_this(), m_Frame});
+    return surface;
+}
+
+void SpriteTextureCache::ReleaseUprights(bool all)
+{
+    std::erase_if(m_Uprights,
+                  [&](Upright& kept)
+                  {
+                      if (!all && !kept.sprite.expired() && m_Frame <= kept.lastUse + IdleFramesBeforeRelease)
+                          return false;
+                      m_UprightBytes -= static_cast<size_t>(kept.surface->h) * kept.surface->pitch;
+                      SDL_FreeSurface(kept.surface);
+                      return true;
+                  });
+}
+
+RasterTexture SpriteTextureCache::Make(const Key& key, const Sprite& sprite, const Palette* palette,
+                                       int32_t width, int32_t height)
+{
+    SDL_Surface* surface = nullptr;
+    if (key.turn != 0)
+    {
+        SDL_Surface* upright = UprightFor(key, sprite, palette, width, height);
+        surface = upright != nullptr ? Turned(upright, key.turn) : nullptr;
+        if (upright != nullptr && surface == nullptr)
+            Debug::LogError("Cannot turn sprite '" + sprite.Name() + "': " + SDL_GetError());
+    }
+    else
+        surface = Rasterise(sprite, palette, key.flags, width, height);
+    if (surface == nullptr)
+        return {};
+    uint32_t tint = key.tint;
     if (tint != WhiteTint && surface->format->format == SDL_PIXELFORMAT_ARGB8888)
         BakeTint(surface, tint);
     else
@@ -467,6 +520,7 @@ void SpriteTextureCache::BeginFrame(uint64_t frame)
     // The idle check runs once a second at 60 frames per second.
     if (!spritesWent && frame % 60 != 0)
         return;
+    ReleaseUprights(false);
     for (auto it = m_Entries.begin(); it != m_Entries.end();)
     {
         Entry& entry = it->second;
@@ -485,6 +539,7 @@ void SpriteTextureCache::Clear()
     for (auto& [key, entry] : m_Entries)
         Release(entry);
     m_Entries.clear();
+    ReleaseUprights(true);
 }
 
 TextTextureCache::TextTextureCache(SDL_Renderer* renderer, RenderStats& stats, FontLibrary& fonts)

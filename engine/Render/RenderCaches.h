@@ -169,8 +169,29 @@ private:
         uint64_t standInFrame = 0;
     };
 
-    RasterTexture Make(const Sprite& sprite, const Palette* palette, uint8_t flags, int32_t width,
-                       int32_t height, int32_t turn, uint32_t tint);
+    // An upright picture kept for turning: a look that turns (a walker's sway, a ship coming
+    // about) is turned from it at each new angle instead of being rasterised again.
+    struct Upright
+    {
+        Key key; // its look and size steps (turn 0, white)
+        SDL_Surface* surface = nullptr;
+        std::weak_ptr<const Sprite> sprite;
+        uint64_t lastUse = 0;
+    };
+    static constexpr size_t MaxUprights = 64;
+    static constexpr size_t UprightByteBudget = size_t(8) << 20;
+
+    RasterTexture Make(const Key& key, const Sprite& sprite, const Palette* palette, int32_t width,
+                       int32_t height);
+    // The sprite rasterised upright at width x height, mirrored or whitened by flags, in ARGB8888
+    // (the caller frees it); nullptr when it cannot be made.
+    SDL_Surface* Rasterise(const Sprite& sprite, const Palette* palette, uint8_t flags, int32_t width,
+                           int32_t height);
+    // The kept upright picture of key's look and size steps, made at width x height when there is
+    // none (nullptr when it cannot be made).
+    SDL_Surface* UprightFor(const Key& key, const Sprite& sprite, const Palette* palette, int32_t width,
+                            int32_t height);
+    void ReleaseUprights(bool all);
     void Release(Entry& entry);
     void LimitSteps(const Key& key);
     // The raster of another size step to draw key's look from while it was given a new raster in
@@ -184,6 +205,8 @@ private:
     RenderStats& m_Stats;
     int32_t m_MaxTextureSize;
     std::unordered_map<Key, Entry, KeyHash> m_Entries;
+    std::vector<Upright> m_Uprights;
+    size_t m_UprightBytes = 0;
     uint64_t m_Frame = 0;
     uint64_t m_SeenReleases = 0;
     size_t m_Bytes = 0;

@@ -35,6 +35,9 @@ struct RenderStats
     uint64_t backdropBandsDrawn = 0;
     // Stretched copies' pictures made (see StretchCache; not among texturesCreated).
     uint64_t stretchesMade = 0;
+    // Sprites' pictures rasterised (or copied from their bitmap) for a raster; a turned raster
+    // turns a kept upright picture.
+    uint64_t picturesRasterised = 0;
     // Frames drawn whole (the first, after a resize, or when asked for), and the others' tiles.
     uint64_t fullFrames = 0;
     // The last frame drawn.

@@ -91,6 +91,61 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame)
     EXPECT_EQ(TakeEvents(), (Seq{"n.Start", "s.Update", "n.Update", "s.LateUpdate", "n.LateUpdate"}));
 }
 
+// The start pass starts in creation order whatever order the components turned live in; one
+// turned live by a Start joins the pass when it was made later, else it starts next frame.
+TEST_F(LifecycleTest, StartsFollowCreationOrderAndJoinTheRunningPassWhenLater)
+{
+    Probe* early = MakeProbe("early");
+    Probe* middle = MakeProbe("middle");
+    Probe* late = MakeProbe("late");
+    for (Probe* probe : {early, middle, late})
+        probe->GetGameObject().SetActive(false);
+    Frame();
+    TakeEvents();
+    late->GetGameObject().SetActive(true);
+    middle->onStart = [early, late](Probe&)
+    {
+        early->GetGameObject().SetActive(true);
+        late->GetGameObject().SetActive(false);
+        late->GetGameObject().SetActive(true);
+    };
+    middle->GetGameObject().SetActive(true);
+    TakeEvents();
+    Frame();
+    EXPECT_EQ(TakeEvents(),
+              (Seq{"middle.Start", "early.OnEnable", "late.OnDisable", "late.OnEnable", "late.Start",
+                   "middle.Update", "late.Update", "middle.LateUpdate", "late.LateUpdate"}));
+    Frame();
+    EXPECT_EQ(TakeEvents(), (Seq{"early.Start", "early.Update", "middle.Update", "late.Update",
+                                 "early.LateUpdate", "middle.LateUpdate", "late.LateUpdate"}));
+}
+
+// A component shown and hidden again and again starts once, and one destroyed by another's
+// Start before its own turn is never started.
+TEST_F(LifecycleTest, StartRunsOnceAndNeverForOneDestroyedBeforeItsTurn)
+{
+    Probe* killer = MakeProbe("killer");
+    Probe* victim = MakeProbe("victim");
+    Probe* blinker = MakeProbe("blinker");
+    killer->onStart = [victim](Probe&) { Object::DestroyImmediate(&victim->GetGameObject()); };
+    for (int i = 0; i < 3; ++i)
+    {
+        blinker->GetGameObject().SetActive(false);
+        blinker->GetGameObject().SetActive(true);
+    }
+    TakeEvents();
+    Frame();
+    EXPECT_EQ(TakeEvents(),
+              (Seq{"killer.Start", "victim.OnDisable", "victim.OnDestroy", "blinker.Start", "killer.Update",
+                   "blinker.Update", "killer.LateUpdate", "blinker.LateUpdate"}));
+    blinker->GetGameObject().SetActive(false);
+    blinker->GetGameObject().SetActive(true);
+    TakeEvents();
+    Frame();
+    EXPECT_EQ(TakeEvents(),
+              (Seq{"killer.Update", "blinker.Update", "killer.LateUpdate", "blinker.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, ObjectDestroyedDuringUpdateGetsNoFurtherCallsThatFrame)
 {
     Probe* killer = MakeProbe("k");

@@ -505,6 +505,34 @@ TEST_F(RasterCacheTest, ATurnedStandInIsStretchedToTheBoxItsSizeTurnsInto)
     EXPECT_NEAR(twice.CentreX(), turned.CentreX(), 1);
 }
 
+// A sway turns the same picture a little each frame: each new angle is turned from the one
+// upright picture kept, the same pixels as when it is rasterised afresh for that angle.
+TEST_F(RasterCacheTest, ASwayIsRasterisedOnceAndTurnedFromItAtEachAngle)
+{
+    MakeCamera(2.0f, Color::Black());
+    auto* renderer = AddSprite(ShipSprite(), {0.0f, 0.0f});
+    Engine::Transform& transform = renderer->GetGameObject().GetTransform();
+    const auto turnTo = [&](float degrees)
+    { transform.SetLocalRotation(Engine::Quaternion::Euler(0.0f, 0.0f, degrees)); };
+    turnTo(1.0f);
+    Draw();
+    const uint64_t rasterised = m_Device->Stats().picturesRasterised;
+    const uint64_t made = m_Device->Stats().texturesCreated;
+    Engine::PixelImage swayed;
+    for (int32_t degrees = 2; degrees <= 12; ++degrees)
+    {
+        turnTo(static_cast<float>(degrees));
+        swayed = Draw();
+    }
+    EXPECT_EQ(m_Device->Stats().picturesRasterised, rasterised) << "every angle turned from the kept picture";
+    EXPECT_EQ(m_Device->Stats().texturesCreated - made, 11u) << "one raster for each new angle";
+    m_Device->SpriteTextures().Clear();
+    const Engine::PixelImage fresh = Draw();
+    EXPECT_EQ(m_Device->Stats().picturesRasterised, rasterised + 1);
+    ASSERT_EQ(fresh.pixels.size(), swayed.pixels.size());
+    EXPECT_TRUE(fresh.pixels == swayed.pixels) << "the same pixels as rasterised for that angle";
+}
+
 TEST_F(RasterCacheTest, AStandInOfAnotherSizeIsStretchedToTheSizeDrawn)
 {
     MakeCamera();
