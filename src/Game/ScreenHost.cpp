@@ -50,6 +50,11 @@ void ScreenHost::BlockSceneInteractions(bool block, InputBlockLayer layer)
     Game::BlockSceneInteractions(block, layer);
 }
 
+void ScreenHost::Quit()
+{
+    Game::Quit();
+}
+
 bool RootUnitScreenServices::OpenHireCaptain(GuiGame& gui, SimPort& port, SimUnit& unit,
                                              IGuiUnitVisual* visual, bool clickOnCaptain, int32_t slot)
 {

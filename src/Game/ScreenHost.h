@@ -77,6 +77,9 @@ public:
     IHudGame* Hud() override { return &m_Hud; }
     // The root's Game::BlockSceneInteractions.
     void BlockSceneInteractions(bool block, InputBlockLayer layer) override;
+    // The root's Game::Quit: the app leaves as the remote configuration says (by default to the
+    // background), not by the engine's quit alone.
+    void Quit() override;
 
     // The reward screens' services over the player and the game's artifact inventory (which may
     // be null, and must outlive the host), once the root has made it; the plain default until then.

@@ -17,7 +17,9 @@
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioMixer.h"
 #include "engine/Audio/AudioSource.h"
+#include "engine/Core/Application.h"
 #include "engine/Gui/InputField.h"
+#include "engine/Platform/AndroidBridge.h"
 #include "engine/Render/RenderDevice.h"
 #include "support/Screenshots.h"
 
@@ -140,6 +142,23 @@ TEST_F(OptionsInGameTest, ThePopupsOverTheTownInEnglishAndGerman)
         Draw(std::string("exit-popup-") + suffix);
         CloseAll();
     }
+}
+
+// The exit popup's OK leaves as the game's quit does: with the remote configuration's defaults the
+// app goes to the background (the desktop window is minimised) and keeps running.
+TEST_F(OptionsInGameTest, TheExitPopupsOkMovesTheAppToTheBackgroundByDefault)
+{
+    StartAndRun();
+    Frames(10);
+    int32_t movedToBack = 0;
+    Engine::AndroidBridge::SetMoveToBackHook([&] { ++movedToBack; });
+    auto& popup = Open<GuiExitGamePopup>();
+    popup.GetParts().Ok->OnClick.Invoke();
+    Frames(40);
+    Engine::AndroidBridge::SetMoveToBackHook({});
+    EXPECT_EQ(movedToBack, 1);
+    EXPECT_FALSE(Engine::Application::QuitRequested()) << "the game keeps running";
+    EXPECT_EQ(GuiGameMain::Instance()->Top(), nullptr) << "the popup closed";
 }
 
 TEST_F(OptionsInGameTest, TheTownAndTheMapPlayTheirOwnMusicAndTheSwitchesSilenceIt)
