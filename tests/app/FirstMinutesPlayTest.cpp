@@ -6,6 +6,7 @@
 // player. The state is checked through the save file the game leaves; a second
 // start shows the same balances; in a window under a virtual display the run saves exactly what
 // its headless twin saves.
+#include "Features/Tutorial/TutorialDirector.h"
 #include "RunCommand.h"
 #include "Shared/Json/Data.h"
 #include "Simulation/Data/DataTown.h"
@@ -262,8 +263,8 @@ TEST(FirstMinutesPlayTest, ABadScriptOrAStepThatCannotBeDoneIsReported)
 
 // ---- the race -----------------------------------------------------------------------------------
 
-// A player of the first town with 5 stars and two Tiny ships at work, the race not yet opened,
-// written into the data folder as the game saves it.
+// A player of the first town past the tutorial with 5 stars and two Tiny ships at work, the race
+// not yet opened, written into the data folder as the game saves it.
 void WriteRacer(const fs::path& dataDir)
 {
     using namespace Ostrel::Game;
@@ -288,6 +289,8 @@ void WriteRacer(const fs::path& dataDir)
             dock.Ship.NameID = 10020001 + i;
         }
         world.SetLastActiveRegion(first);
+        // Past the tutorial: every feature it opens is open.
+        world.Data().TutorialSetup = {TutorialDirector::SAVE_VERSION, int32_t(TutorialStepValue::LAST)};
         user.Get<UserData>()->AddStars(5);
         Engine::Time::BeginFrame();
         EXPECT_TRUE(user.Save());

@@ -55,7 +55,7 @@ void TutorialDirector::Initialize(ITutorialTown* firstTown)
                                                   "names no town; the tutorial stays idle"));
         return;
     }
-    m_Data.emplace(TutorialData{*firstTown, m_GameUnlocks, m_BlackBoard, m_Clock});
+    m_Data.emplace(TutorialData{*firstTown, m_GameUnlocks, m_BlackBoard, m_Clock, m_DataWorld.TutorialSetup});
     BuildSteps(*m_Data);
     const Step saved = MigratedStep();
     if (saved == Step::DOCK_BUILD)

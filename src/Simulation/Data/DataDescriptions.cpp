@@ -191,7 +191,8 @@ void TutorialSetup::DescribeType(TypeBuilder<TutorialSetup>& t)
 {
     t.Name("Ostrel.Game.SaveLoad.TutorialSetup")
         .Field("Version", &TutorialSetup::Version)
-        .Field("CurrentStep", &TutorialSetup::CurrentStep);
+        .Field("CurrentStep", &TutorialSetup::CurrentStep)
+        .Field("ExclusiveShipGiftClaimed", &TutorialSetup::ExclusiveShipGiftClaimed);
 }
 
 void AdSlotItem::DescribeType(TypeBuilder<AdSlotItem>& t)

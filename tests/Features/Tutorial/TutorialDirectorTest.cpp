@@ -225,6 +225,20 @@ TEST_F(TutorialDirectorTest, TheLastCompletionStoresLastAndEndsTheTutorialInOrde
     EXPECT_EQ(Overlay.Reports.back(), std::make_pair(Step::LAST, Status::WaitingForStart));
 }
 
+// The gift's claim is saved in the record in the frame it is made; a game quit before the step's
+// own save resumes at the gift step with the claim saved, and neither offers the gift again nor
+// waits for a second claim.
+TEST_F(TutorialDirectorTest, AGiftClaimedBeforeAQuitIsNotOfferedAgainAfterTheRestart)
+{
+    World.TutorialSetup.ExclusiveShipGiftClaimed = true;
+    StartAt(Step::SHIP_CHANGE_TUTORIAL);
+    EXPECT_FALSE(BlackBoard.ExclusiveShipGiftReady()) << "the gift is offered a second time";
+    Frame();
+    EXPECT_EQ(Director->CurrentStepIndex(), 27);
+    EXPECT_EQ(World.TutorialSetup.CurrentStep, int32_t(Step::LAST));
+    EXPECT_FALSE(BlackBoard.ExclusiveShipGiftReady());
+}
+
 TEST_F(TutorialDirectorTest, UnlockStepsCompleteOneFrameAfterActivationOnePerFrame)
 {
     Town.Docks[0].CaptainOwned = true;

@@ -1,6 +1,7 @@
 #include "Features/Tutorial/Steps/TutorialUnlockSteps.h"
 
 #include "Features/Tutorial/TutorialTown.h"
+#include "Simulation/Data/TutorialSetup.h"
 #include "Simulation/Services/GameBlackBoard.h"
 #include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Settings/GameSettings.h"
@@ -129,12 +130,13 @@ void ShipChangeUnlockStep::OnStatusUpdated()
 
 bool ShipChangeTutorialStep::IsFinished()
 {
-    return !BlackBoard().ExclusiveShipGiftReady();
+    return Setup().ExclusiveShipGiftClaimed || !BlackBoard().ExclusiveShipGiftReady();
 }
 
 void ShipChangeTutorialStep::OnStatusUpdated()
 {
-    if (StepStatus() == Status::InProgress)
+    // A gift claimed before a quit that came ahead of the step's own save is not offered again.
+    if (StepStatus() == Status::InProgress && !Setup().ExclusiveShipGiftClaimed)
         BlackBoard().SetExclusiveShipGiftReady(true);
 }
 

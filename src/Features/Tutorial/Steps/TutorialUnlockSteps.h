@@ -118,7 +118,8 @@ protected:
     void OnStatusUpdated() override;
 };
 
-// Offers the exclusive-ship gift; finished once the player claimed it.
+// Offers the exclusive-ship gift; finished once the player claimed it (also in an earlier run, as
+// the saved record says).
 class ShipChangeTutorialStep final : public UnlockStep
 {
 public:
