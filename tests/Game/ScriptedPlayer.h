@@ -222,7 +222,7 @@ protected:
     {
         if (!TapShown("Production UI/Go Workers/Body"))
             TapShown("Production UI/Boost");
-        if (!TapShown("Stable UI/Go Workers/Body"))
+        if (!TapShown("Stable UI/Send Waggons/Body"))
             TapShown("Stable UI/Boost");
         if (!TapShown("Send Workers/Body"))
             TapShown("Active/Boost");
@@ -251,7 +251,7 @@ protected:
             const auto step = Step(SavedStep());
             const char* button = step == Step::FARM_START         ? "Production UI/Go Workers/Body"
                                  : step == Step::FARM_HELP        ? "Production UI/Boost"
-                                 : step == Step::SEND_WAGGON      ? "Stable UI/Go Workers/Body"
+                                 : step == Step::SEND_WAGGON      ? "Stable UI/Send Waggons/Body"
                                  : step == Step::SEND_DOCK_WORKER ? "Send Workers/Body"
                                  : step == Step::DOCK_HELP        ? "Active/Boost"
                                                                   : nullptr;
