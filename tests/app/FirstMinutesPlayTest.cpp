@@ -7,6 +7,7 @@
 // save file the game leaves; a second start shows the same balances; in a window under a virtual
 // display the run saves exactly what its headless twin saves.
 #include "Features/Tutorial/TutorialDirector.h"
+#include "PreparedPlayer.h"
 #include "RunCommand.h"
 #include "Shared/Json/Data.h"
 #include "Simulation/Data/DataTown.h"
@@ -260,38 +261,11 @@ TEST(FirstMinutesPlayTest, ABadScriptOrAStepThatCannotBeDoneIsReported)
 // ---- the race -----------------------------------------------------------------------------------
 
 // A player of the first town past the tutorial with 5 stars and two Tiny ships at work, the race
-// not yet opened, written into the data folder as the game saves it.
+// not yet opened.
 void WriteRacer(const fs::path& dataDir)
 {
-    using namespace Ostrel::Game;
-    Engine::Paths::SetDataDirOverride(dataDir);
-    UserWorld::Register();
-    {
-        User user(PlayerComponents::Set());
-        UserWorld& world = *user.Get<UserWorld>();
-        const GameSettings& settings = *GameSettings::Instance();
-        const Ostrel::Shared::SettingsID& first = settings.Generic->InitialPort;
-        world.Contruct(first, 1);
-        DataTown& town = world[first];
-        town.Port.InitDocks(settings.Ports->Get(first)->DockCount());
-        const char* kinds[] = {"Ship.101_Tiny_Sloop", "Ship.102_Tiny_Skiff"};
-        for (int32_t i = 0; i < 2; ++i)
-        {
-            DataDock& dock = *town.Port.m_Docks[size_t(i)];
-            dock.Status = DockStatus::ACTIVE;
-            dock.Level = 10;
-            dock.Ship.ID = Ostrel::Shared::SettingsID(kinds[i]);
-            dock.Ship.UID = uint32_t(101 + i);
-            dock.Ship.NameID = 10020001 + i;
-        }
-        world.SetLastActiveRegion(first);
-        // Past the tutorial: every feature it opens is open.
-        world.Data().TutorialSetup = {TutorialDirector::SAVE_VERSION, int32_t(TutorialStepValue::LAST)};
-        user.Get<UserData>()->AddStars(5);
-        Engine::Time::BeginFrame();
-        EXPECT_TRUE(user.Save());
-    }
-    Engine::Paths::Reset();
+    AppTests::WritePlayerPastTheTutorial(
+        dataDir, 2, [](Ostrel::Game::User& user) { user.Get<Ostrel::Game::UserData>()->AddStars(5); });
 }
 
 const std::vector<std::string> RaceMilestones = {"01-map-with-the-race", "02-race-start", "03-race-contest",
