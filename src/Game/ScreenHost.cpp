@@ -4,6 +4,7 @@
 #include "Features/Notifications/NotificationsPart.h"
 #include "Features/Promotion/PromotionPart.h"
 #include "Features/Stars/StarsPart.h"
+#include "Features/Tutorial/TutorialPart.h"
 #include "Game/Game.h"
 #include "Port/Town.h"
 #include "Simulation/Services/ICaptainManager.h"
@@ -151,8 +152,7 @@ void RootShipScreenServices::MarkExclusiveShipGiftClaimed()
 {
     if (m_World == nullptr)
         return;
-    m_World->TutorialSetup.ExclusiveShipGiftClaimed = true;
-    m_World->ForceSave();
+    TutorialPart::ExclusiveShipGiftClaimed(*m_World);
 }
 
 } // namespace Ostrel::Game

@@ -58,7 +58,7 @@ private:
 class RootShipScreenServices final : public PlayerShipScreenServices
 {
 public:
-    // The world record (may be null) takes the gift's claim.
+    // The world record (may be null) takes the gift's claim into the tutorial's record.
     RootShipScreenServices(UserData& data, UserStorage& storage, DataWorld* world)
         : PlayerShipScreenServices(data, storage), m_World(world)
     {

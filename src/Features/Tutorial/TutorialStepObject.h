@@ -9,17 +9,15 @@ class GameBlackBoard;
 class GameUnlocks;
 class ITutorialClock;
 class ITutorialTown;
-class TutorialSetup;
 
 // What every step of the list shares: the first town, the unlock flags, the black board's
-// handshake flags, the tutorial's clock and its saved record. All outlive the steps.
+// handshake flags and the tutorial's clock. All outlive the steps.
 struct TutorialData
 {
     ITutorialTown& Town;
     GameUnlocks& Unlocks;
     GameBlackBoard& BlackBoard;
     const ITutorialClock& Clock;
-    const TutorialSetup& Setup;
 };
 
 // One step of the tutorial: made Initialized; Activate makes it current (WaitingForStart), and it
@@ -59,7 +57,6 @@ protected:
     ITutorialTown& Town() const { return m_Data.Town; }
     GameUnlocks& Unlocks() const { return m_Data.Unlocks; }
     GameBlackBoard& BlackBoard() const { return m_Data.BlackBoard; }
-    const TutorialSetup& Setup() const { return m_Data.Setup; }
     float Now() const;
 
 private:

@@ -191,8 +191,7 @@ void TutorialSetup::DescribeType(TypeBuilder<TutorialSetup>& t)
 {
     t.Name("Ostrel.Game.SaveLoad.TutorialSetup")
         .Field("Version", &TutorialSetup::Version)
-        .Field("CurrentStep", &TutorialSetup::CurrentStep)
-        .Field("ExclusiveShipGiftClaimed", &TutorialSetup::ExclusiveShipGiftClaimed);
+        .Field("CurrentStep", &TutorialSetup::CurrentStep);
 }
 
 void AdSlotItem::DescribeType(TypeBuilder<AdSlotItem>& t)

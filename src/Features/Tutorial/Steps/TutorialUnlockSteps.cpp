@@ -1,7 +1,6 @@
 #include "Features/Tutorial/Steps/TutorialUnlockSteps.h"
 
 #include "Features/Tutorial/TutorialTown.h"
-#include "Simulation/Data/TutorialSetup.h"
 #include "Simulation/Services/GameBlackBoard.h"
 #include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Settings/GameSettings.h"
@@ -130,13 +129,12 @@ void ShipChangeUnlockStep::OnStatusUpdated()
 
 bool ShipChangeTutorialStep::IsFinished()
 {
-    return Setup().ExclusiveShipGiftClaimed || !BlackBoard().ExclusiveShipGiftReady();
+    return !BlackBoard().ExclusiveShipGiftReady();
 }
 
 void ShipChangeTutorialStep::OnStatusUpdated()
 {
-    // A gift claimed before a quit that came ahead of the step's own save is not offered again.
-    if (StepStatus() == Status::InProgress && !Setup().ExclusiveShipGiftClaimed)
+    if (StepStatus() == Status::InProgress)
         BlackBoard().SetExclusiveShipGiftReady(true);
 }
 

@@ -118,8 +118,7 @@ protected:
     void OnStatusUpdated() override;
 };
 
-// Offers the exclusive-ship gift; finished once the player claimed it (also in an earlier run, as
-// the saved record says).
+// Offers the exclusive-ship gift; finished once the player claimed it.
 class ShipChangeTutorialStep final : public UnlockStep
 {
 public:
