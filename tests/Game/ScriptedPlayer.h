@@ -217,9 +217,11 @@ protected:
     }
 
     // One round of work by the buttons shown: the farm's workers sent or helped, the waiting waggon
-    // and the dock's workers sent or helped; then a second of play.
+    // and the dock's workers sent or helped (the weak farm's ad offer closed); then a second of play.
     void KeepWorking()
     {
+        // The weak farm's ad offer is declined.
+        TapShown("Low Production Hint/Close");
         if (!TapShown("Production UI/Go Workers/Body"))
             TapShown("Production UI/Boost");
         if (!TapShown("Stable UI/Send Waggons/Body"))

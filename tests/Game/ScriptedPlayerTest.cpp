@@ -141,7 +141,8 @@ TEST_F(ScriptedPlayerTest, ANewPlayerIsLedFromTheFirstDockToTheSecondAndTheFirst
         },
         1800))
         << "the first dock at level " << first.Level() << " of " << first.LevelToUnlockNextDock();
-    ASSERT_TRUE(PlayUntil([&] { return GameServices::User()->HasEnough(second.DebrisClearPrice()); }, 1800));
+    ASSERT_TRUE(PlayUntil([&] { return GameServices::User()->HasEnough(second.DebrisClearPrice()); }, 1800))
+        << Describe();
     ASSERT_TRUE(ScrollTo("Waiting For Clear Debris/Clear Debris")) << Describe();
     ASSERT_TRUE(TapShown("Waiting For Clear Debris/Clear Debris")) << Describe();
     // Back up the quay to the farm, whose workers bring the building's price.
