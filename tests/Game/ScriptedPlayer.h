@@ -303,7 +303,8 @@ protected:
         return !Ostrel::Game::GameServices::BlackBoard().CaptainBuyForFree();
     }
 
-    // The first chest the town shows, tapped where it floats, and its rewards claimed.
+    // The first chest the town shows, tapped where it floats, opened on the chest screen and its
+    // rewards claimed without the ad.
     bool OpenTheFirstChest(Ostrel::Game::Game& game)
     {
         auto* spawner = game.ActiveTown()
@@ -315,18 +316,18 @@ protected:
         for (int32_t i = 0;
              i < 10 && (spawner->ActiveChests().empty() || !spawner->ActiveChests()[0]->MoveFinished()); ++i)
             Frames(30);
-        if (spawner->ActiveChests().empty())
+        if (spawner->ActiveChests().empty() || !ScrollTo(spawner->ActiveChests()[0]->ActualPosition()))
             return false;
-        const Engine::Vector3 world = spawner->ActiveChests()[0]->m_Button->GetTransform().Position();
-        if (!ScrollTo(world))
-            return false;
-        const Engine::Vector3 at = game.Camera()->ActiveCamera()->WorldToScreenPoint(
-            spawner->ActiveChests()[0]->m_Button->GetTransform().Position());
+        const Engine::Vector3 at =
+            game.Camera()->ActiveCamera()->WorldToScreenPoint(spawner->ActiveChests()[0]->ActualPosition());
         Tap({at.x, at.y});
-        Frames(10);
-        if (!WaitFor("Claim", 5))
+        Frames(5);
+        if (!WaitFor("Open Button", 5) || !TapShown("Open Button"))
             return false;
-        TapShown("Claim");
+        for (int32_t i = 0; i < 300 && !IsShown("Ok No Ads"); ++i)
+            Frame();
+        if (!TapShown("Ok No Ads"))
+            return false;
         Frames(30);
         return true;
     }
