@@ -4,6 +4,7 @@
 
 #include "Simulation/Data/IUserData.h"
 #include "Simulation/Port/SimPort.h"
+#include "Simulation/Services/GameBlackBoard.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Units/SimDock.h"
 #include "Simulation/Units/SimProduction.h"
@@ -32,8 +33,8 @@ constexpr const char* DOCK_UPGRADE = "Active/Upgrade";
 constexpr const char* FARM_UPGRADE = "Production UI/Upgrade";
 constexpr const char* STABLE_UPGRADE = "Stable UI/Upgrade";
 // The sends and boosts a player taps while the port works, every SEND_EVERY seconds.
-constexpr const char* SENDS[] = {"Production UI/Boost", "Stable UI/Boost", "Active/Boost", "Go Workers/Body",
-                                 "Send Workers/Body"};
+constexpr const char* SENDS[] = {"Production UI/Boost", "Stable UI/Boost",   "Active/Boost",
+                                 "Go Workers/Body",     "Send Waggons/Body", "Send Workers/Body"};
 constexpr int32_t FRAMES_PER_SECOND = 30;
 constexpr int32_t ROUND_SECONDS = 10;
 constexpr int32_t SEND_EVERY = 2;
@@ -165,6 +166,13 @@ void ScriptedPlayer::BuyUpgrades(const std::string& open, const std::string& scr
     m_Game.Frames(20);
     for (int32_t buys = 0; buys < 50 && Tap(screen + "/Panel/Upgrade Button/Buy"); ++buys)
         m_Game.Frames(5);
+    // The tutorial's free captain, which the dock's screen waits for before it can be closed.
+    if (Ostrel::Game::GameServices::BlackBoard().CaptainBuyForFree() && Tap("Captain Button") &&
+        WaitFor("Captain Item(Clone)", 5))
+    {
+        Tap("Captain Item(Clone)");
+        m_Game.Frames(20);
+    }
     Tap(screen + "/Panel/Close");
     m_Game.Frames(20);
 }
@@ -180,21 +188,13 @@ bool ScriptedPlayer::PlayFirstMinutes(std::string& failed)
         m_Game.Frames(3);
     if (!ChooseShip())
         return failed = "the ship choice", false;
-    if (!WaitFor(DOCK_UPGRADE, 120))
+    // The tutorial opens the farm's send button a few seconds after the ship came in.
+    if (!WaitFor("Production UI/Go Workers/Body", 120))
         return failed = "the first ship coming in", false;
-    if (!Tap("Go Workers/Body"))
-        Tap("Production UI/Boost");
-    if (!Tap("Send Workers/Body"))
-        Tap("Active/Boost");
-    m_Game.Frames(60, 1.0);
-    if (Tap(FARM_UPGRADE))
-    {
-        m_Game.Frames(30);
-        Tap("GuiUpgradeScreenProduction/Panel/Upgrade Button/Buy");
-        m_Game.Frames(30);
-        Tap("GuiUpgradeScreenProduction/Panel/Close");
-        m_Game.Frames(30);
-    }
+    Tap("Production UI/Go Workers/Body");
+    // Its help step: taps on the working farm.
+    for (int32_t taps = 0; taps < 40 && Tap("Production UI/Boost"); ++taps)
+        m_Game.Frames(3);
     return true;
 }
 

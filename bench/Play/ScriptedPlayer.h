@@ -2,9 +2,9 @@
 
 // A player who plays by taps and drags alone: it finds the buttons the town's panels and screens
 // show by the names of their objects and taps their centres on the screen. It plays the first town
-// as a new player does (the first dock built and its ship chosen, the workers sent, the farm and
-// the dock upgraded) and then keeps playing: it sends and boosts every few seconds and buys the
-// upgrades and the new docks it can afford.
+// as a new player led by the tutorial does (the first dock built and its ship chosen, the farm's
+// workers sent and helped) and then keeps playing: it sends and boosts every few seconds, buys the
+// upgrades the tutorial has opened and the new docks it can afford, and hires the free captain.
 
 #include "engine/Core/Vector2.h"
 
@@ -22,8 +22,8 @@ class ScriptedPlayer
 public:
     explicit ScriptedPlayer(PlayedGame& game) : m_Game(game) {}
 
-    // The first minutes: the first dock built, its ship chosen and come in, the workers sent and
-    // the farm upgraded once. False (with the step that failed) when a step could not be done.
+    // The first minutes: the first dock built, its ship chosen and come in, the farm's workers
+    // sent and helped. False (with the step that failed) when a step could not be done.
     bool PlayFirstMinutes(std::string& failed);
     // One round of ongoing play, about ten seconds of game time: sends and boosts every other second,
     // then buys what it can (dock and farm upgrades, a new dock's clearing and building).

@@ -97,7 +97,8 @@ GameSubsystems GameSubsystems::Defaults()
          [](const GamePartContext& context)
          { return RacePart::Make(context.Player, std::make_unique<RootRaceHost>(context.Root)); }},
         {Step::TutorialDirector, "TutorialDirector",
-         [](const GamePartContext& context) { return TutorialPart::MakeOpenControls(context.Unlocks); }},
+         [](const GamePartContext& context)
+         { return TutorialPart::MakeDirector(context.Player, context.Unlocks, context.Towns); }},
         {Step::GuiTutorialDirector, "GuiTutorialDirector",
          [](const GamePartContext& context) { return TutorialPart::MakeGuiDirector(context.Towns); }},
         {Step::FlyoverManagerUI, "FlyoverManagerUI",

@@ -4,6 +4,7 @@
 #include "Features/Notifications/NotificationsPart.h"
 #include "Features/Promotion/PromotionPart.h"
 #include "Features/Stars/StarsPart.h"
+#include "Features/Tutorial/TutorialPart.h"
 #include "Game/Game.h"
 #include "Port/Town.h"
 #include "Simulation/Services/ICaptainManager.h"
@@ -15,6 +16,7 @@
 #include "User/Components/UserPrefs.h"
 #include "User/Components/UserShopData.h"
 #include "User/Components/UserStorage.h"
+#include "User/Components/UserWorld.h"
 #include "User/User.h"
 
 namespace Ostrel::Game
@@ -26,8 +28,9 @@ std::unique_ptr<IShipScreenServices> ShipServicesOf(User& user)
 {
     UserData* data = user.Get<UserData>();
     UserStorage* storage = user.Get<UserStorage>();
+    UserWorld* world = user.Get<UserWorld>();
     if (data != nullptr && storage != nullptr)
-        return std::make_unique<RootShipScreenServices>(*data, *storage);
+        return std::make_unique<RootShipScreenServices>(*data, *storage, world ? &world->Data() : nullptr);
     return std::make_unique<MemoryShipScreenServices>();
 }
 } // namespace
@@ -148,6 +151,13 @@ void RootShipScreenServices::PresentExclusiveShipGift(GuiGame& gui, ShipSettings
     // Without the popup the gift is claimed at once, so the player never loses it.
     if (!PromotionPart::PresentShipGift(gui, gift, forcedName, claimed))
         PlayerShipScreenServices::PresentExclusiveShipGift(gui, gift, forcedName, std::move(claimed));
+}
+
+void RootShipScreenServices::MarkExclusiveShipGiftClaimed()
+{
+    if (m_World == nullptr)
+        return;
+    TutorialPart::ExclusiveShipGiftClaimed(*m_World);
 }
 
 } // namespace Ostrel::Game

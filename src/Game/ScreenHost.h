@@ -11,6 +11,7 @@
 namespace Ostrel::Game
 {
 
+class DataWorld;
 class IArtifactManager;
 class User;
 
@@ -57,9 +58,17 @@ private:
 class RootShipScreenServices final : public PlayerShipScreenServices
 {
 public:
-    using PlayerShipScreenServices::PlayerShipScreenServices;
+    // The world record (may be null) takes the gift's claim into the tutorial's record.
+    RootShipScreenServices(UserData& data, UserStorage& storage, DataWorld* world)
+        : PlayerShipScreenServices(data, storage), m_World(world)
+    {
+    }
     void PresentExclusiveShipGift(GuiGame& gui, ShipSettings& gift, int32_t forcedName,
                                   GiftClaimed claimed) override;
+    void MarkExclusiveShipGiftClaimed() override;
+
+private:
+    DataWorld* m_World;
 };
 
 // The screens' host of the running game: what the screens and the HUD reach above them, over the

@@ -27,6 +27,7 @@
 #include "UI/GuiGame/Rewards/GuiUnlockScreens.h"
 #include "UI/GuiGame/Ships/ShipScreenServices.h"
 #include "UI/GuiGame/Units/GuiUnitServices.h"
+#include "User/Components/UserWorld.h"
 #include "engine/Audio/AudioListener.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Screen.h"
@@ -104,6 +105,28 @@ TEST_F(GameWiringTest, TheUnitScreensPreferencesTravelWithTheSave)
     MainHost().Units().SetUserPref("UpgradeAmount", 10);
     EXPECT_EQ(MainHost().Units().GetUserPref("UpgradeAmount", 1), 10);
     EXPECT_EQ(Engine::Prefs::GetInt("UpgradeAmount", 1), 1) << "not the device's store";
+}
+
+// The gift's claim through the root's ship services moves the player's tutorial record past the
+// gift step, with a save asked for, and the record comes back so after a restart.
+TEST_F(GameWiringTest, TheExclusiveShipGiftsClaimFinishesTheSavedTutorial)
+{
+    WithMainGui();
+    StartAndRun();
+    const auto setup = [] { return Game::User()->Get<UserWorld>()->Data().TutorialSetup; };
+    Game::User()->Get<UserWorld>()->Data().TutorialSetup = {2, 27}; // the gift step
+    const uint64_t saves = Game::User()->SaveCounter();
+    MainHost().Ships().MarkExclusiveShipGiftClaimed();
+    EXPECT_EQ(setup().CurrentStep, 28);
+    Frames(60);
+    EXPECT_GT(Game::User()->SaveCounter(), saves) << "the claim asks for a save";
+    Quit();
+
+    Restart();
+    WithMainGui();
+    StartAndRun();
+    EXPECT_EQ(setup().CurrentStep, 28);
+    EXPECT_EQ(setup().Version, 2);
 }
 
 TEST_F(GameWiringTest, TheHudReadsTheActiveTownsPortSceneAndTheWorldCamera)

@@ -1,6 +1,8 @@
 // The pace of the first town (data/Settings/README.md) reached through the screens and overlays:
 // a scripted player taps the panels' buttons and the upgrade screens' buy buttons, scrolls down the
-// quay to the new docks and chooses their ships, about three taps a second. Like the economy's
+// quay to the new docks and chooses their ships, about three taps a second, led by the tutorial's
+// steps: the buttons as each step opens them, the first dock up to its captain before the farm's
+// and stable's upgrades open, and the free captain hired. Like the economy's
 // headless play test it keeps the units working, opens every next dock as soon as it can pay for
 // it, raises the newest dock to the level that reveals the next one, and otherwise buys the
 // cheapest upgrade of what limits the income (saving instead once the next dock's price is a
@@ -10,7 +12,9 @@
 
 #include "Simulation/Data/IUserData.h"
 #include "Simulation/Port/SimPort.h"
+#include "Simulation/Services/GameBlackBoard.h"
 #include "Simulation/Services/GameServices.h"
+#include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Units/SimDock.h"
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"
@@ -42,6 +46,8 @@ constexpr double SECOND_DOCK_MINUTES = 7.9;
 class ScriptedPaceTest : public ScriptedPlayerFixture
 {
 protected:
+    ScriptedPaceTest() { Parts.Tutorial = true; }
+
     double Now() const { return Engine::Time::TimeSinceStart() - m_Start; }
 
     static std::string DockName(const ::SimDock& dock)
@@ -60,10 +66,18 @@ protected:
         return nullptr;
     }
 
-    // The taps that start the farm's workers, send the waiting waggon and load the ships.
+    // The taps that start the farm's workers, send the waiting waggon and load the ships, by the
+    // send buttons while the tutorial shows them, else by the boosts.
     void KeepWorking()
     {
-        if (m_Port->Production().CanBeManuallyActivated() && !TapShown("Production UI/Boost", TAP_FRAME))
+        // The tutorial's help steps ask for taps on the working farm and the loading ship.
+        if (SavedStep() == int32_t(TutorialStepValue::FARM_HELP))
+            TapShown("Production UI/Boost", TAP_FRAME);
+        if (SavedStep() == int32_t(TutorialStepValue::DOCK_HELP))
+            TapShown("Active/Boost", TAP_FRAME);
+        if (m_Port->Production().CanBeManuallyActivated() &&
+            !TapShown("Production UI/Go Workers/Body", TAP_FRAME) &&
+            !TapShown("Production UI/Boost", TAP_FRAME))
             ScrollTo("Production UI/Boost", 4);
         ::SimStable& stable = m_Port->Stable();
         for (const ::SimStable::ISimWaggon* waggon : stable.SimWaggons())
@@ -71,13 +85,15 @@ protected:
             if (waggon->CurrentPhase() == ::SimStable::SimWaggonPhase::WaitingForLoading &&
                 !stable.IsManuallyActive && stable.AnyCargoToLoad())
             {
-                TapShown("Stable UI/Boost", TAP_FRAME);
+                if (!TapShown("Stable UI/Send Waggons/Body", TAP_FRAME))
+                    TapShown("Stable UI/Boost", TAP_FRAME);
                 break;
             }
         }
         for (const std::unique_ptr<::SimDock>& dock : m_Port->Docks())
         {
-            if (dock->IsActive() && dock->ShipIsReadyForManualLoad())
+            if (dock->IsActive() && dock->ShipIsReadyForManualLoad() &&
+                !TapShown("Send Workers/Body", TAP_FRAME, DockName(*dock)))
                 TapShown("Active/Boost", TAP_FRAME, DockName(*dock));
         }
     }
@@ -139,10 +155,17 @@ protected:
         }
     }
 
-    // The newest working dock below the level that reveals the next one, else the cheapest
-    // upgrade of what limits the income.
+    // While the tutorial keeps the farm's and stable's upgrades closed, the first dock up to its
+    // captain, who opens them; else the newest working dock below the level that reveals the next
+    // one, else the cheapest open upgrade of what limits the income.
     ::SimUnit* NextUpgrade() const
     {
+        const IGameUnlocks& unlocks = GameServices::Unlocks();
+        if (!unlocks.DockUpgradeUnlocked())
+            return nullptr;
+        ::SimDock& first = *m_Port->Docks()[0];
+        if (!unlocks.ProductionUpgradeUnlocked())
+            return first.IsActive() && first.Level() < first.CaptainUnlockLevel() ? &first : nullptr;
         const ::SimDock* newest = NewestDock();
         const size_t working = newest == nullptr ? m_Port->Docks().size() : size_t(newest->UnitIndex());
         if (working > 0 && working < m_Port->Docks().size())
@@ -164,9 +187,9 @@ protected:
         {
             const LargeNumber production = m_Port->Production().SimData().CurrentLevelData->ValuePerSec;
             const LargeNumber stable = m_Port->Stable().SimData().CurrentLevelData->ValuePerSec;
-            if (!(stable < production))
+            if (!(stable < production) && unlocks.ProductionUpgradeUnlocked())
                 consider(m_Port->Production());
-            if (!(production < stable))
+            if (!(production < stable) && unlocks.StableUpgradeUnlocked())
                 consider(m_Port->Stable());
         }
         else
@@ -246,6 +269,8 @@ protected:
                     TapShown("Rebuilding/Button", TAP_FRAME, DockName(*dock));
             }
             BuyUpgrades();
+            if (GameServices::BlackBoard().CaptainBuyForFree())
+                HireTheFreeCaptain();
             if (Taps == taps)
                 Frames(2, TAP_FRAME);
             NoteDocks();
@@ -265,7 +290,8 @@ TEST_F(ScriptedPaceTest, TheFirstTwoDocksComeAtThePromisedPaceThroughTheScreens)
         timeline +=
             "dock " + std::to_string(i + 1) + " at " + std::to_string(DockActive[i] / MINUTE) + " min; ";
     std::printf("[ scripted ] %s%d taps\n", timeline.c_str(), Taps);
-    ASSERT_GE(DockActive.size(), 2u) << timeline << "\n" << Describe();
+    ASSERT_GE(DockActive.size(), 2u) << timeline << " at the tutorial's step " << SavedStep() << "\n"
+                                     << Describe();
     EXPECT_LE(DockActive[0], MINUTE);
     EXPECT_NEAR(DockActive[1] / MINUTE, SECOND_DOCK_MINUTES, SECOND_DOCK_MINUTES * PACE_TOLERANCE)
         << timeline;

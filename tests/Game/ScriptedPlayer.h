@@ -2,20 +2,38 @@
 
 // A scripted player of the shipped first town that plays by taps and drags alone: it looks for the
 // buttons the town's panels and the screens show and taps their centres on the screen, as a person
-// would. The fixture runs the game with the real HUD, screens, overlays, flyovers, objectives and
-// the stand-in tutorial, and writes down every warning and error the game logs meanwhile.
+// would. The fixture runs the game with the real HUD, screens, overlays, flyovers and objectives,
+// the tutorial's steps or the town's controls open from the start, and writes down every warning
+// and error the game logs meanwhile.
 #include "GameFixture.h"
+
+#include "Features/Tutorial/TutorialStepValue.h"
+#include "Port/GameCamera.h"
+#include "Port/Life/ChestVisual.h"
+#include "Port/Life/LifeTown.h"
+#include "Port/Port.h"
+#include "Port/Town.h"
+#include "Simulation/Data/DataWorld.h"
+#include "Simulation/Port/SimPort.h"
+#include "Simulation/Services/GameBlackBoard.h"
+#include "Simulation/Services/GameServices.h"
+#include "Simulation/Units/SimDock.h"
+#include "User/Components/UserWorld.h"
 
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Debug.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Screen.h"
+#include "engine/Core/Transform.h"
+#include "engine/Gui/Button.h"
 #include "engine/Gui/ShownObjects.h"
 #include "engine/Input/Input.h"
 #include "engine/Render/Camera.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,6 +178,172 @@ protected:
             if (IsShown(name))
                 return true;
             Frame(1.0);
+        }
+        return false;
+    }
+
+    // The screen centre of the first shown button of that name, or none.
+    static std::optional<Engine::Vector2> CentreOf(const std::string& name)
+    {
+        for (const Shown& button : ShownButtons())
+        {
+            if (EndsWith(button.Path, name))
+                return button.At;
+        }
+        return std::nullopt;
+    }
+
+    // ---- the tutorial's order, by taps --------------------------------------------------------
+
+    // The tutorial's step the player's record holds (the current one).
+    static int32_t SavedStep()
+    {
+        return Ostrel::Game::Game::User()->Get<Ostrel::Game::UserWorld>()->Data().TutorialSetup.CurrentStep;
+    }
+
+    // The first dock built by taps, its ship taken and come in.
+    bool BuildTheFirstDock()
+    {
+        if (!TapShown("Waiting For Build/Build") || !WaitFor("In Building/Building/Button", 2))
+            return false;
+        for (int32_t taps = 0; taps < 100 && TapShown("In Building/Building/Button"); ++taps)
+            Frames(3);
+        if (!ChooseShip())
+            return false;
+        const ::SimDock& first = *Ostrel::Game::Game::Instance()->ActiveTown()->SimPort()->Docks()[0];
+        for (int32_t seconds = 0; seconds < 120 && !first.IsActiveOrRebuilding(); ++seconds)
+            Frame(1.0);
+        return first.IsActiveOrRebuilding();
+    }
+
+    // One round of work by the buttons shown: the farm's workers sent or helped, the waiting waggon
+    // and the dock's workers sent or helped (the weak farm's ad offer closed); then a second of play.
+    void KeepWorking()
+    {
+        // The weak farm's ad offer is declined.
+        TapShown("Low Production Hint/Close");
+        if (!TapShown("Production UI/Go Workers/Body"))
+            TapShown("Production UI/Boost");
+        if (!TapShown("Stable UI/Send Waggons/Body"))
+            TapShown("Stable UI/Boost");
+        if (!TapShown("Send Workers/Body"))
+            TapShown("Active/Boost");
+        Frame(1.0);
+    }
+
+    // Plays on (rounds of work, a second of game time each) until done holds, at most seconds.
+    bool PlayUntil(const std::function<bool()>& done, int32_t seconds)
+    {
+        for (int32_t i = 0; i < seconds; ++i)
+        {
+            if (done())
+                return true;
+            KeepWorking();
+        }
+        return done();
+    }
+
+    // The farm's send and help, the waggon and the dock's send and help: each button once its
+    // step shows it, until the dock's upgrade step; false when the steps stop on the way.
+    bool PlayTheFarmAndTheQuay()
+    {
+        using Step = Ostrel::Game::TutorialStepValue;
+        for (int32_t i = 0; i < 1000; ++i)
+        {
+            const auto step = Step(SavedStep());
+            const char* button = step == Step::FARM_START         ? "Production UI/Go Workers/Body"
+                                 : step == Step::FARM_HELP        ? "Production UI/Boost"
+                                 : step == Step::SEND_WAGGON      ? "Stable UI/Send Waggons/Body"
+                                 : step == Step::SEND_DOCK_WORKER ? "Send Workers/Body"
+                                 : step == Step::DOCK_HELP        ? "Active/Boost"
+                                                                  : nullptr;
+            if (button == nullptr)
+                return step == Step::DOCK_UPGRADE;
+            if (!TapShown(button))
+                KeepWorking();
+        }
+        return false;
+    }
+
+    // The unit's upgrade screen opened from its panel button, up to buys levels bought, closed;
+    // false when the screen did not open.
+    bool Upgrade(const std::string& panel, const std::string& screen, int32_t buys)
+    {
+        if (!TapShown(panel))
+            return false;
+        Frames(20);
+        for (int32_t i = 0; i < buys && TapShown(screen + "/Panel/Upgrade Button/Buy"); ++i)
+            Frames(5);
+        TapShown(screen + "/Panel/Close");
+        Frames(20);
+        return true;
+    }
+    bool UpgradeTheDock(int32_t buys) { return Upgrade("Active/Upgrade", "GuiUpgradeScreenDock", buys); }
+    // The farm's, the stable's and the first dock's upgrades, as far as the money goes.
+    void UpgradeAll(int32_t buys)
+    {
+        Upgrade("Production UI/Upgrade", "GuiUpgradeScreenProduction", buys);
+        Upgrade("Stable UI/Upgrade", "GuiUpgradeScreenStable", buys);
+        UpgradeTheDock(buys);
+    }
+
+    // The captain the tutorial offers for free, hired from the first dock's upgrade screen.
+    bool HireTheFreeCaptain()
+    {
+        if (!Ostrel::Game::GameServices::BlackBoard().CaptainBuyForFree() || !TapShown("Active/Upgrade"))
+            return false;
+        Frames(20);
+        if (!TapShown("Captain Button", 1.0 / 30.0, "GuiUpgradeScreenDock") ||
+            !WaitFor("Captain Item(Clone)", 5))
+            return false;
+        TapShown("Captain Item(Clone)");
+        Frames(20);
+        for (int32_t i = 0; i < 5 && TapShown("Close", 1.0 / 30.0, "GuiUpgradeScreenDock"); ++i)
+            Frames(20);
+        return !Ostrel::Game::GameServices::BlackBoard().CaptainBuyForFree();
+    }
+
+    // The first chest the town shows, tapped where it floats, opened on the chest screen and its
+    // rewards claimed without the ad.
+    bool OpenTheFirstChest(Ostrel::Game::Game& game)
+    {
+        auto* spawner = game.ActiveTown()
+                            ->Port()
+                            ->GetGameObject()
+                            .GetComponentInChildren<Ostrel::Game::ChestVisualSpawner>();
+        if (spawner == nullptr)
+            return false;
+        for (int32_t i = 0;
+             i < 10 && (spawner->ActiveChests().empty() || !spawner->ActiveChests()[0]->MoveFinished()); ++i)
+            Frames(30);
+        if (spawner->ActiveChests().empty() || !ScrollTo(spawner->ActiveChests()[0]->ActualPosition()))
+            return false;
+        const Engine::Vector3 at =
+            game.Camera()->ActiveCamera()->WorldToScreenPoint(spawner->ActiveChests()[0]->ActualPosition());
+        Tap({at.x, at.y});
+        Frames(5);
+        if (!WaitFor("Open Button", 5) || !TapShown("Open Button"))
+            return false;
+        for (int32_t i = 0; i < 300 && !IsShown("Ok No Ads"); ++i)
+            Frame();
+        if (!TapShown("Ok No Ads"))
+            return false;
+        Frames(30);
+        return true;
+    }
+
+    // Drags the town until the world point is near the middle of the screen.
+    bool ScrollTo(Engine::Vector3 world, int32_t limit = 20)
+    {
+        const Engine::Vector2 centre{Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f};
+        for (int32_t drags = 0; drags < limit; ++drags)
+        {
+            const Engine::Vector3 at =
+                Ostrel::Game::Game::Instance()->Camera()->ActiveCamera()->WorldToScreenPoint(world);
+            const float dy = std::clamp(centre.y - at.y, -300.0f, 300.0f);
+            if (std::abs(dy) < 150.0f)
+                return true;
+            Drag(centre, dy);
         }
         return false;
     }

@@ -1,8 +1,8 @@
-// A new player with the tutorial's steps plays the shipped first town by taps alone: each control
-// appears once its step has opened it, and a restart resumes at the saved step with the earlier
-// controls open.
+// A new player with the tutorial's steps plays the shipped first town by taps alone up to the dock's
+// upgrade step; a restart there resumes at that step with the earlier controls open.
 #include "ScriptedPlayer.h"
 
+#include "Features/Tutorial/TutorialStepValue.h"
 #include "Simulation/Data/DataWorld.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameBlackBoard.h"
@@ -22,55 +22,45 @@ class TutorialWalkTest : public ScriptedPlayerFixture
 {
 protected:
     TutorialWalkTest() { Parts.Tutorial = true; }
-
-    static int32_t SavedStep() { return Game::User()->Get<UserWorld>()->Data().TutorialSetup.CurrentStep; }
-
-    // Plays on until the first dock works: built by taps, its ship taken.
-    bool FirstDockWorks(Game& game)
-    {
-        if (!TapShown("Waiting For Build/Build") || !WaitFor("In Building/Building/Button", 2))
-            return false;
-        for (int32_t taps = 0; taps < 100 && TapShown("In Building/Building/Button"); ++taps)
-            Frames(3);
-        if (!ChooseShip())
-            return false;
-        const ::SimDock& first = *game.ActiveTown()->SimPort()->Docks()[0];
-        for (int32_t seconds = 0; seconds < 120 && !first.IsActiveOrRebuilding(); ++seconds)
-            Frame(1.0);
-        return first.IsActiveOrRebuilding();
-    }
 };
 
-TEST_F(TutorialWalkTest, TheFarmsSendButtonComesOnlyAfterTheShipAndAResumeKeepsItOpen)
+TEST_F(TutorialWalkTest, ARestartInTheMiddleOfTheDockUpgradeResumesThereWithTheEarlierControlsOpen)
 {
-    Game& game = StartAndRun();
+    StartAndRun();
     Frames(10);
     EXPECT_TRUE(IsShown("Waiting For Build/Build")) << Describe();
     EXPECT_FALSE(IsShown("Go Workers/Body")) << Describe();
     EXPECT_EQ(SavedStep(), 0);
     EXPECT_TRUE(GameServices::BlackBoard().DockBuildForFree());
-
-    ASSERT_TRUE(FirstDockWorks(game)) << Describe();
-    EXPECT_FALSE(IsShown("Active/Upgrade")) << "the dock's upgrade opens later: " << Describe();
+    ASSERT_TRUE(BuildTheFirstDock()) << Describe();
     EXPECT_TRUE(GameServices::Unlocks().ExclusiveShipsUnlocked());
-    // The send button waits four seconds after the ship came in.
     ASSERT_TRUE(WaitFor("Go Workers/Body", 30)) << Describe();
-    EXPECT_EQ(SavedStep(), 3); // FARM_START
-    ASSERT_TRUE(TapShown("Go Workers/Body"));
-    Frames(5);
-    EXPECT_EQ(SavedStep(), 4); // FARM_HELP
+    ASSERT_TRUE(PlayTheFarmAndTheQuay()) << "at step " << SavedStep() << ": " << Describe();
+    ASSERT_TRUE(PlayUntil([] { return IsShown("Active/Upgrade"); }, 600)) << Describe();
+    EXPECT_EQ(SavedStep(), int32_t(TutorialStepValue::DOCK_UPGRADE));
+    Frames(60); // the save
 
-    // A restart in the middle of the farm's help step: the send button is open again.
+    // A restart before the upgrade is bought: the dock's upgrade step again, the earlier controls
+    // open, the later ones closed.
     Quit();
     Restart();
     Ostrel::Shared::Json::AnimationData::Install();
     PlayWithShippedScreens(Parts);
     StartAndRun();
     Frames(10);
-    EXPECT_EQ(SavedStep(), 4);
-    EXPECT_TRUE(GameServices::Unlocks().SendFarmWorkerUnlocked());
-    EXPECT_TRUE(GameServices::Unlocks().ExclusiveShipsUnlocked());
-    EXPECT_FALSE(GameServices::Unlocks().DockUpgradeUnlocked());
+    EXPECT_EQ(SavedStep(), int32_t(TutorialStepValue::DOCK_UPGRADE));
+    const GameUnlocks& unlocks = GameServices::Unlocks();
+    EXPECT_TRUE(unlocks.ExclusiveShipsUnlocked());
+    EXPECT_TRUE(unlocks.SendFarmWorkerUnlocked());
+    EXPECT_TRUE(unlocks.BoostFarmWorkerUnlocked());
+    EXPECT_TRUE(unlocks.WaggonUnlocked());
+    EXPECT_TRUE(unlocks.SendDockWorkerUnlocked());
+    EXPECT_FALSE(unlocks.ProductionUpgradeUnlocked());
+    EXPECT_FALSE(GameServices::BlackBoard().DockBuildForFree());
+    ASSERT_TRUE(PlayUntil([] { return IsShown("Active/Upgrade"); }, 60)) << Describe();
+    ASSERT_TRUE(UpgradeTheDock(1)) << Describe();
+    Frames(10);
+    EXPECT_EQ(SavedStep(), int32_t(TutorialStepValue::CAPTAIN_ASSIGN));
     EXPECT_THAT(Problems, testing::IsEmpty());
 }
 

@@ -4,9 +4,10 @@
 // it has saved coins it earned, the game runs in slices of a few milliseconds and is killed with
 // SIGKILL two to three seconds of its clock after the coins shown rose. The newest save it left
 // holds those coins (the balance check's second and the soft save delay's), and is the copy the
-// next start loads. A change that costs nothing (the first dock's build, a free repaint) is kept
-// by a kill two seconds after it.
+// next start loads. A change that costs nothing (the first dock's build, a free repaint of a player
+// past the tutorial, which opens the repaint late) is kept by a kill two seconds after it.
 #include "GameProcess.h"
+#include "PreparedPlayer.h"
 #include "support/TempDir.h"
 
 #include "User/User.h"
@@ -97,8 +98,9 @@ const char* FIRST_SHIP = R"js({"wait_for": "In Building/Building/Button", "timeo
     {"tap": "In Building/Building/Button", "repeat": 100, "gap": 0.1},
     {"wait_for": "Ship Item(Clone)", "timeout": 10},
     {"tap": "Ship Item(Clone)", "repeat": 10, "gap": 1},
-    {"wait_for": "Active/Upgrade", "timeout": 120})js";
-const char* FREE_REPAINT = R"js({"tap": "Active/Upgrade"}, {"wait": 0.5},
+    {"wait_for": "Production UI/Go Workers/Body", "timeout": 120})js";
+const char* FREE_REPAINT = R"js({"wait_for": "Active/Upgrade", "timeout": 300},
+    {"tap": "Active/Upgrade"}, {"wait": 0.5},
     {"tap": "GuiUpgradeScreenDock/Panel/Picture/Repaint Button"}, {"wait": 0.5},
     {"tap": "GuiShipRepaintScreen/Panel/Random Hull"}, {"wait": 0.5},
     {"tap": "GuiShipRepaintScreen/Panel/Free", "label": "the first repaint, which is free"})js";
@@ -112,7 +114,7 @@ std::string KeepPlayingScript()
     std::string steps = std::string(FIRST_DOCK) + ", " + FIRST_SHIP;
     for (int32_t round = 0; round < ROUNDS; ++round)
         steps += R"js(, {"tap": ["Go Workers/Body", "Production UI/Boost"], "optional": true},
-            {"tap": ["Stable UI/Go Workers/Body", "Stable UI/Boost"], "optional": true},
+            {"tap": ["Stable UI/Send Waggons/Body", "Stable UI/Boost"], "optional": true},
             {"tap": ["Send Workers/Body", "Active/Boost"], "optional": true},
             {"write_state": "coins-)js" +
                  std::to_string(round) + R"js("}, {"wait": 1})js";
@@ -231,6 +233,9 @@ struct FreeChange
     const char* Label;
     // What the world document shows once it is saved.
     const char* Saved;
+    // A player past the tutorial with the first dock at work (the repaint opens late in it), else
+    // a new player.
+    bool PastTheTutorial = false;
 
     friend void PrintTo(const FreeChange& change, std::ostream* out) { *out << change.Name; }
 };
@@ -244,6 +249,8 @@ TEST_P(FreeChangeKillTest, IsKeptByAKillTwoSecondsLater)
     TestSupport::TempDir dir;
     const fs::path data = dir.Path() / "data";
     fs::create_directories(data);
+    if (GetParam().PastTheTutorial)
+        AppTests::WritePlayerPastTheTutorial(data, 1);
     const std::string steps = GetParam().Steps + ", " + KILLED_TWO_SECONDS_LATER;
     const std::unique_ptr<GameProcess> game = StartScript(dir.Path(), "free-change", steps, data);
     const fs::path log = dir.Path() / "free-change.txt";
@@ -265,9 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, FreeChangeKillTest,
     testing::Values(FreeChange{"TheFirstDocksBuild", FIRST_DOCK, "the first dock's build, which is free",
                                "\"Status\" *: *6"},
-                    FreeChange{"AFreeRepaint",
-                               std::string(FIRST_DOCK) + ", " + FIRST_SHIP + ", " + FREE_REPAINT,
-                               "the first repaint, which is free", "\"RepaintCount\" *: *1"}),
+                    FreeChange{"AFreeRepaint", FREE_REPAINT, "the first repaint, which is free",
+                               "\"RepaintCount\" *: *1", true}),
     [](const testing::TestParamInfo<FreeChange>& info) { return info.param.Name; });
 
 } // namespace

@@ -1,11 +1,13 @@
 // A scripted player plays a new player's first minutes in the game binary, by taps on the buttons
-// it finds by name (tests/app/scripts/first-minutes.json): the first dock built and its ship taken,
-// workers sent, the farm and the dock upgraded, the ship repainted for free and again for a watched
-// ad, a drag down the quay and back, the map opened and the town entered again by a tap on its
-// marker, the game quit; and a race from the map to its chest and back (race.json) on a prepared
-// player. The state is checked through the save file the game leaves; a second
-// start shows the same balances; in a window under a virtual display the run saves exactly what
-// its headless twin saves.
+// it finds by name (tests/app/scripts/first-minutes.json), led by the tutorial's steps: the first
+// dock built and its ship taken, the farm's workers sent and helped, the waggon and the dock's
+// workers sent, the dock upgraded once it opens and on up to its captain, the free captain hired,
+// the farm upgraded once that opens, a drag down the quay and back, the game quit; and a race from
+// the map to its chest and back (race.json) on a prepared player. The state is checked through the
+// save file the game leaves; a second start shows the same balances; in a window under a virtual
+// display the run saves exactly what its headless twin saves.
+#include "Features/Tutorial/TutorialDirector.h"
+#include "PreparedPlayer.h"
 #include "RunCommand.h"
 #include "Shared/Json/Data.h"
 #include "Simulation/Data/DataTown.h"
@@ -39,18 +41,10 @@ const fs::path ScriptsFolder = fs::path(MARIGOLD_FIXTURES_DIR).parent_path() / "
 constexpr const char* SEED = "20260302";
 // The milestones' screenshots of the window run, kept under the build folder.
 const fs::path WindowScreens = fs::path(MARIGOLD_BINARY_DIR) / "screens" / "first-minutes";
-const std::vector<std::string> Milestones = {"01-loading",
-                                             "02-first-town",
-                                             "03-ship-choice",
-                                             "04-first-dock-working",
-                                             "05-town-at-work",
-                                             "06-farm-upgraded",
-                                             "07-dock-upgraded",
-                                             "08-ship-repainted",
-                                             "09-ad",
-                                             "10-repainted-after-the-ad",
-                                             "11-world-map",
-                                             "12-back-in-town"};
+const std::vector<std::string> Milestones = {
+    "01-loading",       "02-first-town",    "03-ship-choice",     "04-first-dock-working",
+    "05-town-at-work",  "06-dock-upgraded", "07-captain-choice",  "08-captain-hired",
+    "09-farm-upgraded", "10-down-the-quay", "11-back-at-the-farm"};
 
 std::string Quoted(const fs::path& path)
 {
@@ -121,9 +115,10 @@ std::string ShownBalance(const fs::path& file, const char* counter)
     return value != nullptr ? value->AsString() : std::string();
 }
 
-// What the first minutes leave in the save: the first dock built, working with its ship, one
-// level up and repainted twice; the farm one level up; the town the last region shown; balances
-// that fit a few minutes' play, and the same ones the status bar showed before the quit.
+// What the first minutes leave in the save: the first dock built, working with its ship at the
+// captain's level 10; the farm one level up; the tutorial at the second dock's build; the town the
+// last region shown; balances that fit a few minutes' play, and the same ones the status bar showed
+// before the quit.
 void CheckTheSave(const fs::path& documents, const fs::path& shown)
 {
     const std::unique_ptr<Json::Data> world = ReadJson(documents / "User.World.json.json");
@@ -137,10 +132,13 @@ void CheckTheSave(const fs::path& documents, const fs::path& shown)
     ASSERT_TRUE(docks != nullptr && !docks->EnsureArray().empty());
     const Json::Data* first = docks->EnsureArray().front().get();
     EXPECT_EQ(Integer(At(first, {"Status"})), int64_t(::DockStatus::ACTIVE));
-    EXPECT_EQ(Integer(At(first, {"Level"})), 2) << "the dock bought one level";
+    EXPECT_EQ(Integer(At(first, {"Level"})), 10) << "the dock up to its captain";
     EXPECT_EQ(At(first, {"Ship", "ID"})->AsString(), "Ship.101_Tiny_Sloop");
-    EXPECT_EQ(Integer(At(first, {"Ship", "RepaintCount"})), 2) << "repainted for free, then after the ad";
-    EXPECT_TRUE(At(data.get(), {"m_FreeRepaintUsed"})->AsBool());
+    EXPECT_EQ(Integer(At(world.get(), {"TutorialSetup", "CurrentStep"})),
+              int64_t(Ostrel::Game::TutorialStepValue::SECOND_DOCK_BUILD))
+        << "the captain's and the three unlocks' steps are done";
+    EXPECT_EQ(Integer(At(world.get(), {"TutorialSetup", "Version"})),
+              Ostrel::Game::TutorialDirector::SAVE_VERSION);
 
     const int64_t coins = Amount(At(data.get(), {"m_SoftCurrency", "m_Amount"}));
     const int64_t gems = Amount(At(data.get(), {"m_HardCurrency", "m_Amount"}));
@@ -262,37 +260,12 @@ TEST(FirstMinutesPlayTest, ABadScriptOrAStepThatCannotBeDoneIsReported)
 
 // ---- the race -----------------------------------------------------------------------------------
 
-// A player of the first town with 5 stars and two Tiny ships at work, the race not yet opened,
-// written into the data folder as the game saves it.
+// A player of the first town past the tutorial with 5 stars and two Tiny ships at work, the race
+// not yet opened.
 void WriteRacer(const fs::path& dataDir)
 {
-    using namespace Ostrel::Game;
-    Engine::Paths::SetDataDirOverride(dataDir);
-    UserWorld::Register();
-    {
-        User user(PlayerComponents::Set());
-        UserWorld& world = *user.Get<UserWorld>();
-        const GameSettings& settings = *GameSettings::Instance();
-        const Ostrel::Shared::SettingsID& first = settings.Generic->InitialPort;
-        world.Contruct(first, 1);
-        DataTown& town = world[first];
-        town.Port.InitDocks(settings.Ports->Get(first)->DockCount());
-        const char* kinds[] = {"Ship.101_Tiny_Sloop", "Ship.102_Tiny_Skiff"};
-        for (int32_t i = 0; i < 2; ++i)
-        {
-            DataDock& dock = *town.Port.m_Docks[size_t(i)];
-            dock.Status = DockStatus::ACTIVE;
-            dock.Level = 10;
-            dock.Ship.ID = Ostrel::Shared::SettingsID(kinds[i]);
-            dock.Ship.UID = uint32_t(101 + i);
-            dock.Ship.NameID = 10020001 + i;
-        }
-        world.SetLastActiveRegion(first);
-        user.Get<UserData>()->AddStars(5);
-        Engine::Time::BeginFrame();
-        EXPECT_TRUE(user.Save());
-    }
-    Engine::Paths::Reset();
+    AppTests::WritePlayerPastTheTutorial(
+        dataDir, 2, [](Ostrel::Game::User& user) { user.Get<Ostrel::Game::UserData>()->AddStars(5); });
 }
 
 const std::vector<std::string> RaceMilestones = {"01-map-with-the-race", "02-race-start", "03-race-contest",

@@ -38,7 +38,7 @@ public:
     static constexpr int32_t SLOT_ITEMS = 3;
     // "{0}" the unit's name, "{1}" the unlock level.
     static constexpr int32_t LOCKED_TEXT = 20100122;
-    static constexpr int32_t FREE_TEXT = 20100405;
+    static constexpr int32_t FREE_TEXT = 20100218;
     static constexpr float MONEY_CHECK = 0.2f;
     static constexpr float GEMS_CHECK = 10.0f;
 

@@ -5,6 +5,7 @@
 #include "Features/Tutorial/Steps/TutorialFarmSteps.h"
 #include "Features/Tutorial/Steps/TutorialUnlockSteps.h"
 #include "Features/Tutorial/TutorialListeners.h"
+#include "Features/Tutorial/TutorialTown.h"
 #include "Plugins/Analytics/Analytics.h"
 #include "Shared/Log.h"
 #include "Simulation/Data/DataWorld.h"
@@ -57,10 +58,26 @@ void TutorialDirector::Initialize(ITutorialTown* firstTown)
     }
     m_Data.emplace(TutorialData{*firstTown, m_GameUnlocks, m_BlackBoard, m_Clock});
     BuildSteps(*m_Data);
+    if (MadeWithEveryControlOpen(*firstTown))
+    {
+        // Games before the tutorial opened every control at start and never moved the record: such
+        // a player is past the tutorial's steps, and a first step that waits for the first dock's
+        // building would never end and keep every control shut.
+        Shared::Log::ErrorAlways(std::string_view("TutorialDirector: the saved tutorial never started but "
+                                                  "the first dock works; the tutorial counts as finished"));
+        Store(Step::LAST);
+    }
     const Step saved = MigratedStep();
     if (saved == Step::DOCK_BUILD)
         Analytics::TutorialBegin();
     Resume(saved);
+}
+
+bool TutorialDirector::MadeWithEveryControlOpen(const ITutorialTown& firstTown) const
+{
+    const TutorialSetup& setup = m_DataWorld.TutorialSetup;
+    return setup.Version == 0 && setup.CurrentStep == int32_t(Step::DOCK_BUILD) &&
+           firstTown.DockCount() > 0 && firstTown.DockIsActiveOrRebuilding(0);
 }
 
 TutorialDirector::Step TutorialDirector::MigratedStep() const

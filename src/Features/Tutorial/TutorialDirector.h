@@ -53,6 +53,9 @@ private:
     void BuildSteps(const TutorialData& data);
     // The saved step, migrated from older versions and with values no entry has made LAST.
     Step MigratedStep() const;
+    // A record never moved (version 0, the first step) beside a first dock that works: a save of a
+    // game that opened every control at start.
+    bool MadeWithEveryControlOpen(const ITutorialTown& firstTown) const;
     // The steps before the saved one replayed; the saved one made current.
     void Resume(Step saved);
     void Finished();

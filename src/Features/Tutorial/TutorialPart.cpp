@@ -1,7 +1,9 @@
 #include "Features/Tutorial/TutorialPart.h"
 
+#include "Features/Tutorial/TutorialDirector.h"
 #include "Features/Tutorial/TutorialDirectorPart.h"
 #include "Features/Tutorial/TutorialFirstObjective.h"
+#include "Simulation/Data/DataWorld.h"
 #include "Simulation/Services/GameUnlocks.h"
 
 namespace Ostrel::Game
@@ -48,6 +50,16 @@ std::unique_ptr<IGamePart> TutorialPart::MakeOpenControls(GameUnlocks& unlocks)
 std::unique_ptr<IGamePart> TutorialPart::MakeGuiDirector(const std::vector<Town*>& towns)
 {
     return std::make_unique<FirstObjective>(towns);
+}
+
+void TutorialPart::ExclusiveShipGiftClaimed(DataWorld& world)
+{
+    TutorialSetup& setup = world.TutorialSetup;
+    if (setup.CurrentStep != int32_t(TutorialStepValue::SHIP_CHANGE_TUTORIAL))
+        return;
+    setup.CurrentStep = int32_t(TutorialStepValue::LAST);
+    setup.Version = TutorialDirector::SAVE_VERSION;
+    world.ForceSave();
 }
 
 } // namespace Ostrel::Game

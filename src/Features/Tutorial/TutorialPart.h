@@ -8,6 +8,7 @@
 namespace Ostrel::Game
 {
 
+class DataWorld;
 class GameUnlocks;
 class Town;
 class User;
@@ -27,6 +28,10 @@ public:
     static std::unique_ptr<IGamePart> MakeOpenControls(GameUnlocks& unlocks);
     // The tutorial's screen side over the towns in map order: the first town's first objective.
     static std::unique_ptr<IGamePart> MakeGuiDirector(const std::vector<Town*>& towns);
+    // The exclusive-ship gift was claimed (in the frame its blueprints were added): while the record
+    // stands at the gift step it moves past it, finished, with a save asked for, so that no save
+    // holds the gift with the step still to come and offers it again after a restart.
+    static void ExclusiveShipGiftClaimed(DataWorld& world);
 };
 
 } // namespace Ostrel::Game

@@ -2,6 +2,7 @@
 
 #include "Features/Tutorial/Steps/TutorialFarmSteps.h"
 #include "Features/Tutorial/TutorialDirector.h"
+#include "Features/Tutorial/TutorialPart.h"
 #include "Plugins/Analytics/Analytics.h"
 #include "Simulation/Data/DataWorld.h"
 #include "Simulation/Services/GameBlackBoard.h"
@@ -156,6 +157,28 @@ TEST_F(TutorialDirectorTest, ANewPlayerBeginsAndTheFirstStepRunsAtOnce)
     EXPECT_EQ(Saves.Requests, 0);
 }
 
+// A save of a game that opened every control at start: the record never moved, but the first dock
+// works. The tutorial counts as finished (every feature open), logged once and stored as such; a
+// record that moved on, or a new player's, is left as the steps have it.
+TEST_F(TutorialDirectorTest, ASaveMadeWithEveryControlOpenCountsAsFinished)
+{
+    TestSupport::LogRecorder log;
+    Town.Docks[0].ActiveOrRebuilding = true;
+    Start(0, 0);
+    EXPECT_EQ(Current(), Step::LAST);
+    EXPECT_TRUE(Unlocks.DockUpgradeUnlocked());
+    EXPECT_TRUE(Unlocks.MapUnlocked());
+    EXPECT_TRUE(Town.UnlockedChests.empty()) << "a replay unlocks no chest";
+    EXPECT_EQ(World.TutorialSetup.CurrentStep, int32_t(Step::LAST));
+    EXPECT_EQ(World.TutorialSetup.Version, 2);
+    EXPECT_EQ(Host.Finished, 1);
+    EXPECT_EQ(log.Count("the first dock works"), 1);
+
+    Director.reset();
+    Start(2, int32_t(Step::DOCK_BUILDING));
+    EXPECT_EQ(Current(), Step::DOCK_BUILDING) << "a record that moved on keeps its step";
+}
+
 struct ResumeCase
 {
     int32_t Version;
@@ -223,6 +246,35 @@ TEST_F(TutorialDirectorTest, TheLastCompletionStoresLastAndEndsTheTutorialInOrde
                                           "tutorial_complete"));
     EXPECT_THAT(QuestIds("quest_end"), ElementsAre("ship_change_tutorial"));
     EXPECT_EQ(Overlay.Reports.back(), std::make_pair(Step::LAST, Status::WaitingForStart));
+}
+
+// The gift's claim moves the record past the gift step in the frame it is made, with a save asked
+// for, so a save that holds the gift holds the tutorial finished; a game quit before the step's own
+// completion starts finished and never offers the gift again. At any other step the claim changes
+// nothing.
+TEST_F(TutorialDirectorTest, AGiftClaimedBeforeAQuitIsNotOfferedAgainAfterTheRestart)
+{
+    StartAt(Step::SHIP_CHANGE_TUTORIAL);
+    ASSERT_TRUE(BlackBoard.ExclusiveShipGiftReady());
+    const int32_t saves = Saves.Requests;
+    TutorialPart::ExclusiveShipGiftClaimed(World);
+    EXPECT_EQ(World.TutorialSetup.CurrentStep, int32_t(Step::LAST));
+    EXPECT_EQ(World.TutorialSetup.Version, 2);
+    EXPECT_EQ(Saves.Requests, saves + 1);
+
+    // The quit came before the next frame: the restart finds the tutorial finished.
+    Director.reset();
+    BlackBoard.SetExclusiveShipGiftReady(false);
+    Director = std::make_unique<TutorialDirector>(World, Unlocks, BlackBoard, Clock, &Overlay, &Host);
+    Director->Initialize(&Town);
+    Frame();
+    EXPECT_EQ(Current(), Step::LAST);
+    EXPECT_FALSE(BlackBoard.ExclusiveShipGiftReady()) << "the gift is offered a second time";
+    EXPECT_TRUE(Unlocks.ShipChangeUnlocked());
+
+    World.TutorialSetup = {2, int32_t(Step::SHIP_CHANGE_UNLOCK)};
+    TutorialPart::ExclusiveShipGiftClaimed(World);
+    EXPECT_EQ(World.TutorialSetup.CurrentStep, int32_t(Step::SHIP_CHANGE_UNLOCK));
 }
 
 TEST_F(TutorialDirectorTest, UnlockStepsCompleteOneFrameAfterActivationOnePerFrame)

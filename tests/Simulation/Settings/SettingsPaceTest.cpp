@@ -1,5 +1,6 @@
 // The pace of the shipped data: a model player of the starting town, who taps the docks built,
-// buys the cheapest upgrade of whatever limits the income, opens every next dock as soon as it can
+// raises the first dock to its captain (the tutorial opens the farm's and the stable's upgrades
+// with it), buys the cheapest upgrade of whatever limits the income, opens every next dock as soon as it can
 // and then saves for it, is timed on the first dock, the second dock and the second town. The town
 // earns the least of its production, stable and active docks per second (ads, boosters, gems and
 // offline earnings left out, so a real player is faster).
@@ -11,6 +12,7 @@
 #include "engine/Core/Resources.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -237,9 +239,19 @@ private:
         }
     }
 
-    // The cheapest upgrade of what limits the income, or of the dock that opens the next one.
+    // The tutorial opens the farm's and the stable's upgrades with the first dock's captain: until
+    // then only the first dock is upgraded, up to the captain's level.
+    bool UpgradesOpen() const
+    {
+        return m_Docks.front().Unit.Level >= m_Port.UnlockSettings.DockLevelCaptainUnlocked;
+    }
+
+    // Before the captain, the first dock up to the captain's level; then the cheapest upgrade of
+    // what limits the income, or of the dock that opens the next one.
     ModelUnit* NextUpgrade()
     {
+        if (!UpgradesOpen())
+            return m_Docks.front().Status == Dock::State::Active ? &m_Docks.front().Unit : nullptr;
         Dock& last = m_Docks.back();
         if (m_Docks.size() < size_t(m_Port.DockCount()) && last.Status == Dock::State::Active &&
             last.Unit.Level < LevelToUnlockNext(last.Unit.Stage))
@@ -318,8 +330,10 @@ TEST(SettingsPaceTest, TheStartingTownKeepsItsPace)
     ASSERT_NE(second, nullptr);
 
     const Pace pace = PaceModel(*settings, *first, *second).Run(6 * 3600.0);
-    SCOPED_TRACE(pace.Timeline +
-                 (pace.SecondTown ? "second town at " + std::to_string(*pace.SecondTown) + " s" : ""));
+    const std::string timeline =
+        pace.Timeline + (pace.SecondTown ? "second town at " + std::to_string(*pace.SecondTown) + " s" : "");
+    std::printf("[ pace ] %s\n", timeline.c_str());
+    SCOPED_TRACE(timeline);
 
     ASSERT_GE(pace.DockActive.size(), 2u);
     EXPECT_LE(pace.DockActive[0], 60.0);

@@ -412,9 +412,12 @@ TEST_F(GuiUnlockDockScreenTest, AGiftedShipIsStoredAndPointedAtUntilItIsBought)
     Unlocks().SetExclusiveShipsUnlocked(true);
     MakeDock(0);
     BlackBoard().SetExclusiveShipGiftReady(true);
+    const ShipSettings& gift = Kind("Ship.001_Exc_001");
+    Services->SeenAtClaim = [&] { return Ostrel::Game::ShipBuilder::UnusedShipsCount(gift.ShipCategory); };
     GuiUnlockDockScreenNew* screen = Open();
     EXPECT_FALSE(BlackBoard().ExclusiveShipGiftReady());
-    const ShipSettings& gift = Kind("Ship.001_Exc_001");
+    // The claim is marked for the save once, with the gifted ship already stored.
+    EXPECT_THAT(Services->Claims, testing::ElementsAre(1));
     ASSERT_TRUE(screen->Tutorial().has_value());
     EXPECT_EQ(screen->Tutorial()->RequestedShip, gift.ID);
     EXPECT_EQ(screen->SelectedIndex(), static_cast<int32_t>(gift.ShipCategory));

@@ -37,6 +37,8 @@ public:
     bool IsVIP() const override { return Vip; }
     std::vector<Ostrel::Shared::SettingsID> ShipsInDiscount() const override { return InShop; }
     void OpenLimitedOfferShop(Ostrel::Game::GuiGame&) override { ++ShopOpened; }
+    // The claim's mark, with what SeenAtClaim read at that moment.
+    void MarkExclusiveShipGiftClaimed() override { Claims.push_back(SeenAtClaim()); }
     bool IsRewardedVideoAvailable() const override { return AdReady; }
     bool IsRewardedVideoReady() const override { return AdReady; }
     void ShowRewardedVideo(Ostrel::Game::EAdsPlacement placement,
@@ -57,6 +59,8 @@ public:
     bool Vip = false;
     bool AdReady = true;
     int32_t ShopOpened = 0;
+    std::vector<int32_t> Claims;
+    std::function<int32_t()> SeenAtClaim = [] { return 0; };
     std::vector<Ostrel::Shared::SettingsID> InShop;
     std::vector<Ostrel::Game::EAdsPlacement> Placements;
     std::function<void(bool)> PendingAd;

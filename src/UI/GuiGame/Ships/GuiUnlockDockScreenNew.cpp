@@ -409,6 +409,7 @@ void GuiUnlockDockScreenNew::OnShipClaimed(ShipSettings& reward, int32_t bluepri
     m_GiftPresenting = false;
     GameServices::BlackBoard().SetExclusiveShipGiftReady(false);
     GuiGame::HostOf(*this).Ships().AddBlueprint(reward.ID, blueprintCount);
+    GuiGame::HostOf(*this).Ships().MarkExclusiveShipGiftClaimed();
     Analytics::NewBlueprint(reward.ID, blueprintCount, GIFT_SOURCE);
     m_TutorialInfo = TutorialInfo{static_cast<int32_t>(reward.ShipCategory), reward.ID};
     // Claimed without a popup over this screen: no activation follows, so show it now.

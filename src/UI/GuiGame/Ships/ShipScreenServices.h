@@ -39,6 +39,10 @@ public:
     virtual uint32_t NextShipUID(const Shared::SettingsID& ship) = 0;
     // Blueprint parts toward a ship into the player's storage (full sets become ships).
     virtual void AddBlueprint(const Shared::SettingsID& ship, int32_t count) = 0;
+    // The tutorial's exclusive-ship gift was claimed (its blueprints added in this frame): the
+    // player's tutorial record moves past the gift in the same frame, so no save holds the one
+    // without the other. Default: nothing is recorded.
+    virtual void MarkExclusiveShipGiftClaimed() {}
 
     // The shop screen scrolled to its limited offers, hiding the screen below. Default: no shop
     // exists yet, nothing opens.
