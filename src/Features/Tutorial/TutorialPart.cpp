@@ -1,7 +1,7 @@
 #include "Features/Tutorial/TutorialPart.h"
 
+#include "Features/Tutorial/Overlay/TutorialOverlayPart.h"
 #include "Features/Tutorial/TutorialDirectorPart.h"
-#include "Features/Tutorial/TutorialFirstObjective.h"
 #include "Simulation/Services/GameUnlocks.h"
 
 namespace Ostrel::Game
@@ -47,7 +47,7 @@ std::unique_ptr<IGamePart> TutorialPart::MakeOpenControls(GameUnlocks& unlocks)
 
 std::unique_ptr<IGamePart> TutorialPart::MakeGuiDirector(const std::vector<Town*>& towns)
 {
-    return std::make_unique<FirstObjective>(towns);
+    return std::make_unique<TutorialOverlayPart>(towns);
 }
 
 } // namespace Ostrel::Game

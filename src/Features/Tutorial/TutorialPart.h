@@ -25,7 +25,7 @@ public:
     // built, before their init reads the flags): the row for plays whose subject is not the
     // tutorial's order.
     static std::unique_ptr<IGamePart> MakeOpenControls(GameUnlocks& unlocks);
-    // The tutorial's screen side over the towns in map order: the first town's first objective.
+    // The tutorial's screen side over the towns in map order: the overlays, objectives and hints.
     static std::unique_ptr<IGamePart> MakeGuiDirector(const std::vector<Town*>& towns);
 };
 

@@ -1,0 +1,56 @@
+#include "Features/Tutorial/Overlay/TutorialOverlayPart.h"
+
+#include "Features/Tutorial/Overlay/TutorialOverlaySteps.h"
+#include "Features/Tutorial/Overlay/TutorialOverlayView.h"
+#include "UI/GuiGame/GuiServices.h"
+
+namespace Ostrel::Game
+{
+
+TutorialOverlayPart::TutorialOverlayPart(const std::vector<Town*>& towns)
+    : m_World(towns), m_Director(m_World, TutorialOverlaySteps::Make()), m_StandIn(towns)
+{
+}
+
+TutorialOverlayPart::~TutorialOverlayPart() = default;
+
+void TutorialOverlayPart::TownsBuilt()
+{
+    m_World.TownsBuilt();
+    m_StandIn.TownsBuilt();
+}
+
+void TutorialOverlayPart::GameInit()
+{
+    m_View = std::make_unique<TutorialOverlayView>(
+        [this]
+        {
+            if (auto* map = dynamic_cast<GuiTutorialMap*>(m_Director.ActiveStep()))
+                map->CloseHint2();
+        });
+    // The back key waits exactly while a shown overlay has its fade.
+    GuiServices::SetTutorialFadeQuery([this] { return m_Director.HasActiveStepWithFade(); });
+}
+
+void TutorialOverlayPart::GameUpdate(float deltaTime, float unscaledDeltaTime)
+{
+    if (!m_Director.Reported())
+    {
+        m_StandIn.GameUpdate(deltaTime, unscaledDeltaTime);
+        return;
+    }
+    m_Director.GameUpdate(deltaTime);
+    if (m_View)
+        m_View->Refresh(m_Director.ActiveStep());
+}
+
+void TutorialOverlayPart::GameDone()
+{
+    m_Director.LiftAll();
+    if (m_View)
+        m_View->Release();
+    m_View.reset();
+    GuiServices::SetTutorialFadeQuery([] { return false; });
+}
+
+} // namespace Ostrel::Game
