@@ -66,7 +66,7 @@ protected:
 struct HintCase
 {
     const char* Name;
-    Info TutorialHandUI::* Hint;
+    Info TutorialHandUI::*Hint;
     int32_t Limit;
     double Cooldown;
     bool Hold;

@@ -1,6 +1,7 @@
 #include "Features/Tutorial/Overlay/TutorialOverlayGameWorld.h"
 
 #include "Port/Life/ChestVisual.h"
+#include "Port/Port.h"
 #include "Port/Town.h"
 #include "Port/Units/ProductionVisual.h"
 #include "SceneUI/Dock/DockUI.h"
@@ -34,9 +35,19 @@ namespace Ostrel::Game
 namespace
 {
 
+// The port's own context, which holds the live list of dock panels once the town was first shown.
+const Town::TutorialContext* ContextOf(const Town* town)
+{
+    if (town == nullptr)
+        return nullptr;
+    const Town::TutorialContext& context = town->TutorialData_Internal();
+    return context.Port != nullptr ? &context.Port->TutorialData() : &context;
+}
+
 SceneUI::DockUI* DockPanelAt(const Town* town, size_t index)
 {
-    const auto* panels = town != nullptr ? town->TutorialData_Internal().DockUI : nullptr;
+    const Town::TutorialContext* context = ContextOf(town);
+    const auto* panels = context != nullptr ? context->DockUI : nullptr;
     if (panels == nullptr || index >= panels->size())
         return nullptr;
     return dynamic_cast<SceneUI::DockUI*>((*panels)[index]);
@@ -142,9 +153,10 @@ Engine::Transform* TutorialOverlayGameWorld::DockAnchor(TutorialAnchor anchor) c
 Engine::Transform* TutorialOverlayGameWorld::UnitAnchor(TutorialAnchor anchor) const
 {
     using A = TutorialAnchor;
-    if (m_FirstTown == nullptr)
+    const Town::TutorialContext* found = ContextOf(m_FirstTown);
+    if (found == nullptr)
         return nullptr;
-    const Town::TutorialContext& context = m_FirstTown->TutorialData_Internal();
+    const Town::TutorialContext& context = *found;
     if (anchor == A::FarmObject)
         return context.ProductionVisual != nullptr ? context.ProductionVisual->ProductionTransform()
                                                    : nullptr;

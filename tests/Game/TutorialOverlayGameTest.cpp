@@ -1,0 +1,184 @@
+// A new player of the shipped first town led by the tutorial's overlays: the scripted player finds
+// the control a hint points at on the screen and taps only that; taps on any other control do
+// nothing meanwhile, the back key waits while a faded step shows, and the objectives follow the
+// steps. The hints are drawn over the running town (docs/screens/tutorial-hint-*.png).
+#include "ScriptedPlayer.h"
+
+#include "Features/Tutorial/Overlay/TutorialOverlayDirector.h"
+#include "Features/Tutorial/Overlay/TutorialOverlayTexts.h"
+#include "Simulation/Data/DataWorld.h"
+#include "UI/GuiGame/GuiButton.h"
+#include "UI/GuiGame/Hud/GuiObjective.h"
+#include "UI/GuiGame/Hud/GuiStatusBar.h"
+#include "User/Components/UserWorld.h"
+#include "engine/Core/Application.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <optional>
+
+namespace GameTests
+{
+
+using namespace Ostrel::Game;
+using Step = TutorialStepValue;
+
+class TutorialOverlayGameTest : public ScriptedPlayerFixture
+{
+protected:
+    TutorialOverlayGameTest() { Parts = ShippedParts{true, true, true}; }
+
+    static Step SavedStep()
+    {
+        return static_cast<Step>(Game::User()->Get<UserWorld>()->Data().TutorialSetup.CurrentStep);
+    }
+    static GuiTutorialStep* Active()
+    {
+        GuiTutorialDirector* director = GuiTutorialDirector::Instance();
+        return director != nullptr ? director->ActiveStep() : nullptr;
+    }
+    // The tip of the hand a shown hint draws, on the screen.
+    static std::optional<Engine::Vector2> HintTip()
+    {
+        const GuiTutorialStep* step = Active();
+        if (step == nullptr || !step->IsActive())
+            return std::nullopt;
+        for (const TutorialHintSlot slot :
+             {TutorialHintSlot::Main, TutorialHintSlot::Second, TutorialHintSlot::Third})
+        {
+            const TutorialHint& hint = step->Hint(slot);
+            if (hint.Shown && !hint.Bubble)
+                return hint.At;
+        }
+        return std::nullopt;
+    }
+    // The shown button nearest to the hint's tip (a person taps what the hand touches).
+    static std::optional<Shown> Pointed()
+    {
+        const std::optional<Engine::Vector2> tip = HintTip();
+        if (!tip)
+            return std::nullopt;
+        std::optional<Shown> nearest;
+        float best = 90.0f;
+        for (const Shown& button : ShownButtons())
+        {
+            const float distance = std::hypot(button.At.x - tip->x, button.At.y - tip->y);
+            if (distance < best)
+            {
+                best = distance;
+                nearest = button;
+            }
+        }
+        return nearest;
+    }
+    bool TapPointed()
+    {
+        const std::optional<Shown> pointed = Pointed();
+        if (!pointed)
+            return false;
+        Tap(pointed->At);
+        return true;
+    }
+    // Taps every other shown button once; the paths tapped.
+    std::vector<std::string> TapAllOthers()
+    {
+        const std::optional<Shown> pointed = Pointed();
+        std::vector<std::string> tapped;
+        for (const Shown& button : ShownButtons())
+        {
+            if (pointed && button.Object == pointed->Object)
+                continue;
+            Tap(button.At);
+            tapped.push_back(button.Path);
+        }
+        return tapped;
+    }
+    // Plays by the hints until the saved step is past the step (or the time runs out): taps what a
+    // hint points at, chooses the first ship when the choice shows, else waits a second.
+    bool PlayPast(Step step, int32_t seconds)
+    {
+        for (int32_t i = 0; i < seconds * 3 && SavedStep() == step; ++i)
+        {
+            if (TapPointed())
+                Frames(3);
+            else if (IsShown("Ship Item(Clone)"))
+                ChooseShip();
+            else
+                Frame(1.0 / 3.0);
+        }
+        return SavedStep() != step;
+    }
+    static int32_t ObjectiveText()
+    {
+        const GuiObjective* objective = GuiGameMain::Instance()->Hud().StatusBar->GetParts().Objective;
+        return objective != nullptr && objective->IsObjectiveActive() ? objective->TextID() : 0;
+    }
+};
+
+TEST_F(TutorialOverlayGameTest, OnlyTheControlTheBuildHintPointsAtReactsAndTheBackKeyWaitsUnderItsFade)
+{
+    StartAndRun();
+    Frames(10);
+    ASSERT_EQ(SavedStep(), Step::DOCK_BUILD);
+    const std::optional<Shown> pointed = Pointed();
+    ASSERT_TRUE(pointed) << Describe();
+    EXPECT_TRUE(EndsWith(pointed->Path, "Waiting For Build/Build")) << pointed->Path;
+    EXPECT_EQ(ObjectiveText(), TutorialOverlayTexts::BUILD_FIRST_DOCK);
+
+    const std::vector<std::string> others = TapAllOthers();
+    EXPECT_FALSE(others.empty());
+    Frames(10);
+    EXPECT_EQ(SavedStep(), Step::DOCK_BUILD);
+    EXPECT_EQ(Main().Top(), nullptr) << "no other control opened anything";
+
+    ASSERT_TRUE(GuiTutorialDirector::Instance()->HasActiveStepWithFade());
+    Engine::Application::PressBackKey();
+    Frames(3);
+    EXPECT_EQ(Main().Top(), nullptr) << "the back key waits while the fade shows";
+
+    ASSERT_TRUE(TapPointed());
+    Frames(5);
+    EXPECT_EQ(SavedStep(), Step::DOCK_BUILDING);
+    EXPECT_THAT(Problems, testing::IsEmpty());
+}
+
+TEST_F(TutorialOverlayGameTest, TheBuildHintLiesAtItsButtonAndTheFadeDarkensEverythingElse)
+{
+    StartAndRun();
+    Frames(10);
+    const std::optional<Engine::Vector2> tip = HintTip();
+    ASSERT_TRUE(tip);
+    const Engine::PixelImage image = Draw("tutorial-hint-build");
+    const int32_t x = int32_t(tip->x);
+    const int32_t y = image.height - int32_t(tip->y);
+    // The hand's outline (ink) and cream within a few pixels below the tip.
+    EXPECT_GT(Count(image, x - 12, y, x + 12, y + 24, 0x24324a, 30), 5);
+    EXPECT_GT(Count(image, x - 12, y, x + 12, y + 30, 0xfff4dc, 30), 5);
+    // Far from the button the fade darkens the picture: no pixel there is brighter than the fade lets.
+    int32_t bright = 0;
+    for (int32_t py = 300; py < 340; ++py)
+    {
+        for (int32_t px = 20; px < 60; ++px)
+        {
+            const Engine::Color c = image.ColorAt(px, py);
+            bright += (c.r + c.g + c.b) / 3.0f > 0.6f ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(bright, 0);
+}
+
+TEST_F(TutorialOverlayGameTest, TheHintsLeadFromTheFirstDockThroughTheFarmTheWaggonAndTheDockWorkers)
+{
+    StartAndRun();
+    Frames(10);
+    for (const Step step : {Step::DOCK_BUILD, Step::DOCK_BUILDING, Step::CHOOSE_SHIP, Step::FARM_START})
+        ASSERT_TRUE(PlayPast(step, 180)) << TutorialStepName(step) << ": " << Describe();
+    EXPECT_EQ(ObjectiveText(), TutorialOverlayTexts::HELP_FARM);
+    Draw("tutorial-hint-farm-help");
+    for (const Step step : {Step::FARM_HELP, Step::SEND_WAGGON, Step::SEND_DOCK_WORKER})
+        ASSERT_TRUE(PlayPast(step, 180)) << TutorialStepName(step) << ": " << Describe();
+    EXPECT_THAT(Problems, testing::IsEmpty());
+}
+
+} // namespace GameTests
