@@ -168,7 +168,7 @@ TEST_F(TutorialOverlayGameTest, TheBuildHintLiesAtItsButtonAndTheFadeDarkensEver
     EXPECT_EQ(bright, 0);
 }
 
-TEST_F(TutorialOverlayGameTest, TheHintsLeadFromTheFirstDockThroughTheFarmTheWaggonAndTheDockWorkers)
+TEST_F(TutorialOverlayGameTest, TheHintsLeadFromTheFirstDockToTheDockUpgradesBuyButton)
 {
     StartAndRun();
     Frames(10);
@@ -176,8 +176,37 @@ TEST_F(TutorialOverlayGameTest, TheHintsLeadFromTheFirstDockThroughTheFarmTheWag
         ASSERT_TRUE(PlayPast(step, 180)) << TutorialStepName(step) << ": " << Describe();
     EXPECT_EQ(ObjectiveText(), TutorialOverlayTexts::HELP_FARM);
     Draw("tutorial-hint-farm-help");
-    for (const Step step : {Step::FARM_HELP, Step::SEND_WAGGON, Step::SEND_DOCK_WORKER})
-        ASSERT_TRUE(PlayPast(step, 180)) << TutorialStepName(step) << ": " << Describe();
+    for (const Step step : {Step::FARM_HELP, Step::SEND_WAGGON, Step::SEND_DOCK_WORKER, Step::DOCK_HELP})
+        ASSERT_TRUE(PlayPast(step, 300)) << TutorialStepName(step) << ": " << Describe();
+    ASSERT_EQ(SavedStep(), Step::DOCK_UPGRADE);
+
+    // The dock's upgrade button opens its screen; there only the buy button reacts.
+    for (int32_t i = 0; i < 300 && Main().Top() == nullptr; ++i)
+    {
+        if (!TapPointed())
+            Frame(1.0 / 3.0);
+    }
+    ASSERT_NE(Main().Top(), nullptr) << Describe();
+    Frames(30);
+    const std::optional<Shown> buy = Pointed();
+    ASSERT_TRUE(buy) << Describe();
+    EXPECT_EQ(ObjectiveText(), TutorialOverlayTexts::UPGRADE_DOCK);
+    Draw("tutorial-hint-dock-upgrade");
+    EXPECT_FALSE(TapAllOthers().empty());
+    Frames(10);
+    EXPECT_NE(Main().Top(), nullptr) << "the screen's other controls did nothing";
+    EXPECT_EQ(SavedStep(), Step::DOCK_UPGRADE);
+
+    // No fade here: the back key closes the screen, and the hint goes back to the dock.
+    ASSERT_FALSE(GuiTutorialDirector::Instance()->HasActiveStepWithFade());
+    Engine::Application::PressBackKey();
+    Frames(30);
+    EXPECT_EQ(Main().Top(), nullptr);
+    EXPECT_TRUE(Active()->Hint(TutorialHintSlot::Main).Shown);
+    EXPECT_FALSE(Active()->Hint(TutorialHintSlot::Second).Shown);
+
+    ASSERT_TRUE(PlayPast(Step::DOCK_UPGRADE, 120)) << Describe();
+    EXPECT_EQ(SavedStep(), Step::CAPTAIN_ASSIGN);
     EXPECT_THAT(Problems, testing::IsEmpty());
 }
 
