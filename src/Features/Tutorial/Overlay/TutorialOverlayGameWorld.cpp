@@ -61,6 +61,23 @@ const ::SimDock* DockAt(const Town* town, int32_t dock)
     return port->Docks()[size_t(dock)].get();
 }
 
+// The first active node at or below this one that holds a game button (walked by hand: the
+// overlay asks every frame, and the engine's visitor allocates).
+Engine::Transform* ButtonBelow(Engine::Transform& node)
+{
+    if (node.GetGameObject().GetComponent<GuiButton>() != nullptr)
+        return &node;
+    for (size_t i = 0; i < node.ChildCount(); ++i)
+    {
+        Engine::Transform* child = node.GetChild(i);
+        if (child == nullptr || !child->GetGameObject().ActiveSelf())
+            continue;
+        if (Engine::Transform* found = ButtonBelow(*child))
+            return found;
+    }
+    return nullptr;
+}
+
 Engine::Transform* TransformOf(Engine::RectTransform* rect)
 {
     return rect != nullptr ? &rect->GetTransform() : nullptr;
@@ -91,8 +108,8 @@ Engine::Transform* TutorialOverlayGameWorld::ControlOf(Engine::Transform* node)
 {
     if (node == nullptr || !node->GetGameObject().ActiveInHierarchy())
         return nullptr;
-    if (auto* button = node->GetGameObject().GetComponentInChildren<GuiButton>())
-        return &button->GetTransform();
+    if (Engine::Transform* button = ButtonBelow(*node))
+        return button;
     return node;
 }
 
