@@ -2,12 +2,16 @@
 // the control a hint points at on the screen and taps only that; taps on any other control do
 // nothing meanwhile, the back key waits while a faded step shows, and the objectives follow the
 // steps. The hints are drawn over the running town (docs/screens/tutorial-hint-*.png).
+#include "FirstTownSave.h"
 #include "ScriptedPlayer.h"
 
 #include "Features/Tutorial/Overlay/TutorialOverlayDirector.h"
 #include "Features/Tutorial/Overlay/TutorialOverlayTexts.h"
+#include "Simulation/Data/DataTown.h"
 #include "Simulation/Data/DataWorld.h"
+#include "Simulation/Enums/DockStatus.h"
 #include "UI/GuiGame/GuiButton.h"
+#include "UI/GuiGame/GuiScrollListScreen.h"
 #include "UI/GuiGame/Hud/GuiObjective.h"
 #include "UI/GuiGame/Hud/GuiStatusBar.h"
 #include "User/Components/UserWorld.h"
@@ -109,6 +113,23 @@ protected:
         }
         return SavedStep() != step;
     }
+    // A player saved at the step, with dock 1 working at the level.
+    void StartSavedAt(Step step, int32_t dockLevel)
+    {
+        WriteFirstTown(Now,
+                       [&](DataTown& town, User& user)
+                       {
+                           town.Production.Level = 5;
+                           town.Stable.Level = 5;
+                           town.Port.m_Docks[0]->Level = dockLevel;
+                           town.Port.m_Docks[0]->Status = DockStatus::ACTIVE;
+                           TutorialSetup& setup = user.Get<UserWorld>()->Data().TutorialSetup;
+                           setup.Version = 2;
+                           setup.CurrentStep = static_cast<int32_t>(step);
+                       });
+        StartAndRun();
+        Frames(30);
+    }
     static int32_t ObjectiveText()
     {
         const GuiObjective* objective = GuiGameMain::Instance()->Hud().StatusBar->GetParts().Objective;
@@ -208,6 +229,43 @@ TEST_F(TutorialOverlayGameTest, TheHintsLeadFromTheFirstDockToTheDockUpgradesBuy
     ASSERT_TRUE(PlayPast(Step::DOCK_UPGRADE, 120)) << Describe();
     EXPECT_EQ(SavedStep(), Step::CAPTAIN_ASSIGN);
     EXPECT_THAT(Problems, testing::IsEmpty());
+}
+
+TEST_F(TutorialOverlayGameTest, TheCaptainHintsLeadThroughTheUpgradeScreenToTheFreeCaptainInTheList)
+{
+    StartSavedAt(Step::CAPTAIN_ASSIGN, 10);
+    ASSERT_EQ(SavedStep(), Step::CAPTAIN_ASSIGN);
+    EXPECT_EQ(ObjectiveText(), TutorialOverlayTexts::HIRE_CAPTAIN);
+    // The dock's upgrade button, then the screen's captain button: one tap each.
+    for (int32_t i = 0; i < 200 && !dynamic_cast<GuiScrollListScreen*>(Main().Top()); ++i)
+    {
+        if (TapPointed())
+            Frames(20);
+        else
+            Frame(1.0 / 3.0);
+    }
+    ASSERT_NE(dynamic_cast<GuiScrollListScreen*>(Main().Top()), nullptr) << Describe();
+    Frames(30);
+    const std::optional<Shown> item = Pointed();
+    ASSERT_TRUE(item) << Describe();
+    EXPECT_TRUE(Active()->Hint(TutorialHintSlot::Third).Shown);
+    Draw("tutorial-hint-captain-list");
+    ASSERT_TRUE(PlayPast(Step::CAPTAIN_ASSIGN, 60)) << Describe();
+    EXPECT_THAT(Problems, testing::IsEmpty());
+}
+
+TEST_F(TutorialOverlayGameTest, TheBronzeChestsObjectiveNamesTheFameItNeeds)
+{
+    StartSavedAt(Step::BRONZE_CHEST_UNLOCK, 10);
+    ASSERT_EQ(SavedStep(), Step::BRONZE_CHEST_UNLOCK);
+    const GuiObjective* objective = GuiGameMain::Instance()->Hud().StatusBar->GetParts().Objective;
+    ASSERT_TRUE(objective->IsObjectiveActive());
+    Frames(60);
+    Draw("tutorial-hint-bronze-objective");
+    EXPECT_EQ(GuiTutorialDirector::Instance()->Objectives().Active()->ObjectiveText,
+              TutorialOverlayTexts::BRONZE_CHEST_FAME);
+    EXPECT_EQ(Main().Top(), nullptr);
+    EXPECT_EQ(GuiButton::EnabledTransform(), nullptr) << "an objective alone restricts nothing";
 }
 
 } // namespace GameTests

@@ -222,7 +222,7 @@ TEST_F(TutorialOverlayDirectorTest, TheCaptainHintsFollowTheScreensFromTheDockTo
     Frame(Step::CAPTAIN_ASSIGN, Status::InProgress);
     EXPECT_EQ(Allowed(), &captain);
     EXPECT_TRUE(HintOf(TutorialHintSlot::Second).Shown);
-    EXPECT_FLOAT_EQ(HintOf(TutorialHintSlot::Second).At.x, 80.0f) << "at the captain badge";
+    EXPECT_FLOAT_EQ(HintOf(TutorialHintSlot::Second).At.x, 95.0f) << "at the captain button";
     World.Open(TutorialScreenKind::CaptainList);
     Frame(Step::CAPTAIN_ASSIGN, Status::InProgress);
     EXPECT_EQ(Allowed(), &item);

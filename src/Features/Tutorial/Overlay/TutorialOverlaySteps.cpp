@@ -127,7 +127,13 @@ void GuiTutorialCaptainAssign::GameUpdate(float deltaTime)
     if (one)
         GuiTutorialStep::GameUpdate(deltaTime);
     else if (top.Kind == TutorialScreenKind::DockUpgrade)
-        PlaceHint(HintAt(Slot::Second), Resolve(Anchor::UpgradeScreenCaptainBadge));
+    {
+        // On the captain button itself: in this screen the badge image lies apart from it, and the
+        // hand must touch what reacts.
+        TutorialHint& second = HintAt(Slot::Second);
+        if (!PlaceHint(second, EnableOnlyThisButton()))
+            second.Shown = false;
+    }
     else if (three)
     {
         TutorialHint& third = HintAt(Slot::Third);
