@@ -99,7 +99,8 @@ GameSubsystems GameSubsystems::Defaults()
         {Step::TutorialDirector, "TutorialDirector",
          [](const GamePartContext& context) { return TutorialPart::MakeOpenControls(context.Unlocks); }},
         {Step::GuiTutorialDirector, "GuiTutorialDirector",
-         [](const GamePartContext& context) { return TutorialPart::MakeGuiDirector(context.Towns); }},
+         [](const GamePartContext& context)
+         { return TutorialPart::MakeGuiDirector(context.Towns, context.Player); }},
         {Step::FlyoverManagerUI, "FlyoverManagerUI",
          [](const GamePartContext&) { return OverlayWiring::MakeFlyoverManager(); }},
         {Step::GuiGameMain, "GuiGameMain",

@@ -4,6 +4,7 @@
 #include "Features/Notifications/NotificationsPart.h"
 #include "Features/Promotion/PromotionPart.h"
 #include "Features/Stars/StarsPart.h"
+#include "Features/Tutorial/TutorialPart.h"
 #include "Game/Game.h"
 #include "Port/Town.h"
 #include "Simulation/Services/ICaptainManager.h"
@@ -80,6 +81,16 @@ void RootUnitScreenServices::ShowMiniStarPopup(SimUnit& unit, const std::shared_
 void RootUnitScreenServices::OnPrestigeChanged(int64_t prestige, int32_t textId)
 {
     ScreenHost::ShowPrestige(prestige, textId);
+}
+
+bool RootUnitScreenServices::IsTutorialHintActive(EUnitTutorialHint hint, int32_t index) const
+{
+    return TutorialPart::IsUpgradeHintActive(static_cast<int32_t>(hint), index);
+}
+
+void RootUnitScreenServices::FinishTutorialHint(EUnitTutorialHint hint, int32_t index)
+{
+    TutorialPart::FinishUpgradeHint(static_cast<int32_t>(hint), index);
 }
 
 int32_t RootUnitScreenServices::GetUserPref(std::string_view key, int32_t defaultValue) const

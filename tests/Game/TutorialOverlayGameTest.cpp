@@ -5,15 +5,19 @@
 #include "FirstTownSave.h"
 #include "ScriptedPlayer.h"
 
+#include "Features/Tutorial/Overlay/TutorialHandUI.h"
 #include "Features/Tutorial/Overlay/TutorialOverlayDirector.h"
 #include "Features/Tutorial/Overlay/TutorialOverlayTexts.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Data/DataWorld.h"
 #include "Simulation/Enums/DockStatus.h"
+#include "Simulation/Port/SimPort.h"
+#include "Simulation/Units/SimDock.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiScrollListScreen.h"
 #include "UI/GuiGame/Hud/GuiObjective.h"
 #include "UI/GuiGame/Hud/GuiStatusBar.h"
+#include "User/Components/UserData.h"
 #include "User/Components/UserWorld.h"
 #include "engine/Core/Application.h"
 
@@ -114,11 +118,13 @@ protected:
         return SavedStep() != step;
     }
     // A player saved at the step, with dock 1 working at the level.
-    void StartSavedAt(Step step, int32_t dockLevel)
+    void StartSavedAt(Step step, int32_t dockLevel, double coins = 0.0)
     {
         WriteFirstTown(Now,
                        [&](DataTown& town, User& user)
                        {
+                           if (coins > 0.0)
+                               user.Get<UserData>()->AddCurrency(Currency::Soft(LargeNumber(coins)), "Test");
                            town.Production.Level = 5;
                            town.Stable.Level = 5;
                            town.Port.m_Docks[0]->Level = dockLevel;
@@ -266,6 +272,25 @@ TEST_F(TutorialOverlayGameTest, TheBronzeChestsObjectiveNamesTheFameItNeeds)
               TutorialOverlayTexts::BRONZE_CHEST_FAME);
     EXPECT_EQ(Main().Top(), nullptr);
     EXPECT_EQ(GuiButton::EnabledTransform(), nullptr) << "an objective alone restricts nothing";
+}
+
+TEST_F(TutorialOverlayGameTest, AfterTheTutorialTheDocksUpgradeHandShowsOnceAndItsUseIsCounted)
+{
+    StartSavedAt(Step::LAST, 3, 1.0e6);
+    TutorialHandUI* hands = TutorialHandUI::Instance();
+    ASSERT_NE(hands, nullptr);
+    for (int32_t i = 0; i < 60 && !hands->DockUpgradeTutorial.IsActive; ++i)
+        Frame(0.25);
+    ASSERT_TRUE(hands->DockUpgradeTutorial.IsActive) << "the hand over dock 1's upgrade button";
+    EXPECT_EQ(TutorialHandUI::GlobalActiveIndex(),
+              Game::Instance()->ActiveTown()->SimPort()->Docks()[0]->UnitIndex());
+    Draw("tutorial-hint-dock-upgrade-hand");
+    ASSERT_TRUE(TapShown("Active/Upgrade")) << Describe();
+    Frames(30);
+    ASSERT_NE(Main().Top(), nullptr);
+    ASSERT_TRUE(TapShown("Upgrade Button/Buy")) << Describe();
+    Frames(30);
+    EXPECT_EQ(hands->DockUpgradeTutorial.TutorialUsed, 1) << "the upgrade screen finishes the hint";
 }
 
 } // namespace GameTests

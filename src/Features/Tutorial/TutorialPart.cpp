@@ -1,8 +1,10 @@
 #include "Features/Tutorial/TutorialPart.h"
 
+#include "Features/Tutorial/Overlay/TutorialHandUI.h"
 #include "Features/Tutorial/Overlay/TutorialOverlayPart.h"
 #include "Features/Tutorial/TutorialDirectorPart.h"
 #include "Simulation/Services/GameUnlocks.h"
+#include "User/User.h"
 
 namespace Ostrel::Game
 {
@@ -47,7 +49,31 @@ std::unique_ptr<IGamePart> TutorialPart::MakeOpenControls(GameUnlocks& unlocks)
 
 std::unique_ptr<IGamePart> TutorialPart::MakeGuiDirector(const std::vector<Town*>& towns)
 {
-    return std::make_unique<TutorialOverlayPart>(towns);
+    static const std::unique_ptr<User> noPlayer;
+    return MakeGuiDirector(towns, noPlayer);
+}
+
+std::unique_ptr<IGamePart> TutorialPart::MakeGuiDirector(const std::vector<Town*>& towns,
+                                                         const std::unique_ptr<User>& player)
+{
+    return std::make_unique<TutorialOverlayPart>(towns, player);
+}
+
+IDockHints& TutorialPart::DockHints()
+{
+    return TutorialOverlayPart::DockHints();
+}
+
+bool TutorialPart::IsUpgradeHintActive(int32_t unitKind, int32_t index)
+{
+    const TutorialHandUI::TutorialInfo* hint = TutorialHandUI::UpgradeHint(unitKind);
+    return hint != nullptr && TutorialHandUI::IsTutorialActive(*hint, index);
+}
+
+void TutorialPart::FinishUpgradeHint(int32_t unitKind, int32_t index)
+{
+    if (TutorialHandUI::TutorialInfo* hint = TutorialHandUI::UpgradeHint(unitKind))
+        TutorialHandUI::FinishTutorial(*hint, index);
 }
 
 } // namespace Ostrel::Game

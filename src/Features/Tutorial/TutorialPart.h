@@ -9,6 +9,7 @@ namespace Ostrel::Game
 {
 
 class GameUnlocks;
+class IDockHints;
 class Town;
 class User;
 
@@ -27,6 +28,15 @@ public:
     static std::unique_ptr<IGamePart> MakeOpenControls(GameUnlocks& unlocks);
     // The tutorial's screen side over the towns in map order: the overlays, objectives and hints.
     static std::unique_ptr<IGamePart> MakeGuiDirector(const std::vector<Town*>& towns);
+    // The same with the loaded player, whose preferences keep the hand hints' use counts.
+    static std::unique_ptr<IGamePart> MakeGuiDirector(const std::vector<Town*>& towns,
+                                                      const std::unique_ptr<User>& player);
+    // The dock panels' hand hints, for the port world's host.
+    static IDockHints& DockHints();
+    // The unit upgrade screens' view of the upgrade hand hints (unitKind: 0 the farm, 1 the
+    // stable, 2 a dock): whether the unit's hint shows, and its end as used.
+    static bool IsUpgradeHintActive(int32_t unitKind, int32_t index);
+    static void FinishUpgradeHint(int32_t unitKind, int32_t index);
 };
 
 } // namespace Ostrel::Game

@@ -20,7 +20,7 @@ using Info = TutorialHandUI::TutorialInfo;
 class CountingHands final : public ITutorialHandView
 {
 public:
-    void Show(bool tapAndHold, Engine::Transform& /*parent*/, Engine::Vector3 /*position*/) override
+    void Show(bool tapAndHold, Engine::Transform* /*parent*/, Engine::Vector3 /*position*/) override
     {
         ++Shows;
         HoldShown = tapAndHold;
@@ -52,7 +52,7 @@ protected:
     }
     void ShowAndFinish(Info& info, int32_t index = 0)
     {
-        TutorialHandUI::ShowTutorial(Parent->GetTransform(), info, {}, index);
+        TutorialHandUI::ShowTutorial(&Parent->GetTransform(), info, {}, index);
         TutorialHandUI::FinishTutorial(info, index);
     }
 
@@ -110,9 +110,9 @@ TEST_F(TutorialHandUITest, OneHandInTheWholeGameAndOnlyItsOwnerRemovesIt)
 {
     TutorialHandUI hands(&Prefs, &View);
     hands.Start();
-    TutorialHandUI::ShowTutorial(Parent->GetTransform(), hands.DockUpgradeTutorial, {}, 2);
+    TutorialHandUI::ShowTutorial(&Parent->GetTransform(), hands.DockUpgradeTutorial, {}, 2);
     EXPECT_FALSE(TutorialHandUI::CanShowTutorial(hands.ProductionUpgradeTutorial));
-    TutorialHandUI::ShowTutorial(Parent->GetTransform(), hands.ProductionUpgradeTutorial, {}, 0);
+    TutorialHandUI::ShowTutorial(&Parent->GetTransform(), hands.ProductionUpgradeTutorial, {}, 0);
     EXPECT_EQ(View.Shows, 1);
     // Another dock's panel cannot take the hand away.
     TutorialHandUI::CancelTutorial(hands.DockUpgradeTutorial, 1);
@@ -125,7 +125,7 @@ TEST_F(TutorialHandUITest, ACancelKeepsTheCountAndMayShowAgainAtOnceAFinishAddsO
 {
     TutorialHandUI hands(&Prefs, &View);
     hands.Start();
-    TutorialHandUI::ShowTutorial(Parent->GetTransform(), hands.DockUpgradeTutorial, {}, 0);
+    TutorialHandUI::ShowTutorial(&Parent->GetTransform(), hands.DockUpgradeTutorial, {}, 0);
     TutorialHandUI::CancelTutorial(hands.DockUpgradeTutorial, 0);
     EXPECT_EQ(hands.DockUpgradeTutorial.TutorialUsed, 0);
     EXPECT_EQ(TutorialHandUI::GlobalActiveIndex(), -1);

@@ -109,12 +109,29 @@ TutorialHandUI::TutorialInfo* TutorialHandUI::Find(std::string_view name)
     return nullptr;
 }
 
+TutorialHandUI::TutorialInfo* TutorialHandUI::UpgradeHint(int32_t unitKind)
+{
+    if (s_Instance == nullptr)
+        return nullptr;
+    switch (unitKind)
+    {
+    case 0:
+        return &s_Instance->ProductionUpgradeTutorial;
+    case 1:
+        return &s_Instance->StableUpgradeTutorial;
+    case 2:
+        return &s_Instance->DockUpgradeTutorial;
+    default:
+        return nullptr;
+    }
+}
+
 bool TutorialHandUI::CanShowTutorial(const TutorialInfo& info)
 {
     return s_Instance != nullptr && info.CanBeUsed() && !info.IsActive && s_GlobalTutorialActiveIndex < 0;
 }
 
-void TutorialHandUI::ShowTutorial(Engine::Transform& parent, TutorialInfo& info, Engine::Vector3 position,
+void TutorialHandUI::ShowTutorial(Engine::Transform* parent, TutorialInfo& info, Engine::Vector3 position,
                                   int32_t index)
 {
     if (!CanShowTutorial(info))

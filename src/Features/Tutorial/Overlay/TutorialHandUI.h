@@ -23,7 +23,8 @@ class ITutorialHandView
 {
 public:
     virtual ~ITutorialHandView() = default;
-    virtual void Show(bool tapAndHold, Engine::Transform& parent, Engine::Vector3 position) = 0;
+    // parent: the panel the hand belongs to (may be null); position: the world point it taps.
+    virtual void Show(bool tapAndHold, Engine::Transform* parent, Engine::Vector3 position) = 0;
     virtual void HideAll() = 0;
 };
 
@@ -81,11 +82,14 @@ public:
     TutorialInfo StableUpgradeTutorial;
     TutorialInfo DockUpgradeTutorial;
 
+    // The upgrade hint of a unit kind on the Instance (0 the farm, 1 the stable, 2 a dock); null
+    // without one or for another kind.
+    static TutorialInfo* UpgradeHint(int32_t unitKind);
     // The hint of that preference key on the Instance; null without one or for another key.
     static TutorialInfo* Find(std::string_view name);
 
     static bool CanShowTutorial(const TutorialInfo& info);
-    static void ShowTutorial(Engine::Transform& parent, TutorialInfo& info, Engine::Vector3 position,
+    static void ShowTutorial(Engine::Transform* parent, TutorialInfo& info, Engine::Vector3 position,
                              int32_t index);
     static bool IsTutorialActive(const TutorialInfo& info, int32_t index);
     static void CancelTutorial(TutorialInfo& info, int32_t index);

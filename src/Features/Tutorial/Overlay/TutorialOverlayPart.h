@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/Tutorial/Overlay/TutorialHandDockHints.h"
 #include "Features/Tutorial/Overlay/TutorialOverlayDirector.h"
 #include "Features/Tutorial/Overlay/TutorialOverlayGameWorld.h"
 #include "Features/Tutorial/TutorialFirstObjective.h"
@@ -11,16 +12,20 @@
 namespace Ostrel::Game
 {
 
+class TutorialHandUI;
 class TutorialOverlayView;
+class User;
 
 // The tutorial's screen side as a part of the game: the overlay director over the first town and
 // the main GUI, its canvas drawn over every screen, and the back key's fade query. Until the
 // tutorial director reports (a play with every control open has none), the first town's first
-// objective stands in. Main thread only.
+// objective stands in. It also owns the hand hints and their one hand. Main thread only.
 class TutorialOverlayPart final : public IGamePart
 {
 public:
-    explicit TutorialOverlayPart(const std::vector<Town*>& towns);
+    // Over the towns in map order and the loaded player (whose preferences keep the hand hints'
+    // use counts).
+    TutorialOverlayPart(const std::vector<Town*>& towns, const std::unique_ptr<User>& player);
     ~TutorialOverlayPart() override;
 
     void TownsBuilt() override;
@@ -32,11 +37,16 @@ public:
     GuiTutorialDirector& Director() { return m_Director; }
     TutorialOverlayView* View() const { return m_View.get(); }
 
+    // What the dock panels ask of the hand hints.
+    static IDockHints& DockHints();
+
 private:
     TutorialOverlayGameWorld m_World;
     GuiTutorialDirector m_Director;
     FirstObjective m_StandIn;
+    const std::unique_ptr<User>& m_Player;
     std::unique_ptr<TutorialOverlayView> m_View;
+    std::unique_ptr<TutorialHandUI> m_Hands;
 };
 
 } // namespace Ostrel::Game

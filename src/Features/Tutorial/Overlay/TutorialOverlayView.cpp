@@ -2,6 +2,7 @@
 
 #include "Features/Tutorial/Overlay/TutorialOverlayTexts.h"
 #include "UI/GuiGame/GuiButton.h"
+#include "UI/GuiGame/GuiServices.h"
 #include "UI/GuiGame/Widgets/GuiWidgets.h"
 #include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/Gui/CanvasScaler.h"
 #include "engine/Gui/GraphicRaycaster.h"
 #include "engine/Gui/RectTransform.h"
+#include "engine/Render/Camera.h"
 
 #include <algorithm>
 
@@ -67,6 +69,7 @@ TutorialOverlayView::TutorialOverlayView(std::function<void()> onCloseBubble)
     }
     for (size_t slot = 0; slot < m_Hands.size(); ++slot)
         m_Hands[slot] = BuildHand(root, slot);
+    m_HandHint = BuildHand(root, m_Hands.size());
     m_Bubble =
         GuiWidgets::AddRect("Message Bubble", root, GuiLayout::Centered({0.0f, 60.0f}, {440.0f, 240.0f}));
     AddQuietImage(*m_Bubble, "Art/Tutorial/Bubble", Engine::Color::White());
@@ -131,6 +134,7 @@ void TutorialOverlayView::Refresh(const GuiTutorialStep* step)
         ShowHand(m_Hands[slot], hint.Bubble ? none : hint, shown && step->Look().HoldHand, caption, scale);
     }
     m_Bubble->GetGameObject().SetActive(bubble);
+    ShowHandHint(scale);
     const bool fade = shown && step->HasActiveFade();
     const Engine::Rect hole = fade && !bubble ? step->Hint(TutorialHintSlot::Main).Around : Engine::Rect();
     ShowFade(fade, hole, scale);
@@ -160,6 +164,30 @@ void TutorialOverlayView::ShowHand(HandWidget& widget, const TutorialHint& hint,
     widget.Caption->SetPivot({0.5f, above ? 0.0f : 1.0f});
     widget.Caption->SetAnchoredPosition({tip.x, handEdge});
     widget.CaptionText->SetID(caption);
+}
+
+void TutorialOverlayView::Show(bool tapAndHold, Engine::Transform* /*parent*/, Engine::Vector3 position)
+{
+    m_HandShown = true;
+    m_HandHold = tapAndHold;
+    m_HandWorld = position;
+}
+
+void TutorialOverlayView::ShowHandHint(float scale)
+{
+    TutorialHint hint;
+    const Engine::Camera* camera = GuiServices::GameCamera();
+    if (camera == nullptr)
+        camera = Engine::Camera::Main();
+    if (m_HandShown && camera != nullptr)
+    {
+        const Engine::Vector3 at = camera->WorldToScreenPoint(m_HandWorld);
+        hint.Shown = true;
+        hint.At = {at.x, at.y};
+    }
+    ShowHand(m_HandHint, hint, m_HandHold, 0, scale);
+    // A panel names where the hand's middle goes (beside the control it points at).
+    m_HandHint.Rect->SetPivot({0.5f, 0.5f});
 }
 
 void TutorialOverlayView::ShowFade(bool shown, const Engine::Rect& hole, float scale)
