@@ -18,7 +18,6 @@
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/GuiScrollListScreen.h"
-#include "UI/GuiGame/GuiServices.h"
 #include "UI/GuiGame/Hud/HudServices.h"
 #include "UI/GuiGame/IScreenHost.h"
 #include "UI/GuiGame/Units/GuiUpgradeScreenDock.h"
@@ -237,10 +236,8 @@ std::optional<Engine::Rect> TutorialOverlayGameWorld::ScreenRectOf(const Engine:
     const auto* canvas = node.GetGameObject().GetComponentInParent<Engine::Canvas>();
     if (rect == nullptr || canvas == nullptr)
     {
-        // A world object: its point through the game camera.
-        const Engine::Camera* camera = GuiServices::GameCamera();
-        if (camera == nullptr)
-            camera = Engine::Camera::Main();
+        // A world object: its point through the main camera (the town's).
+        const Engine::Camera* camera = Engine::Camera::Main();
         if (camera == nullptr)
             return std::nullopt;
         const Engine::Vector2 at = ToScreen(node.Position(), camera);

@@ -2,7 +2,6 @@
 
 #include "Features/Tutorial/Overlay/TutorialOverlayTexts.h"
 #include "UI/GuiGame/GuiButton.h"
-#include "UI/GuiGame/GuiServices.h"
 #include "UI/GuiGame/Widgets/GuiWidgets.h"
 #include "Utils/LocalizedText.h"
 #include "engine/Core/GameObject.h"
@@ -176,9 +175,7 @@ void TutorialOverlayView::Show(bool tapAndHold, Engine::Transform* /*parent*/, E
 void TutorialOverlayView::ShowHandHint(float scale)
 {
     TutorialHint hint;
-    const Engine::Camera* camera = GuiServices::GameCamera();
-    if (camera == nullptr)
-        camera = Engine::Camera::Main();
+    const Engine::Camera* camera = Engine::Camera::Main();
     if (m_HandShown && camera != nullptr)
     {
         const Engine::Vector3 at = camera->WorldToScreenPoint(m_HandWorld);
