@@ -7,6 +7,7 @@
 #include "Features/Promotion/PromotionPart.h"
 #include "Features/Rewards/RewardsPart.h"
 #include "Features/Stars/StarsPart.h"
+#include "Features/Tutorial/TutorialPart.h"
 #include "Game/Game.h"
 #include "Game/MetaHosts.h"
 #include "Port/Docks/DockVisual.h"
@@ -204,6 +205,11 @@ std::unique_ptr<LowProductionHelp> GamePortHost::MakeLowProductionHelp(Engine::T
                                                                        const LowProductionHelpSetup& setup)
 {
     return BoostersPart::MakeLowProductionHelp(parent, setup);
+}
+
+IDockHints& GamePortHost::Hints()
+{
+    return TutorialPart::DockHints();
 }
 
 } // namespace Ostrel::Game

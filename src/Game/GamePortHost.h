@@ -36,6 +36,8 @@ public:
     void ShowCoinBurst(Engine::Transform& source, Engine::Vector2 spread, float scale, int32_t count,
                        float delay) override;
     PortPanel* BuildChestButtons(Engine::Transform& spawner) override;
+    // The tutorial's hand hints.
+    IDockHints& Hints() override;
 
     void ShowFlyoverInfo(FlyoverUIType type, std::string_view text, const Sprite& sprite,
                          Engine::Vector3 position) override;

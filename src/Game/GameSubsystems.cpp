@@ -100,7 +100,8 @@ GameSubsystems GameSubsystems::Defaults()
          [](const GamePartContext& context)
          { return TutorialPart::MakeDirector(context.Player, context.Unlocks, context.Towns); }},
         {Step::GuiTutorialDirector, "GuiTutorialDirector",
-         [](const GamePartContext& context) { return TutorialPart::MakeGuiDirector(context.Towns); }},
+         [](const GamePartContext& context)
+         { return TutorialPart::MakeGuiDirector(context.Towns, context.Player); }},
         {Step::FlyoverManagerUI, "FlyoverManagerUI",
          [](const GamePartContext&) { return OverlayWiring::MakeFlyoverManager(); }},
         {Step::GuiGameMain, "GuiGameMain",

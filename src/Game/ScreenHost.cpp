@@ -90,6 +90,16 @@ void RootUnitScreenServices::OnPrestigeChanged(int64_t prestige, int32_t textId)
     ScreenHost::ShowPrestige(prestige, textId);
 }
 
+bool RootUnitScreenServices::IsTutorialHintActive(EUnitTutorialHint hint, int32_t index) const
+{
+    return TutorialPart::IsUpgradeHintActive(static_cast<int32_t>(hint), index);
+}
+
+void RootUnitScreenServices::FinishTutorialHint(EUnitTutorialHint hint, int32_t index)
+{
+    TutorialPart::FinishUpgradeHint(static_cast<int32_t>(hint), index);
+}
+
 int32_t RootUnitScreenServices::GetUserPref(std::string_view key, int32_t defaultValue) const
 {
     UserPrefs* prefs = m_User.Get<UserPrefs>();

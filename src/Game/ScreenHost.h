@@ -48,6 +48,9 @@ public:
     bool OpenShipRepaint(GuiGame& gui, SimDock& dock, IGuiUnitVisual* visual) override;
     // Every unit's notification checker recomputes soon.
     void AskForGlobalNotificationRefresh() override;
+    // The tutorial's upgrade hand hints.
+    bool IsTutorialHintActive(EUnitTutorialHint hint, int32_t index) const override;
+    void FinishTutorialHint(EUnitTutorialHint hint, int32_t index) override;
 
 private:
     User& m_User;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/Tutorial/Overlay/TutorialOverlayLink.h"
 #include "Features/Tutorial/TutorialClock.h"
 #include "Features/Tutorial/TutorialDirector.h"
 #include "Features/Tutorial/TutorialListeners.h"
@@ -18,7 +19,8 @@ class User;
 
 // The tutorial director as a part of the game: made over the loaded player's world record once the
 // towns are built, over the town of the first configured port, and stepped with the scaled frame
-// time. The medals hear when the tutorial is finished; the overlay is quiet until it exists.
+// time. The medals hear when the tutorial is finished; the overlay director hears every report while
+// it exists.
 class TutorialDirectorPart final : public IGamePart
 {
 public:
@@ -51,7 +53,7 @@ private:
     GameUnlocks& m_Unlocks;
     const std::vector<Town*>& m_Towns;
     EngineTutorialClock m_Clock;
-    ITutorialOverlay m_Overlay;
+    TutorialOverlayLink m_Overlay;
     MedalsHost m_Host;
     std::optional<TutorialSimTown> m_FirstTown;
     std::unique_ptr<TutorialDirector> m_Director;

@@ -1,10 +1,12 @@
 #include "Features/Tutorial/TutorialPart.h"
 
+#include "Features/Tutorial/Overlay/TutorialHandUI.h"
+#include "Features/Tutorial/Overlay/TutorialOverlayPart.h"
 #include "Features/Tutorial/TutorialDirector.h"
 #include "Features/Tutorial/TutorialDirectorPart.h"
-#include "Features/Tutorial/TutorialFirstObjective.h"
 #include "Simulation/Data/DataWorld.h"
 #include "Simulation/Services/GameUnlocks.h"
+#include "User/User.h"
 
 namespace Ostrel::Game
 {
@@ -49,7 +51,31 @@ std::unique_ptr<IGamePart> TutorialPart::MakeOpenControls(GameUnlocks& unlocks)
 
 std::unique_ptr<IGamePart> TutorialPart::MakeGuiDirector(const std::vector<Town*>& towns)
 {
-    return std::make_unique<FirstObjective>(towns);
+    static const std::unique_ptr<User> noPlayer;
+    return MakeGuiDirector(towns, noPlayer);
+}
+
+std::unique_ptr<IGamePart> TutorialPart::MakeGuiDirector(const std::vector<Town*>& towns,
+                                                         const std::unique_ptr<User>& player)
+{
+    return std::make_unique<TutorialOverlayPart>(towns, player);
+}
+
+IDockHints& TutorialPart::DockHints()
+{
+    return TutorialOverlayPart::DockHints();
+}
+
+bool TutorialPart::IsUpgradeHintActive(int32_t unitKind, int32_t index)
+{
+    const TutorialHandUI::TutorialInfo* hint = TutorialHandUI::UpgradeHint(unitKind);
+    return hint != nullptr && TutorialHandUI::IsTutorialActive(*hint, index);
+}
+
+void TutorialPart::FinishUpgradeHint(int32_t unitKind, int32_t index)
+{
+    if (TutorialHandUI::TutorialInfo* hint = TutorialHandUI::UpgradeHint(unitKind))
+        TutorialHandUI::FinishTutorial(*hint, index);
 }
 
 void TutorialPart::ExclusiveShipGiftClaimed(DataWorld& world)

@@ -10,6 +10,7 @@ namespace Ostrel::Game
 
 class DataWorld;
 class GameUnlocks;
+class IDockHints;
 class Town;
 class User;
 
@@ -26,8 +27,17 @@ public:
     // built, before their init reads the flags): the row for plays whose subject is not the
     // tutorial's order.
     static std::unique_ptr<IGamePart> MakeOpenControls(GameUnlocks& unlocks);
-    // The tutorial's screen side over the towns in map order: the first town's first objective.
+    // The tutorial's screen side over the towns in map order: the overlays, objectives and hints.
     static std::unique_ptr<IGamePart> MakeGuiDirector(const std::vector<Town*>& towns);
+    // The same with the loaded player, whose preferences keep the hand hints' use counts.
+    static std::unique_ptr<IGamePart> MakeGuiDirector(const std::vector<Town*>& towns,
+                                                      const std::unique_ptr<User>& player);
+    // The dock panels' hand hints, for the port world's host.
+    static IDockHints& DockHints();
+    // The unit upgrade screens' view of the upgrade hand hints (unitKind: 0 the farm, 1 the
+    // stable, 2 a dock): whether the unit's hint shows, and its end as used.
+    static bool IsUpgradeHintActive(int32_t unitKind, int32_t index);
+    static void FinishUpgradeHint(int32_t unitKind, int32_t index);
     // The exclusive-ship gift was claimed (in the frame its blueprints were added): while the record
     // stands at the gift step it moves past it, finished, with a save asked for, so that no save
     // holds the gift with the step still to come and offers it again after a restart.

@@ -1,0 +1,296 @@
+// A new player of the shipped first town led by the tutorial's overlays: the scripted player finds
+// the control a hint points at on the screen and taps only that; taps on any other control do
+// nothing meanwhile, the back key waits while a faded step shows, and the objectives follow the
+// steps. The hints are drawn over the running town (docs/screens/tutorial-hint-*.png).
+#include "FirstTownSave.h"
+#include "ScriptedPlayer.h"
+
+#include "Features/Tutorial/Overlay/TutorialHandUI.h"
+#include "Features/Tutorial/Overlay/TutorialOverlayDirector.h"
+#include "Features/Tutorial/Overlay/TutorialOverlayTexts.h"
+#include "Simulation/Data/DataTown.h"
+#include "Simulation/Data/DataWorld.h"
+#include "Simulation/Enums/DockStatus.h"
+#include "Simulation/Port/SimPort.h"
+#include "Simulation/Units/SimDock.h"
+#include "UI/GuiGame/GuiButton.h"
+#include "UI/GuiGame/GuiScrollListScreen.h"
+#include "UI/GuiGame/Hud/GuiObjective.h"
+#include "UI/GuiGame/Hud/GuiStatusBar.h"
+#include "User/Components/UserData.h"
+#include "User/Components/UserWorld.h"
+#include "engine/Core/Application.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <optional>
+
+namespace GameTests
+{
+
+using namespace Ostrel::Game;
+using Step = TutorialStepValue;
+
+class TutorialOverlayGameTest : public ScriptedPlayerFixture
+{
+protected:
+    TutorialOverlayGameTest() { Parts = ShippedParts{true, true, true}; }
+
+    static Step SavedStep()
+    {
+        return static_cast<Step>(Game::User()->Get<UserWorld>()->Data().TutorialSetup.CurrentStep);
+    }
+    static GuiTutorialStep* Active()
+    {
+        GuiTutorialDirector* director = GuiTutorialDirector::Instance();
+        return director != nullptr ? director->ActiveStep() : nullptr;
+    }
+    // The tip of the hand a shown hint draws, on the screen.
+    static std::optional<Engine::Vector2> HintTip()
+    {
+        const GuiTutorialStep* step = Active();
+        if (step == nullptr || !step->IsActive())
+            return std::nullopt;
+        for (const TutorialHintSlot slot :
+             {TutorialHintSlot::Main, TutorialHintSlot::Second, TutorialHintSlot::Third})
+        {
+            const TutorialHint& hint = step->Hint(slot);
+            if (hint.Shown && !hint.Bubble)
+                return hint.At;
+        }
+        return std::nullopt;
+    }
+    // The shown button nearest to the hint's tip (a person taps what the hand touches).
+    static std::optional<Shown> Pointed()
+    {
+        const std::optional<Engine::Vector2> tip = HintTip();
+        if (!tip)
+            return std::nullopt;
+        std::optional<Shown> nearest;
+        float best = 90.0f;
+        for (const Shown& button : ShownButtons())
+        {
+            const float distance = std::hypot(button.At.x - tip->x, button.At.y - tip->y);
+            if (distance < best)
+            {
+                best = distance;
+                nearest = button;
+            }
+        }
+        return nearest;
+    }
+    bool TapPointed()
+    {
+        const std::optional<Shown> pointed = Pointed();
+        if (!pointed)
+            return false;
+        Tap(pointed->At);
+        return true;
+    }
+    // Taps every other shown button once; the paths tapped.
+    std::vector<std::string> TapAllOthers()
+    {
+        const std::optional<Shown> pointed = Pointed();
+        std::vector<std::string> tapped;
+        for (const Shown& button : ShownButtons())
+        {
+            if (pointed && button.Object == pointed->Object)
+                continue;
+            Tap(button.At);
+            tapped.push_back(button.Path);
+        }
+        return tapped;
+    }
+    // Plays by the hints until the saved step is past the step (or the time runs out): taps what a
+    // hint points at, chooses the first ship when the choice shows, else waits a second.
+    bool PlayPast(Step step, int32_t seconds)
+    {
+        for (int32_t i = 0; i < seconds * 3 && SavedStep() == step; ++i)
+        {
+            if (TapPointed())
+                Frames(3);
+            else if (IsShown("Ship Item(Clone)"))
+                ChooseShip();
+            else
+                Frame(1.0 / 3.0);
+        }
+        return SavedStep() != step;
+    }
+    // A player saved at the step, with dock 1 working at the level.
+    void StartSavedAt(Step step, int32_t dockLevel, double coins = 0.0)
+    {
+        WriteFirstTown(Now,
+                       [&](DataTown& town, User& user)
+                       {
+                           if (coins > 0.0)
+                               user.Get<UserData>()->AddCurrency(Currency::Soft(LargeNumber(coins)), "Test");
+                           town.Production.Level = 5;
+                           town.Stable.Level = 5;
+                           town.Port.m_Docks[0]->Level = dockLevel;
+                           town.Port.m_Docks[0]->Status = DockStatus::ACTIVE;
+                           TutorialSetup& setup = user.Get<UserWorld>()->Data().TutorialSetup;
+                           setup.Version = 2;
+                           setup.CurrentStep = static_cast<int32_t>(step);
+                       });
+        StartAndRun();
+        Frames(30);
+    }
+    static int32_t ObjectiveText()
+    {
+        const GuiObjective* objective = GuiGameMain::Instance()->Hud().StatusBar->GetParts().Objective;
+        return objective != nullptr && objective->IsObjectiveActive() ? objective->TextID() : 0;
+    }
+};
+
+TEST_F(TutorialOverlayGameTest, OnlyTheControlTheBuildHintPointsAtReactsAndTheBackKeyWaitsUnderItsFade)
+{
+    StartAndRun();
+    Frames(10);
+    ASSERT_EQ(SavedStep(), Step::DOCK_BUILD);
+    const std::optional<Shown> pointed = Pointed();
+    ASSERT_TRUE(pointed) << Describe();
+    EXPECT_TRUE(EndsWith(pointed->Path, "Waiting For Build/Build")) << pointed->Path;
+    EXPECT_EQ(ObjectiveText(), TutorialOverlayTexts::BUILD_FIRST_DOCK);
+
+    const std::vector<std::string> others = TapAllOthers();
+    EXPECT_FALSE(others.empty());
+    Frames(10);
+    EXPECT_EQ(SavedStep(), Step::DOCK_BUILD);
+    EXPECT_EQ(Main().Top(), nullptr) << "no other control opened anything";
+
+    ASSERT_TRUE(GuiTutorialDirector::Instance()->HasActiveStepWithFade());
+    Engine::Application::PressBackKey();
+    Frames(3);
+    EXPECT_EQ(Main().Top(), nullptr) << "the back key waits while the fade shows";
+
+    ASSERT_TRUE(TapPointed());
+    Frames(5);
+    EXPECT_EQ(SavedStep(), Step::DOCK_BUILDING);
+    EXPECT_THAT(Problems, testing::IsEmpty());
+}
+
+TEST_F(TutorialOverlayGameTest, TheBuildHintLiesAtItsButtonAndTheFadeDarkensEverythingElse)
+{
+    StartAndRun();
+    Frames(10);
+    const std::optional<Engine::Vector2> tip = HintTip();
+    ASSERT_TRUE(tip);
+    const Engine::PixelImage image = Draw("tutorial-hint-build");
+    const int32_t x = int32_t(tip->x);
+    const int32_t y = image.height - int32_t(tip->y);
+    // The hand's outline (ink) and cream within a few pixels below the tip.
+    EXPECT_GT(Count(image, x - 12, y, x + 12, y + 24, 0x24324a, 30), 5);
+    EXPECT_GT(Count(image, x - 12, y, x + 12, y + 30, 0xfff4dc, 30), 5);
+    // Far from the button the fade darkens the picture: no pixel there is brighter than the fade lets.
+    int32_t bright = 0;
+    for (int32_t py = 300; py < 340; ++py)
+    {
+        for (int32_t px = 20; px < 60; ++px)
+        {
+            const Engine::Color c = image.ColorAt(px, py);
+            bright += (c.r + c.g + c.b) / 3.0f > 0.6f ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(bright, 0);
+}
+
+TEST_F(TutorialOverlayGameTest, TheHintsLeadFromTheFirstDockToTheDockUpgradesBuyButton)
+{
+    StartAndRun();
+    Frames(10);
+    for (const Step step : {Step::DOCK_BUILD, Step::DOCK_BUILDING, Step::CHOOSE_SHIP, Step::FARM_START})
+        ASSERT_TRUE(PlayPast(step, 180)) << TutorialStepName(step) << ": " << Describe();
+    EXPECT_EQ(ObjectiveText(), TutorialOverlayTexts::HELP_FARM);
+    Draw("tutorial-hint-farm-help");
+    for (const Step step : {Step::FARM_HELP, Step::SEND_WAGGON, Step::SEND_DOCK_WORKER, Step::DOCK_HELP})
+        ASSERT_TRUE(PlayPast(step, 300)) << TutorialStepName(step) << ": " << Describe();
+    ASSERT_EQ(SavedStep(), Step::DOCK_UPGRADE);
+
+    // The dock's upgrade button opens its screen; there only the buy button reacts.
+    for (int32_t i = 0; i < 300 && Main().Top() == nullptr; ++i)
+    {
+        if (!TapPointed())
+            Frame(1.0 / 3.0);
+    }
+    ASSERT_NE(Main().Top(), nullptr) << Describe();
+    Frames(30);
+    const std::optional<Shown> buy = Pointed();
+    ASSERT_TRUE(buy) << Describe();
+    EXPECT_EQ(ObjectiveText(), TutorialOverlayTexts::UPGRADE_DOCK);
+    Draw("tutorial-hint-dock-upgrade");
+    EXPECT_FALSE(TapAllOthers().empty());
+    Frames(10);
+    EXPECT_NE(Main().Top(), nullptr) << "the screen's other controls did nothing";
+    EXPECT_EQ(SavedStep(), Step::DOCK_UPGRADE);
+
+    // No fade here: the back key closes the screen, and the hint goes back to the dock.
+    ASSERT_FALSE(GuiTutorialDirector::Instance()->HasActiveStepWithFade());
+    Engine::Application::PressBackKey();
+    Frames(30);
+    EXPECT_EQ(Main().Top(), nullptr);
+    EXPECT_TRUE(Active()->Hint(TutorialHintSlot::Main).Shown);
+    EXPECT_FALSE(Active()->Hint(TutorialHintSlot::Second).Shown);
+
+    ASSERT_TRUE(PlayPast(Step::DOCK_UPGRADE, 120)) << Describe();
+    EXPECT_EQ(SavedStep(), Step::CAPTAIN_ASSIGN);
+    EXPECT_THAT(Problems, testing::IsEmpty());
+}
+
+TEST_F(TutorialOverlayGameTest, TheCaptainHintsLeadThroughTheUpgradeScreenToTheFreeCaptainInTheList)
+{
+    StartSavedAt(Step::CAPTAIN_ASSIGN, 10);
+    ASSERT_EQ(SavedStep(), Step::CAPTAIN_ASSIGN);
+    EXPECT_EQ(ObjectiveText(), TutorialOverlayTexts::HIRE_CAPTAIN);
+    // The dock's upgrade button, then the screen's captain button: one tap each.
+    for (int32_t i = 0; i < 200 && !dynamic_cast<GuiScrollListScreen*>(Main().Top()); ++i)
+    {
+        if (TapPointed())
+            Frames(20);
+        else
+            Frame(1.0 / 3.0);
+    }
+    ASSERT_NE(dynamic_cast<GuiScrollListScreen*>(Main().Top()), nullptr) << Describe();
+    Frames(30);
+    const std::optional<Shown> item = Pointed();
+    ASSERT_TRUE(item) << Describe();
+    EXPECT_TRUE(Active()->Hint(TutorialHintSlot::Third).Shown);
+    Draw("tutorial-hint-captain-list");
+    ASSERT_TRUE(PlayPast(Step::CAPTAIN_ASSIGN, 60)) << Describe();
+    EXPECT_THAT(Problems, testing::IsEmpty());
+}
+
+TEST_F(TutorialOverlayGameTest, TheBronzeChestsObjectiveNamesTheFameItNeeds)
+{
+    StartSavedAt(Step::BRONZE_CHEST_UNLOCK, 10);
+    ASSERT_EQ(SavedStep(), Step::BRONZE_CHEST_UNLOCK);
+    const GuiObjective* objective = GuiGameMain::Instance()->Hud().StatusBar->GetParts().Objective;
+    ASSERT_TRUE(objective->IsObjectiveActive());
+    Frames(60);
+    Draw("tutorial-hint-bronze-objective");
+    EXPECT_EQ(GuiTutorialDirector::Instance()->Objectives().Active()->ObjectiveText,
+              TutorialOverlayTexts::BRONZE_CHEST_FAME);
+    EXPECT_EQ(Main().Top(), nullptr);
+    EXPECT_EQ(GuiButton::EnabledTransform(), nullptr) << "an objective alone restricts nothing";
+}
+
+TEST_F(TutorialOverlayGameTest, AfterTheTutorialTheDocksUpgradeHandShowsOnceAndItsUseIsCounted)
+{
+    StartSavedAt(Step::LAST, 3, 1.0e6);
+    TutorialHandUI* hands = TutorialHandUI::Instance();
+    ASSERT_NE(hands, nullptr);
+    for (int32_t i = 0; i < 60 && !hands->DockUpgradeTutorial.IsActive; ++i)
+        Frame(0.25);
+    ASSERT_TRUE(hands->DockUpgradeTutorial.IsActive) << "the hand over dock 1's upgrade button";
+    EXPECT_EQ(TutorialHandUI::GlobalActiveIndex(),
+              Game::Instance()->ActiveTown()->SimPort()->Docks()[0]->UnitIndex());
+    Draw("tutorial-hint-dock-upgrade-hand");
+    ASSERT_TRUE(TapShown("Active/Upgrade")) << Describe();
+    Frames(30);
+    ASSERT_NE(Main().Top(), nullptr);
+    ASSERT_TRUE(TapShown("Upgrade Button/Buy")) << Describe();
+    Frames(30);
+    EXPECT_EQ(hands->DockUpgradeTutorial.TutorialUsed, 1) << "the upgrade screen finishes the hint";
+}
+
+} // namespace GameTests
