@@ -40,9 +40,9 @@ inline Ostrel::Game::DataCaptain AssignedCaptain(const char* settingsID, int32_t
     return captain;
 }
 
-inline void WriteLateGameSave(const Ostrel::Shared::DateTime& now)
+// Fills the player's records with the late first town; the caller saves.
+inline void FillLateGame(Ostrel::Game::User& user, const Ostrel::Shared::DateTime& now)
 {
-    Ostrel::Game::User user(Ostrel::Game::PlayerComponents::Set());
     Ostrel::Game::UserWorld& world = *user.Get<Ostrel::Game::UserWorld>();
     const Ostrel::Game::GameSettings& settings = *Ostrel::Game::GameSettings::Instance();
     const Ostrel::Shared::SettingsID& first = settings.Generic->InitialPort;
@@ -72,6 +72,12 @@ inline void WriteLateGameSave(const Ostrel::Shared::DateTime& now)
         {Ostrel::Shared::SettingsID("Booster.Ship_Capacity_1"), now.AddHours(10), portID});
     user.Get<Ostrel::Game::UserData>()->AddCurrency(Ostrel::Game::Currency::Soft(LargeNumber(1.0, 30)),
                                                     "Bench");
+}
+
+inline void WriteLateGameSave(const Ostrel::Shared::DateTime& now)
+{
+    Ostrel::Game::User user(Ostrel::Game::PlayerComponents::Set());
+    FillLateGame(user, now);
     Engine::Time::BeginFrame();
     if (!user.Save())
         throw std::runtime_error("the late-game save was not written");

@@ -1,0 +1,130 @@
+// Every screen, popup, panel and marker the game has, opened by a scripted player's taps on what
+// the screens show (tests/app/scripts/gallery.json), from a late-game save: the first town late in
+// a game with money, gems and stars for every screen, a second town bought and not yet entered,
+// free artifacts for the foundry. Each screen leaves a screenshot (docs/GALLERY.md shows them), and
+// the log of the whole play holds no error and no warning.
+#include "RunCommand.h"
+#include "Shared/DateTime.h"
+#include "Shared/SettingsID.h"
+#include "Simulation/Data/DataArtifact.h"
+#include "User/Components/PlayerComponents.h"
+#include "User/Components/UserData.h"
+#include "User/Components/UserWorld.h"
+#include "User/User.h"
+#include "bench/LateGameSave.h"
+#include "engine/Core/Paths.h"
+#include "engine/Core/Prefs.h"
+#include "engine/Core/Time.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+using AppTests::CommandResult;
+
+const fs::path Script = fs::path(MARIGOLD_FIXTURES_DIR).parent_path() / "app" / "scripts" / "gallery.json";
+constexpr const char* SEED = "20260302";
+constexpr int32_t LATE_STARS = 60;
+constexpr double LATE_GEMS = 5000.0;
+// The scripted run's calendar starts at 2026-03-02 09:00 UTC; the player left the town two hours
+// before, so the offline money is waiting.
+constexpr int64_t SCRIPT_START_TICKS = 639080388000000000;
+constexpr double AWAY_HOURS = 2.0;
+const char* const SecondTown = "Port.02_Seabrook";
+
+std::string Quoted(const fs::path& path)
+{
+    return "'" + path.string() + "'";
+}
+
+// A free stack of artifacts of that type and rank, as the artifact manager records one.
+Ostrel::Game::DataArtifact FreeArtifact(const char* type, int32_t id, int32_t count)
+{
+    Ostrel::Game::DataArtifact artifact;
+    artifact.SettingsId = Ostrel::Shared::SettingsID(type);
+    artifact.Id = id;
+    artifact.PortId = -1;
+    artifact.AssignmentIndex = -1;
+    artifact.Slot = -1;
+    artifact.Count = count;
+    artifact.Rank = 1;
+    return artifact;
+}
+
+// The late-game save of the first town (every dock built, captains on every unit, boosters
+// running, coins for every upgrade), then gems, stars, the second town bought and free artifacts.
+void WriteLatePlayer(const fs::path& dataDir)
+{
+    using namespace Ostrel::Game;
+    Engine::Paths::SetDataDirOverride(dataDir);
+    // The device's preferences (its id, the save's expected counter and copy) go to that folder.
+    Engine::Prefs::Reset();
+    UserWorld::Register();
+    {
+        User user(PlayerComponents::Set());
+        Bench::FillLateGame(user,
+                            Ostrel::Shared::DateTime(SCRIPT_START_TICKS, Ostrel::Shared::DateTimeKind::Utc)
+                                .AddHours(-AWAY_HOURS));
+        UserData& data = *user.Get<UserData>();
+        data.AddStars(LATE_STARS);
+        data.AddCurrency(Currency::Hard(LargeNumber(LATE_GEMS)), "Gallery");
+        UserWorld& world = *user.Get<UserWorld>();
+        world.Unlock(Ostrel::Shared::SettingsID(SecondTown));
+        int32_t id = 0;
+        for (const char* type : {"Artifact.Compass", "Artifact.Lantern", "Artifact.Spyglass"})
+            world.Data().Artifacts.push_back(FreeArtifact(type, ++id, 3));
+        world.Data().ArtifactInstanceId = id;
+        Engine::Time::BeginFrame();
+        EXPECT_TRUE(user.Save());
+    }
+    EXPECT_TRUE(Engine::Prefs::Save());
+    Engine::Prefs::Reset();
+    Engine::Paths::Reset();
+}
+
+// The screenshot steps of the script, in order.
+std::vector<std::string> Screenshots()
+{
+    std::ifstream file(Script);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string all = text.str();
+    const std::regex step("\"screenshot\"\\s*:\\s*\"([^\"]+)\"");
+    std::vector<std::string> names;
+    for (auto it = std::sregex_iterator(all.begin(), all.end(), step); it != std::sregex_iterator(); ++it)
+        names.push_back((*it)[1].str());
+    return names;
+}
+
+TEST(GalleryPlayTest, EveryScreenOpensByTapsFromALateGameWithACleanLog)
+{
+    TestSupport::TempDir dir;
+    const fs::path data = dir.Path() / "data";
+    const char* keep = std::getenv("MARIGOLD_GALLERY_OUT");
+    const fs::path out = keep != nullptr ? fs::path(keep) : dir.Path() / "out";
+    WriteLatePlayer(data);
+    const CommandResult play =
+        AppTests::RunCommand("env -u MARIGOLD_DATA_DIR TZ=UTC SDL_VIDEODRIVER=dummy '" MARIGOLD_GAME_BINARY
+                             "' --headless --seed " +
+                             std::string(SEED) + " --script " + Quoted(Script) + " --script-out " +
+                             Quoted(out) + " --data-dir " + Quoted(data));
+    ASSERT_EQ(play.exitCode, 0) << play.output;
+    const std::vector<std::string> shots = Screenshots();
+    EXPECT_GT(shots.size(), 20u);
+    for (const std::string& shot : shots)
+        EXPECT_TRUE(fs::exists(out / (shot + ".png"))) << shot;
+    EXPECT_EQ(play.output.find("Error:"), std::string::npos) << play.output;
+    EXPECT_EQ(play.output.find("Warning:"), std::string::npos) << play.output;
+}
+
+} // namespace
