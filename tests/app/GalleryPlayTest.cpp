@@ -79,6 +79,16 @@ void WriteLatePlayer(const fs::path& dataDir)
         data.AddStars(LATE_STARS);
         data.AddCurrency(Currency::Hard(LargeNumber(LATE_GEMS)), "Gallery");
         UserWorld& world = *user.Get<UserWorld>();
+        // Two ships of the first town race.
+        DataTown& first = world[GameSettings::Instance()->Generic->InitialPort];
+        const char* ships[] = {"Ship.101_Tiny_Sloop", "Ship.102_Tiny_Skiff"};
+        for (uint32_t i = 0; i < 2; ++i)
+        {
+            DataDock& dock = *first.Port.m_Docks[i];
+            dock.Ship.ID = Ostrel::Shared::SettingsID(ships[i]);
+            dock.Ship.UID = 101 + i;
+            dock.Ship.NameID = int32_t(10020001 + i);
+        }
         world.Unlock(Ostrel::Shared::SettingsID(SecondTown));
         int32_t id = 0;
         for (const char* type : {"Artifact.Compass", "Artifact.Lantern", "Artifact.Spyglass"})
@@ -118,6 +128,8 @@ TEST(GalleryPlayTest, EveryScreenOpensByTapsFromALateGameWithACleanLog)
                              "' --headless --seed " +
                              std::string(SEED) + " --script " + Quoted(Script) + " --script-out " +
                              Quoted(out) + " --data-dir " + Quoted(data));
+    if (keep != nullptr)
+        std::ofstream(out / "play.log") << play.output;
     ASSERT_EQ(play.exitCode, 0) << play.output;
     const std::vector<std::string> shots = Screenshots();
     EXPECT_GT(shots.size(), 20u);
