@@ -3,6 +3,7 @@
 // a game with money, gems and stars for every screen, a second town bought and not yet entered,
 // free artifacts for the foundry. Each screen leaves a screenshot (docs/GALLERY.md shows them), and
 // the log of the whole play holds no error and no warning.
+#include "Features/Tutorial/TutorialDirector.h"
 #include "RunCommand.h"
 #include "Shared/DateTime.h"
 #include "Shared/SettingsID.h"
@@ -62,7 +63,8 @@ Ostrel::Game::DataArtifact FreeArtifact(const char* type, int32_t id, int32_t co
 }
 
 // The late-game save of the first town (every dock built, captains on every unit, boosters
-// running, coins for every upgrade), then gems, stars, the second town bought and free artifacts.
+// running, coins for every upgrade), then gems, stars, the second town bought, free artifacts and
+// the tutorial finished.
 void WriteLatePlayer(const fs::path& dataDir)
 {
     using namespace Ostrel::Game;
@@ -90,6 +92,8 @@ void WriteLatePlayer(const fs::path& dataDir)
             dock.Ship.NameID = int32_t(10020001 + i);
         }
         world.Unlock(Ostrel::Shared::SettingsID(SecondTown));
+        // Past the tutorial: every feature it opens is open.
+        world.Data().TutorialSetup = {TutorialDirector::SAVE_VERSION, int32_t(TutorialStepValue::LAST)};
         int32_t id = 0;
         for (const char* type : {"Artifact.Compass", "Artifact.Lantern", "Artifact.Spyglass"})
             world.Data().Artifacts.push_back(FreeArtifact(type, ++id, 3));
