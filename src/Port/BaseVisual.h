@@ -29,9 +29,11 @@ public:
 
     // The unit's notification checker; nullptr when the port world's host makes none.
     IUnitNotifications* Notifications() const { return m_Notifications.get(); }
+    // A checker given from outside stays for the visual's life.
     void SetNotifications(std::unique_ptr<IUnitNotifications> checker)
     {
         m_Notifications = std::move(checker);
+        m_Given = true;
     }
     // The checker's answers; false without one.
     bool BetterCaptainAvailable() const
@@ -54,7 +56,8 @@ public:
 
 protected:
     BaseVisual() = default;
-    // Asks the port world's host for the unit's checker (at the visual's GameInit).
+    // Asks the port world's host for the unit's checker (at the visual's GameInit); a checker made
+    // for another unit (the town's promotion rebuilds its units) is made again for this one.
     void MakeNotifications(::SimPort* port, ::SimUnit* unit);
     // A clone makes its own checker when it is initialised.
     BaseVisual(const BaseVisual& other)
@@ -64,6 +67,10 @@ protected:
 
 private:
     std::unique_ptr<IUnitNotifications> m_Notifications;
+    // The unit and port the made checker reads; not owned.
+    const ::SimPort* m_NotificationsPort = nullptr;
+    const ::SimUnit* m_NotificationsUnit = nullptr;
+    bool m_Given = false;
 };
 
 } // namespace Ostrel::Game

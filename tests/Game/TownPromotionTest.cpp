@@ -6,8 +6,12 @@
 #include "Port/Port.h"
 #include "Port/PortPanels.h"
 #include "Port/Town.h"
+#include "Port/Units/ProductionVisual.h"
+#include "Port/Units/StableVisual.h"
+#include "Simulation/Data/DataTown.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Units/SimDock.h"
+#include "User/Components/UserData.h"
 
 namespace GameTests
 {
@@ -73,6 +77,42 @@ TEST_F(TownPromotionTest, PromotingTheShownTownRebuildsItsDockPanelsOnTheNewDock
     Frames(3);
     Draw();
     ExpectPanelsOnTheLiveDocks(*town->Port(), simPort);
+}
+
+// The farm's and the stable's captain notifications read the units the promotion built: the old
+// ones are gone (their panels' refresh asked the checkers of the old units, and the game crashed).
+TEST_F(TownPromotionTest, AfterThePromotionTheUnitsNotificationsReadTheNewUnits)
+{
+    WriteFirstTownSave(
+        [](DataTown& town, UserData&)
+        {
+            town.Production.Level = 300;
+            town.Stable.Level = 300;
+        });
+    Game& game = StartAndRun();
+    Frames(30);
+    Town* town = game.ActiveTown();
+    ASSERT_NE(town, nullptr);
+    ASSERT_NE(town->Port(), nullptr);
+    const StableVisual* stable = town->Port()->Stable();
+    const ProductionVisual* farm = town->Port()->Production();
+    ASSERT_TRUE(stable != nullptr && farm != nullptr);
+    const IUnitNotifications* stableBefore = stable->Notifications();
+    const IUnitNotifications* farmBefore = farm->Notifications();
+    ASSERT_TRUE(stableBefore != nullptr && farmBefore != nullptr);
+
+    town->Promote();
+    EXPECT_EQ(stable->SimUnit, &town->SimPort()->Stable());
+    EXPECT_NE(stable->Notifications(), stableBefore) << "made again for the new stable";
+    EXPECT_NE(farm->Notifications(), farmBefore) << "made again for the new farm";
+    for (int32_t i = 0; i < 20; ++i)
+    {
+        Frames(6);
+        Draw();
+    }
+    // The new units start at level 1, below any captain.
+    EXPECT_FALSE(stable->BetterCaptainAvailable());
+    EXPECT_FALSE(farm->BetterCaptainAvailable());
 }
 
 } // namespace
