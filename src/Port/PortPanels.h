@@ -112,6 +112,8 @@ public:
     virtual Engine::BaseRaycaster* Raycaster() const { return nullptr; }
     // The panel's upgrade button, which the dock panels line up with; nullptr for none.
     virtual Engine::Transform* UpgradeButtonTransform() const { return nullptr; }
+    // The chest buttons' panel: the button in use for the chest of that id; nullptr for none.
+    virtual Engine::Transform* FindButton(int32_t /*id*/) const { return nullptr; }
 
 private:
     Kind m_Kind;

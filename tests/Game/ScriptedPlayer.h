@@ -7,6 +7,7 @@
 // and error the game logs meanwhile.
 #include "GameFixture.h"
 
+#include "Features/Tutorial/Overlay/TutorialOverlayDirector.h"
 #include "Features/Tutorial/TutorialStepValue.h"
 #include "Port/GameCamera.h"
 #include "Port/Life/ChestVisual.h"
@@ -140,6 +141,10 @@ protected:
         const Engine::Vector2 centre{Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f};
         for (int32_t drags = 0; drags < limit; ++drags)
         {
+            // While a hint blocks the town's scrolling the overlay has brought its control into
+            // view: the button is reached when it is on the screen.
+            if (ScrollingBlocked())
+                return IsShown(name, within);
             float dy = DOWN_THE_QUAY;
             for (const Shown& button : ShownButtons(false, false))
             {
@@ -318,9 +323,10 @@ protected:
             Frames(30);
         if (spawner->ActiveChests().empty() || !ScrollTo(spawner->ActiveChests()[0]->ActualPosition()))
             return false;
-        const Engine::Vector3 at =
+        // Where the hint points, when one shows (only the control under it reacts), else the chest.
+        const Engine::Vector3 chest =
             game.Camera()->ActiveCamera()->WorldToScreenPoint(spawner->ActiveChests()[0]->ActualPosition());
-        Tap({at.x, at.y});
+        Tap(HintedPoint().value_or(Engine::Vector2{chest.x, chest.y}));
         Frames(5);
         if (!WaitFor("Open Button", 5) || !TapShown("Open Button"))
             return false;
@@ -332,6 +338,35 @@ protected:
         return true;
     }
 
+    // The tutorial's overlay shown now, or none.
+    static const Ostrel::Game::GuiTutorialStep* ShownOverlay()
+    {
+        const Ostrel::Game::GuiTutorialDirector* director = Ostrel::Game::GuiTutorialDirector::Instance();
+        const Ostrel::Game::GuiTutorialStep* step = director != nullptr ? director->ActiveStep() : nullptr;
+        return step != nullptr && step->IsActive() ? step : nullptr;
+    }
+
+    // The middle of the control the shown hint points at (the hand's tip touches its edge), or none
+    // while no hand shows.
+    static std::optional<Engine::Vector2> HintedPoint()
+    {
+        const Ostrel::Game::GuiTutorialStep* step = ShownOverlay();
+        if (step == nullptr)
+            return std::nullopt;
+        const Ostrel::Game::TutorialHint& hint = step->Hint(Ostrel::Game::TutorialHintSlot::Main);
+        if (!hint.Shown || hint.Bubble)
+            return std::nullopt;
+        return Engine::Vector2{hint.Around.x + hint.Around.width * 0.5f,
+                               hint.Around.y + hint.Around.height * 0.5f};
+    }
+
+    // A shown hint keeps the town from scrolling.
+    static bool ScrollingBlocked()
+    {
+        const Ostrel::Game::GuiTutorialStep* step = ShownOverlay();
+        return step != nullptr && step->DisableScrolling();
+    }
+
     // Drags the town until the world point is near the middle of the screen.
     bool ScrollTo(Engine::Vector3 world, int32_t limit = 20)
     {
@@ -340,6 +375,8 @@ protected:
         {
             const Engine::Vector3 at =
                 Ostrel::Game::Game::Instance()->Camera()->ActiveCamera()->WorldToScreenPoint(world);
+            if (ScrollingBlocked())
+                return at.y > 0.0f && at.y < float(Engine::Screen::Height());
             const float dy = std::clamp(centre.y - at.y, -300.0f, 300.0f);
             if (std::abs(dy) < 150.0f)
                 return true;

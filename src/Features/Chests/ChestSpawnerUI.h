@@ -44,7 +44,7 @@ public:
     void GameUpdate(float deltaTime) override;
 
     // The first button in use for the chest of that id (the tutorial lets only it react), or null.
-    Engine::Transform* FindButton(int32_t id) const;
+    Engine::Transform* FindButton(int32_t id) const override;
     const std::vector<SceneUI::SimpleButtonUI*>& Buttons() const { return m_ChestButtons; }
     size_t SpareButtons() const { return m_ChestButtonsCache.size(); }
     // The rebuild and the placement of one frame.

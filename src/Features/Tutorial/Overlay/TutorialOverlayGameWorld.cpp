@@ -224,7 +224,13 @@ Engine::Transform* TutorialOverlayGameWorld::ChestAnchor(TutorialAnchor anchor) 
         if (chest == nullptr || chest->Chest == nullptr || !chest->MoveFinished() ||
             chest->Chest->Settings().ChestRarity != rarity || !chest->GetGameObject().ActiveInHierarchy())
             continue;
-        // The chest itself is tapped in the world: allowing its node leaves every game button still.
+        // The chest is tapped by its button over it: the hint points at the chest, the button is
+        // the one control that reacts.
+        if (anchor == TutorialAnchor::BronzeChestButton)
+        {
+            const PortPanel* buttons = m_FirstTown->TutorialData_Internal().ChestSpawnerUI;
+            return buttons != nullptr ? buttons->FindButton(chest->Chest->ID()) : nullptr;
+        }
         return chest->PositionTransform() != nullptr ? chest->PositionTransform() : &chest->GetTransform();
     }
     return nullptr;
