@@ -120,10 +120,14 @@ TEST(FirstRunTest, TheFirstStartShowsTheLoadingScreenTheIntroOnceThenTheFirstTow
     // The loading screen: its sky, and the dark track of its progress bar.
     EXPECT_TRUE(Near(*loading.Picture, 20, 100, 0x9fd8f0));
     EXPECT_TRUE(Near(*loading.Picture, 400, 820, 0x24324a));
-    // A new player, and the first town with the objective's flag and panel at the top right.
+    // A new player, and the first town with the objective's flag and panel at the top right, seen
+    // through the first hint's fade (its red flag and light panel darkened), and the hint: the
+    // build button clear of the fade and the caption's bubble over it.
     EXPECT_TRUE(Has(town.Result.output, "Loaded from new user - 0")) << town.Result.output;
-    EXPECT_TRUE(Near(*town.Picture, 236, 140, 0xe05a47)) << "the objective's flag";
-    EXPECT_TRUE(Near(*town.Picture, 480, 145, 0xfff4dc)) << "the objective's panel";
+    EXPECT_TRUE(Near(*town.Picture, 236, 140, 0x6e4248)) << "the objective's flag";
+    EXPECT_TRUE(Near(*town.Picture, 480, 145, 0x7b7f84)) << "the objective's panel";
+    EXPECT_TRUE(Near(*town.Picture, 140, 760, 0x7cc26b)) << "the build button, clear of the fade";
+    EXPECT_TRUE(Near(*town.Picture, 190, 600, 0xfff4dc)) << "the hint's caption";
     // The intro is a picture of its own; the next start loads the save and shows the town where
     // the first start showed the intro.
     EXPECT_GT(MeanDifference(*intro.Picture, *town.Picture), 25.0);
