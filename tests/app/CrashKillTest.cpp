@@ -1,6 +1,7 @@
 // A kill of the game binary in the middle of play loses at most the last two seconds of the game's
-// clock. A scripted new player builds the first dock, takes its ship and keeps the farm's workers,
-// the waggons and the dock's workers going, and writes the coins the HUD shows every second; once
+// clock. A scripted new player builds the first dock, takes its ship, follows the tutorial's hints
+// up to the dock's first upgrade, keeps the farm's workers, the waggons and the dock's workers
+// going, and writes the coins the HUD shows every second; once
 // it has saved coins it earned, the game runs in slices of a few milliseconds and is killed with
 // SIGKILL two to three seconds of its clock after the coins shown rose. The newest save it left
 // holds those coins (the balance check's second and the soft save delay's), and is the copy the
@@ -107,17 +108,40 @@ const char* FREE_REPAINT = R"js({"wait_for": "Active/Upgrade", "timeout": 300},
 // Two seconds of the game's clock, then the step at which the test kills the game.
 const char* KILLED_TWO_SECONDS_LATER = R"js({"wait": 2}, {"wait": 900, "label": "killed here"})js";
 
+// The taps of one round: the farm's workers, the waggons and the dock's workers sent or helped.
+const char* WORK_TAPS = R"js(, {"tap": ["Go Workers/Body", "Production UI/Boost"], "optional": true},
+    {"tap": ["Stable UI/Send Waggons/Body", "Stable UI/Boost"], "optional": true},
+    {"tap": ["Send Workers/Body", "Active/Boost"], "optional": true})js";
+// Rounds of work before the dock's upgrade opens (far more than it takes).
+constexpr int32_t ROUNDS_TO_THE_UPGRADE = 30;
+
+// The tutorial's first steps as its hints lead, each showing only its one control: the farm's
+// workers sent and helped, the waggon, the dock's workers sent and helped, rounds of work until the
+// dock's upgrade opens and a level of it bought, its screen closed after the new star's news; then
+// every control reacts.
+std::string TutorialSteps()
+{
+    std::string steps = R"js(, {"tap": "Production UI/Go Workers/Body"},
+        {"tap": "Production UI/Boost", "repeat": 60, "gap": 0.2},
+        {"wait_for": "Stable UI/Send Waggons/Body", "timeout": 60}, {"tap": "Stable UI/Send Waggons/Body"},
+        {"wait_for": "Send Workers/Body", "timeout": 60}, {"tap": "Send Workers/Body"},
+        {"tap": "Active/Boost", "repeat": 20, "gap": 0.1, "optional": true})js";
+    for (int32_t round = 0; round < ROUNDS_TO_THE_UPGRADE; ++round)
+        steps += std::string(WORK_TAPS) + R"js(, {"wait": 1})js";
+    return steps + R"js(, {"wait_for": "Active/Upgrade", "timeout": 120}, {"tap": "Active/Upgrade"},
+        {"wait": 0.5}, {"tap": "GuiUpgradeScreenDock/Panel/Upgrade Button/Buy"},
+        {"wait": 4, "label": "the new star's news"}, {"tap": "GuiUpgradeScreenDock/Panel/Close"},
+        {"wait": 0.5})js";
+}
+
 // Each round ends by writing the coins the HUD shows as "coins-<round>.json" in the script's
 // output folder, one second of the game's clock after the last.
 std::string KeepPlayingScript()
 {
-    std::string steps = std::string(FIRST_DOCK) + ", " + FIRST_SHIP;
+    std::string steps = std::string(FIRST_DOCK) + ", " + FIRST_SHIP + TutorialSteps();
     for (int32_t round = 0; round < ROUNDS; ++round)
-        steps += R"js(, {"tap": ["Go Workers/Body", "Production UI/Boost"], "optional": true},
-            {"tap": ["Stable UI/Send Waggons/Body", "Stable UI/Boost"], "optional": true},
-            {"tap": ["Send Workers/Body", "Active/Boost"], "optional": true},
-            {"write_state": "coins-)js" +
-                 std::to_string(round) + R"js("}, {"wait": 1})js";
+        steps += std::string(WORK_TAPS) + R"js(, {"write_state": "coins-)js" + std::to_string(round) +
+                 R"js("}, {"wait": 1})js";
     return steps;
 }
 
