@@ -13,6 +13,7 @@
 #include "UI/GuiGame/GuiGameMain.h"
 #include "bench/AllocationCounter.h"
 #include "bench/RunningGame.h"
+#include "bench/Screens/MeasureRounds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,17 +21,6 @@ namespace
 {
 
 constexpr int32_t kWarmFrames = 120;
-
-template <class Round>
-void Measure(benchmark::State& state, Round&& round)
-{
-    round();
-    const int64_t allocations = Bench::AllocationCount();
-    for (auto _ : state)
-        round();
-    state.counters["allocs/round"] = benchmark::Counter(double(Bench::AllocationCount() - allocations),
-                                                        benchmark::Counter::kAvgIterations);
-}
 
 void BM_ChestScreenOpenClose(benchmark::State& state)
 {
@@ -45,29 +35,29 @@ void BM_ChestScreenOpenClose(benchmark::State& state)
         state.SkipWithError("no reward chest");
         return;
     }
-    Measure(state,
-            [&]
-            {
-                if (auto* screen = main.OpenScreen<Ostrel::Game::GuiChestOpenScreen>(true))
-                    screen->SetData(game.Port(), *chest, nullptr);
-                game.Frame();
-                main.CloseAll();
-                game.Frame();
-            });
+    Bench::MeasureRounds(state,
+                         [&]
+                         {
+                             if (auto* screen = main.OpenScreen<Ostrel::Game::GuiChestOpenScreen>(true))
+                                 screen->SetData(game.Port(), *chest, nullptr);
+                             game.Frame();
+                             main.CloseAll();
+                             game.Frame();
+                         });
 }
 
 void BM_GamePopupOpenClose(benchmark::State& state)
 {
     Bench::RunningGame game(0, kWarmFrames);
     Ostrel::Game::GuiGameMain& main = *Ostrel::Game::GuiGameMain::Instance();
-    Measure(state,
-            [&]
-            {
-                main.ShowPopup("Harbour news", "A merchant ship is due at noon.", false);
-                game.Frame();
-                main.CloseAll();
-                game.Frame();
-            });
+    Bench::MeasureRounds(state,
+                         [&]
+                         {
+                             main.ShowPopup("Harbour news", "A merchant ship is due at noon.", false);
+                             game.Frame();
+                             main.CloseAll();
+                             game.Frame();
+                         });
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "UI/GuiGame/GuiScrollListScreen.h"
 #include "bench/AllocationCounter.h"
 #include "bench/RunningGame.h"
+#include "bench/Screens/MeasureRounds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -128,17 +129,6 @@ int32_t FillInventory()
     return int32_t(artifacts.AvailableArtifacts().size());
 }
 
-template <class Round>
-void Measure(benchmark::State& state, Round&& round)
-{
-    round();
-    const int64_t allocations = Bench::AllocationCount();
-    for (auto _ : state)
-        round();
-    state.counters["allocs/round"] = benchmark::Counter(double(Bench::AllocationCount() - allocations),
-                                                        benchmark::Counter::kAvgIterations);
-}
-
 // The captain screen of dock 1 opened on its captain list (clickOnCaptain) or its first slot's
 // artifacts, then closed with the list.
 void OpenAndClose(Bench::RunningGame& game, bool captains, int64_t& length)
@@ -156,7 +146,7 @@ void BM_CaptainListOpen(benchmark::State& state)
 {
     Bench::RunningGame game(0, kWarmFrames, AddDockSettings);
     int64_t length = 0;
-    Measure(state, [&] { OpenAndClose(game, true, length); });
+    Bench::MeasureRounds(state, [&] { OpenAndClose(game, true, length); });
     state.counters["captains"] = double(length);
 }
 
@@ -165,7 +155,7 @@ void BM_ArtifactListOpen(benchmark::State& state)
     Bench::RunningGame game(0, kWarmFrames, AddDockSettings);
     state.counters["stacks"] = double(FillInventory());
     int64_t length = 0;
-    Measure(state, [&] { OpenAndClose(game, false, length); });
+    Bench::MeasureRounds(state, [&] { OpenAndClose(game, false, length); });
     state.counters["listed"] = double(length);
 }
 
@@ -181,7 +171,7 @@ void BM_MergeScreenRefresh(benchmark::State& state)
         state.SkipWithError("the foundry did not open");
         return;
     }
-    Measure(state, [&] { screen->OnRefreshButton(); });
+    Bench::MeasureRounds(state, [&] { screen->OnRefreshButton(); });
     main.CloseAll();
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+// A round of a screen benchmark (an open and close, a refresh) run once to warm up, then timed,
+// with the heap allocations per round reported.
+
+#include "bench/AllocationCounter.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Bench
+{
+
+template <class Round>
+void MeasureRounds(benchmark::State& state, Round&& round)
+{
+    round();
+    const int64_t allocations = AllocationCount();
+    for (auto _ : state)
+        round();
+    state.counters["allocs/round"] =
+        benchmark::Counter(double(AllocationCount() - allocations), benchmark::Counter::kAvgIterations);
+}
+
+} // namespace Bench
