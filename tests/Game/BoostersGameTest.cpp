@@ -7,6 +7,7 @@
 #include "ScriptedPlayer.h"
 
 #include "support/Screenshots.h"
+#include "support/WatchedAds.h"
 
 #include "Features/Boosters/BoostersOfferWidget.h"
 #include "Features/Boosters/BoostersPanelWidget.h"
@@ -49,10 +50,7 @@ protected:
     void SetUp() override
     {
         ScriptedPlayerFixture::SetUp();
-        Engine::LocalAds::Options options;
-        options.CountdownSeconds = 1.0f;
-        options.Closer = Engine::LocalAds::Viewer::WatchToEnd;
-        Engine::AdsService::Install(std::make_shared<Engine::LocalAds>(options));
+        TestSupport::InstallWatchedLocalAds();
     }
     void TearDown() override
     {

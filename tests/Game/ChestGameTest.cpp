@@ -37,6 +37,7 @@
 #include "engine/Platform/AdsService.h"
 #include "engine/Platform/LocalAds.h"
 #include "engine/Render/Camera.h"
+#include "support/WatchedAds.h"
 
 #include <algorithm>
 #include <string>
@@ -58,10 +59,7 @@ protected:
     {
         ScriptedPlayerFixture::SetUp();
         PlayWithShippedScreens({true, false, true, false, true});
-        Engine::LocalAds::Options options;
-        options.CountdownSeconds = 1.0f;
-        options.Closer = Engine::LocalAds::Viewer::WatchToEnd;
-        Engine::AdsService::Install(std::make_shared<Engine::LocalAds>(options));
+        TestSupport::InstallWatchedLocalAds();
     }
     void TearDown() override
     {

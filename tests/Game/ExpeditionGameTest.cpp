@@ -33,6 +33,7 @@
 #include "engine/Gui/RectTransform.h"
 #include "engine/Platform/AdsService.h"
 #include "engine/Platform/LocalAds.h"
+#include "support/WatchedAds.h"
 
 namespace GameTests
 {
@@ -62,13 +63,7 @@ protected:
         ScriptedPlayerFixture::TearDown();
     }
     // The local ads, watched to the end by a scripted viewer (the root starts the ads manager on them).
-    static void InstallAds()
-    {
-        Engine::LocalAds::Options options;
-        options.CountdownSeconds = 1.0f;
-        options.Closer = Engine::LocalAds::Viewer::WatchToEnd;
-        Engine::AdsService::Install(std::make_shared<Engine::LocalAds>(options));
-    }
+    static void InstallAds() { TestSupport::InstallWatchedLocalAds(); }
 
     // The first town with one ship in service, then the game on the world map with expeditions
     // open, until the town's expeditions came.
