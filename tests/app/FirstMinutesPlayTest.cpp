@@ -46,19 +46,15 @@ const std::vector<std::string> Milestones = {
     "05-town-at-work",  "06-dock-upgraded", "07-captain-choice",  "08-captain-hired",
     "09-farm-upgraded", "10-down-the-quay", "11-back-at-the-farm"};
 
-std::string Quoted(const fs::path& path)
-{
-    return "'" + path.string() + "'";
-}
-
 // The game with its flags; headless runs take the dummy video driver, window runs a virtual
 // display. The window draws with SDL's software renderer: the GL one on a virtual display is a
 // software rasteriser too, with a thread per core (half again the CPU time for this play).
 CommandResult Play(const std::string& script, const fs::path& dataDir, const fs::path& out, bool window)
 {
     const std::string game = "env -u MARIGOLD_DATA_DIR TZ=UTC '" MARIGOLD_GAME_BINARY "' --seed " +
-                             std::string(SEED) + " --script " + Quoted(ScriptsFolder / script) +
-                             " --script-out " + Quoted(out) + " --data-dir " + Quoted(dataDir);
+                             std::string(SEED) + " --script " + AppTests::Quoted(ScriptsFolder / script) +
+                             " --script-out " + AppTests::Quoted(out) + " --data-dir " +
+                             AppTests::Quoted(dataDir);
     if (!window)
         return AppTests::RunCommand("SDL_VIDEODRIVER=dummy " + game + " --headless");
     return AppTests::RunCommand("SDL_RENDER_DRIVER=software " + AppTests::UnderVirtualDisplay(game));
@@ -69,7 +65,7 @@ fs::path ExportSave(const fs::path& dataDir, const fs::path& out)
 {
     const CommandResult run =
         AppTests::RunCommand("env -u MARIGOLD_DATA_DIR '" MARIGOLD_GAME_BINARY "' --export-save " +
-                             Quoted(out) + " --data-dir " + Quoted(dataDir));
+                             AppTests::Quoted(out) + " --data-dir " + AppTests::Quoted(dataDir));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     return out / "local";
 }
@@ -235,10 +231,10 @@ TEST(FirstMinutesPlayTest, ABadScriptOrAStepThatCannotBeDoneIsReported)
     {
         const fs::path script = dir.Path() / "script.json";
         EXPECT_EQ(Engine::AtomicFile::Write(script, text), "");
-        return AppTests::RunCommand("env -u MARIGOLD_DATA_DIR SDL_VIDEODRIVER=dummy '" MARIGOLD_GAME_BINARY
-                                    "' --headless --script " +
-                                    Quoted(script) + " --script-out " + Quoted(dir.Path() / "out") +
-                                    " --data-dir " + Quoted(dir.Path() / "data"));
+        return AppTests::RunCommand(
+            "env -u MARIGOLD_DATA_DIR SDL_VIDEODRIVER=dummy '" MARIGOLD_GAME_BINARY "' --headless --script " +
+            AppTests::Quoted(script) + " --script-out " + AppTests::Quoted(dir.Path() / "out") +
+            " --data-dir " + AppTests::Quoted(dir.Path() / "data"));
     };
     const CommandResult notJson = run("{\"steps\": [");
     EXPECT_EQ(notJson.exitCode, 2) << notJson.output;

@@ -43,11 +43,6 @@ constexpr int64_t SCRIPT_START_TICKS = 639080388000000000;
 constexpr double AWAY_HOURS = 2.0;
 const char* const SecondTown = "Port.02_Seabrook";
 
-std::string Quoted(const fs::path& path)
-{
-    return "'" + path.string() + "'";
-}
-
 // A free stack of artifacts of that type and rank, as the artifact manager records one.
 Ostrel::Game::DataArtifact FreeArtifact(const char* type, int32_t id, int32_t count)
 {
@@ -130,8 +125,8 @@ TEST(GalleryPlayTest, EveryScreenOpensByTapsFromALateGameWithACleanLog)
     const CommandResult play =
         AppTests::RunCommand("env -u MARIGOLD_DATA_DIR TZ=UTC SDL_VIDEODRIVER=dummy '" MARIGOLD_GAME_BINARY
                              "' --headless --seed " +
-                             std::string(SEED) + " --script " + Quoted(Script) + " --script-out " +
-                             Quoted(out) + " --data-dir " + Quoted(data));
+                             std::string(SEED) + " --script " + AppTests::Quoted(Script) + " --script-out " +
+                             AppTests::Quoted(out) + " --data-dir " + AppTests::Quoted(data));
     if (keep != nullptr)
         std::ofstream(out / "play.log") << play.output;
     ASSERT_EQ(play.exitCode, 0) << play.output;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 
@@ -27,6 +28,12 @@ inline CommandResult RunCommand(const std::string& command)
     const int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+// A path in single quotes for the shell (the tests' temporary folders hold no quote).
+inline std::string Quoted(const std::filesystem::path& path)
+{
+    return "'" + path.string() + "'";
 }
 
 // How often the text holds the part (a line of a log, say).

@@ -21,11 +21,6 @@ namespace Json = Ostrel::Shared::Json;
 constexpr int64_t START_TICKS = 639080388000000000;
 constexpr int64_t TICKS_PER_SECOND = 10000000;
 
-std::string Quoted(const fs::path& path)
-{
-    return "'" + path.string() + "'";
-}
-
 class ScriptAbsenceTest : public testing::Test
 {
 protected:
@@ -35,8 +30,9 @@ protected:
         EXPECT_EQ(Engine::AtomicFile::Write(script, "{\"steps\": [" + steps + "]}"), "");
         return AppTests::RunCommand("env -u MARIGOLD_DATA_DIR SDL_VIDEODRIVER=dummy '" MARIGOLD_GAME_BINARY
                                     "' --headless --seed 1 --script " +
-                                    Quoted(script) + " --script-out " + Quoted(m_Dir.Path() / "out") +
-                                    " --data-dir " + Quoted(Data()));
+                                    AppTests::Quoted(script) + " --script-out " +
+                                    AppTests::Quoted(m_Dir.Path() / "out") + " --data-dir " +
+                                    AppTests::Quoted(Data()));
     }
     fs::path Data() const { return m_Dir.Path() / "data"; }
 
@@ -46,7 +42,7 @@ protected:
         const fs::path out = m_Dir.Path() / "export";
         const AppTests::CommandResult run =
             AppTests::RunCommand("env -u MARIGOLD_DATA_DIR '" MARIGOLD_GAME_BINARY "' --export-save " +
-                                 Quoted(out) + " --data-dir " + Quoted(Data()));
+                                 AppTests::Quoted(out) + " --data-dir " + AppTests::Quoted(Data()));
         EXPECT_EQ(run.exitCode, 0) << run.output;
         const auto text = Engine::AtomicFile::ReadAll(out / "local" / "header.json");
         if (!text)

@@ -5,16 +5,15 @@
 // text (a table's "...Base" and "...Step" are the numbers it counts ids from).
 #include "Utils/TextDatabase.h"
 #include "Utils/TextDatabaseDataProvider_Local.h"
+#include "engine/Core/AtomicFile.h"
 #include "engine/Core/Resources.h"
 #include "support/Globals.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,10 +30,7 @@ const fs::path SourceRoot = fs::path(MARIGOLD_FIXTURES_DIR).parent_path().parent
 
 std::string ReadFile(const fs::path& file)
 {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return Engine::AtomicFile::ReadAll(file).value_or(std::string());
 }
 
 // Every source file of the game: src/ and app/.
