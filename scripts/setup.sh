@@ -9,7 +9,7 @@ packages=(
     zlib1g-dev libssl-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev rapidjson-dev
-    xvfb clang-19 libclang-rt-19-dev clang-format python3
+    xvfb clang-19 libclang-rt-19-dev clang-format python3 ccache
 )
 
 missing=()
