@@ -7,9 +7,12 @@ cd "$(dirname "$0")/.."
 preset=${1:-default}
 shift || true
 bash scripts/build.sh "$preset" "$@"
+# One test process a core, and never fewer than the preset's eight at a time.
+jobs=$(nproc)
+(( jobs < 8 )) && jobs=8
 if [[ $# -gt 0 ]]; then
     labels=$(IFS='|'; echo "$*")
-    ctest --preset "$preset" -L "^(${labels})\$"
+    ctest --preset "$preset" -j "$jobs" -L "^(${labels})\$"
 else
-    ctest --preset "$preset"
+    ctest --preset "$preset" -j "$jobs"
 fi
