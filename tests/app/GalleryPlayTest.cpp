@@ -33,7 +33,7 @@ namespace
 {
 using AppTests::CommandResult;
 
-const fs::path Script = fs::path(MARIGOLD_FIXTURES_DIR).parent_path() / "app" / "scripts" / "gallery.json";
+const fs::path ScriptsDir = fs::path(MARIGOLD_FIXTURES_DIR).parent_path() / "app" / "scripts";
 constexpr const char* SEED = "20260302";
 constexpr int32_t LATE_STARS = 60;
 constexpr double LATE_GEMS = 5000.0;
@@ -59,8 +59,15 @@ Ostrel::Game::DataArtifact FreeArtifact(const char* type, int32_t id, int32_t co
 
 // The late-game save of the first town (every dock built, captains on every unit, boosters
 // running, coins for every upgrade), then gems, stars, the second town bought, free artifacts and
-// the tutorial finished.
-void WriteLatePlayer(const fs::path& dataDir)
+// the tutorial finished. The stars paid their fame; the ranks it reached are claimed, or wait for the
+// status bar's rank-up button.
+enum class Ranks
+{
+    Claimed,
+    Waiting
+};
+
+void WriteLatePlayer(const fs::path& dataDir, Ranks ranks)
 {
     using namespace Ostrel::Game;
     Engine::Paths::SetDataDirOverride(dataDir);
@@ -74,6 +81,11 @@ void WriteLatePlayer(const fs::path& dataDir)
                                 .AddHours(-AWAY_HOURS));
         UserData& data = *user.Get<UserData>();
         data.AddStars(LATE_STARS);
+        data.AddPrestige(int64_t(LATE_STARS) *
+                             GameSettings::Instance()->Generic->PrestigeSetup->StarPrestige.Prestige,
+                         "Gallery");
+        if (ranks == Ranks::Claimed)
+            data.PrestigeRankUp();
         data.AddCurrency(Currency::Hard(LargeNumber(LATE_GEMS)), "Gallery");
         UserWorld& world = *user.Get<UserWorld>();
         // Two ships of the first town race.
@@ -102,9 +114,9 @@ void WriteLatePlayer(const fs::path& dataDir)
 }
 
 // The screenshot steps of the script, in order.
-std::vector<std::string> Screenshots()
+std::vector<std::string> Screenshots(const fs::path& script)
 {
-    std::ifstream file(Script);
+    std::ifstream file(script);
     std::stringstream text;
     text << file.rdbuf();
     const std::string all = text.str();
@@ -115,27 +127,45 @@ std::vector<std::string> Screenshots()
     return names;
 }
 
-TEST(GalleryPlayTest, EveryScreenOpensByTapsFromALateGameWithACleanLog)
+// Plays the script on a fresh late save with the machine's connection in that mode ("offline" or
+// "online"); each screenshot is written and the log of the play holds no error and no warning.
+void PlayFromTheLateSave(const char* scriptName, const char* connectivity, Ranks ranks, size_t leastShots)
 {
+    const fs::path script = ScriptsDir / scriptName;
     TestSupport::TempDir dir;
     const fs::path data = dir.Path() / "data";
     const char* keep = std::getenv("MARIGOLD_GALLERY_OUT");
     const fs::path out = keep != nullptr ? fs::path(keep) : dir.Path() / "out";
-    WriteLatePlayer(data);
+    WriteLatePlayer(data, ranks);
     const CommandResult play =
-        AppTests::RunCommand("env -u MARIGOLD_DATA_DIR TZ=UTC SDL_VIDEODRIVER=dummy '" MARIGOLD_GAME_BINARY
-                             "' --headless --seed " +
-                             std::string(SEED) + " --script " + AppTests::Quoted(Script) + " --script-out " +
+        AppTests::RunCommand("env -u MARIGOLD_DATA_DIR TZ=UTC SDL_VIDEODRIVER=dummy MARIGOLD_CONNECTIVITY=" +
+                             std::string(connectivity) + " '" MARIGOLD_GAME_BINARY "' --headless --seed " +
+                             std::string(SEED) + " --script " + AppTests::Quoted(script) + " --script-out " +
                              AppTests::Quoted(out) + " --data-dir " + AppTests::Quoted(data));
     if (keep != nullptr)
-        std::ofstream(out / "play.log") << play.output;
+        std::ofstream(out / (script.stem().string() + ".log")) << play.output;
     ASSERT_EQ(play.exitCode, 0) << play.output;
-    const std::vector<std::string> shots = Screenshots();
-    EXPECT_GT(shots.size(), 20u);
+    const std::vector<std::string> shots = Screenshots(script);
+    EXPECT_GE(shots.size(), leastShots);
     for (const std::string& shot : shots)
         EXPECT_TRUE(fs::exists(out / (shot + ".png"))) << shot;
     EXPECT_EQ(play.output.find("Error:"), std::string::npos) << play.output;
     EXPECT_EQ(play.output.find("Warning:"), std::string::npos) << play.output;
+}
+
+// The towns, the units' screens, the profile, the shop, the map, the foundry, the race and an
+// absence, offline.
+TEST(GalleryPlayTest, EveryScreenOpensByTapsFromALateGameWithACleanLog)
+{
+    PlayFromTheLateSave("gallery.json", "offline", Ranks::Claimed, 20);
+}
+
+// Online: the weekly league from its start to its result after the next Monday, the rank-up, the
+// expeditions from their markers to their cards, the star screens, a floating chest and the
+// offers' popups.
+TEST(GalleryPlayTest, TheLeagueExpeditionsStarsAndChestsOpenByTapsFromALateGame)
+{
+    PlayFromTheLateSave("gallery-week.json", "online", Ranks::Waiting, 15);
 }
 
 } // namespace
