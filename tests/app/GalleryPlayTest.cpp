@@ -153,17 +153,16 @@ void PlayFromTheLateSave(const char* scriptName, const char* connectivity, Ranks
     EXPECT_EQ(play.output.find("Warning:"), std::string::npos) << play.output;
 }
 
-// The towns, the units' screens, the profile, the shop, the map, the foundry, the race and an
-// absence, offline.
+// The towns, the units' screens, the profile, the shop, the map, the foundry, the race with its
+// podium chest and an absence, offline.
 TEST(GalleryPlayTest, EveryScreenOpensByTapsFromALateGameWithACleanLog)
 {
     PlayFromTheLateSave("gallery.json", "offline", Ranks::Claimed, 20);
 }
 
-// Online: the weekly league from its start to its result after the next Monday, the rank-up, the
-// expeditions from their markers to their cards, the star screens, a floating chest and the
-// offers' popups.
-TEST(GalleryPlayTest, TheLeagueExpeditionsStarsAndChestsOpenByTapsFromALateGame)
+// Online: the weekly league from its start to its result after the next Monday, the rank-up, an
+// expedition from its marker to its cards, the minor and the big star, the offline money of a week.
+TEST(GalleryPlayTest, TheLeagueRankUpExpeditionsAndStarsOpenByTapsOverAWeek)
 {
     PlayFromTheLateSave("gallery-week.json", "online", Ranks::Waiting, 15);
 }
