@@ -1,8 +1,8 @@
 // Every screen, popup, panel and marker the game has, opened by a scripted player's taps on what
-// the screens show (tests/app/scripts/gallery.json), from a late-game save: the first town late in
-// a game with money, gems and stars for every screen, a second town bought and not yet entered,
-// free artifacts for the foundry. Each screen leaves a screenshot (docs/GALLERY.md shows them), and
-// the log of the whole play holds no error and no warning.
+// the screens show (tests/app/scripts/gallery.json offline, gallery-week.json online over a week), from
+// a late-game save: the first town late in a game with money, gems and stars (and their fame) for
+// every screen, a second town bought and not yet entered, free artifacts for the foundry. Each screen leaves
+// a screenshot (docs/GALLERY.md shows them), and the log of the whole play holds no error and no warning.
 #include "Features/Tutorial/TutorialDirector.h"
 #include "RunCommand.h"
 #include "Shared/DateTime.h"
