@@ -7,6 +7,7 @@
 #include "RunCommand.h"
 #include "Shared/DateTime.h"
 #include "Shared/SettingsID.h"
+#include "Simulation/Data/ChestSpawnData.h"
 #include "Simulation/Data/DataArtifact.h"
 #include "User/Components/PlayerComponents.h"
 #include "User/Components/UserData.h"
@@ -57,17 +58,30 @@ Ostrel::Game::DataArtifact FreeArtifact(const char* type, int32_t id, int32_t co
     return artifact;
 }
 
-// The late-game save of the first town (every dock built, captains on every unit, boosters
-// running, coins for every upgrade), then gems, stars, the second town bought, free artifacts and
-// the tutorial finished. The stars paid their fame; the ranks it reached are claimed, or wait for the
-// status bar's rank-up button.
-enum class Ranks
+// The day's free chest, come before the player left and still floating over the port.
+Ostrel::Game::ChestSpawnData FloatingFreeChest(const Ostrel::Shared::DateTime& left)
 {
-    Claimed,
-    Waiting
+    Ostrel::Game::ChestSpawnData chest;
+    chest.ChestID = Ostrel::Shared::SettingsID("Chest.Free");
+    chest.Spawned = 1;
+    chest.Active = 1;
+    chest.LastReset = left;
+    chest.NextSpawn = left.AddHours(1);
+    return chest;
+}
+
+// What waits for the player at the start: nothing, or the ranks of the fame and a floating chest.
+enum class Waiting
+{
+    Nothing,
+    RanksAndAChest
 };
 
-void WriteLatePlayer(const fs::path& dataDir, Ranks ranks)
+// The late-game save of the first town (every dock built, captains on every unit, boosters
+// running, coins for every upgrade), then gems, stars, the second town bought, free artifacts and
+// the tutorial finished. The stars paid their fame; the ranks it reached are claimed, or they wait for
+// the status bar's rank-up button while the day's free chest floats over the port.
+void WriteLatePlayer(const fs::path& dataDir, Waiting waiting)
 {
     using namespace Ostrel::Game;
     Engine::Paths::SetDataDirOverride(dataDir);
@@ -76,15 +90,16 @@ void WriteLatePlayer(const fs::path& dataDir, Ranks ranks)
     UserWorld::Register();
     {
         User user(PlayerComponents::Set());
-        Bench::FillLateGame(user,
-                            Ostrel::Shared::DateTime(SCRIPT_START_TICKS, Ostrel::Shared::DateTimeKind::Utc)
-                                .AddHours(-AWAY_HOURS));
+        const Ostrel::Shared::DateTime left =
+            Ostrel::Shared::DateTime(SCRIPT_START_TICKS, Ostrel::Shared::DateTimeKind::Utc)
+                .AddHours(-AWAY_HOURS);
+        Bench::FillLateGame(user, left);
         UserData& data = *user.Get<UserData>();
         data.AddStars(LATE_STARS);
         data.AddPrestige(int64_t(LATE_STARS) *
                              GameSettings::Instance()->Generic->PrestigeSetup->StarPrestige.Prestige,
                          "Gallery");
-        if (ranks == Ranks::Claimed)
+        if (waiting == Waiting::Nothing)
             data.PrestigeRankUp();
         data.AddCurrency(Currency::Hard(LargeNumber(LATE_GEMS)), "Gallery");
         UserWorld& world = *user.Get<UserWorld>();
@@ -98,6 +113,8 @@ void WriteLatePlayer(const fs::path& dataDir, Ranks ranks)
             dock.Ship.UID = 101 + i;
             dock.Ship.NameID = int32_t(10020001 + i);
         }
+        if (waiting == Waiting::RanksAndAChest)
+            first.ChestSpawnInfo.push_back(FloatingFreeChest(left));
         world.Unlock(Ostrel::Shared::SettingsID(SecondTown));
         // Past the tutorial: every feature it opens is open.
         world.Data().TutorialSetup = {TutorialDirector::SAVE_VERSION, int32_t(TutorialStepValue::LAST)};
@@ -129,14 +146,14 @@ std::vector<std::string> Screenshots(const fs::path& script)
 
 // Plays the script on a fresh late save with the machine's connection in that mode ("offline" or
 // "online"); each screenshot is written and the log of the play holds no error and no warning.
-void PlayFromTheLateSave(const char* scriptName, const char* connectivity, Ranks ranks, size_t leastShots)
+void PlayFromTheLateSave(const char* scriptName, const char* connectivity, Waiting waiting, size_t leastShots)
 {
     const fs::path script = ScriptsDir / scriptName;
     TestSupport::TempDir dir;
     const fs::path data = dir.Path() / "data";
     const char* keep = std::getenv("MARIGOLD_GALLERY_OUT");
     const fs::path out = keep != nullptr ? fs::path(keep) : dir.Path() / "out";
-    WriteLatePlayer(data, ranks);
+    WriteLatePlayer(data, waiting);
     const CommandResult play =
         AppTests::RunCommand("env -u MARIGOLD_DATA_DIR TZ=UTC SDL_VIDEODRIVER=dummy MARIGOLD_CONNECTIVITY=" +
                              std::string(connectivity) + " '" MARIGOLD_GAME_BINARY "' --headless --seed " +
@@ -157,14 +174,15 @@ void PlayFromTheLateSave(const char* scriptName, const char* connectivity, Ranks
 // podium chest and an absence, offline.
 TEST(GalleryPlayTest, EveryScreenOpensByTapsFromALateGameWithACleanLog)
 {
-    PlayFromTheLateSave("gallery.json", "offline", Ranks::Claimed, 20);
+    PlayFromTheLateSave("gallery.json", "offline", Waiting::Nothing, 20);
 }
 
-// Online: the weekly league from its start to its result after the next Monday, the rank-up, an
-// expedition from its marker to its cards, the minor and the big star, the offline money of a week.
-TEST(GalleryPlayTest, TheLeagueRankUpExpeditionsAndStarsOpenByTapsOverAWeek)
+// Online: the weekly league from its start to its result after the next Monday, the rank-up, the
+// floating chest opened, an expedition from its marker to its cards, the minor and the big star, the offline
+// money of a week.
+TEST(GalleryPlayTest, TheLeagueRankUpChestExpeditionsAndStarsOpenByTapsOverAWeek)
 {
-    PlayFromTheLateSave("gallery-week.json", "online", Ranks::Waiting, 15);
+    PlayFromTheLateSave("gallery-week.json", "online", Waiting::RanksAndAChest, 15);
 }
 
 } // namespace
