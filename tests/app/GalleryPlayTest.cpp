@@ -9,8 +9,10 @@
 #include "Shared/SettingsID.h"
 #include "Simulation/Data/ChestSpawnData.h"
 #include "Simulation/Data/DataArtifact.h"
+#include "Simulation/Stats/Statistics.h"
 #include "User/Components/PlayerComponents.h"
 #include "User/Components/UserData.h"
+#include "User/Components/UserStatistics.h"
 #include "User/Components/UserWorld.h"
 #include "User/User.h"
 #include "bench/LateGameSave.h"
@@ -38,6 +40,7 @@ const fs::path ScriptsDir = fs::path(MARIGOLD_FIXTURES_DIR).parent_path() / "app
 constexpr const char* SEED = "20260302";
 constexpr int32_t LATE_STARS = 60;
 constexpr double LATE_GEMS = 5000.0;
+constexpr double LATE_PLAY_HOURS = 40.0;
 // The scripted run's calendar starts at 2026-03-02 09:00 UTC; the player left the town two hours
 // before, so the offline money is waiting.
 constexpr int64_t SCRIPT_START_TICKS = 639080388000000000;
@@ -102,6 +105,8 @@ void WriteLatePlayer(const fs::path& dataDir, Waiting waiting)
         if (waiting == Waiting::Nothing)
             data.PrestigeRankUp();
         data.AddCurrency(Currency::Hard(LargeNumber(LATE_GEMS)), "Gallery");
+        if (waiting == Waiting::RanksAndAChest)
+            user.Get<UserStatistics>()->Global().GameplayTime.Add(LATE_PLAY_HOURS * 3600.0);
         UserWorld& world = *user.Get<UserWorld>();
         // Two ships of the first town race.
         DataTown& first = world[GameSettings::Instance()->Generic->InitialPort];
@@ -177,10 +182,10 @@ TEST(GalleryPlayTest, EveryScreenOpensByTapsFromALateGameWithACleanLog)
     PlayFromTheLateSave("gallery.json", "offline", Waiting::Nothing, 20);
 }
 
-// Online: the weekly league from its start to its result after the next Monday, the rank-up, the
-// floating chest opened, an expedition from its marker to its cards, the minor and the big star, the offline
-// money of a week.
-TEST(GalleryPlayTest, TheLeagueRankUpChestExpeditionsAndStarsOpenByTapsOverAWeek)
+// Online, over a week: the league from its start to its result after the next Monday, the rank-up,
+// the floating chest, an expedition from its marker to its cards, the minor and the big star, the
+// offers that open by themselves, the offline money of a week and the ad slot's stand-in ad.
+TEST(GalleryPlayTest, TheLeagueRankUpChestExpeditionsStarsOffersAndAdOpenByTapsOverAWeek)
 {
     PlayFromTheLateSave("gallery-week.json", "online", Waiting::RanksAndAChest, 15);
 }
