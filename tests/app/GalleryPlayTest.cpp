@@ -183,8 +183,9 @@ TEST(GalleryPlayTest, EveryScreenOpensByTapsFromALateGameWithACleanLog)
 }
 
 // Online, over a week: the league from its start to its result after the next Monday, the rank-up,
-// the floating chest, an expedition from its marker to its cards, the minor and the big star, the
-// offers that open by themselves, the offline money of a week and the ad slot's stand-in ad.
+// the floating chest, an expedition from its marker to its cards, a merge in the foundry, the minor
+// and the big star, the offers that open by themselves, the offline money of a week and the ad
+// slot's stand-in ad.
 TEST(GalleryPlayTest, TheLeagueRankUpChestExpeditionsStarsOffersAndAdOpenByTapsOverAWeek)
 {
     PlayFromTheLateSave("gallery-week.json", "online", Waiting::RanksAndAChest, 15);
