@@ -176,7 +176,7 @@ void PlayFromTheLateSave(const char* scriptName, const char* connectivity, Waiti
 }
 
 // The towns, the units' screens, the profile, the shop, the map, the foundry, the race with its
-// podium chest and an absence, offline.
+// podium chest, an absence and the piggy bank broken, offline.
 TEST(GalleryPlayTest, EveryScreenOpensByTapsFromALateGameWithACleanLog)
 {
     PlayFromTheLateSave("gallery.json", "offline", Waiting::Nothing, 20);
