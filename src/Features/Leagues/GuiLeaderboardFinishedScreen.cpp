@@ -63,11 +63,12 @@ void GuiLeaderboardFinishedScreen::OnActivated()
     const int32_t place = player->Position;
     if (m_Parts.LeaguePosition != nullptr)
         m_Parts.LeaguePosition->SetText(GuiStringBuilder::Get(PLACE_FORMAT, place + 1, false));
-    const bool promoted = place < settings->TopPlayersCount;
-    const bool stays = !promoted && place < settings->PlayersPerLeague - settings->BottomPlayersCount;
-    SetActive(m_Parts.TextPromoted, promoted);
-    SetActive(m_Parts.TextStay, stays);
-    SetActive(m_Parts.TextDemoted, !promoted && !stays);
+    // The lowest tier has none below it and the highest none above: there the player stays.
+    const int32_t tier = m_Leaderboard->LeagueIndex();
+    const int32_t next = UserLeaderboard::NextLeagueIndex(*settings, tier, place);
+    SetActive(m_Parts.TextPromoted, next > tier);
+    SetActive(m_Parts.TextStay, next == tier);
+    SetActive(m_Parts.TextDemoted, next < tier);
     ShowReward(place);
 }
 

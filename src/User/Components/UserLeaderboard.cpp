@@ -326,23 +326,24 @@ void UserLeaderboard::OnNewLeagueDay(int32_t day)
 
 // ---- starting a league -----------------------------------------------------------------------
 
+int32_t UserLeaderboard::NextLeagueIndex(const GenericSettings::LeaguesSetup& settings, int32_t index,
+                                         int32_t place)
+{
+    const int32_t last = static_cast<int32_t>(settings.LeaguesSetups.size()) - 1;
+    index = std::clamp(index, 0, std::max(last, 0));
+    if (place < settings.TopPlayersCount)
+        return std::min(index + 1, std::max(last, 0));
+    if (place >= settings.PlayersPerLeague - settings.BottomPlayersCount)
+        return std::max(index - 1, 0);
+    return index;
+}
+
 void UserLeaderboard::StartLeague()
 {
     if (m_Settings == nullptr || m_Host == nullptr || m_LeagueState == E_LeagueState::InProgress ||
         m_LeagueState == E_LeagueState::Finished)
         return;
-    const int32_t last = static_cast<int32_t>(m_Settings->LeaguesSetups.size()) - 1;
-    int32_t index = 0;
-    if (m_LeagueIndex >= 0)
-    {
-        index = std::min(m_LeagueIndex, last);
-        const int32_t place = m_UserRecord->Position;
-        if (place < m_Settings->TopPlayersCount)
-            index = std::min(index + 1, last);
-        else if (place >= m_Settings->PlayersPerLeague - m_Settings->BottomPlayersCount)
-            index = std::max(index - 1, 0);
-    }
-    StartLeague(index);
+    StartLeague(m_LeagueIndex >= 0 ? NextLeagueIndex(*m_Settings, m_LeagueIndex, m_UserRecord->Position) : 0);
     Update(m_Host->Now(), true);
 }
 

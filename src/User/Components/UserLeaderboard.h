@@ -118,6 +118,10 @@ public:
     // Why the league settings cannot run a league ("" when they can): no tier, or fewer opponent
     // names than tiers.
     static std::string CheckSettings(const GenericSettings::LeaguesSetup& settings);
+    // The tier the next league starts at after a league of that tier ended at that place (0-based):
+    // one up from the promotion zone, one down from the relegation zone, never beyond the tiers.
+    static int32_t NextLeagueIndex(const GenericSettings::LeaguesSetup& settings, int32_t index,
+                                   int32_t place);
     // The settings were taken at game-init and passed the check.
     bool Enabled() const { return m_Settings != nullptr; }
     const GenericSettings::LeaguesSetup* Settings() const { return m_Settings; }

@@ -332,5 +332,52 @@ TEST_F(LeagueScreensTest, APlaceWithoutARewardTakesTheResultWithOk)
     EXPECT_TRUE(Recorded->EventsNamed("EarnCurrency").empty());
 }
 
+// ---- the result's move ------------------------------------------------------------------------
+
+struct MoveCase
+{
+    const char* name;
+    // The tier from the top (-1 the highest) and the player's place (0-based) at the end.
+    int32_t Tier;
+    int32_t Place;
+    // 'u' promoted, '=' stays, 'd' demoted.
+    char Move;
+};
+
+class LeagueMoveTest : public LeagueScreensTest, public testing::WithParamInterface<MoveCase>
+{
+};
+
+// The result says the move the next league makes: the lowest tier's relegation zone stays in the
+// lowest tier, the highest tier's promotion zone in the highest.
+TEST_P(LeagueMoveTest, TheResultSaysTheMoveTheNextLeagueMakes)
+{
+    const MoveCase& c = GetParam();
+    const int32_t last = int32_t(LeagueSettings().LeaguesSetups.size()) - 1;
+    const int32_t tier = c.Tier < 0 ? last : c.Tier;
+    LeagueHost.Online = false;
+    LoadLeague(LeagueJson(Table(c.Place), tier, 2, MONDAY, NEXT_MONDAY, 6));
+    LeagueHost.Clock = UserTest::LocalDay(5, 13, 9);
+    StartGame();
+    auto* result = Main->OpenScreen<GuiLeaderboardFinishedScreen>(true);
+    ASSERT_NE(result, nullptr);
+    const GuiLeaderboardFinishedScreen::Parts& parts = result->GetParts();
+    EXPECT_EQ(Shown(parts.TextPromoted), c.Move == 'u');
+    EXPECT_EQ(Shown(parts.TextStay), c.Move == '=');
+    EXPECT_EQ(Shown(parts.TextDemoted), c.Move == 'd');
+    const int32_t next = UserLeaderboard::NextLeagueIndex(LeagueSettings(), tier, c.Place);
+    EXPECT_EQ(next - tier, c.Move == 'u' ? 1 : c.Move == 'd' ? -1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, LeagueMoveTest,
+                         testing::Values(MoveCase{"LowestTierRelegationZoneStays", 0, 19, '='},
+                                         MoveCase{"LowestTierPromotionZoneGoesUp", 0, 0, 'u'},
+                                         MoveCase{"MiddleTierRelegationZoneGoesDown", 1, 17, 'd'},
+                                         MoveCase{"MiddleTierMiddleStays", 1, 9, '='},
+                                         MoveCase{"HighestTierPromotionZoneStays", -1, 2, '='},
+                                         MoveCase{"HighestTierRelegationZoneGoesDown", -1, 19, 'd'}),
+                         [](const testing::TestParamInfo<MoveCase>& info)
+                         { return std::string(info.param.name); });
+
 } // namespace
 } // namespace FeaturesTests
