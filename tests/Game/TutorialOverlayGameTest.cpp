@@ -368,6 +368,13 @@ TEST_P(TutorialUpgradeHandTest, TheHandTapsTheUpgradeButtonHidesUnderItsScreenAn
     ASSERT_TRUE(button) << Describe();
     ExpectHandTaps(button->Object->GetTransform(),
                    std::string("tutorial-hint-") + unit.Name + "-upgrade-hand");
+    // A hand never stands over a missing control: hidden with its button, back with it.
+    button->Object->SetActive(false);
+    Frames(2);
+    EXPECT_FALSE(View().HandTip());
+    button->Object->SetActive(true);
+    Frames(2);
+    EXPECT_TRUE(View().HandTip());
 
     ASSERT_TRUE(TapShown(unit.Button)) << Describe();
     Frames(30);
