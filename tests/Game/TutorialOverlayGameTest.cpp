@@ -142,6 +142,7 @@ protected:
                            town.Stable.Level = 5;
                            town.Port.m_Docks[0]->Level = dockLevel;
                            town.Port.m_Docks[0]->Status = DockStatus::ACTIVE;
+                           town.Port.m_Docks[0]->Cargo = LargeNumber(DockCargo);
                            for (const char* hint : SpentHints)
                                user.Get<UserPrefs>()->SetInt(hint, 7);
                            if (PrestigeRank2)
@@ -160,6 +161,8 @@ protected:
     // second prestige rank.
     std::vector<const char*> SpentHints;
     bool PrestigeRank2 = false;
+    // Cargo waiting on dock 1's quay.
+    double DockCargo = 0.0;
 
     static TutorialOverlayView& View() { return *Game::Instance()->Part<TutorialOverlayPart>()->View(); }
     // A world-space control's rectangle on the screen, pixels from the bottom left.
@@ -417,6 +420,20 @@ TEST_F(TutorialOverlayGameTest, TheBoosterHandTapsTheReadyBoosterAndItsFirstStar
     EXPECT_FALSE(hands->BoosterTutorial.IsActive);
     EXPECT_FALSE(View().HandTip());
     EXPECT_TRUE(dock.ManualBoosters()[0]->IsActive());
+}
+
+TEST_F(TutorialOverlayGameTest, TheWorkerHelpHoldHandStandsUnderTheDocksBoostButton)
+{
+    SpentHints = {"DockUpgradeTutorial", "ProductionUpgradeTutorial", "StableUpgradeTutorial",
+                  "ArtifactAssignTutorial", "BoosterTutorial"};
+    DockCargo = 1.0e6;
+    StartSavedAt(Step::LAST, 3);
+    TutorialHandUI* hands = TutorialHandUI::Instance();
+    for (int32_t i = 0; i < 600 && !hands->DockWorkerHelpTutorial.IsActive; ++i)
+        Frame(0.1);
+    ASSERT_TRUE(hands->DockWorkerHelpTutorial.IsActive) << "the hold hand while the ship loads";
+    Frames(2);
+    ExpectHandTaps(*Dock1Panel().BoostButtonTransform(), "tutorial-hint-worker-help-hand");
 }
 
 TEST_F(TutorialOverlayGameTest, TheOfflineStepOpensItsExplanationAfterASecondAndItsOkCompletesTheStep)

@@ -69,7 +69,7 @@ bool ShipWaitingOrLoading(const SimShip& ship)
 
 // The hands' tips tap these points: under the upgrade button and under the boost button.
 const Engine::Vector3 HINT_OFFSET{50.0f, -55.0f, 0.0f};
-const Engine::Vector3 HELP_HINT_OFFSET{0.0f, -75.0f, 0.0f};
+const Engine::Vector3 HELP_HINT_OFFSET{0.0f, -60.0f, 0.0f};
 
 } // namespace
 
