@@ -101,7 +101,10 @@ GameSubsystems GameSubsystems::Defaults()
          { return TutorialPart::MakeDirector(context.Player, context.Unlocks, context.Towns); }},
         {Step::GuiTutorialDirector, "GuiTutorialDirector",
          [](const GamePartContext& context)
-         { return TutorialPart::MakeGuiDirector(context.Towns, context.Player); }},
+         {
+             return TutorialPart::MakeGuiDirector(context.Towns, context.Player,
+                                                  std::make_unique<RootTutorialScreensHost>());
+         }},
         {Step::FlyoverManagerUI, "FlyoverManagerUI",
          [](const GamePartContext&) { return OverlayWiring::MakeFlyoverManager(); }},
         {Step::GuiGameMain, "GuiGameMain",

@@ -1,6 +1,7 @@
 #include "Game/MetaHosts.h"
 
 #include "Features/Medals/MedalsPart.h"
+#include "Features/OfflineMoney/OfflineMoneyPart.h"
 #include "Features/Options/OptionsPart.h"
 #include "Game/Game.h"
 #include "Plugins/Analytics/Analytics.h"
@@ -111,6 +112,11 @@ void RootProfileHost::BuildRibbons(Engine::Transform& grid, int32_t count)
 void RootProfileHost::ShowRibbon(Engine::Transform& ribbon, const IMedal* medal)
 {
     MedalsPart::ShowRibbon(ribbon, medal);
+}
+
+bool RootTutorialScreensHost::OpenOfflineMoneyTutorial()
+{
+    return OfflineMoneyPart::OpenTutorial();
 }
 
 bool RootProfileHost::OpenMedals(GuiGame& gui, const IMedal* scrollTo)

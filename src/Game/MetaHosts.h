@@ -3,6 +3,7 @@
 #include "Features/Profile/ProfilePart.h"
 #include "Features/Promotion/PromotionPart.h"
 #include "Features/Race/RacePart.h"
+#include "Features/Tutorial/TutorialPart.h"
 #include "User/Components/LeaderboardHost.h"
 #include "User/Components/MedalsHost.h"
 
@@ -60,6 +61,14 @@ public:
     bool OpenMedals(GuiGame& gui, const IMedal* scrollTo) override;
     bool OpenOptions(GuiGame& gui) override;
     bool OpenChangeName(GuiGame& gui, std::function<void()> closed) override;
+};
+
+// The tutorial overlays' way to the other features' screens in the running game: the offline
+// money's explanation.
+class RootTutorialScreensHost final : public ITutorialScreensHost
+{
+public:
+    bool OpenOfflineMoneyTutorial() override;
 };
 
 // The promotion's host in the running game: the promoted town's port is shown by the root.

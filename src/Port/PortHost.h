@@ -57,8 +57,9 @@ enum class FlyoverUIType : int32_t
     BOOSTED_COAL_CURRENCY = 10,
 };
 
-// The hand hints a dock panel places (upgrade, artifact, worker help), as the tutorial's hint hand
-// offers them. This base shows none.
+// The hand hints a unit panel places (a dock's upgrade, artifact and worker help, the farm's and the
+// stable's upgrade, a manual booster's), as the tutorial's hint hand offers them. This base shows
+// none.
 class IDockHints
 {
 public:
@@ -67,11 +68,19 @@ public:
         DockUpgradeTutorial,
         ArtifactTutorial,
         DockWorkerHelpTutorial,
+        ProductionUpgradeTutorial,
+        StableUpgradeTutorial,
+        BoosterTutorial,
     };
     virtual ~IDockHints() = default;
     virtual bool CanShowTutorial(Kind /*kind*/) const { return false; }
     virtual bool IsActive(Kind /*kind*/, int32_t /*unitIndex*/) const { return false; }
-    virtual void Show(Kind /*kind*/, int32_t /*unitIndex*/, Engine::Vector3 /*position*/) {}
+    // The hand taps the world point; it belongs to the control under parent and follows it (and is
+    // not drawn while the control is hidden or gone).
+    virtual void Show(Kind /*kind*/, int32_t /*unitIndex*/, Engine::Transform& /*parent*/,
+                      Engine::Vector3 /*position*/)
+    {
+    }
     virtual void Cancel(Kind /*kind*/, int32_t /*unitIndex*/) {}
     // Ends the hint as used.
     virtual void Finish(Kind /*kind*/, int32_t /*unitIndex*/) {}

@@ -4,6 +4,7 @@
 // indicators run and end; a weak farm with a captain offers its ad, the player watches the local
 // ad and the boost runs once. The pictures go to <build>/screens/ (and to docs/screens with
 // MARIGOLD_WRITE_SCREENS set).
+#include "EquippedDock.h"
 #include "ScriptedPlayer.h"
 
 #include "support/Screenshots.h"
@@ -77,25 +78,7 @@ protected:
         return *game.ActiveTown();
     }
     // Dock 1 gets the two-slot mate and two artifacts (two manual boosters).
-    static void EquipDock(SimPort& port, SimDock& dock)
-    {
-        IPortCaptain* mate = nullptr;
-        for (IPortCaptain* captain : *port.CaptainsToBuy(dock))
-        {
-            if (captain->SettingsID().ToString() == "Captain.Dock_Mate")
-                mate = captain;
-        }
-        ASSERT_NE(mate, nullptr);
-        bool hired = false;
-        port.AssignCaptain(&dock, mate, [&](bool result) { hired = result; });
-        ASSERT_TRUE(hired);
-        IArtifactManager& artifacts = *Game::Instance()->ArtifactManager();
-        ASSERT_TRUE(port.AssignArtifact(artifacts.GenerateArtifact(&port, true, AssignmentType::Dock, 0, 0),
-                                        &dock, 0));
-        ASSERT_TRUE(port.AssignArtifact(artifacts.GenerateArtifact(&port, true, AssignmentType::Dock, 3, 3),
-                                        &dock, 1));
-        ASSERT_EQ(dock.ManualBoosters().size(), 2u);
-    }
+    static void EquipDock(SimPort& port, SimDock& dock) { EquipDockWithTwoBoosters(port, dock); }
     static SceneUI::ManualBoostersPanel* DockBoosters(Town& town, const SimDock& dock)
     {
         for (DockPanel* candidate : town.Port()->DockUI())

@@ -3,6 +3,7 @@
 // a dock's upgrade screen with a two-slot captain and two artifacts, hired and placed through the
 // town. Each picture is written to <build>/screens/; with MARIGOLD_WRITE_SCREENS set (to the source
 // folder's docs/screens), there too.
+#include "EquippedDock.h"
 #include "GameFixture.h"
 
 #include "support/Screenshots.h"
@@ -217,21 +218,7 @@ TEST_F(MetaScreensTest, TheDockScreenShowsItsTwoSlotCaptainAndItsArtifacts)
     Town& town = StartInTown();
     SimPort& port = *town.SimPort();
     SimDock& dock = *port.Docks()[0];
-    IPortCaptain* mate = nullptr;
-    for (IPortCaptain* captain : *port.CaptainsToBuy(dock))
-    {
-        if (captain->SettingsID().ToString() == "Captain.Dock_Mate")
-            mate = captain;
-    }
-    ASSERT_NE(mate, nullptr);
-    bool hired = false;
-    port.AssignCaptain(&dock, mate, [&](bool result) { hired = result; });
-    ASSERT_TRUE(hired);
-    IArtifactManager& artifacts = *Game::Instance()->ArtifactManager();
-    IArtifact* first = artifacts.GenerateArtifact(&port, true, AssignmentType::Dock, 0, 0);
-    IArtifact* second = artifacts.GenerateArtifact(&port, true, AssignmentType::Dock, 3, 3);
-    ASSERT_TRUE(port.AssignArtifact(first, &dock, 0));
-    ASSERT_TRUE(port.AssignArtifact(second, &dock, 1));
+    EquipDockWithTwoBoosters(port, dock);
 
     Port& scene = *town.Port();
     ASSERT_TRUE(

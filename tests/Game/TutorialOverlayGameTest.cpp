@@ -2,12 +2,21 @@
 // the control a hint points at on the screen and taps only that; taps on any other control do
 // nothing meanwhile, the back key waits while a faded step shows, and the objectives follow the
 // steps. The hints are drawn over the running town (docs/screens/tutorial-hint-*.png).
+#include "EquippedDock.h"
 #include "FirstTownSave.h"
 #include "ScriptedPlayer.h"
 
+#include "Features/Boosters/BoostersPanelWidget.h"
 #include "Features/Tutorial/Overlay/TutorialHandUI.h"
 #include "Features/Tutorial/Overlay/TutorialOverlayDirector.h"
+#include "Features/Tutorial/Overlay/TutorialOverlayPart.h"
 #include "Features/Tutorial/Overlay/TutorialOverlayTexts.h"
+#include "Features/Tutorial/Overlay/TutorialOverlayView.h"
+#include "Port/Port.h"
+#include "Port/Town.h"
+#include "SceneUI/Dock/DockUI.h"
+#include "SceneUI/Widgets/SceneButtons.h"
+#include "Simulation/Boosters/Booster.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Data/DataWorld.h"
 #include "Simulation/Enums/DockStatus.h"
@@ -18,8 +27,12 @@
 #include "UI/GuiGame/Hud/GuiObjective.h"
 #include "UI/GuiGame/Hud/GuiStatusBar.h"
 #include "User/Components/UserData.h"
+#include "User/Components/UserPrefs.h"
 #include "User/Components/UserWorld.h"
 #include "engine/Core/Application.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Gui/RectTransform.h"
+#include "engine/Render/Camera.h"
 
 #include <gmock/gmock.h>
 
@@ -129,6 +142,14 @@ protected:
                            town.Stable.Level = 5;
                            town.Port.m_Docks[0]->Level = dockLevel;
                            town.Port.m_Docks[0]->Status = DockStatus::ACTIVE;
+                           town.Port.m_Docks[0]->Cargo = LargeNumber(DockCargo);
+                           for (const char* hint : SpentHints)
+                               user.Get<UserPrefs>()->SetInt(hint, 7);
+                           if (PrestigeRank2)
+                           {
+                               user.Get<UserData>()->AddPrestige(UserData::GetNextRankPrestige(2), "Test");
+                               user.Get<UserData>()->PrestigeRankUp();
+                           }
                            TutorialSetup& setup = user.Get<UserWorld>()->Data().TutorialSetup;
                            setup.Version = 2;
                            setup.CurrentStep = static_cast<int32_t>(step);
@@ -136,6 +157,45 @@ protected:
         StartAndRun();
         Frames(30);
     }
+    // Hand hints used up before the start (every limit is below 7 uses), and a player of the
+    // second prestige rank.
+    std::vector<const char*> SpentHints;
+    bool PrestigeRank2 = false;
+    // Cargo waiting on dock 1's quay.
+    double DockCargo = 0.0;
+
+    static TutorialOverlayView& View() { return *Game::Instance()->Part<TutorialOverlayPart>()->View(); }
+    // A world-space control's rectangle on the screen, pixels from the bottom left.
+    static Engine::Rect ScreenBox(const Engine::Transform& control)
+    {
+        const auto corners = control.GetGameObject().GetComponent<Engine::RectTransform>()->WorldCorners();
+        const Engine::Vector3 a = Engine::Camera::Main()->WorldToScreenPoint(corners[0]);
+        const Engine::Vector3 b = Engine::Camera::Main()->WorldToScreenPoint(corners[2]);
+        return Engine::Rect(a.x, a.y, b.x - a.x, b.y - a.y);
+    }
+    // The hand hint taps the control: its tip lies under the control's middle part, at most a few
+    // pixels below its lower edge, and the drawn hand's ink and cream are there.
+    void ExpectHandTaps(const Engine::Transform& control, const std::string& picture)
+    {
+        const std::optional<Engine::Vector2> tip = View().HandTip();
+        ASSERT_TRUE(tip) << "the hand is drawn";
+        const Engine::Rect box = ScreenBox(control);
+        EXPECT_GE(tip->x, box.x + 0.1f * box.width) << box.x << " " << box.width;
+        EXPECT_LE(tip->x, box.XMax() - 0.1f * box.width) << box.x << " " << box.width;
+        EXPECT_LE(tip->y, box.y + 0.5f * box.height) << "the hand comes from below";
+        EXPECT_GE(tip->y, box.y - 8.0f) << "the tip at most 8 px under the control, from " << box.y;
+        const Engine::PixelImage image = Draw(picture);
+        const int32_t x = int32_t(tip->x);
+        const int32_t y = image.height - int32_t(tip->y);
+        EXPECT_GT(Count(image, x - 12, y, x + 12, y + 24, 0x24324a, 30), 5);
+        EXPECT_GT(Count(image, x - 12, y, x + 12, y + 30, 0xfff4dc, 30), 5);
+    }
+    static Town& FirstTown() { return *Game::Instance()->ActiveTown(); }
+    static SceneUI::DockUI& Dock1Panel()
+    {
+        return *dynamic_cast<SceneUI::DockUI*>(FirstTown().Port()->DockUI().front());
+    }
+
     static int32_t ObjectiveText()
     {
         const GuiObjective* objective = GuiGameMain::Instance()->Hud().StatusBar->GetParts().Objective;
@@ -274,23 +334,128 @@ TEST_F(TutorialOverlayGameTest, TheBronzeChestsObjectiveNamesTheFameItNeeds)
     EXPECT_EQ(GuiButton::EnabledTransform(), nullptr) << "an objective alone restricts nothing";
 }
 
-TEST_F(TutorialOverlayGameTest, AfterTheTutorialTheDocksUpgradeHandShowsOnceAndItsUseIsCounted)
+// Each unit's upgrade hand after the tutorial: the other units' hands are used up, so the one hand
+// of the game is this one.
+struct UpgradeHandCase
 {
+    const char* Name;
+    const char* Hint;
+    // The upgrade button's path end.
+    const char* Button;
+    int32_t UnitKind;
+};
+
+class TutorialUpgradeHandTest : public TutorialOverlayGameTest,
+                                public testing::WithParamInterface<UpgradeHandCase>
+{
+};
+
+TEST_P(TutorialUpgradeHandTest, TheHandTapsTheUpgradeButtonHidesUnderItsScreenAndTheBuyCountsItsUse)
+{
+    const UpgradeHandCase& unit = GetParam();
+    for (const char* hint : {"DockUpgradeTutorial", "ProductionUpgradeTutorial", "StableUpgradeTutorial",
+                             "ArtifactAssignTutorial", "DockWorkerHelpTutorial", "BoosterTutorial"})
+    {
+        if (std::string(hint) != unit.Hint)
+            SpentHints.push_back(hint);
+    }
     StartSavedAt(Step::LAST, 3, 1.0e6);
-    TutorialHandUI* hands = TutorialHandUI::Instance();
-    ASSERT_NE(hands, nullptr);
-    for (int32_t i = 0; i < 60 && !hands->DockUpgradeTutorial.IsActive; ++i)
+    TutorialHandUI::TutorialInfo* info = TutorialHandUI::Find(unit.Hint);
+    ASSERT_NE(info, nullptr);
+    for (int32_t i = 0; i < 60 && !info->IsActive; ++i)
         Frame(0.25);
-    ASSERT_TRUE(hands->DockUpgradeTutorial.IsActive) << "the hand over dock 1's upgrade button";
-    EXPECT_EQ(TutorialHandUI::GlobalActiveIndex(),
-              Game::Instance()->ActiveTown()->SimPort()->Docks()[0]->UnitIndex());
-    Draw("tutorial-hint-dock-upgrade-hand");
-    ASSERT_TRUE(TapShown("Active/Upgrade")) << Describe();
+    ASSERT_TRUE(info->IsActive) << "the hand over the " << unit.Name << "'s upgrade button";
+    // Placed in the panel's first pass, before its controls settled: the hand follows its button.
+    Frames(30);
+    const std::optional<Shown> button = Engine::ShownObjects::Find(unit.Button);
+    ASSERT_TRUE(button) << Describe();
+    ExpectHandTaps(button->Object->GetTransform(),
+                   std::string("tutorial-hint-") + unit.Name + "-upgrade-hand");
+    // A hand never stands over a missing control: hidden with its button, back with it.
+    button->Object->SetActive(false);
+    Frames(2);
+    EXPECT_FALSE(View().HandTip());
+    button->Object->SetActive(true);
+    Frames(2);
+    EXPECT_TRUE(View().HandTip());
+
+    ASSERT_TRUE(TapShown(unit.Button)) << Describe();
     Frames(30);
     ASSERT_NE(Main().Top(), nullptr);
+    EXPECT_FALSE(View().HandTip()) << "the town's hand is not drawn over the screen";
     ASSERT_TRUE(TapShown("Upgrade Button/Buy")) << Describe();
     Frames(30);
-    EXPECT_EQ(hands->DockUpgradeTutorial.TutorialUsed, 1) << "the upgrade screen finishes the hint";
+    EXPECT_EQ(info->TutorialUsed, 1) << "the upgrade screen finishes the hint";
+    EXPECT_EQ(TutorialHandUI::GlobalActiveIndex(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, TutorialUpgradeHandTest,
+    testing::Values(UpgradeHandCase{"dock", "DockUpgradeTutorial", "Active/Upgrade", 2},
+                    UpgradeHandCase{"farm", "ProductionUpgradeTutorial", "Production UI/Upgrade", 0},
+                    UpgradeHandCase{"stable", "StableUpgradeTutorial", "Stable UI/Upgrade", 1}),
+    [](const testing::TestParamInfo<UpgradeHandCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(TutorialOverlayGameTest, TheBoosterHandTapsTheReadyBoosterAndItsFirstStartCountsItsUse)
+{
+    SpentHints = {"DockUpgradeTutorial", "ProductionUpgradeTutorial", "StableUpgradeTutorial",
+                  "ArtifactAssignTutorial", "DockWorkerHelpTutorial"};
+    StartSavedAt(Step::LAST, 40);
+    SimPort& port = *FirstTown().SimPort();
+    SimDock& dock = *port.Docks()[0];
+    EquipDockWithTwoBoosters(port, dock);
+    TutorialHandUI* hands = TutorialHandUI::Instance();
+    for (int32_t i = 0; i < 40 && !hands->BoosterTutorial.IsActive; ++i)
+        Frame(0.25);
+    ASSERT_TRUE(hands->BoosterTutorial.IsActive) << "the hand over the first ready booster";
+    EXPECT_EQ(TutorialHandUI::GlobalActiveIndex(), 0) << "held by the booster's button index";
+    Frames(5);
+    auto* boosters = dynamic_cast<SceneUI::ManualBoostersPanel*>(Dock1Panel().ManualBoosters());
+    ASSERT_NE(boosters, nullptr);
+    ExpectHandTaps(boosters->SlotAt(0).Button->Transform(), "tutorial-hint-booster-hand");
+
+    ASSERT_TRUE(TapShown("Booster 1")) << Describe();
+    Frames(10);
+    EXPECT_EQ(hands->BoosterTutorial.TutorialUsed, 1);
+    EXPECT_FALSE(hands->BoosterTutorial.IsActive);
+    EXPECT_FALSE(View().HandTip());
+    EXPECT_TRUE(dock.ManualBoosters()[0]->IsActive());
+}
+
+TEST_F(TutorialOverlayGameTest, TheWorkerHelpHoldHandStandsUnderTheDocksBoostButton)
+{
+    SpentHints = {"DockUpgradeTutorial", "ProductionUpgradeTutorial", "StableUpgradeTutorial",
+                  "ArtifactAssignTutorial", "BoosterTutorial"};
+    DockCargo = 1.0e6;
+    StartSavedAt(Step::LAST, 3);
+    TutorialHandUI* hands = TutorialHandUI::Instance();
+    for (int32_t i = 0; i < 600 && !hands->DockWorkerHelpTutorial.IsActive; ++i)
+        Frame(0.1);
+    ASSERT_TRUE(hands->DockWorkerHelpTutorial.IsActive) << "the hold hand while the ship loads";
+    Frames(2);
+    ExpectHandTaps(*Dock1Panel().BoostButtonTransform(), "tutorial-hint-worker-help-hand");
+}
+
+TEST_F(TutorialOverlayGameTest, TheOfflineStepOpensItsExplanationAfterASecondAndItsOkCompletesTheStep)
+{
+    PrestigeRank2 = true;
+    StartSavedAt(Step::OFFLINE_REWARD_TUTORIAL, 10);
+    for (int32_t i = 0; i < 60 && !IsShown("GuiOfflineMoneyTutorialScreen/Panel/Ok"); ++i)
+        Frame(0.1);
+    ASSERT_TRUE(IsShown("Ok", "GuiOfflineMoneyTutorialScreen")) << Describe();
+    EXPECT_EQ(SavedStep(), Step::OFFLINE_REWARD_TUTORIAL);
+    const std::optional<Shown> ok = Engine::ShownObjects::Find("GuiOfflineMoneyTutorialScreen/Panel/Ok");
+    ASSERT_TRUE(ok);
+    const Engine::PixelImage image = Draw("tutorial-hint-offline-money");
+    // The explanation is drawn over the town with its green button where the player taps.
+    const Engine::Color button = image.ColorAt(int32_t(ok->At.x) - 40, image.height - int32_t(ok->At.y) + 12);
+    EXPECT_GT(button.g, button.r + 0.1f);
+    EXPECT_GT(button.g, button.b + 0.1f);
+    ASSERT_TRUE(TapShown("Ok", 1.0 / 30.0, "GuiOfflineMoneyTutorialScreen")) << Describe();
+    Frames(30);
+    EXPECT_EQ(Main().Top(), nullptr);
+    EXPECT_NE(SavedStep(), Step::OFFLINE_REWARD_TUTORIAL);
+    EXPECT_THAT(Problems, testing::IsEmpty());
 }
 
 } // namespace GameTests

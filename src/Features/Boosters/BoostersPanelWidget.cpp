@@ -1,6 +1,7 @@
 #include "Features/Boosters/BoostersPanelWidget.h"
 
 #include "Features/Boosters/ManualBoostersUI.h"
+#include "Port/PortHost.h"
 #include "SceneUI/Flyovers/FlyoverManagerUI.h"
 #include "SceneUI/Widgets/SceneButtons.h"
 #include "SceneUI/Widgets/SceneWidgetBuilders.h"
@@ -21,6 +22,7 @@ namespace
 
 using Ostrel::Game::GuiLayout;
 using Ostrel::Game::GuiWidgets;
+using Hint = Ostrel::Game::IDockHints::Kind;
 
 // The floating text starts a little above its button.
 constexpr Engine::Vector3 FLYOVER_OFFSET{0.0f, 60.0f, 0.0f};
@@ -34,6 +36,7 @@ bool PlayerIsVip()
 } // namespace
 
 ManualBoostersPanel::ManualBoostersPanel(Engine::Transform& parent, Engine::Vector2 position)
+    : m_Parent(parent)
 {
     const float width = SLOT_SPACING * float(m_Slots.size());
     Engine::RectTransform* row =
@@ -80,6 +83,8 @@ void ManualBoostersPanel::Activate(::SimUnit* unit)
 void ManualBoostersPanel::Deactivate()
 {
     m_UI->Deactivate();
+    if (m_HintIndex >= 0)
+        CancelHint(m_HintIndex);
     m_Row->SetActive(false);
 }
 
@@ -141,6 +146,48 @@ void ManualBoostersPanel::ShowFlyover(int32_t index, std::string_view text)
 std::string ManualBoostersPanel::EffectText(int32_t textId)
 {
     return Ostrel::Shared::TextDatabase::Localize(textId);
+}
+
+// ---- the booster hand hint -------------------------------------------------------------------
+
+Ostrel::Game::IDockHints& ManualBoostersPanel::Hints() const
+{
+    return Ostrel::Game::IPortHost::Of(m_Parent).Hints();
+}
+
+bool ManualBoostersPanel::CanShowHint()
+{
+    return Hints().CanShowTutorial(Hint::BoosterTutorial);
+}
+
+bool ManualBoostersPanel::HintShownFor(int32_t index)
+{
+    return index == m_HintIndex && Hints().IsActive(Hint::BoosterTutorial, index);
+}
+
+void ManualBoostersPanel::ShowHint(int32_t index)
+{
+    Engine::Transform& button = m_Slots[size_t(index)].Button->Transform();
+    Ostrel::Game::IDockHints& hints = Hints();
+    hints.Show(Hint::BoosterTutorial, index, button, button.Position() + HINT_OFFSET);
+    if (hints.IsActive(Hint::BoosterTutorial, index))
+        m_HintIndex = index;
+}
+
+void ManualBoostersPanel::CancelHint(int32_t index)
+{
+    if (!HintShownFor(index))
+        return;
+    Hints().Cancel(Hint::BoosterTutorial, index);
+    m_HintIndex = -1;
+}
+
+void ManualBoostersPanel::FinishHint(int32_t index)
+{
+    if (!HintShownFor(index))
+        return;
+    Hints().Finish(Hint::BoosterTutorial, index);
+    m_HintIndex = -1;
 }
 
 } // namespace SceneUI

@@ -3,6 +3,7 @@
 #include "Features/Boosters/BoostersPanelView.h"
 #include "Port/UnitPanelBoosters.h"
 #include "engine/Core/Vector2.h"
+#include "engine/Core/Vector3.h"
 #include "engine/Render/Color.h"
 
 #include <array>
@@ -15,6 +16,11 @@ class Image;
 class Transform;
 } // namespace Engine
 
+namespace Ostrel::Game
+{
+class IDockHints;
+}
+
 namespace SceneUI
 {
 
@@ -24,7 +30,10 @@ class SimpleButtonUI;
 // The drawn manual boosters panel of a unit overlay: three round buttons (a ready booster's
 // picture; a tap starts every ready booster) and three small indicators in their places (the
 // booster's picture inside a ring whose fill is the remaining part of its run, gold, or of its
-// cooldown, blue). The floating texts rise from the buttons as MANUAL_BOOSTER flyovers.
+// cooldown, blue). The floating texts rise from the buttons as MANUAL_BOOSTER flyovers. The booster
+// hand hint stands at a ready button, through the hand hints of the port world's host; the panel
+// answers only for the hand it showed itself (another unit's panel uses the same button indices),
+// and its hand goes when the panel does.
 class ManualBoostersPanel final : public Ostrel::Game::IManualBoostersPanel, public BoostersPanelView
 {
 public:
@@ -38,6 +47,8 @@ public:
     static constexpr Engine::Color RING_ACTIVE{0.969f, 0.788f, 0.282f, 1.0f};
     static constexpr Engine::Color RING_COOLDOWN{0.247f, 0.655f, 0.788f, 1.0f};
     static constexpr Engine::Color IMAGE_COOLDOWN{0.7f, 0.7f, 0.7f, 1.0f};
+    // Where the hand hint's tip taps, from the button's middle (world units): just under it.
+    static constexpr Engine::Vector3 HINT_OFFSET{0.0f, -55.0f, 0.0f};
 
     // The panel's row centred at position under parent (a unit overlay's canvas).
     ManualBoostersPanel(Engine::Transform& parent, Engine::Vector2 position);
@@ -56,6 +67,11 @@ public:
     void HideIndicator(int32_t index) override;
     void ShowFlyover(int32_t index, std::string_view text) override;
     std::string EffectText(int32_t textId) override;
+    bool CanShowHint() override;
+    bool HintShownFor(int32_t index) override;
+    void ShowHint(int32_t index) override;
+    void CancelHint(int32_t index) override;
+    void FinishHint(int32_t index) override;
 
     // The drawn parts of a slot, for the overlay's tests.
     struct Slot
@@ -71,8 +87,12 @@ public:
 
 private:
     void BuildSlot(int32_t index, Engine::Transform& row);
+    Ostrel::Game::IDockHints& Hints() const;
 
+    Engine::Transform& m_Parent;
     Engine::GameObject* m_Row = nullptr;
+    // The button index whose hand this panel showed; -1 for none.
+    int32_t m_HintIndex = -1;
     std::array<Slot, 3> m_Slots{};
     std::unique_ptr<ManualBoostersUI> m_UI;
 };

@@ -58,7 +58,14 @@ std::unique_ptr<IGamePart> TutorialPart::MakeGuiDirector(const std::vector<Town*
 std::unique_ptr<IGamePart> TutorialPart::MakeGuiDirector(const std::vector<Town*>& towns,
                                                          const std::unique_ptr<User>& player)
 {
-    return std::make_unique<TutorialOverlayPart>(towns, player);
+    return MakeGuiDirector(towns, player, nullptr);
+}
+
+std::unique_ptr<IGamePart> TutorialPart::MakeGuiDirector(const std::vector<Town*>& towns,
+                                                         const std::unique_ptr<User>& player,
+                                                         std::unique_ptr<ITutorialScreensHost> screens)
+{
+    return std::make_unique<TutorialOverlayPart>(towns, player, std::move(screens));
 }
 
 IDockHints& TutorialPart::DockHints()

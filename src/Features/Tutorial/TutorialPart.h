@@ -14,6 +14,16 @@ class IDockHints;
 class Town;
 class User;
 
+// The screens of other features the tutorial's overlays open, as the game root offers them. This
+// base opens none.
+class ITutorialScreensHost
+{
+public:
+    virtual ~ITutorialScreensHost() = default;
+    // The offline money's one-button explanation; false when it did not open.
+    virtual bool OpenOfflineMoneyTutorial() { return false; }
+};
+
 // The tutorial as the game root makes it: two rows of the game's parts table.
 class TutorialPart
 {
@@ -32,7 +42,11 @@ public:
     // The same with the loaded player, whose preferences keep the hand hints' use counts.
     static std::unique_ptr<IGamePart> MakeGuiDirector(const std::vector<Town*>& towns,
                                                       const std::unique_ptr<User>& player);
-    // The dock panels' hand hints, for the port world's host.
+    // The same with the screens of other features that the overlays open.
+    static std::unique_ptr<IGamePart> MakeGuiDirector(const std::vector<Town*>& towns,
+                                                      const std::unique_ptr<User>& player,
+                                                      std::unique_ptr<ITutorialScreensHost> screens);
+    // The unit panels' hand hints, for the port world's host.
     static IDockHints& DockHints();
     // The unit upgrade screens' view of the upgrade hand hints (unitKind: 0 the farm, 1 the
     // stable, 2 a dock): whether the unit's hint shows, and its end as used.

@@ -67,8 +67,9 @@ bool ShipWaitingOrLoading(const SimShip& ship)
     return phase == SimWorkerPhase::WaitingForLoading || phase == SimWorkerPhase::Loading;
 }
 
-const Engine::Vector3 HINT_OFFSET{50.0f, -80.0f, 0.0f};
-const Engine::Vector3 HELP_HINT_OFFSET{-80.0f, -50.0f, 0.0f};
+// The hands' tips tap these points: under the upgrade button and under the boost button.
+const Engine::Vector3 HINT_OFFSET{50.0f, -55.0f, 0.0f};
+const Engine::Vector3 HELP_HINT_OFFSET{0.0f, -60.0f, 0.0f};
 
 } // namespace
 
@@ -506,7 +507,7 @@ void DockUI::ActiveDockPass()
     if (m_SimDock->CanUpgrade() && !fade && Unlocks().DockUpgradeUnlocked())
     {
         if (hints.CanShowTutorial(Hint::DockUpgradeTutorial) && m_CanvasIsVisible && !screenOpen)
-            hints.Show(Hint::DockUpgradeTutorial, index, upgradePos + HINT_OFFSET);
+            hints.Show(Hint::DockUpgradeTutorial, index, m_Upgrade->GetTransform(), upgradePos + HINT_OFFSET);
     }
     else if (hints.IsActive(Hint::DockUpgradeTutorial, index))
     {
@@ -529,7 +530,7 @@ void DockUI::ActiveDockPass()
     if (better)
     {
         if (hints.CanShowTutorial(Hint::ArtifactTutorial))
-            hints.Show(Hint::ArtifactTutorial, index, upgradePos + HINT_OFFSET);
+            hints.Show(Hint::ArtifactTutorial, index, m_Upgrade->GetTransform(), upgradePos + HINT_OFFSET);
     }
     else
     {
@@ -554,7 +555,8 @@ void DockUI::ActiveDockPass()
     {
         if (DockUIRules::HelpHintStarts(input.PhaseRatio01) &&
             hints.CanShowTutorial(Hint::DockWorkerHelpTutorial))
-            hints.Show(Hint::DockWorkerHelpTutorial, index, m_BoostButton->GetPos() + HELP_HINT_OFFSET);
+            hints.Show(Hint::DockWorkerHelpTutorial, index, m_BoostButton->Transform(),
+                       m_BoostButton->GetPos() + HELP_HINT_OFFSET);
         return;
     }
     if (hints.IsActive(Hint::DockWorkerHelpTutorial, index))

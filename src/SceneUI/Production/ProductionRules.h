@@ -17,8 +17,8 @@ public:
     static constexpr float REFRESH_INTERVAL = 0.1f;
     // Seconds between two low-production checks (after the first delay).
     static constexpr float CHECK_INTERVAL = 4.0f;
-    // The upgrade hint's hand stands this far from the upgrade button.
-    static constexpr Engine::Vector3 UPGRADE_HINT_OFFSET{50.0f, -80.0f, 0.0f};
+    // The upgrade hint's hand taps this point, under the upgrade button's middle.
+    static constexpr Engine::Vector3 UPGRADE_HINT_OFFSET{50.0f, -55.0f, 0.0f};
 
     struct Buttons
     {

@@ -162,6 +162,7 @@ void ProductionUI::Refresh(bool firstPass)
                  .CanUpgrade = production->CanUpgrade(),
                  .Automated = production->IsAutomated(),
                  .CanUseAds = Bound().SimPort->CanUseAdsLowProduction(),
+                 .UpgradeUnlocked = upgradeUnlocked,
                  .AdBoost = Bound().SimPort->AdsFarmActiveBoost()});
 }
 

@@ -147,6 +147,7 @@ void UnitPanel::UpdateBoosters(float deltaTime)
 
 void UnitPanel::OnDeactivate()
 {
+    CancelUpgradeHint();
     if (m_ManualBoosters)
         m_ManualBoosters->Deactivate();
     m_WarningTextLevel = -1;
@@ -216,6 +217,7 @@ void UnitPanel::RefreshUnit(const UnitState& unit)
     const IGuiUnitVisual* visual = UnitVisual();
     m_Upgrade->ShowNotification(visual != nullptr &&
                                 (visual->BetterCaptainAvailable() || visual->BetterArtifactsAvailable()));
+    RefreshUpgradeHint(unit);
     UnitPanelParts::RefreshLowProduction({.Upgrade = m_Upgrade,
                                           .Warning = m_LowProductionWarning,
                                           .AutomatedInfo = m_AutomatedInfo,
@@ -229,6 +231,39 @@ void UnitPanel::RefreshUnit(const UnitState& unit)
     m_Help->Update();
     m_IsActiveAdBooster = UnitPanelParts::RefreshBadge(m_AdBoostIndicator, unit.AdBoost);
     UnitPanelParts::RefreshHighlight(*m_Upgrade, unit.Level, m_RecommendedLevel, m_LevelLow);
+}
+
+namespace
+{
+IDockHints::Kind UpgradeHintOf(PortPanel::Kind kind)
+{
+    return kind == PortPanel::Kind::Stable ? IDockHints::Kind::StableUpgradeTutorial
+                                           : IDockHints::Kind::ProductionUpgradeTutorial;
+}
+} // namespace
+
+void UnitPanel::RefreshUpgradeHint(const UnitState& unit)
+{
+    IDockHints& hints = IPortHost::Of(*this).Hints();
+    const IDockHints::Kind kind = UpgradeHintOf(PanelKind());
+    if (unit.CanUpgrade && unit.UpgradeUnlocked && !hints.HasActiveStepWithFade())
+    {
+        if (hints.CanShowTutorial(kind))
+            hints.Show(kind, 0, m_Upgrade->GetTransform(),
+                       m_Upgrade->GetTransform().Position() + ProductionRules::UPGRADE_HINT_OFFSET);
+    }
+    else if (hints.IsActive(kind, 0))
+    {
+        hints.Cancel(kind, 0);
+    }
+}
+
+void UnitPanel::CancelUpgradeHint()
+{
+    IDockHints& hints = IPortHost::Of(*this).Hints();
+    const IDockHints::Kind kind = UpgradeHintOf(PanelKind());
+    if (hints.IsActive(kind, 0))
+        hints.Cancel(kind, 0);
 }
 
 void UnitPanel::SetRecommendation(int32_t level, bool low)

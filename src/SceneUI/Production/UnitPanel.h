@@ -72,7 +72,7 @@ public:
     // The manual boosters panel (none without its feature).
     IManualBoostersPanel* ManualBoosters() const { return m_ManualBoosters.get(); }
 
-    // Every routine stops; a pending captain bubble is forgotten.
+    // Every routine stops; a pending captain bubble is forgotten; the panel's upgrade hand goes.
     void OnDeactivate() override;
 
     // One pass of the refresh and of the low-production check (the routines' bodies).
@@ -108,6 +108,7 @@ protected:
         bool CanUpgrade = false;
         bool Automated = false;
         bool CanUseAds = false;
+        bool UpgradeUnlocked = false;
         const Booster* AdBoost = nullptr;
     };
     void RefreshUnit(const UnitState& unit);
@@ -137,6 +138,10 @@ private:
     Engine::Routine RefreshRoutine();
     Engine::Routine CheckRoutine(float interval);
     Engine::Routine AutomatedInfoRoutine();
+    // The upgrade hand (the farm's or the stable's, index 0) under the upgrade button while the
+    // unit can upgrade, its upgrade is open and no faded tutorial step runs; else it goes.
+    void RefreshUpgradeHint(const UnitState& unit);
+    void CancelUpgradeHint();
 
     int32_t m_RecommendedLevel = -1;
     bool m_LevelLow = false;

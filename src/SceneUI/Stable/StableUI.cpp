@@ -274,6 +274,7 @@ void StableUI::Refresh(bool firstPass)
                  .CanUpgrade = stable->CanUpgrade(),
                  .Automated = stable->IsAutomated(),
                  .CanUseAds = Bound().SimPort->CanUseAdsLowStable(),
+                 .UpgradeUnlocked = upgradeUnlocked,
                  .AdBoost = Bound().SimPort->AdsStableActiveBoost()});
 }
 

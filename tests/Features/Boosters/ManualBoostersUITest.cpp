@@ -228,5 +228,51 @@ TEST_F(ManualBoostersUITest, FractionIsTheRemainingShareClamped)
     }
 }
 
+// A unit with more manual boosters than the panel's three places (a four-slot captain of a later
+// catalogue): the first three show, the rest is logged once.
+class ManualBoostersBeyondThreeTest : public FeaturesFixture
+{
+protected:
+    void SetUp() override
+    {
+        FeaturesFixture::SetUp();
+        WriteCollection("Settings/Settings_Captain",
+                        std::string(CAPTAINS) +
+                            R"(, {"$Type": "CaptainSettings", "m_Name": "Captain.Farm4", "NumberOfSlots": 4,
+                                  "Assigment": "Production", "UnlockLevel": 5})");
+        GameSettings::Reset();
+        ASSERT_NE(GameSettings::Instance(), nullptr);
+        m_Town = &StartedTown(40);
+        Farm = &m_Town->Port->Production();
+        ASSERT_TRUE(Hire(*m_Town, *Farm, "Farm4"));
+        int32_t slot = 0;
+        for (const auto& [name, rank] : {std::pair{"Rake", 1}, {"Hoe", 1}, {"Lamp", 1}, {"Rake", 3}})
+            ASSERT_TRUE(Inventory.Assign(Registered(name, rank), *m_Town->Port, *Farm, slot++));
+        ASSERT_EQ(Farm->ManualBoosters().size(), 4u);
+    }
+
+    SimUnit* Farm = nullptr;
+    Town* m_Town = nullptr;
+};
+
+TEST_F(ManualBoostersBeyondThreeTest, TheFirstThreeShowAndTheRestIsLoggedOnce)
+{
+    NumbersTest::ErrorLog warnings(Engine::LogType::Warning);
+    RecordingView view;
+    ManualBoostersUI panel(view);
+    panel.Activate(Farm);
+    panel.SetVisible(true);
+    for (int32_t i = 0; i < 3; ++i)
+        panel.UpdateBoosters(Now);
+    EXPECT_TRUE(view.Buttons[0] && view.Buttons[1] && view.Buttons[2]);
+    const std::vector<std::string> lines = warnings.Take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("4 manual boosters"), std::string::npos) << lines[0];
+
+    panel.OnPress(0);
+    EXPECT_TRUE(Farm->ManualBoosters()[2]->IsActive());
+    EXPECT_FALSE(Farm->ManualBoosters()[3]->IsActive()) << "the fourth has no button to start it";
+}
+
 } // namespace
 } // namespace FeaturesTest

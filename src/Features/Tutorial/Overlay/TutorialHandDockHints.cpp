@@ -18,9 +18,16 @@ TutorialHandUI::TutorialInfo* InfoOf(IDockHints::Kind kind)
         return &hands->DockUpgradeTutorial;
     case IDockHints::Kind::ArtifactTutorial:
         return &hands->ArtifactTutorial;
-    default:
+    case IDockHints::Kind::DockWorkerHelpTutorial:
         return &hands->DockWorkerHelpTutorial;
+    case IDockHints::Kind::ProductionUpgradeTutorial:
+        return &hands->ProductionUpgradeTutorial;
+    case IDockHints::Kind::StableUpgradeTutorial:
+        return &hands->StableUpgradeTutorial;
+    case IDockHints::Kind::BoosterTutorial:
+        return &hands->BoosterTutorial;
     }
+    return nullptr;
 }
 } // namespace
 
@@ -36,10 +43,11 @@ bool TutorialHandDockHints::IsActive(Kind kind, int32_t unitIndex) const
     return info != nullptr && TutorialHandUI::IsTutorialActive(*info, unitIndex);
 }
 
-void TutorialHandDockHints::Show(Kind kind, int32_t unitIndex, Engine::Vector3 position)
+void TutorialHandDockHints::Show(Kind kind, int32_t unitIndex, Engine::Transform& parent,
+                                 Engine::Vector3 position)
 {
     if (TutorialHandUI::TutorialInfo* info = InfoOf(kind))
-        TutorialHandUI::ShowTutorial(nullptr, *info, position, unitIndex);
+        TutorialHandUI::ShowTutorial(&parent, *info, position, unitIndex);
 }
 
 void TutorialHandDockHints::Cancel(Kind kind, int32_t unitIndex)

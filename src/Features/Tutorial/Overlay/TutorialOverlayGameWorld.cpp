@@ -1,5 +1,6 @@
 #include "Features/Tutorial/Overlay/TutorialOverlayGameWorld.h"
 
+#include "Features/Tutorial/TutorialPart.h"
 #include "Port/Life/ChestVisual.h"
 #include "Port/Port.h"
 #include "Port/Town.h"
@@ -325,6 +326,12 @@ bool TutorialOverlayGameWorld::WorldMapIsActive() const
 void TutorialOverlayGameWorld::MapTutorialUsed()
 {
     GameServices::BlackBoard().SetMapTutorialWasUsed(true);
+}
+
+void TutorialOverlayGameWorld::OpenOfflineMoneyTutorial()
+{
+    if (m_Screens != nullptr)
+        m_Screens->OpenOfflineMoneyTutorial();
 }
 
 bool TutorialOverlayGameWorld::DockBuildTapsDone(int32_t dock) const

@@ -7,16 +7,22 @@
 namespace Ostrel::Game
 {
 
+class ITutorialScreensHost;
 class Town;
 
 // The overlays' world in the running game: the first town's panels, visuals, camera and scrolling,
 // the main GUI's screen stack, HUD and objective line, and the tutorial's flags. The offline money's
-// tutorial screen belongs to another feature and has no way in yet, so opening it does nothing.
+// tutorial screen belongs to another feature: it opens through the screens' host the root hands in.
 class TutorialOverlayGameWorld final : public ITutorialOverlayWorld
 {
 public:
-    // Over the game's towns in map order (filled before the towns are built).
-    explicit TutorialOverlayGameWorld(const std::vector<Town*>& towns) : m_Towns(towns) {}
+    // Over the game's towns in map order (filled before the towns are built) and the other
+    // features' screens (null: none opens).
+    explicit TutorialOverlayGameWorld(const std::vector<Town*>& towns,
+                                      ITutorialScreensHost* screens = nullptr)
+        : m_Towns(towns), m_Screens(screens)
+    {
+    }
 
     // The first town is the first configured port's.
     void TownsBuilt();
@@ -33,7 +39,7 @@ public:
     void ObjectiveFinished() override;
     bool WorldMapIsActive() const override;
     void MapTutorialUsed() override;
-    void OpenOfflineMoneyTutorial() override {}
+    void OpenOfflineMoneyTutorial() override;
     bool DockBuildTapsDone(int32_t dock) const override;
     bool DockStarted(int32_t dock) const override;
 
@@ -48,6 +54,7 @@ private:
     Engine::Transform* ChestAnchor(TutorialAnchor anchor) const;
 
     const std::vector<Town*>& m_Towns;
+    ITutorialScreensHost* m_Screens;
     Town* m_FirstTown = nullptr;
     bool m_Blocked = false;
 };

@@ -3,6 +3,7 @@
 #include "Features/Tutorial/Overlay/TutorialHandUI.h"
 #include "Features/Tutorial/Overlay/TutorialOverlaySteps.h"
 #include "Features/Tutorial/Overlay/TutorialOverlayView.h"
+#include "Features/Tutorial/TutorialPart.h"
 #include "UI/GuiGame/GuiServices.h"
 #include "User/Components/UserPrefs.h"
 #include "User/User.h"
@@ -10,8 +11,10 @@
 namespace Ostrel::Game
 {
 
-TutorialOverlayPart::TutorialOverlayPart(const std::vector<Town*>& towns, const std::unique_ptr<User>& player)
-    : m_World(towns), m_Director(m_World, TutorialOverlaySteps::Make()), m_StandIn(towns), m_Player(player)
+TutorialOverlayPart::TutorialOverlayPart(const std::vector<Town*>& towns, const std::unique_ptr<User>& player,
+                                         std::unique_ptr<ITutorialScreensHost> screens)
+    : m_Screens(std::move(screens)), m_World(towns, m_Screens.get()),
+      m_Director(m_World, TutorialOverlaySteps::Make()), m_StandIn(towns), m_Player(player)
 {
 }
 
@@ -50,7 +53,7 @@ void TutorialOverlayPart::GameUpdate(float deltaTime, float unscaledDeltaTime)
     else
         m_Director.GameUpdate(deltaTime);
     if (m_View)
-        m_View->Refresh(m_Director.ActiveStep());
+        m_View->Refresh(m_Director.ActiveStep(), m_World.Top().Kind != TutorialScreenKind::None);
 }
 
 void TutorialOverlayPart::GameDone()

@@ -12,6 +12,7 @@
 namespace Ostrel::Game
 {
 
+class ITutorialScreensHost;
 class TutorialHandUI;
 class TutorialOverlayView;
 class User;
@@ -23,9 +24,10 @@ class User;
 class TutorialOverlayPart final : public IGamePart
 {
 public:
-    // Over the towns in map order and the loaded player (whose preferences keep the hand hints'
-    // use counts).
-    TutorialOverlayPart(const std::vector<Town*>& towns, const std::unique_ptr<User>& player);
+    // Over the towns in map order, the loaded player (whose preferences keep the hand hints' use
+    // counts) and the other features' screens the overlays open (null: none opens).
+    TutorialOverlayPart(const std::vector<Town*>& towns, const std::unique_ptr<User>& player,
+                        std::unique_ptr<ITutorialScreensHost> screens = nullptr);
     ~TutorialOverlayPart() override;
 
     void TownsBuilt() override;
@@ -37,10 +39,11 @@ public:
     GuiTutorialDirector& Director() { return m_Director; }
     TutorialOverlayView* View() const { return m_View.get(); }
 
-    // What the dock panels ask of the hand hints.
+    // What the unit panels ask of the hand hints.
     static IDockHints& DockHints();
 
 private:
+    std::unique_ptr<ITutorialScreensHost> m_Screens;
     TutorialOverlayGameWorld m_World;
     GuiTutorialDirector m_Director;
     FirstObjective m_StandIn;

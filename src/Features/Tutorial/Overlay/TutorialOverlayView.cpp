@@ -117,7 +117,7 @@ TutorialOverlayView::HandWidget TutorialOverlayView::BuildHand(Engine::Transform
     return widget;
 }
 
-void TutorialOverlayView::Refresh(const GuiTutorialStep* step)
+void TutorialOverlayView::Refresh(const GuiTutorialStep* step, bool screenOpen)
 {
     if (!m_Root)
         return;
@@ -133,7 +133,7 @@ void TutorialOverlayView::Refresh(const GuiTutorialStep* step)
         ShowHand(m_Hands[slot], hint.Bubble ? none : hint, shown && step->Look().HoldHand, caption, scale);
     }
     m_Bubble->GetGameObject().SetActive(bubble);
-    ShowHandHint(scale);
+    ShowHandHint(scale, screenOpen);
     const bool fade = shown && step->HasActiveFade();
     const Engine::Rect hole = fade && !bubble ? step->Hint(TutorialHintSlot::Main).Around : Engine::Rect();
     ShowFade(fade, hole, scale);
@@ -165,26 +165,39 @@ void TutorialOverlayView::ShowHand(HandWidget& widget, const TutorialHint& hint,
     widget.CaptionText->SetID(caption);
 }
 
-void TutorialOverlayView::Show(bool tapAndHold, Engine::Transform* /*parent*/, Engine::Vector3 position)
+void TutorialOverlayView::Show(bool tapAndHold, Engine::Transform* parent, Engine::Vector3 position)
 {
     m_HandShown = true;
     m_HandHold = tapAndHold;
-    m_HandWorld = position;
+    m_HandHasParent = parent != nullptr;
+    m_HandParent = parent != nullptr ? &parent->GetGameObject() : nullptr;
+    m_HandWorld = parent != nullptr ? position - parent->Position() : position;
 }
 
-void TutorialOverlayView::ShowHandHint(float scale)
+void TutorialOverlayView::ShowHandHint(float scale, bool screenOpen)
 {
     TutorialHint hint;
     const Engine::Camera* camera = Engine::Camera::Main();
-    if (m_HandShown && camera != nullptr)
+    const Engine::GameObject* parent = m_HandParent.Get();
+    const bool parentShown = !m_HandHasParent || (parent != nullptr && parent->ActiveInHierarchy());
+    if (m_HandShown && camera != nullptr && parentShown && !screenOpen)
     {
-        const Engine::Vector3 at = camera->WorldToScreenPoint(m_HandWorld);
+        const Engine::Vector3 world =
+            parent != nullptr ? parent->GetTransform().Position() + m_HandWorld : m_HandWorld;
+        const Engine::Vector3 at = camera->WorldToScreenPoint(world);
         hint.Shown = true;
         hint.At = {at.x, at.y};
     }
     ShowHand(m_HandHint, hint, m_HandHold, 0, scale);
-    // A panel names where the hand's middle goes (beside the control it points at).
-    m_HandHint.Rect->SetPivot({0.5f, 0.5f});
+}
+
+std::optional<Engine::Vector2> TutorialOverlayView::HandTip() const
+{
+    if (!m_Root || !m_HandHint.Rect->GetGameObject().ActiveSelf())
+        return std::nullopt;
+    const float scale = std::max(0.01f, m_Canvas->ScaleFactor());
+    const Engine::Vector2 at = m_HandHint.Rect->AnchoredPosition();
+    return Engine::Vector2{at.x * scale, at.y * scale};
 }
 
 void TutorialOverlayView::ShowFade(bool shown, const Engine::Rect& hole, float scale)

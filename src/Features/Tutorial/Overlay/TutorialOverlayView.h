@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace Engine
 {
@@ -27,8 +28,10 @@ namespace Ostrel::Game
 // The overlay canvas over every screen: the fade with its clear hole over the target, and one hand
 // with its caption bubble per hint slot (the tip touches the target's edge, so neither covers the
 // control), or the message bubble with its close button. It draws what the shown overlay's hints
-// say; it takes only the message bubble's taps. It also draws the hand hints' one hand at the world
-// point a unit panel asks for, seen through the game camera. Main thread only.
+// say; it takes only the message bubble's taps. It also draws the hand hints' one hand with its tip
+// at the world point a unit panel asks for, seen through the game camera; the hand follows the
+// control it belongs to and, as a part of the town, is not drawn while a screen covers the town or
+// while that control is hidden or gone. Main thread only.
 class TutorialOverlayView final : public ITutorialHandView
 {
 public:
@@ -45,14 +48,16 @@ public:
     TutorialOverlayView(const TutorialOverlayView&) = delete;
     TutorialOverlayView& operator=(const TutorialOverlayView&) = delete;
 
-    // Shows the step's hints and fade (none: nothing).
-    void Refresh(const GuiTutorialStep* step);
+    // Shows the step's hints and fade (none: nothing); screenOpen: a screen covers the town.
+    void Refresh(const GuiTutorialStep* step, bool screenOpen = false);
     // Removes the canvas.
     void Release();
 
     void Show(bool tapAndHold, Engine::Transform* parent, Engine::Vector3 position) override;
     void HideAll() override { m_HandShown = false; }
     bool HandShown() const { return m_HandShown; }
+    // Where the hand hint's tip is drawn, screen pixels from the bottom left; none while not drawn.
+    std::optional<Engine::Vector2> HandTip() const;
     // Null once the canvas is gone.
     Engine::GameObject* Root() const { return m_Root.Get(); }
 
@@ -71,7 +76,7 @@ private:
 
     HandWidget BuildHand(Engine::Transform& parent, size_t slot);
     void ShowHand(HandWidget& widget, const TutorialHint& hint, bool hold, int32_t caption, float scale);
-    void ShowHandHint(float scale);
+    void ShowHandHint(float scale, bool screenOpen);
     void ShowFade(bool shown, const Engine::Rect& hole, float scale);
 
     Engine::WeakRef<Engine::GameObject> m_Root;
@@ -81,6 +86,9 @@ private:
     HandWidget m_HandHint;
     bool m_HandShown = false;
     bool m_HandHold = false;
+    // The control the hand belongs to and the tapped point's offset from it, world units.
+    Engine::WeakRef<Engine::GameObject> m_HandParent;
+    bool m_HandHasParent = false;
     Engine::Vector3 m_HandWorld;
     Engine::RectTransform* m_Bubble = nullptr;
     Shared::LocalizedText* m_BubbleText = nullptr;
