@@ -404,7 +404,8 @@ void RenderPipeline::Visit(const Pending& pending)
         }
         }
     }
-    if (culling != nullptr && Skips(*culling))
+    const Vector2 origin{world.m[0][3], world.m[1][3]};
+    if (culling != nullptr && Skips(*culling, origin))
     {
         ++m_Device.m_Stats.subtreesSkipped;
         return;
@@ -438,12 +439,12 @@ void RenderPipeline::Visit(const Pending& pending)
         }
     }
     if (culling != nullptr)
-        Learn(*culling, firstNode);
+        Learn(*culling, firstNode, origin);
 }
 
-bool RenderPipeline::Skips(const SubtreeCulling& culling) const
+bool RenderPipeline::Skips(const SubtreeCulling& culling, Vector2 origin) const
 {
-    if (!culling.Decides(m_Frame) || m_Cameras.empty())
+    if (!culling.Decides(m_Frame, origin) || m_Cameras.empty())
         return false;
     const Rect bounds = culling.LearnedBounds();
     for (const Camera* camera : m_Cameras)
@@ -457,12 +458,12 @@ bool RenderPipeline::Skips(const SubtreeCulling& culling) const
     return true;
 }
 
-void RenderPipeline::Learn(SubtreeCulling& culling, size_t firstNode) const
+void RenderPipeline::Learn(SubtreeCulling& culling, size_t firstNode, Vector2 origin) const
 {
     // Nothing drawn: nothing to learn from (whatever appears next must be drawn at once).
     if (firstNode == m_Nodes.size())
     {
-        culling.Learn({}, false, m_Frame);
+        culling.Learn({}, false, m_Frame, origin);
         return;
     }
     float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
@@ -476,7 +477,7 @@ void RenderPipeline::Learn(SubtreeCulling& culling, size_t firstNode) const
         x1 = std::max(x1, node.bounds.XMax());
         y1 = std::max(y1, node.bounds.YMax());
     }
-    culling.Learn({x0, y0, x1 - x0, y1 - y0}, inWorld, m_Frame);
+    culling.Learn({x0, y0, x1 - x0, y1 - y0}, inWorld, m_Frame, origin);
 }
 
 bool RenderPipeline::Visible(const Node& node, Rect view) const

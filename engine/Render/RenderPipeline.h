@@ -157,9 +157,9 @@ private:
     void Collect();
     void Visit(const Pending& pending);
     // Whether a culled subtree is far from every camera now (by the bounds it learnt).
-    bool Skips(const SubtreeCulling& culling) const;
+    bool Skips(const SubtreeCulling& culling, Vector2 origin) const;
     // Teaches a culled subtree where it drew: the nodes added since firstNode.
-    void Learn(SubtreeCulling& culling, size_t firstNode) const;
+    void Learn(SubtreeCulling& culling, size_t firstNode, Vector2 origin) const;
     // Nodes for the particles of the effects playing now.
     void CollectParticles();
     void PushSortLevel(SortKey& key, uint32_t& depth, int32_t layerId, int32_t order, int32_t hierarchy);

@@ -3,15 +3,19 @@
 #include "GameFixture.h"
 
 #include "Port/Docks/DockVisual.h"
+#include "Port/GameCamera.h"
 #include "Port/Port.h"
 #include "Port/PortPanels.h"
 #include "Port/Town.h"
 #include "Port/Units/ProductionVisual.h"
 #include "Port/Units/StableVisual.h"
+#include "SceneUI/Dock/DockUI.h"
+#include "SceneUI/Widgets/SceneButtons.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Units/SimDock.h"
 #include "User/Components/UserData.h"
+#include "engine/Render/Camera.h"
 
 namespace GameTests
 {
@@ -113,6 +117,54 @@ TEST_F(TownPromotionTest, AfterThePromotionTheUnitsNotificationsReadTheNewUnits)
     // The new units start at level 1, below any captain.
     EXPECT_FALSE(stable->BetterCaptainAvailable());
     EXPECT_FALSE(farm->BetterCaptainAvailable());
+}
+
+// The late town promoted: its first dock waits to be built, and its Build offer is drawn in the
+// first frame after the promotion. The new first dock is a pooled dock that stood far down the
+// quay when it was drawn last; it is drawn where it stands now.
+TEST_F(TownPromotionTest, ThePromotedLateTownDrawsTheBuildOfferOfItsFirstDockAtOnce)
+{
+    constexpr uint32_t BUILD_GREEN = 0x7cc26b;
+    constexpr int32_t HALF_WIDTH = 60;
+    constexpr int32_t HALF_HEIGHT = 20;
+    WriteFirstTownSave(
+        [](DataTown& town, UserData&)
+        {
+            town.Production.Level = 300;
+            town.Stable.Level = 300;
+            for (const std::unique_ptr<DataDock>& dock : town.Port.m_Docks)
+            {
+                dock->Level = 150;
+                dock->Status = DockStatus::ACTIVE;
+            }
+        });
+    Game& game = StartAndRun();
+    Frames(30);
+    Town* town = game.ActiveTown();
+    ASSERT_NE(town, nullptr);
+    // The docks down the quay are drawn once, then passed by while far from the view.
+    Draw();
+    Draw();
+
+    town->Promote();
+    ASSERT_TRUE(game.ShowPort(town->ID()));
+    Frames(3);
+    const Engine::PixelImage image = Draw("promoted-town");
+    ASSERT_EQ(town->SimPort()->Docks()[0]->Status(), DockStatus::WAIT_FOR_BUILD_START);
+    ASSERT_FALSE(town->Port()->DockUI().empty());
+    const auto* panel = dynamic_cast<const SceneUI::DockUI*>(town->Port()->DockUI()[0]);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->m_BuildButton->GetGameObject().ActiveInHierarchy());
+    const Engine::Vector3 at =
+        town->Camera()->ActiveCamera()->WorldToScreenPoint(panel->m_BuildButton->GetTransform().Position());
+    const int32_t x = int32_t(at.x);
+    const int32_t y = image.height - int32_t(at.y);
+    ASSERT_TRUE(x > HALF_WIDTH && x < image.width - HALF_WIDTH && y > HALF_HEIGHT &&
+                y < image.height - HALF_HEIGHT)
+        << "the Build button stands on the screen, at " << x << ", " << y;
+    EXPECT_GT(Count(image, x - HALF_WIDTH, y - HALF_HEIGHT, x + HALF_WIDTH, y + HALF_HEIGHT, BUILD_GREEN),
+              HALF_WIDTH * HALF_HEIGHT)
+        << "the Build button is drawn";
 }
 
 } // namespace

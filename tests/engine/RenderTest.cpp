@@ -793,6 +793,25 @@ TEST_F(SubtreeCullingTest, WhatComesIntoViewFromWithinTheMarginIsDrawnAtOnceFrom
     EXPECT_TRUE(drawn);
 }
 
+// A pooled subtree placed again: its root moved from far away into view, and it is drawn in the
+// first frame, not after the refresh.
+TEST_F(SubtreeCullingTest, ASubtreeWhoseRootMovedIntoViewIsDrawnAtOnce)
+{
+    Engine::Transform& root = *m_Child->GetTransform().Parent();
+    root.SetLocalPosition({0.0f, 30.0f, 0.0f});
+    Draw();
+    Draw();
+    EXPECT_EQ(m_Device->Stats().subtreesSkipped, 1u);
+    root.SetLocalPosition({0.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(ChildDrawn(Draw()));
+    EXPECT_EQ(m_Device->Stats().subtreesSkipped, 0u);
+    // Standing still again, it is skipped again once far from the camera.
+    m_Camera->GetTransform().SetLocalPosition({0.0f, -30.0f, -10.0f});
+    Draw();
+    Draw();
+    EXPECT_EQ(m_Device->Stats().subtreesSkipped, 1u);
+}
+
 TEST_F(SubtreeCullingTest, ASubtreeThatDrewNothingIsNeverSkipped)
 {
     m_Child->SetEnabled(false);
