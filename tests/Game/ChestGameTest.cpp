@@ -6,6 +6,7 @@
 // docs/screens), there too.
 #include "ScriptedPlayer.h"
 
+#include "Features/Chests/ChestBuilders.h"
 #include "Features/Chests/ChestManager.h"
 #include "Features/Chests/ChestSpawnerUI.h"
 #include "Features/Chests/GuiChestOpenScreen.h"
@@ -40,6 +41,7 @@
 #include "support/WatchedAds.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace GameTests
@@ -175,6 +177,14 @@ TEST_F(ChestGameTest, AChestTappedOpenedDoubledByAnAdAndClaimedByTaps)
         const auto y = int32_t(960.0f - model.y);
         EXPECT_GT(Count(floating, x - 60, y - 60, x + 60, y + 60, TAP_RING_GOLD, 30), 40) << "its ring";
     }
+    // The two came in together beside the unbuilt first dock: their buttons do not cover each other.
+    const Engine::Vector2 first = OnScreen(Models(town)[0]->ActualPosition());
+    const Engine::Vector2 second = OnScreen(Models(town)[1]->ActualPosition());
+    const float pixelsPerUnit = OnScreen({100.0f, 0.0f, 0.0f}).x / 100.0f - OnScreen({}).x / 100.0f;
+    const Engine::Vector2 button = ChestBuilders::BUTTON_SIZE * pixelsPerUnit;
+    EXPECT_TRUE(std::abs(first.x - second.x) >= button.x || std::abs(first.y - second.y) >= button.y)
+        << "chests at " << first.x << ", " << first.y << " and " << second.x << ", " << second.y
+        << " with buttons of " << button.x << " x " << button.y << " pixels";
 
     ChestVisual* bronze = ModelOf(town, ChestSettings::Rarity::BASIC);
     ASSERT_NE(bronze, nullptr);

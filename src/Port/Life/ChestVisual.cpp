@@ -36,6 +36,7 @@ void ChestVisual::OnCloned(const Engine::CloneMap& map)
 {
     m_Animator = map.Map(m_Animator);
     m_PosTransform = map.Map(m_PosTransform);
+    m_Lane = map.Map(m_Lane);
 }
 
 Engine::Vector3 ChestVisual::ActualPosition() const
@@ -63,6 +64,8 @@ void ChestVisual::Spawn(IChest* chest, Engine::Vector3 pos, int32_t dockIndex, i
     GetTransform().SetPosition(pos);
     DockIndex = dockIndex;
     DockOffsetIndex = dockOffsetIndex;
+    if (m_Lane != nullptr)
+        m_Lane->SetLocalPosition({-LANE_STEP * float(LaneOf(dockOffsetIndex)), 0.0f, 0.0f});
     if (m_Animator == nullptr)
         return;
     m_Animator->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});

@@ -28,10 +28,14 @@ class Port;
 // A chest model floating in the water between two docks, on a pooled instance of its chest kind's
 // template. Its animator (on a child) plays the arrival, then floats; the end plays when the chest
 // is opened. The object sits at x = -2000, left of the port; the arrival brings the visible chest
-// in from there. The chests feature's buttons over the port open it; opening it plays its end.
+// in from there. Chests stacked in one slot lie only a fifth of the slot apart, closer than a chest
+// is tall: every second one floats in a lane beside the first, so that no two cover each other.
+// The chests feature's buttons over the port open it; opening it plays its end.
 class ChestVisual final : public ::ChestVisual
 {
 public:
+    // How far left of the first lane the second lane floats: a chest's button's width and a gap.
+    static constexpr float LANE_STEP = 190.0f;
     static constexpr std::string_view STATE_ARRIVE = "Chest_Idle_Start";
     static constexpr std::string_view STATE_IDLE = "Chest_Idle";
     static constexpr std::string_view STATE_END = "Chest_End";
@@ -40,7 +44,8 @@ public:
 
     ChestVisual() = default;
     ChestVisual(const ChestVisual& other)
-        : ::ChestVisual(other), m_Animator(other.m_Animator), m_PosTransform(other.m_PosTransform)
+        : ::ChestVisual(other), m_Animator(other.m_Animator), m_PosTransform(other.m_PosTransform),
+          m_Lane(other.m_Lane)
     {
     }
 
@@ -55,6 +60,11 @@ public:
     // The template's parts (set by the template builder; copies follow their instance).
     Engine::Animator* m_Animator = nullptr;
     Engine::Transform* m_PosTransform = nullptr;
+    // The parent of the animated model, shifted into the chest's lane.
+    Engine::Transform* m_Lane = nullptr;
+
+    // The lane of the place in a slot: 0 for offsets 0, 2, ..., 1 for offsets 1, 3, ...
+    static int32_t LaneOf(int32_t dockOffsetIndex) { return dockOffsetIndex % 2 != 0 ? 1 : 0; }
 
     Engine::Vector3 ActualPosition() const;
     Engine::Transform* PositionTransform() const { return m_PosTransform; }

@@ -233,7 +233,8 @@ std::shared_ptr<const Engine::AnimatorController> LifeTemplates::ChestController
 void LifeTemplates::BuildChest(Engine::GameObject& root, int32_t rarity)
 {
     auto* chest = root.AddComponent<ChestVisual>();
-    Engine::Transform* model = Place("Model", {0.0f, 0.0f}, &root.GetTransform());
+    chest->m_Lane = Place("Lane", {0.0f, 0.0f}, &root.GetTransform());
+    Engine::Transform* model = Place("Model", {0.0f, 0.0f}, chest->m_Lane);
     Engine::Transform* art = Place("Art", {0.0f, 0.0f}, model);
     Engine::SpriteRenderer* picture =
         Engine::CreateSprite("Chest", Art("Chest"), {0.0f, 0.0f}, LAYER, ORDER_FIGURE, art);
