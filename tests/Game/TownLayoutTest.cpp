@@ -5,6 +5,7 @@
 #include "TownLayout.h"
 #include "FirstTownSave.h"
 #include "GameFixture.h"
+#include "bench/LateGameSave.h"
 
 #include "Port/Docks/DockVisual.h"
 #include "Port/Port.h"
@@ -14,6 +15,7 @@
 #include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Units/SimDock.h"
 #include "User/Components/UserData.h"
+#include "engine/Gui/Label.h"
 #include "engine/Gui/ShownObjects.h"
 #include "engine/Input/Input.h"
 #include "engine/Render/Renderer.h"
@@ -38,6 +40,8 @@ struct TownScene
     std::function<void(DataTown&, User&)> Save;
     // Plays the started town to the moment looked at.
     std::function<void(class TownLayoutTest&, Game&)> Play;
+    // Seconds the player was away before the start.
+    double AwaySeconds = 0.0;
 };
 
 class TownLayoutTest : public GameFixture, public testing::WithParamInterface<TownScene>
@@ -69,6 +73,7 @@ protected:
     {
         if (GetParam().Save)
             WriteFirstTown(Now, GetParam().Save);
+        Now = Now.AddSeconds(GetParam().AwaySeconds);
         Game& game = StartAndRun();
         GetParam().Play(*this, game);
         m_Whole = Draw(std::string("layout-first-town-") + GetParam().Name);
@@ -197,6 +202,79 @@ TEST_P(TownLayoutTest, EveryButtonAPanelShowsIsDrawnOverThePortsPictures)
             << button.Describe() << " is covered by the port's pictures";
 }
 
+// The name and the level of an upgrade button stand clear of the button's badges (the upgrade
+// notification, the small highlight, the exclusive-ship star), whether a badge shows now or later.
+TEST_P(TownLayoutTest, TheTextsOfAnUpgradeButtonStandClearOfItsBadges)
+{
+    Show();
+    // Every badge shown for the look (a hidden part is not laid out), then as it was.
+    std::vector<std::pair<Engine::GameObject*, bool>> badges;
+    std::vector<std::pair<const Engine::Canvas*, Engine::GameObject*>> upgrades;
+    for (const Engine::Canvas* canvas : TownLayout::PortPanels())
+        for (Engine::RectTransform* rect :
+             canvas->GetGameObject().GetComponentsInChildren<Engine::RectTransform>())
+        {
+            Engine::GameObject& upgrade = rect->GetGameObject();
+            if (upgrade.Name() != "Upgrade")
+                continue;
+            upgrades.emplace_back(canvas, &upgrade);
+            for (size_t i = 0; i < upgrade.ChildCount(); ++i)
+            {
+                auto* child = const_cast<Engine::GameObject*>(upgrade.ChildAt(i));
+                badges.emplace_back(child, child->ActiveSelf());
+                child->SetActive(true);
+            }
+        }
+    Engine::Canvas::ForceUpdateCanvases();
+    for (const auto& [canvas, upgrade] : upgrades)
+    {
+        auto part = [&, canvas = canvas, upgrade = upgrade](const char* name) -> std::optional<ScreenBox>
+        {
+            for (size_t i = 0; i < upgrade->ChildCount(); ++i)
+            {
+                const Engine::GameObject& child = *upgrade->ChildAt(i);
+                if (const auto* box = child.GetComponent<Engine::RectTransform>();
+                    box != nullptr && child.Name() == name)
+                    return TownLayout::BoxOf(*box, *canvas);
+            }
+            return std::nullopt;
+        };
+        for (const char* text : {"Name", "Level", "Maxed"})
+            for (const char* badge : {"Notification", "Highlight", "Exclusive"})
+            {
+                const std::optional<ScreenBox> a = part(text), b = part(badge);
+                if (a && b)
+                {
+                    EXPECT_FALSE(a->Overlaps(*b, 0.5f)) << b->Describe() << " over " << a->Describe();
+                }
+            }
+    }
+    for (const auto& [object, active] : badges)
+        object->SetActive(active);
+    const size_t buttons = upgrades.size();
+    EXPECT_GE(buttons, size_t(2)) << "the farm's and the stable's";
+}
+
+// The bar and the boost button that follow a waggon lie over no button of a panel, also while the
+// waggon loads below the stable.
+TEST_P(TownLayoutTest, NoWaggonsBarOrBoostLiesOverAButton)
+{
+    Show();
+    const std::vector<ScreenBox> buttons = PortButtons();
+    for (const ScreenBox& part : TownLayout::Graphics(TownLayout::PortPanels()))
+    {
+        if (part.Path.find("/Waggon Cargo(Clone)") == std::string::npos &&
+            part.Path.find("/Waggon Boost(Clone)") == std::string::npos)
+            continue;
+        for (const ScreenBox& button : buttons)
+        {
+            if (part.Object == button.Object || TownLayout::Nested(part, button))
+                continue;
+            EXPECT_FALSE(part.Overlaps(button, 1.0f)) << part.Describe() << " over " << button.Describe();
+        }
+    }
+}
+
 // The first town of a late game: the farm, the stable and ten docks far upgraded, the eleventh dock
 // waiting for its build, the player rich.
 void WriteLateTown(DataTown& town, User& user)
@@ -209,6 +287,19 @@ void WriteLateTown(DataTown& town, User& user)
         town.Port.m_Docks[i]->Status = DockStatus::ACTIVE;
     }
     town.Port.m_Docks[10]->Status = DockStatus::WAIT_FOR_BUILD_START;
+    user.Get<UserData>()->AddCurrency(Currency::Soft(LargeNumber(1.0e12)), "Test");
+}
+
+// The first town left for two hours with the farm and the stable far upgraded and run by their
+// captains, the first dock at work.
+void WriteTownLeftWithCaptains(DataTown& town, User& user)
+{
+    town.Production.Level = 140;
+    town.Stable.Level = 140;
+    town.Port.m_Docks[0]->Level = 80;
+    town.Port.m_Docks[0]->Status = DockStatus::ACTIVE;
+    town.Production.Captains.push_back(Bench::AssignedCaptain("Captain.Farm_Deckhand", 0));
+    town.Stable.Captains.push_back(Bench::AssignedCaptain("Captain.Stable_Deckhand", 0));
     user.Get<UserData>()->AddCurrency(Currency::Soft(LargeNumber(1.0e12)), "Test");
 }
 
@@ -245,6 +336,16 @@ const TownScene SCENES[] = {
          town.ScrollToView((third + fourth) * 0.5f, true, false);
          test.PlayFrames(120);
      }},
+    {"back-after-an-absence", &WriteTownLeftWithCaptains,
+     [](TownLayoutTest& test, Game&)
+     {
+         // The offline money of the absence taken, the waggons at work again.
+         for (int32_t i = 0; i < 120 && !test.Tap("GuiOfflineMoneyScreen/Panel/Ok"); ++i)
+             test.PlayFrames(1);
+         // A waggon loads at the stable, right under its panel.
+         test.PlayFrames(30);
+     },
+     2.0 * 3600.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(FirstTown, TownLayoutTest, testing::ValuesIn(SCENES),

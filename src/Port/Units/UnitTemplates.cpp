@@ -105,10 +105,11 @@ WaggonVisualState* BuildWaggonView(Engine::Transform* body, WaggonVisualState::T
     AddSprite(*view, sprite, 1);
     auto* state = view->AddComponent<WaggonVisualState>();
     state->m_Type = type;
+    // The cargo bar (40 high) rides on the sacks, the boost button (90 high) above it, clear of it.
     state->m_BoostButtonPos =
         &Child(&view->GetTransform(), "BoostButton", {0.0f, 190.0f, 0.0f})->GetTransform();
     state->m_CargoProgressPos =
-        &Child(&view->GetTransform(), "CargoProgress", {0.0f, 160.0f, 0.0f})->GetTransform();
+        &Child(&view->GetTransform(), "CargoProgress", {0.0f, 120.0f, 0.0f})->GetTransform();
     Engine::GameObject* cargo = Child(&view->GetTransform(), "Cargo", {0.0f, cargoY, 0.0f});
     state->m_Cargo = &cargo->GetTransform();
     // Three sacks side by side, then two on top.
@@ -343,10 +344,11 @@ Engine::GameObject* UnitTemplates::BuildStableObject(Engine::Transform* parent, 
     auto* visual = stable->AddComponent<StableVisual>();
     visual->m_VisualStages = look;
     Engine::Transform* transform = &stable->GetTransform();
-    // A waggon comes in from the right, turns in front of the stable and loads below its door.
+    // A waggon comes in from the right, turns in front of the stable and loads below its door, where
+    // its cargo bar stays above the stable panel's upgrade button.
     visual->IdlePos = &Child(transform, "WaggonIdle", {700.0f, -40.0f, 0.0f})->GetTransform();
     visual->TurnLeftPos = &Child(transform, "WaggonTurn", {-40.0f, -40.0f, 0.0f})->GetTransform();
-    visual->LoadPos = &Child(transform, "WaggonLoad", {-60.0f, -150.0f, 0.0f})->GetTransform();
+    visual->LoadPos = &Child(transform, "WaggonLoad", {-40.0f, -60.0f, 0.0f})->GetTransform();
     visual->SendButtonPos = &Child(transform, "SendButton", {120.0f, 140.0f, 0.0f})->GetTransform();
     visual->m_WaggonVisuals = Child(transform, "Waggons", {})->AddComponent<WaggonVisuals>();
     return stable;

@@ -31,6 +31,10 @@ using Ostrel::Game::GuiWidgets;
 namespace
 {
 
+// The upgrade button's corner badges, as shares of the button's height.
+constexpr float NOTIFICATION_SHARE = 0.4f;
+constexpr float HIGHLIGHT_SHARE = 0.35f;
+
 Engine::RectTransform* Rect(std::string name, Engine::Transform& parent, const GuiLayout& layout)
 {
     return GuiWidgets::AddRect(std::move(name), parent, layout);
@@ -244,17 +248,26 @@ UpgradeUI* SceneWidgetBuilders::BuildUpgrade(std::string name, Engine::Transform
     widget->ButtonReady = {&ready->GetGameObject()};
     widget->ButtonNotReady = {&notReady->GetGameObject()};
     const float textLeft = h * 0.95f;
-    widget->UpgradeName = Label("Name", T(rect), GuiLayout::Fill(textLeft, h * 0.5f, 8.0f, 4.0f), 0, {},
+    // The texts keep clear of the badges in the right corners: the name of the notification at the
+    // top, the level of the small highlight at the bottom; a long one is set smaller to fit.
+    const float nameRight = h * NOTIFICATION_SHARE + 8.0f;
+    const float levelRight = h * HIGHLIGHT_SHARE + 10.0f;
+    widget->UpgradeName = Label("Name", T(rect), GuiLayout::Fill(textLeft, h * 0.5f, nameRight, 4.0f), 0, {},
                                 h * 0.24f, GuiStyle::Ink);
     widget->UpgradeName->SetOutline(0.0f, GuiStyle::Ink);
+    widget->UpgradeName->SetBestFit(true, h * 0.14f, h * 0.24f);
     widget->UpgradeLvlCaption = Label("Caption", T(rect), GuiLayout::Fill(textLeft, 4.0f, h * 1.0f, h * 0.5f),
                                       captionId, {}, h * 0.26f);
-    widget->UpgradeLvl = Label("Level", T(rect), GuiLayout::Fill(textLeft + h * 1.2f, 4.0f, 8.0f, h * 0.5f),
-                               0, "1", h * 0.3f, GuiStyle::Gold);
-    widget->UpgradeMaxed = Label("Maxed", T(rect), GuiLayout::Fill(textLeft, 4.0f, 8.0f, h * 0.5f), maxedId,
-                                 {}, h * 0.28f, GuiStyle::Gold);
+    widget->UpgradeLvl =
+        Label("Level", T(rect), GuiLayout::Fill(textLeft + h * 0.8f, 4.0f, levelRight, h * 0.5f), 0, "1",
+              h * 0.3f, GuiStyle::Gold);
+    widget->UpgradeLvl->SetBestFit(true, h * 0.16f, h * 0.3f);
+    widget->UpgradeMaxed = Label("Maxed", T(rect), GuiLayout::Fill(textLeft, 4.0f, levelRight, h * 0.5f),
+                                 maxedId, {}, h * 0.28f, GuiStyle::Gold);
+    widget->UpgradeMaxed->SetBestFit(true, h * 0.16f, h * 0.28f);
     widget->Notification =
-        &Rect("Notification", T(rect), GuiLayout::At({1.0f, 1.0f}, {-4.0f, -4.0f}, {h * 0.4f, h * 0.4f}))
+        &Rect("Notification", T(rect),
+              GuiLayout::At({1.0f, 1.0f}, {-4.0f, -4.0f}, {h * NOTIFICATION_SHARE, h * NOTIFICATION_SHARE}))
              ->GetGameObject();
     GuiWidgets::AddImage(*widget->Notification->GetComponent<Engine::RectTransform>(), ART_NOTIFICATION);
     widget->ExclusiveShip =
@@ -262,7 +275,8 @@ UpgradeUI* SceneWidgetBuilders::BuildUpgrade(std::string name, Engine::Transform
              ->GetGameObject();
     GuiWidgets::AddImage(*widget->ExclusiveShip->GetComponent<Engine::RectTransform>(), "Art/Icons/Star");
     widget->HighlightIcon = GuiWidgets::AddImage(
-        *Rect("Highlight", T(rect), GuiLayout::At({1.0f, 0.0f}, {-6.0f, 6.0f}, {h * 0.35f, h * 0.35f})),
+        *Rect("Highlight", T(rect),
+              GuiLayout::At({1.0f, 0.0f}, {-6.0f, 6.0f}, {h * HIGHLIGHT_SHARE, h * HIGHLIGHT_SHARE})),
         ART_UPGRADE, UpgradeUI::HIGHLIGHT_COLOR);
     // The show pop and the level-up pulse on the button.
     widget->Animation = rect->GetGameObject().AddComponent<Engine::Animation>(
