@@ -80,11 +80,14 @@ public:
     // time label was written.
     std::string Label() const;
     int32_t TimeLabelWrites() const { return m_TimeLabelWrites; }
+    // The expedition's name under the marker (empty while the slot is empty).
+    std::string ExpeditionName() const;
     bool LabelInUnlockedColor() const { return m_Enough; }
 
 private:
     Engine::GameObject* PartObject(Part part) const;
     void Fill(Part part);
+    void FillName();
     void FillLocked();
     void FillInProgress();
     void PutUp(Part part);
@@ -108,6 +111,7 @@ private:
     float m_SentTimer = -1.0f;
     Engine::GameObject* m_Body = nullptr;
     Engine::GameObject* m_Parts[5] = {};
+    Engine::MeshText* m_Name = nullptr;
     Engine::MeshText* m_LockedLabel = nullptr;
     Engine::SpriteRenderer* m_LockedBar = nullptr;
     Engine::MeshText* m_TimeLabel = nullptr;

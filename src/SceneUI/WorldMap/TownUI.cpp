@@ -7,8 +7,11 @@
 #include "SceneUI/WorldMap/MarkerParts.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Data/IUserData.h"
+#include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameServices.h"
+#include "Simulation/Services/GenericSettingsAccess.h"
 #include "Simulation/Settings/GameSettings.h"
+#include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Settings/PortSettings.h"
 #include "UI/GuiGame/GuiStringBuilder.h"
 #include "engine/Core/GameObject.h"
@@ -29,6 +32,10 @@ using Ostrel::Game::GameServices;
 constexpr uint32_t TOO_DEAR = 0xe6564a;
 constexpr Engine::Vector2 TEXT_AT{14.0f, 5.0f};
 constexpr Engine::Vector2 BADGE_AT{100.0f, 28.0f};
+// The glows shine behind the pin's head, one picture at three sizes.
+constexpr Engine::Vector2 GLOW_AT{0.0f, 112.0f};
+constexpr float GLOW_SCALES[] = {0.75f, 1.0f, 1.25f};
+constexpr const char* GLOW_NAMES[] = {"Glow", "Glow Big", "Glow Super Big"};
 
 const PortSettings* FindPort(const Ostrel::Shared::SettingsID& id)
 {
@@ -51,6 +58,14 @@ TownUI& TownUI::Attach(Ostrel::Game::WorldMapPin& pin, Ostrel::Game::WorldMap& m
     ui->m_Badge =
         &Engine::CreateSprite("Badge", "Art/Map/MarkerBadge", BADGE_AT, "Default", 6, &price.GetTransform())
              ->GetGameObject();
+    for (size_t i = 0; i < std::size(ui->m_Glows); ++i)
+    {
+        Engine::SpriteRenderer* glow = Engine::CreateSprite(GLOW_NAMES[i], "Art/Map/TownGlow", GLOW_AT,
+                                                            "Default", -1, &object.GetTransform());
+        glow->GetTransform().SetLocalScale({GLOW_SCALES[i], GLOW_SCALES[i], 1.0f});
+        glow->GetGameObject().SetActive(false);
+        ui->m_Glows[i] = &glow->GetGameObject();
+    }
     Engine::GameObject& tier = MarkerParts::AddPart(object, "Tier Part", PART_OFFSET, nullptr);
     ui->m_TierPart = &tier;
     ui->m_TierLabel = MarkerParts::AddText(tier, {0.0f, 0.0f});
@@ -94,12 +109,17 @@ void TownUI::OnWorldMapActivation(int32_t stars)
     m_Tier = town != nullptr && town->SaveLoadData() != nullptr ? town->SaveLoadData()->TownTier : 0;
     m_Progress.Activate(stars);
     CheckPrice();
+    m_GlowRunning = State() == TownUIState::Unlocked;
+    m_GlowWatch.Restart();
+    if (m_GlowRunning)
+        CheckGlow();
     Show();
 }
 
 void TownUI::OnWorldMapDeactivation()
 {
     m_Active = false;
+    m_GlowRunning = false;
     m_Progress.Deactivate();
 }
 
@@ -108,6 +128,7 @@ void TownUI::Step(float deltaTime)
     if (!m_Active)
         return;
     m_Progress.Step(deltaTime);
+    m_Stars.PlayEffects(m_Progress, GetTransform());
     if (m_Progress.TakeBecameUnlockable() && m_Map != nullptr)
         m_Map->MakeTownUnlockable(m_Pin->Port);
     // A purchase through the unlock screen opens the town: the marker follows at once.
@@ -119,7 +140,32 @@ void TownUI::Step(float deltaTime)
         m_PriceTimer = 0.0f;
         CheckPrice();
     }
+    m_GlowTimer += deltaTime;
+    if (m_GlowRunning && m_GlowTimer >= TownUIRules::GLOW_CHECK_STEP)
+        CheckGlow();
     Show();
+}
+
+void TownUI::CheckGlow()
+{
+    m_GlowTimer = 0.0f;
+    const Ostrel::Game::Town* town = m_Map != nullptr ? m_Map->FindTown(m_Pin->Port) : nullptr;
+    const ::SimPort* sim = town != nullptr ? town->SimPort() : nullptr;
+    if (sim == nullptr)
+        return;
+    double seconds = 0.0;
+    const bool ready = sim->OfflineRewardReady(seconds);
+    const Ostrel::Game::GenericSettings& generic = Ostrel::Game::GenericSettingsAccess::Current();
+    if (const std::optional<TownGlow> glow = m_GlowWatch.Look(
+            ready, seconds, generic.OfflineMoneyMinAdsSeconds, generic.OfflineMoneyMaxSeconds()))
+        ShowGlow(*glow);
+}
+
+void TownUI::ShowGlow(TownGlow glow)
+{
+    m_Glow = glow;
+    for (size_t i = 0; i < std::size(m_Glows); ++i)
+        m_Glows[i]->SetActive(int32_t(glow) == int32_t(i) + 1);
 }
 
 void TownUI::CheckPrice()

@@ -56,6 +56,8 @@ public:
     TownUIState State() const { return m_Progress.State(); }
     int32_t ShownStars() const { return m_Progress.ShownStars(); }
     bool BadgeShown() const;
+    // The offline-earnings glow shown (None while no glow is up).
+    TownGlow GlowShown() const { return m_Glow; }
     const Ostrel::Game::Currency& UnlockCost() const { return m_UnlockCost; }
     // The town of the marker (its pin's port).
     const Ostrel::Shared::SettingsID& ID() const;
@@ -66,6 +68,8 @@ public:
 private:
     bool TownUnlocked() const;
     void CheckPrice();
+    void CheckGlow();
+    void ShowGlow(TownGlow glow);
     void Show();
 
     Ostrel::Game::WorldMapPin* m_Pin = nullptr;
@@ -78,6 +82,12 @@ private:
     bool m_Active = false;
     bool m_Affordable = false;
     float m_PriceTimer = 0.0f;
+    // The glow check runs from an activation in which the town is open.
+    bool m_GlowRunning = false;
+    float m_GlowTimer = 0.0f;
+    TownGlowWatch m_GlowWatch;
+    TownGlow m_Glow = TownGlow::None;
+    Engine::GameObject* m_Glows[3] = {};
     MarkerStarPart m_Stars;
     MarkerShownKey m_Shown;
     Engine::GameObject* m_PricePart = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace SceneUI
@@ -62,6 +63,19 @@ public:
     // Whether a tap opens the unlock screen (star-locked or locked) or the town (unlocked).
     static bool TapOpensUnlockScreen(TownUIState state);
     static bool TapOpensTown(TownUIState state) { return state == TownUIState::Unlocked; }
+};
+
+// The glow check's looks at a town's offline earnings: the glows are set again only when the
+// readiness differs from the previous look; the first look of a run (after Restart) always counts.
+class TownGlowWatch
+{
+public:
+    void Restart() { m_Ready.reset(); }
+    // The glow to show now, or none when the glows stay as they are.
+    std::optional<TownGlow> Look(bool ready, double seconds, double minAdsSeconds, double maxSeconds);
+
+private:
+    std::optional<bool> m_Ready;
 };
 
 } // namespace SceneUI
