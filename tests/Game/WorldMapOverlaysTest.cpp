@@ -8,6 +8,7 @@
 // MARIGOLD_WRITE_SCREENS set).
 #include "ScriptedPlayer.h"
 
+#include "ArtifactMerges.h"
 #include "Features/Expeditions/ExpeditionsPart.h"
 #include "Features/Expeditions/GuiExpeditionScreen.h"
 #include "Features/Expeditions/GuiExpeditionStartedPopup.h"
@@ -39,6 +40,7 @@
 #include "User/Components/UserData.h"
 #include "User/Components/UserWorld.h"
 #include "Utils/CachedDateTime.h"
+#include "Utils/TextDatabase.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/ShownObjects.h"
 
@@ -132,6 +134,13 @@ protected:
         return false;
     }
     static UserData& Player() { return PlayerComponents::Parts(*Game::User())->Data; }
+    static SceneUI::TownUI* Marker(const SettingsID& town)
+    {
+        for (SceneUI::TownUI* marker : Overlays().Towns())
+            if (marker->ID() == town)
+                return marker;
+        return nullptr;
+    }
     // A map-local point in the picture of the map as it opens (centred on its first view; y down).
     static Engine::Vector2 OnScreen(Engine::Vector2 at)
     {
@@ -162,6 +171,16 @@ TEST_F(WorldMapOverlaysTest, DestinationMarkersFollowTheExpeditionsAndOpenTheirS
     EXPECT_FALSE(lockedMarker->LabelInUnlockedColor());
     EXPECT_EQ(availableMarker->Shown(), ExpeditionUI::Part::Available);
     EXPECT_TRUE(availableMarker->GetGameObject().ActiveInHierarchy());
+    // Each marker names its expedition, in the player's language.
+    EXPECT_EQ(lockedMarker->ExpeditionName(), "Supply Run");
+    EXPECT_EQ(availableMarker->ExpeditionName(),
+              Ostrel::Shared::TextDatabase::Localize(available->Settings().Name));
+    Ostrel::Shared::TextDatabase::SetLanguage(Ostrel::Shared::GameLanguage::German);
+    EXPECT_EQ(lockedMarker->ExpeditionName(), "Versorgungsfahrt") << "rewritten at the language change";
+    ASSERT_NE(Marker(GameSettings::Instance()->Generic->InitialPort), nullptr);
+    EXPECT_EQ(Marker(GameSettings::Instance()->Generic->InitialPort)->TierLabel(), "Stufe 1");
+    Ostrel::Shared::TextDatabase::SetLanguage(Ostrel::Shared::GameLanguage::English);
+    EXPECT_EQ(lockedMarker->ExpeditionName(), "Supply Run");
     int32_t shownMarkers = 0;
     for (ExpeditionUI* marker : Overlays().Expeditions())
         shownMarkers += marker->Shown() != ExpeditionUI::Part::None ? 1 : 0;
@@ -248,6 +267,12 @@ TEST_F(WorldMapOverlaysTest, Screenshot)
             race.Date = CachedDateTime::Now();
             race.Races = GameSettings::Instance()->Generic->Race.RacesPerCharge;
             race.Charges = 0;
+            // The foundry (open with the second town's stars) with a merge finished and one running.
+            GameServices::User()->AddCurrency(Currency::Coal(LargeNumber(50000.0)), "Test");
+            IArtifactManager& artifacts = *game.ArtifactManager();
+            ASSERT_TRUE(StartArtifactMerge(artifacts, "Artifact.Compass"));
+            artifacts.FinishAnyMergeInProgress();
+            ASSERT_TRUE(StartArtifactMerge(artifacts, "Artifact.Compass"));
         });
     ASSERT_NE(Overlays().Race(), nullptr);
     WaitForExpeditions();
@@ -266,7 +291,21 @@ TEST_F(WorldMapOverlaysTest, Screenshot)
     ASSERT_EQ(later.Current(), MapRewardUI::State::Spawned);
     Frames(10);
     EXPECT_EQ(Overlays().Race()->State(), SceneUI::RaceUIState::Charge);
+    ASSERT_NE(Overlays().Foundry(), nullptr);
+    EXPECT_EQ(Overlays().Foundry()->State(), SceneUI::FoundryUIState::Unlocked);
+    EXPECT_TRUE(Overlays().Foundry()->RunningShown()) << "the running merge";
+    EXPECT_TRUE(Overlays().Foundry()->BadgeShown()) << "the finished merge";
     const Engine::PixelImage shot = Draw("world-map");
+    // The foundry's running sign (an orange cog) and its badge, both on its pin.
+    const Engine::Vector2 running =
+        OnScreen(WorldMapScene::FOUNDRY_POSITION + SceneUI::FoundryUI::RUNNING_AT);
+    EXPECT_GT(Count(shot, int32_t(running.x) - 8, int32_t(running.y) - 8, int32_t(running.x) + 8,
+                    int32_t(running.y) + 8, 0xf39c40, 24),
+              40);
+    const Engine::Vector2 finished = OnScreen(WorldMapScene::FOUNDRY_POSITION + SceneUI::FoundryUI::BADGE_AT);
+    EXPECT_GT(Count(shot, int32_t(finished.x) - 8, int32_t(finished.y) - 8, int32_t(finished.x) + 8,
+                    int32_t(finished.y) + 8, 0xe05a47, 24),
+              60);
     // The badge beside the price of the town the player can pay for.
     const Engine::Vector2 badge = OnScreen(WorldMapScene::PIN_POSITIONS[1] + SceneUI::TownUI::PART_OFFSET +
                                            Engine::Vector2{100.0f, 28.0f});

@@ -109,11 +109,24 @@ void TownUI::OnWorldMapActivation(int32_t stars)
     m_Tier = town != nullptr && town->SaveLoadData() != nullptr ? town->SaveLoadData()->TownTier : 0;
     m_Progress.Activate(stars);
     CheckPrice();
+    // The tier's text is written again at each opening (the language may have changed).
+    m_Shown = {};
     m_GlowRunning = State() == TownUIState::Unlocked;
     m_GlowWatch.Restart();
     if (m_GlowRunning)
         CheckGlow();
     Show();
+}
+
+void TownUI::OnLanguageChanged()
+{
+    m_Shown = {};
+    Show();
+}
+
+std::string TownUI::TierLabel() const
+{
+    return m_TierPart != nullptr && m_TierPart->ActiveSelf() ? m_TierLabel->Text() : std::string();
 }
 
 void TownUI::OnWorldMapDeactivation()

@@ -8,6 +8,7 @@
 #include "engine/Core/Vector2.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Engine
@@ -50,6 +51,8 @@ public:
     void GameStart(int32_t stars);
     void OnWorldMapActivation(int32_t stars);
     void OnWorldMapDeactivation();
+    // The tier label in the new language.
+    void OnLanguageChanged();
     // One frame of world-map time.
     void Step(float deltaTime);
 
@@ -58,6 +61,8 @@ public:
     bool BadgeShown() const;
     // The offline-earnings glow shown (None while no glow is up).
     TownGlow GlowShown() const { return m_Glow; }
+    // The tier label of an open town.
+    std::string TierLabel() const;
     const Ostrel::Game::Currency& UnlockCost() const { return m_UnlockCost; }
     // The town of the marker (its pin's port).
     const Ostrel::Shared::SettingsID& ID() const;
