@@ -36,12 +36,12 @@ constexpr float LABEL_SIZE = 28.0f;
 constexpr Engine::Vector2 LABEL_AT{0.0f, -62.0f};
 constexpr Engine::Vector2 BAR_SIZE{84.0f, 10.0f};
 constexpr Engine::Vector2 BAR_AT{0.0f, -36.0f};
-// The name under the part's label, in at most two lines narrow enough for a slot by the screen's
+// The name over the part's picture, in at most two lines narrow enough for a slot by the screen's
 // edge (a long name is written smaller).
-constexpr Engine::Vector2 NAME_AT{0.0f, -104.0f};
+constexpr Engine::Vector2 NAME_AT{0.0f, 74.0f};
 constexpr Engine::Vector2 NAME_SIZE{150.0f, 52.0f};
-constexpr float NAME_TEXT_SIZE = 22.0f;
-constexpr float NAME_TEXT_MIN = 14.0f;
+constexpr float NAME_TEXT_SIZE = 26.0f;
+constexpr float NAME_TEXT_MIN = 16.0f;
 constexpr const char* PART_ART[] = {nullptr, "Art/Map/ExpeditionLocked", "Art/Map/ExpeditionAvailable",
                                     "Art/Map/ExpeditionRunning", "Art/Map/ExpeditionFinished"};
 
