@@ -3,10 +3,10 @@
 // dock built and its ship taken, the farm's workers sent and helped, the waggon and the dock's
 // workers sent, the dock upgraded once it opens and on up to its captain, the free captain hired,
 // the farm upgraded once that opens, a drag down the quay and back, the game quit; and a race from
-// the map to its chest and back (race.json) and the map's markers and pick-ups (map.json) on prepared
-// players. The state is checked through the
-// save file the game leaves; a second start shows the same balances; in a window under a virtual
-// display the run saves exactly what its headless twin saves.
+// the map to its chest and back (race.json) and the map's markers and pick-ups (map.json) on
+// prepared players. The state is checked through the save file the game leaves; a second start
+// shows the same balances; in a window under a virtual display the run saves exactly what its
+// headless twin saves.
 #include "Features/Tutorial/TutorialDirector.h"
 #include "PreparedPlayer.h"
 #include "RunCommand.h"
