@@ -113,7 +113,8 @@ TEST_F(WorldMapMarkersTest, StarsEarnedInATownCountUpOnTheMapAndShowThePriceWith
                                                           SceneUI::TownUIRules::FLYOVER_OFFSET_Y + 60.0f});
     const int32_t goldBefore = Gold(Draw(), gain, 40);
     Frames(22);
-    EXPECT_GE(SceneUI::FlyoverManagerUI::Instance()->ActiveCount(), 1u) << "the gains' fly-overs";
+    EXPECT_EQ(SceneUI::FlyoverManagerUI::Instance()->ActiveCount(), 4u)
+        << "the gains of the three star-locked towns and of the foundry";
     EXPECT_GT(Gold(Draw("world-map-star-gain"), gain, 40), goldBefore + 40);
     Frames(5); // 1 s: the particles and the gain, the count under way
     EXPECT_EQ(second.State(), TownUIState::StarLocked);

@@ -1,9 +1,11 @@
 // The world map's overlays in the running game, played by taps through the real input: the
 // destination markers around the first town follow its expeditions (a locked one with the fleet
-// against the ships needed, an available one, one under way with its time) and open their
-// screens, the sent notice a quarter second after the detail screen closed; the day's pick-ups
-// pop up on their spots, a tap while one pops up does nothing, a tap after claims it once; the
-// foundry's marker counts the stars up to its lock. The map with every kind of marker at once is
+// against the ships needed, an available one, one under way with its time), name them in the
+// player's language and open their screens, the sent notice a quarter second after the detail
+// screen closed; the day's pick-ups pop up on their spots, a tap while one pops up does nothing, a
+// tap after claims it once; the foundry's marker shows a finished and a running merge of the
+// foundry's own; an open town glows while its offline earnings wait. The map with every kind of
+// marker at once is
 // drawn headless and written to <build>/screens/world-map.png (and docs/screens with
 // MARIGOLD_WRITE_SCREENS set).
 #include "ScriptedPlayer.h"
@@ -267,6 +269,7 @@ TEST_F(WorldMapOverlaysTest, Screenshot)
             race.Date = CachedDateTime::Now();
             race.Races = GameSettings::Instance()->Generic->Race.RacesPerCharge;
             race.Charges = 0;
+            GameServices::Unlocks().SetOfflineRewardUnlocked(true);
             // The foundry (open with the second town's stars) with a merge finished and one running.
             GameServices::User()->AddCurrency(Currency::Coal(LargeNumber(50000.0)), "Test");
             IArtifactManager& artifacts = *game.ArtifactManager();
@@ -275,6 +278,9 @@ TEST_F(WorldMapOverlaysTest, Screenshot)
             ASSERT_TRUE(StartArtifactMerge(artifacts, "Artifact.Compass"));
         });
     ASSERT_NE(Overlays().Race(), nullptr);
+    // The first town's offline earnings have waited past the ads' minimum: the big glow.
+    const SettingsID first = GameSettings::Instance()->Generic->InitialPort;
+    Game::Instance()->FindTown(first)->SaveLoadData()->DeactivationTime = Now.AddSeconds(-2400.0);
     WaitForExpeditions();
     I_Expedition* available = Find(State::Available);
     ASSERT_NE(available, nullptr);
@@ -295,6 +301,9 @@ TEST_F(WorldMapOverlaysTest, Screenshot)
     EXPECT_EQ(Overlays().Foundry()->State(), SceneUI::FoundryUIState::Unlocked);
     EXPECT_TRUE(Overlays().Foundry()->RunningShown()) << "the running merge";
     EXPECT_TRUE(Overlays().Foundry()->BadgeShown()) << "the finished merge";
+    ASSERT_NE(Marker(first), nullptr);
+    EXPECT_EQ(Marker(first)->GlowShown(), SceneUI::TownGlow::Big);
+    EXPECT_NE(Find(State::InProgress), nullptr);
     const Engine::PixelImage shot = Draw("world-map");
     // The foundry's running sign (an orange cog) and its badge, both on its pin.
     const Engine::Vector2 running =
@@ -312,6 +321,11 @@ TEST_F(WorldMapOverlaysTest, Screenshot)
     EXPECT_GT(Count(shot, int32_t(badge.x) - 8, int32_t(badge.y) - 8, int32_t(badge.x) + 8,
                     int32_t(badge.y) + 8, 0xe05a47, 24),
               60);
+    // The glow's orange rays beside the first town's pin head.
+    const Engine::Vector2 head = OnScreen(WorldMapScene::PIN_POSITIONS[0] + Engine::Vector2{0.0f, 112.0f});
+    EXPECT_GT(Count(shot, int32_t(head.x) + 36, int32_t(head.y) - 10, int32_t(head.x) + 62,
+                    int32_t(head.y) + 10, 0xf39c40, 60),
+              20);
     // Each popped-up bubble's foam ring on its spot.
     for (MapRewardUI* bubble : Pickups().Bubbles())
     {
