@@ -22,6 +22,7 @@
 #include "Port/Town.h"
 #include "Port/WorldMap/WorldMap.h"
 #include "Port/WorldMap/WorldMapScene.h"
+#include "SceneUI/Flyovers/FlyoverManagerUI.h"
 #include "SceneUI/WorldMap/ExpeditionUI.h"
 #include "SceneUI/WorldMap/FoundryUI.h"
 #include "SceneUI/WorldMap/RaceUI.h"
@@ -43,7 +44,9 @@
 #include "User/Components/UserWorld.h"
 #include "Utils/CachedDateTime.h"
 #include "Utils/TextDatabase.h"
+#include "engine/Anim/ParticleSystem.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
 #include "engine/Gui/ShownObjects.h"
 
 namespace GameTests
@@ -347,6 +350,12 @@ TEST_F(WorldMapOverlaysTest, TheRaceMarkerShowsTheRacesLeftAndItsTapOpensTheRace
     StartOnTheMap([](Game&) { Player().AddStars(GameSettings::Instance()->Generic->Race.UnlockStars); });
     SceneUI::RaceUI* race = Overlays().Race();
     ASSERT_NE(race, nullptr);
+    // The map opened 0.7 s ago with the race's stars new: its particles fly, its "+ 5" rises.
+    const auto* particles =
+        race->GetTransform().Find("New Stars")->GetGameObject().GetComponent<Engine::ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_FALSE(particles->IsStopped());
+    EXPECT_GE(SceneUI::FlyoverManagerUI::Instance()->ActiveCount(), 1u);
     Frames(90); // the count-up and the lock's animation
     EXPECT_EQ(race->State(), SceneUI::RaceUIState::Unlocked);
     const int32_t perCharge = GameSettings::Instance()->Generic->Race.RacesPerCharge;
