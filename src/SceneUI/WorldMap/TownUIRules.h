@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Port/WorldMap/WorldMapTextIds.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,7 +43,7 @@ public:
     static constexpr float UNLOCKING_SECONDS = 0.1f;
     static constexpr float GLOW_CHECK_STEP = 1.0f;
     // The town tier label: "Tier {0}" with the tier + 1.
-    static constexpr int32_t TIER_TEXT = 10030182;
+    static constexpr int32_t TIER_TEXT = Ostrel::Game::WorldMapTextIds::TownTier;
     // The star gain flyover's offset from the marker.
     static constexpr float FLYOVER_OFFSET_X = 80.0f;
     static constexpr float FLYOVER_OFFSET_Y = 50.0f;
