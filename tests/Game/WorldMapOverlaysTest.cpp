@@ -324,6 +324,13 @@ TEST_F(WorldMapOverlaysTest, Screenshot)
     EXPECT_GT(Count(shot, int32_t(badge.x) - 8, int32_t(badge.y) - 8, int32_t(badge.x) + 8,
                     int32_t(badge.y) + 8, 0xe05a47, 24),
               60);
+    // The first town's tier part with its cargo, corn, on its left.
+    EXPECT_EQ(Marker(first)->CargoPicture(), "Art/Commodities/Corn_Small");
+    const Engine::Vector2 cargo = OnScreen(WorldMapScene::PIN_POSITIONS[0] + SceneUI::TownUI::PART_OFFSET +
+                                           Engine::Vector2{-80.0f, 0.0f});
+    EXPECT_GT(Count(shot, int32_t(cargo.x) - 10, int32_t(cargo.y) - 12, int32_t(cargo.x) + 10,
+                    int32_t(cargo.y) + 12, 0xf7c948, 24),
+              30);
     // The glow's orange rays beside the first town's pin head.
     const Engine::Vector2 head = OnScreen(WorldMapScene::PIN_POSITIONS[0] + Engine::Vector2{0.0f, 112.0f});
     EXPECT_GT(Count(shot, int32_t(head.x) + 36, int32_t(head.y) - 10, int32_t(head.x) + 62,

@@ -10,6 +10,7 @@
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GenericSettingsAccess.h"
+#include "Simulation/Settings/CommoditySettings.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Settings/PortSettings.h"
@@ -36,11 +37,25 @@ constexpr Engine::Vector2 BADGE_AT{100.0f, 28.0f};
 constexpr Engine::Vector2 GLOW_AT{0.0f, 112.0f};
 constexpr float GLOW_SCALES[] = {0.75f, 1.0f, 1.25f};
 constexpr const char* GLOW_NAMES[] = {"Glow", "Glow Big", "Glow Super Big"};
+// The tier part's cargo icon on its left, as tall as the part's other icons.
+constexpr Engine::Vector2 CARGO_AT{-MarkerParts::PART_SIZE.x * 0.5f + 24.0f, 0.0f};
+constexpr float CARGO_SIZE = 64.0f;
 
 const PortSettings* FindPort(const Ostrel::Shared::SettingsID& id)
 {
     Ostrel::Game::GameSettings* settings = Ostrel::Game::GameSettings::Instance();
     return settings != nullptr && settings->Ports ? settings->Ports->Get(id) : nullptr;
+}
+
+// The small picture of the town's main commodity; empty when the town has none configured.
+std::string CargoPictureOf(const Ostrel::Shared::SettingsID& port)
+{
+    const PortSettings* settings = FindPort(port);
+    Ostrel::Game::GameSettings* game = Ostrel::Game::GameSettings::Instance();
+    if (settings == nullptr || game == nullptr || !game->Commodities)
+        return {};
+    const Ostrel::Game::CommoditySettings* commodity = game->Commodities->Get(settings->PrimaryCommodity);
+    return commodity != nullptr ? commodity->Sprite().Small() : std::string();
 }
 
 } // namespace
@@ -68,7 +83,8 @@ TownUI& TownUI::Attach(Ostrel::Game::WorldMapPin& pin, Ostrel::Game::WorldMap& m
     }
     Engine::GameObject& tier = MarkerParts::AddPart(object, "Tier Part", PART_OFFSET, nullptr);
     ui->m_TierPart = &tier;
-    ui->m_TierLabel = MarkerParts::AddText(tier, {0.0f, 0.0f});
+    ui->m_TierLabel = MarkerParts::AddText(tier, {TEXT_AT.x, 0.0f});
+    ui->m_Cargo = Engine::CreateSprite("Cargo", "", CARGO_AT, "Default", 4, &tier.GetTransform());
     return *ui;
 }
 
@@ -107,6 +123,7 @@ void TownUI::OnWorldMapActivation(int32_t stars)
         m_Progress.SetState(TownUIState::Unlocked);
     const Ostrel::Game::Town* town = m_Map != nullptr ? m_Map->FindTown(m_Pin->Port) : nullptr;
     m_Tier = town != nullptr && town->SaveLoadData() != nullptr ? town->SaveLoadData()->TownTier : 0;
+    ShowCargo();
     m_Progress.Activate(stars);
     CheckPrice();
     // The tier's text is written again at each opening (the language may have changed).
@@ -116,6 +133,20 @@ void TownUI::OnWorldMapActivation(int32_t stars)
     if (m_GlowRunning)
         CheckGlow();
     Show();
+}
+
+void TownUI::ShowCargo()
+{
+    const std::string picture = CargoPictureOf(ID());
+    m_Cargo->GetGameObject().SetActive(!picture.empty());
+    if (picture.empty() || picture == m_CargoPicture)
+        return;
+    m_CargoPicture = picture;
+    m_Cargo->SetSprite(picture);
+    const Engine::SpritePtr& sprite = m_Cargo->GetSprite();
+    const float width = sprite != nullptr ? sprite->Size().x : 0.0f;
+    const float scale = width > 0.0f ? CARGO_SIZE / width : 1.0f;
+    m_Cargo->GetTransform().SetLocalScale({scale, scale, 1.0f});
 }
 
 void TownUI::OnLanguageChanged()

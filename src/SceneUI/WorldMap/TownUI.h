@@ -61,8 +61,9 @@ public:
     bool BadgeShown() const;
     // The offline-earnings glow shown (None while no glow is up).
     TownGlow GlowShown() const { return m_Glow; }
-    // The tier label of an open town.
+    // The tier label of an open town, and the picture of its cargo beside it.
     std::string TierLabel() const;
+    const std::string& CargoPicture() const { return m_CargoPicture; }
     const Ostrel::Game::Currency& UnlockCost() const { return m_UnlockCost; }
     // The town of the marker (its pin's port).
     const Ostrel::Shared::SettingsID& ID() const;
@@ -75,6 +76,8 @@ private:
     void CheckPrice();
     void CheckGlow();
     void ShowGlow(TownGlow glow);
+    // The tier part's icon: the town's main commodity.
+    void ShowCargo();
     void Show();
 
     Ostrel::Game::WorldMapPin* m_Pin = nullptr;
@@ -100,6 +103,8 @@ private:
     Engine::GameObject* m_Badge = nullptr;
     Engine::GameObject* m_TierPart = nullptr;
     Engine::MeshText* m_TierLabel = nullptr;
+    Engine::SpriteRenderer* m_Cargo = nullptr;
+    std::string m_CargoPicture;
 };
 
 } // namespace SceneUI
