@@ -84,7 +84,11 @@ TownUI& TownUI::Attach(Ostrel::Game::WorldMapPin& pin, Ostrel::Game::WorldMap& m
     Engine::GameObject& tier = MarkerParts::AddPart(object, "Tier Part", PART_OFFSET, nullptr);
     ui->m_TierPart = &tier;
     ui->m_TierLabel = MarkerParts::AddText(tier, {TEXT_AT.x, 0.0f});
-    ui->m_Cargo = Engine::CreateSprite("Cargo", "", CARGO_AT, "Default", 4, &tier.GetTransform());
+    // Its picture is the town's, set at the map's opening.
+    ui->m_Cargo = Engine::CreateObjectAt("Cargo", CARGO_AT, &tier.GetTransform())
+                      ->AddComponent<Engine::SpriteRenderer>();
+    ui->m_Cargo->SetSortingLayerName("Default");
+    ui->m_Cargo->SetSortingOrder(4);
     return *ui;
 }
 
