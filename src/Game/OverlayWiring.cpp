@@ -55,7 +55,8 @@ struct FlyoverKind
 constexpr const char* CRATE = "Art/Port/Docks/Crate";
 
 // The kinds the port raises: the ships' coins and their bonus and boosted forms, the coal towns'
-// coal, the quay's boosted cargo, the figures' cargo texts and the manual boosters' effects.
+// coal, the quay's boosted cargo, the figures' cargo texts and the manual boosters' effects; on the
+// world map the markers' gained stars.
 const FlyoverKind FLYOVER_KINDS[] = {
     {"Cargo", FlyoverUIType::CARGO, GuiStyle::Cream, 34.0f, 1.2f, 90.0f, FlyoverInterpolation::EASY_OUT, 30,
      CRATE},
@@ -77,6 +78,8 @@ const FlyoverKind FLYOVER_KINDS[] = {
      FlyoverInterpolation::EASY_OUT, 6},
     {"Boosted Text", FlyoverUIType::TEXT_BOOSTED, GuiStyle::Copper, 36.0f, 1.2f, 80.0f,
      FlyoverInterpolation::LINEAR, 10, CRATE, "Art/Flyovers/BoostFlash", true},
+    {"Map Stars", FlyoverUIType::WORLD_MAP_STAR, GuiStyle::Gold, 40.0f, 1.4f, 110.0f,
+     FlyoverInterpolation::EASY_OUT, 4, "Art/Icons/Star"},
 };
 
 void AddFlyoverSetup(Engine::Transform& at, const FlyoverKind& kind)

@@ -3,6 +3,7 @@
 // running merges; the completed popup; a dock's captain list (one card locked) and a slot's artifact
 // list. Each picture is written to <build>/screens/; with MARIGOLD_WRITE_SCREENS set (to the source
 // folder's docs/screens), there too.
+#include "ArtifactMerges.h"
 #include "GameFixture.h"
 
 #include "Features/Artifacts/ArtifactPart.h"
@@ -86,28 +87,9 @@ protected:
 
     static IArtifactManager& Artifacts() { return *Game::Instance()->ArtifactManager(); }
     // count registered pieces of the type at rank 0.
-    static void Give(std::string_view type, int32_t count)
-    {
-        for (int32_t i = 0; i < count; ++i)
-            Artifacts().RegisterNewArtifact(
-                Artifacts().CreateArtifact(Ostrel::Shared::SettingsID(std::string(type)), -1, 1, 0));
-    }
+    static void Give(std::string_view type, int32_t count) { GiveArtifacts(Artifacts(), type, count); }
     // A merge of three pieces of the type, started and paid.
-    static void StartMerge(std::string_view type)
-    {
-        Give(type, 3);
-        std::vector<IArtifact*> bucket;
-        for (IArtifact* stack : Artifacts().AvailableArtifacts())
-        {
-            if (stack->SettingsID().ToString() == type && stack->Rank() == 0)
-                bucket.assign(3, stack);
-        }
-        ArtifactMergeOperation* prepared = Artifacts().PrepareMerge(bucket);
-        ASSERT_NE(prepared, nullptr);
-        bool started = false;
-        Artifacts().DoMerge(prepared, [&](bool ok, ArtifactMergeOperation*) { started = ok; });
-        ASSERT_TRUE(started);
-    }
+    static void StartMerge(std::string_view type) { ASSERT_TRUE(StartArtifactMerge(Artifacts(), type)); }
 
     static PixelRect OnScreen(const Engine::RectTransform& rect)
     {

@@ -1,23 +1,28 @@
 // The town markers on the world map as a player sees them: the star bar of a town short of stars,
-// its count-up and the price once the stars are earned, the badge while the player can pay, the
-// tier of an open town.
+// its count-up with the new stars' particles and the gain's fly-over and the price once the stars
+// are earned, the badge while the player can pay, the tier of an open town and the glows of its
+// waiting offline earnings.
 #include "GameFixture.h"
 
 #include "Port/Town.h"
 #include "Port/WorldMap/WorldMap.h"
 #include "Port/WorldMap/WorldMapScene.h"
+#include "SceneUI/Flyovers/FlyoverManagerUI.h"
 #include "SceneUI/WorldMap/TownUI.h"
 #include "SceneUI/WorldMap/WorldMapUI.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Data/IUserData.h"
 #include "Simulation/Numbers/Currency.h"
 #include "Simulation/Services/GameServices.h"
+#include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Settings/PortSettings.h"
 #include "User/Components/PlayerComponents.h"
 #include "User/Components/UserData.h"
+#include "engine/Anim/ParticleSystem.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
 
 #include <string>
 
@@ -57,6 +62,11 @@ protected:
         const Engine::Vector2 view = WorldMapScene::FIRST_VIEW;
         return {270.0f + (at.x - view.x) * 0.5f, 480.0f - (at.y - view.y) * 0.5f};
     }
+    static int32_t Gold(const Engine::PixelImage& shot, Engine::Vector2 at, int32_t half)
+    {
+        return TestSupport::CountNear(shot, int32_t(at.x) - half, int32_t(at.y) - half, int32_t(at.x) + half,
+                                      int32_t(at.y) + half, 0xf7c948, 40);
+    }
     // The second town's stars and price earned, and the prestige that opens the map.
     void EarnTheSecondTown(Game& game)
     {
@@ -88,7 +98,25 @@ TEST_F(WorldMapMarkersTest, StarsEarnedInATownCountUpOnTheMapAndShowThePriceWith
     Frames(40);
     EXPECT_EQ(second.ShownStars(), before) << "only map time moves the markers";
     ASSERT_TRUE(game.ShowMap());
-    Frames(30); // 1 s: the particles and the gain, the count under way
+    Frames(3);
+    const auto* particles = second.GetGameObject()
+                                .GetTransform()
+                                .Find("New Stars")
+                                ->GetGameObject()
+                                .GetComponent<Engine::ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_GT(particles->ParticleCount(), 0) << "the new stars' particles";
+    EXPECT_EQ(SceneUI::FlyoverManagerUI::Instance()->ActiveCount(), 0u) << "the gain rises 0.5 s later";
+    // The gain's "+ n" rises beside the marker, drawn over the map: more gold there than before.
+    const Engine::Vector2 gain = OnScreen(WorldMapScene::PIN_POSITIONS[1] +
+                                          Engine::Vector2{SceneUI::TownUIRules::FLYOVER_OFFSET_X,
+                                                          SceneUI::TownUIRules::FLYOVER_OFFSET_Y + 60.0f});
+    const int32_t goldBefore = Gold(Draw(), gain, 40);
+    Frames(22);
+    EXPECT_EQ(SceneUI::FlyoverManagerUI::Instance()->ActiveCount(), 4u)
+        << "the gains of the three star-locked towns and of the foundry";
+    EXPECT_GT(Gold(Draw("world-map-star-gain"), gain, 40), goldBefore + 40);
+    Frames(5); // 1 s: the particles and the gain, the count under way
     EXPECT_EQ(second.State(), TownUIState::StarLocked);
     Frames(60); // the count ends, the lock animates and the price shows
     EXPECT_EQ(second.ShownStars(), needed);
@@ -102,6 +130,52 @@ TEST_F(WorldMapMarkersTest, StarsEarnedInATownCountUpOnTheMapAndShowThePriceWith
     EXPECT_FALSE(second.BadgeShown()) << "gone within a second of spending";
     EXPECT_EQ(Marker(game, THIRD_TOWN).State(), TownUIState::StarLocked);
 }
+
+struct GlowCase
+{
+    std::string Name;
+    double OfflineSeconds;
+    SceneUI::TownGlow Glow;
+};
+
+class WorldMapGlowTest : public WorldMapMarkersTest, public testing::WithParamInterface<GlowCase>
+{
+};
+
+// The first town left for the map that long ago: its marker's glow, drawn behind its pin.
+TEST_P(WorldMapGlowTest, AnOpenTownGlowsByTheTimeItsOfflineEarningsWaited)
+{
+    Game& game = StartAndRun();
+    GameServices::Unlocks().SetOfflineRewardUnlocked(true);
+    Frames(10);
+    ASSERT_TRUE(game.ShowMap());
+    Frames(5);
+    SceneUI::TownUI& first = Marker(game, FIRST_TOWN);
+    ASSERT_EQ(first.State(), TownUIState::Unlocked);
+    EXPECT_EQ(first.GlowShown(), SceneUI::TownGlow::None) << "just left";
+    game.FindTown(FIRST_TOWN)->SaveLoadData()->DeactivationTime = Now.AddSeconds(-GetParam().OfflineSeconds);
+    Frames(35);
+    EXPECT_EQ(first.GlowShown(), GetParam().Glow);
+    // The glow's shine beside the pin's head, where the bare map shows the island.
+    const Engine::Vector2 head = OnScreen(WorldMapScene::PIN_POSITIONS[0] + Engine::Vector2{0.0f, 112.0f});
+    const Engine::PixelImage shot =
+        Draw(GetParam().Glow == SceneUI::TownGlow::SuperBig ? "world-map-glow" : "");
+    const int32_t shine = TestSupport::CountNear(shot, int32_t(head.x) + 36, int32_t(head.y) - 10,
+                                                 int32_t(head.x) + 62, int32_t(head.y) + 10, 0xf39c40, 60);
+    if (GetParam().Glow == SceneUI::TownGlow::None)
+        EXPECT_EQ(shine, 0);
+    else
+        EXPECT_GT(shine, 20);
+}
+
+// OfflineMoneyMinSeconds 60, OfflineMoneyMinAdsSeconds 1800, the cap 14400 of the shipped settings.
+INSTANTIATE_TEST_SUITE_P(ShippedLimits, WorldMapGlowTest,
+                         testing::Values(GlowCase{"NotYetAMinute", 30.0, SceneUI::TownGlow::None},
+                                         GlowCase{"Minutes", 600.0, SceneUI::TownGlow::Glow},
+                                         GlowCase{"PastTheAdsMinimum", 1810.0, SceneUI::TownGlow::Big},
+                                         GlowCase{"JustBeforeTheCap", 14390.0, SceneUI::TownGlow::Big},
+                                         GlowCase{"AtTheCap", 14400.0, SceneUI::TownGlow::SuperBig}),
+                         [](const testing::TestParamInfo<GlowCase>& info) { return info.param.Name; });
 
 TEST_F(WorldMapMarkersTest, Screenshot)
 {

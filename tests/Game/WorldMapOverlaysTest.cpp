@@ -1,13 +1,16 @@
 // The world map's overlays in the running game, played by taps through the real input: the
 // destination markers around the first town follow its expeditions (a locked one with the fleet
-// against the ships needed, an available one, one under way with its time) and open their
-// screens, the sent notice a quarter second after the detail screen closed; the day's pick-ups
-// pop up on their spots, a tap while one pops up does nothing, a tap after claims it once; the
-// foundry's marker counts the stars up to its lock. The map with every kind of marker at once is
+// against the ships needed, an available one, one under way with its time), name them in the
+// player's language and open their screens, the sent notice a quarter second after the detail
+// screen closed; the day's pick-ups pop up on their spots, a tap while one pops up does nothing, a
+// tap after claims it once; the foundry's marker shows a finished and a running merge of the
+// foundry's own; an open town glows while its offline earnings wait. The map with every kind of
+// marker at once is
 // drawn headless and written to <build>/screens/world-map.png (and docs/screens with
 // MARIGOLD_WRITE_SCREENS set).
 #include "ScriptedPlayer.h"
 
+#include "ArtifactMerges.h"
 #include "Features/Expeditions/ExpeditionsPart.h"
 #include "Features/Expeditions/GuiExpeditionScreen.h"
 #include "Features/Expeditions/GuiExpeditionStartedPopup.h"
@@ -19,6 +22,7 @@
 #include "Port/Town.h"
 #include "Port/WorldMap/WorldMap.h"
 #include "Port/WorldMap/WorldMapScene.h"
+#include "SceneUI/Flyovers/FlyoverManagerUI.h"
 #include "SceneUI/WorldMap/ExpeditionUI.h"
 #include "SceneUI/WorldMap/FoundryUI.h"
 #include "SceneUI/WorldMap/RaceUI.h"
@@ -39,7 +43,10 @@
 #include "User/Components/UserData.h"
 #include "User/Components/UserWorld.h"
 #include "Utils/CachedDateTime.h"
+#include "Utils/TextDatabase.h"
+#include "engine/Anim/ParticleSystem.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
 #include "engine/Gui/ShownObjects.h"
 
 namespace GameTests
@@ -132,6 +139,13 @@ protected:
         return false;
     }
     static UserData& Player() { return PlayerComponents::Parts(*Game::User())->Data; }
+    static SceneUI::TownUI* Marker(const SettingsID& town)
+    {
+        for (SceneUI::TownUI* marker : Overlays().Towns())
+            if (marker->ID() == town)
+                return marker;
+        return nullptr;
+    }
     // A map-local point in the picture of the map as it opens (centred on its first view; y down).
     static Engine::Vector2 OnScreen(Engine::Vector2 at)
     {
@@ -162,6 +176,16 @@ TEST_F(WorldMapOverlaysTest, DestinationMarkersFollowTheExpeditionsAndOpenTheirS
     EXPECT_FALSE(lockedMarker->LabelInUnlockedColor());
     EXPECT_EQ(availableMarker->Shown(), ExpeditionUI::Part::Available);
     EXPECT_TRUE(availableMarker->GetGameObject().ActiveInHierarchy());
+    // Each marker names its expedition, in the player's language.
+    EXPECT_EQ(lockedMarker->ExpeditionName(), "Supply Run");
+    EXPECT_EQ(availableMarker->ExpeditionName(),
+              Ostrel::Shared::TextDatabase::Localize(available->Settings().Name));
+    Ostrel::Shared::TextDatabase::SetLanguage(Ostrel::Shared::GameLanguage::German);
+    EXPECT_EQ(lockedMarker->ExpeditionName(), "Versorgungsfahrt") << "rewritten at the language change";
+    ASSERT_NE(Marker(GameSettings::Instance()->Generic->InitialPort), nullptr);
+    EXPECT_EQ(Marker(GameSettings::Instance()->Generic->InitialPort)->TierLabel(), "Stufe 1");
+    Ostrel::Shared::TextDatabase::SetLanguage(Ostrel::Shared::GameLanguage::English);
+    EXPECT_EQ(lockedMarker->ExpeditionName(), "Supply Run");
     int32_t shownMarkers = 0;
     for (ExpeditionUI* marker : Overlays().Expeditions())
         shownMarkers += marker->Shown() != ExpeditionUI::Part::None ? 1 : 0;
@@ -248,8 +272,18 @@ TEST_F(WorldMapOverlaysTest, Screenshot)
             race.Date = CachedDateTime::Now();
             race.Races = GameSettings::Instance()->Generic->Race.RacesPerCharge;
             race.Charges = 0;
+            GameServices::Unlocks().SetOfflineRewardUnlocked(true);
+            // The foundry (open with the second town's stars) with a merge finished and one running.
+            GameServices::User()->AddCurrency(Currency::Coal(LargeNumber(50000.0)), "Test");
+            IArtifactManager& artifacts = *game.ArtifactManager();
+            ASSERT_TRUE(StartArtifactMerge(artifacts, "Artifact.Compass"));
+            artifacts.FinishAnyMergeInProgress();
+            ASSERT_TRUE(StartArtifactMerge(artifacts, "Artifact.Compass"));
         });
     ASSERT_NE(Overlays().Race(), nullptr);
+    // The first town's offline earnings have waited past the ads' minimum: the big glow.
+    const SettingsID first = GameSettings::Instance()->Generic->InitialPort;
+    Game::Instance()->FindTown(first)->SaveLoadData()->DeactivationTime = Now.AddSeconds(-2400.0);
     WaitForExpeditions();
     I_Expedition* available = Find(State::Available);
     ASSERT_NE(available, nullptr);
@@ -266,13 +300,42 @@ TEST_F(WorldMapOverlaysTest, Screenshot)
     ASSERT_EQ(later.Current(), MapRewardUI::State::Spawned);
     Frames(10);
     EXPECT_EQ(Overlays().Race()->State(), SceneUI::RaceUIState::Charge);
+    ASSERT_NE(Overlays().Foundry(), nullptr);
+    EXPECT_EQ(Overlays().Foundry()->State(), SceneUI::FoundryUIState::Unlocked);
+    EXPECT_TRUE(Overlays().Foundry()->RunningShown()) << "the running merge";
+    EXPECT_TRUE(Overlays().Foundry()->BadgeShown()) << "the finished merge";
+    ASSERT_NE(Marker(first), nullptr);
+    EXPECT_EQ(Marker(first)->GlowShown(), SceneUI::TownGlow::Big);
+    EXPECT_NE(Find(State::InProgress), nullptr);
     const Engine::PixelImage shot = Draw("world-map");
+    // The foundry's running sign (an orange cog) and its badge, both on its pin.
+    const Engine::Vector2 running =
+        OnScreen(WorldMapScene::FOUNDRY_POSITION + SceneUI::FoundryUI::RUNNING_AT);
+    EXPECT_GT(Count(shot, int32_t(running.x) - 8, int32_t(running.y) - 8, int32_t(running.x) + 8,
+                    int32_t(running.y) + 8, 0xf39c40, 24),
+              40);
+    const Engine::Vector2 finished = OnScreen(WorldMapScene::FOUNDRY_POSITION + SceneUI::FoundryUI::BADGE_AT);
+    EXPECT_GT(Count(shot, int32_t(finished.x) - 8, int32_t(finished.y) - 8, int32_t(finished.x) + 8,
+                    int32_t(finished.y) + 8, 0xe05a47, 24),
+              60);
     // The badge beside the price of the town the player can pay for.
     const Engine::Vector2 badge = OnScreen(WorldMapScene::PIN_POSITIONS[1] + SceneUI::TownUI::PART_OFFSET +
                                            Engine::Vector2{100.0f, 28.0f});
     EXPECT_GT(Count(shot, int32_t(badge.x) - 8, int32_t(badge.y) - 8, int32_t(badge.x) + 8,
                     int32_t(badge.y) + 8, 0xe05a47, 24),
               60);
+    // The first town's tier part with its cargo, corn, on its left.
+    EXPECT_EQ(Marker(first)->CargoPicture(), "Art/Commodities/Corn_Small");
+    const Engine::Vector2 cargo = OnScreen(WorldMapScene::PIN_POSITIONS[0] + SceneUI::TownUI::PART_OFFSET +
+                                           Engine::Vector2{-80.0f, 0.0f});
+    EXPECT_GT(Count(shot, int32_t(cargo.x) - 10, int32_t(cargo.y) - 12, int32_t(cargo.x) + 10,
+                    int32_t(cargo.y) + 12, 0xf7c948, 24),
+              30);
+    // The glow's orange rays beside the first town's pin head.
+    const Engine::Vector2 head = OnScreen(WorldMapScene::PIN_POSITIONS[0] + Engine::Vector2{0.0f, 112.0f});
+    EXPECT_GT(Count(shot, int32_t(head.x) + 36, int32_t(head.y) - 10, int32_t(head.x) + 62,
+                    int32_t(head.y) + 10, 0xf39c40, 60),
+              20);
     // Each popped-up bubble's foam ring on its spot.
     for (MapRewardUI* bubble : Pickups().Bubbles())
     {
@@ -294,6 +357,12 @@ TEST_F(WorldMapOverlaysTest, TheRaceMarkerShowsTheRacesLeftAndItsTapOpensTheRace
     StartOnTheMap([](Game&) { Player().AddStars(GameSettings::Instance()->Generic->Race.UnlockStars); });
     SceneUI::RaceUI* race = Overlays().Race();
     ASSERT_NE(race, nullptr);
+    // The map opened 0.7 s ago with the race's stars new: its particles fly, its "+ 5" rises.
+    const auto* particles =
+        race->GetTransform().Find("New Stars")->GetGameObject().GetComponent<Engine::ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_FALSE(particles->IsStopped());
+    EXPECT_GE(SceneUI::FlyoverManagerUI::Instance()->ActiveCount(), 1u);
     Frames(90); // the count-up and the lock's animation
     EXPECT_EQ(race->State(), SceneUI::RaceUIState::Unlocked);
     const int32_t perCharge = GameSettings::Instance()->Generic->Race.RacesPerCharge;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,33 @@ TEST(TownUIRulesTest, GlowsSwitchAtTheAdsMinimumAndOneSecondBeforeTheCap)
         EXPECT_EQ(TownUIRules::GlowOf(c.ready, c.seconds, minAds, cap), c.glow) << c.seconds;
 }
 
+struct LookCase
+{
+    std::string name;
+    bool ready;
+    double seconds;
+    std::optional<TownGlow> glow; // none: the glows stay as they are
+};
+
+TEST(TownUIRulesTest, TheGlowsAreSetOnlyWhenTheReadinessChanges)
+{
+    constexpr double minAds = 600.0;
+    constexpr double cap = 7200.0;
+    SceneUI::TownGlowWatch watch;
+    const std::vector<LookCase> looks = {
+        {"the first look counts, not ready", false, 0.0, TownGlow::None},
+        {"still not ready", false, 0.0, std::nullopt},
+        {"ready", true, 30.0, TownGlow::Glow},
+        {"still ready, longer: unchanged", true, 700.0, std::nullopt},
+        {"collected", false, 0.0, TownGlow::None},
+        {"ready again, long", true, 7300.0, TownGlow::SuperBig},
+    };
+    for (const LookCase& c : looks)
+        EXPECT_EQ(watch.Look(c.ready, c.seconds, minAds, cap), c.glow) << c.name;
+    watch.Restart();
+    EXPECT_EQ(watch.Look(true, 700.0, minAds, cap), TownGlow::Big) << "a new run's first look counts";
+}
+
 TEST(TownUIRulesTest, CountBarAndLabel)
 {
     EXPECT_EQ(TownUIRules::CountedStars(5, 8, -1.0f), 5);
@@ -102,6 +130,8 @@ TEST(TownStarProgressTest, ThreeMoreStarsPlayTheParticlesTheGainAndTheCount)
     Advance(progress, 0.55f);
     EXPECT_EQ(progress.TakeFlyover(), 3);
     EXPECT_FALSE(progress.TakeFlyover().has_value());
+    EXPECT_TRUE(progress.TakeNewStars()) << "the particles start with the activation";
+    EXPECT_FALSE(progress.TakeNewStars());
     EXPECT_EQ(progress.ShownStars(), 5);
     Advance(progress, 0.8f); // halfway through the count
     EXPECT_GT(progress.ShownStars(), 5);
@@ -152,7 +182,9 @@ TEST(TownStarProgressTest, LeavingDuringTheCountCountsAgainAtTheNextOpening)
     progress.Activate(6);
     Advance(progress, 0.3f);
     progress.Deactivate();
+    EXPECT_FALSE(progress.TakeNewStars()) << "not played meanwhile: gone with the map";
     progress.Activate(6);
+    EXPECT_TRUE(progress.TakeNewStars()) << "played again at the next opening";
     EXPECT_TRUE(progress.ParticlesPlaying());
     Advance(progress, 2.0f);
     EXPECT_EQ(progress.ShownStars(), 6);
@@ -164,6 +196,7 @@ TEST(TownStarProgressTest, UnchangedStarsAndOtherStatesPlayNothing)
     same.Start(TownUIState::StarLocked, 4, 10);
     same.Activate(4);
     EXPECT_FALSE(same.ParticlesPlaying());
+    EXPECT_FALSE(same.TakeNewStars());
     TownStarProgress open;
     open.Start(TownUIState::Unlocked, 0, 10);
     open.Activate(10);

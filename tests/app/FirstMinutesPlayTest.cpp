@@ -3,9 +3,10 @@
 // dock built and its ship taken, the farm's workers sent and helped, the waggon and the dock's
 // workers sent, the dock upgraded once it opens and on up to its captain, the free captain hired,
 // the farm upgraded once that opens, a drag down the quay and back, the game quit; and a race from
-// the map to its chest and back (race.json) on a prepared player. The state is checked through the
-// save file the game leaves; a second start shows the same balances; in a window under a virtual
-// display the run saves exactly what its headless twin saves.
+// the map to its chest and back (race.json) and the map's markers and pick-ups (map.json) on
+// prepared players. The state is checked through the save file the game leaves; a second start
+// shows the same balances; in a window under a virtual display the run saves exactly what its
+// headless twin saves.
 #include "Features/Tutorial/TutorialDirector.h"
 #include "PreparedPlayer.h"
 #include "RunCommand.h"
@@ -313,6 +314,101 @@ TEST(RacePlayTest, AWindowRaceSavesWhatItsHeadlessTwinSaves)
     const fs::path windowSave = ExportSave(windowData, dir.Path() / "window-save");
     CheckTheRace(windowSave);
     const CommandResult twin = Play("race.json", twinData, dir.Path() / "twin-out", false);
+    ASSERT_EQ(twin.exitCode, 0) << twin.output;
+    ExpectSameDocuments(windowSave, ExportSave(twinData, dir.Path() / "twin-save"));
+}
+
+} // namespace
+
+// ---- the world map ------------------------------------------------------------------------------
+
+namespace
+{
+
+// A player of the first town past the tutorial with the second town's stars (enough for the
+// foundry and the race too) and its price, the foundry's gift not taken.
+void WriteMapPlayer(const fs::path& dataDir)
+{
+    AppTests::WritePlayerPastTheTutorial(dataDir, 2,
+                                         [](Ostrel::Game::User& user)
+                                         {
+                                             const Ostrel::Game::GameSettings& settings =
+                                                 *Ostrel::Game::GameSettings::Instance();
+                                             const ::PortSettings& second = *settings.Ports->Get(
+                                                 Ostrel::Shared::SettingsID("Port.02_Seabrook"));
+                                             auto& data = *user.Get<Ostrel::Game::UserData>();
+                                             data.AddStars(second.UnlockStars);
+                                             data.AddCurrency(second.UnlockCost, "Test");
+                                         });
+}
+
+const std::vector<std::string> MapMilestones = {"01-map-foundry-running", "02-map-after-the-expedition",
+                                                "03-town-unlock", "04-second-town"};
+
+// What the map's play leaves in the save: the three bubbles of the two runs claimed, the race
+// opened, the foundry's gift taken and merged, the expedition sent and collected
+// (none under way), the second town bought, welcomed and the last region shown.
+void CheckTheMap(const fs::path& documents)
+{
+    const std::unique_ptr<Json::Data> world = ReadJson(documents / "User.World.json.json");
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(Integer(At(world.get(), {"MapRewards", "ClaimedRewards"})), 3);
+    ASSERT_NE(At(world.get(), {"Race", "Unlocked"}), nullptr);
+    EXPECT_TRUE(At(world.get(), {"Race", "Unlocked"})->AsBool());
+    ASSERT_NE(At(world.get(), {"FoundryRewardClaimed"}), nullptr);
+    EXPECT_TRUE(At(world.get(), {"FoundryRewardClaimed"})->AsBool());
+    const Json::Data* merges = At(world.get(), {"ArtifactsMerge"});
+    ASSERT_NE(merges, nullptr);
+    EXPECT_EQ(merges->Count(), 1u) << "the gift's merge, finished during the absence and not yet claimed";
+    const Json::Data* expeditions = At(world.get(), {"Expeditions", "Expeditions"});
+    ASSERT_NE(expeditions, nullptr);
+    ASSERT_FALSE(expeditions->ArrayElements().empty());
+    for (const auto& expedition : expeditions->ArrayElements())
+    {
+        ASSERT_NE(At(expedition.get(), {"StartTime"}), nullptr);
+        EXPECT_EQ(At(expedition.get(), {"StartTime"})->AsString(), "12/31/9999 23:59:59")
+            << "none under way: the one sent was collected";
+    }
+    const std::unique_ptr<Json::Data> statistics = ReadJson(documents / "User.Statistics.json.json");
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_EQ(Integer(At(statistics.get(), {"World", "Expeditions"})), 1);
+    ASSERT_NE(At(world.get(), {"Towns", "Port.02_Seabrook", "UnlockRewardClaimed"}), nullptr);
+    EXPECT_TRUE(At(world.get(), {"Towns", "Port.02_Seabrook", "UnlockRewardClaimed"})->AsBool());
+    ASSERT_NE(At(world.get(), {"LastActiveRegion"}), nullptr);
+    EXPECT_EQ(At(world.get(), {"LastActiveRegion"})->AsString(), "Port.02_Seabrook");
+}
+
+TEST(MapPlayTest, TheMapsMarkersAndPickUpsByTaps)
+{
+    TestSupport::TempDir dir;
+    const fs::path data = dir.Path() / "data";
+    const fs::path out = dir.Path() / "out";
+    WriteMapPlayer(data);
+    const CommandResult play = Play("map.json", data, out, false);
+    ASSERT_EQ(play.exitCode, 0) << play.output;
+    for (const std::string& milestone : MapMilestones)
+        EXPECT_TRUE(fs::exists(out / (milestone + ".png"))) << milestone;
+    CheckTheMap(ExportSave(data, dir.Path() / "save"));
+}
+
+TEST(MapPlayTest, AWindowMapPlaySavesWhatItsHeadlessTwinSaves)
+{
+    if (!HaveVirtualDisplay())
+        GTEST_SKIP()
+            << "no virtual display: xvfb-run and Xvfb are not installed (scripts/setup.sh installs them)";
+    TestSupport::TempDir dir;
+    const fs::path windowData = dir.Path() / "window";
+    const fs::path screens = fs::path(MARIGOLD_BINARY_DIR) / "screens" / "map";
+    const fs::path twinData = dir.Path() / "twin";
+    WriteMapPlayer(windowData);
+    fs::copy(windowData, twinData, fs::copy_options::recursive);
+    const CommandResult window = Play("map.json", windowData, screens, true);
+    ASSERT_EQ(window.exitCode, 0) << window.output;
+    for (const std::string& milestone : MapMilestones)
+        EXPECT_TRUE(fs::exists(screens / (milestone + ".png"))) << milestone;
+    const fs::path windowSave = ExportSave(windowData, dir.Path() / "window-save");
+    CheckTheMap(windowSave);
+    const CommandResult twin = Play("map.json", twinData, dir.Path() / "twin-out", false);
     ASSERT_EQ(twin.exitCode, 0) << twin.output;
     ExpectSameDocuments(windowSave, ExportSave(twinData, dir.Path() / "twin-save"));
 }

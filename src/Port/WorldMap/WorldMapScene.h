@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Port/WorldMap/WorldMapTextIds.h"
 #include "Shared/SettingsID.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Vector2.h"
@@ -80,7 +81,7 @@ public:
     static constexpr Engine::Vector2 LOCK_OFFSET{0.0f, 112.0f};
     // The foundry's marker, map-local, and its name's text id.
     static constexpr Engine::Vector2 FOUNDRY_POSITION{260.0f, 353.0f};
-    static constexpr int32_t FOUNDRY_NAME = 10030006;
+    static constexpr int32_t FOUNDRY_NAME = WorldMapTextIds::FoundryName;
 
     // Gives the map its picture, boxes and the markers of the ports (in their configured order).
     static void Build(WorldMap& map, const std::vector<const PortSettings*>& ports);

@@ -9,6 +9,7 @@
 #include "Simulation/Settings/ExpeditionSettings.h"
 #include "UI/GuiGame/GuiUtils.h"
 #include "Utils/DateTimeLocalization.h"
+#include "Utils/TextDatabase.h"
 #include "engine/Anim/Animation.h"
 #include "engine/Anim/AnimationAssets.h"
 #include "engine/Core/GameObject.h"
@@ -35,6 +36,12 @@ constexpr float LABEL_SIZE = 28.0f;
 constexpr Engine::Vector2 LABEL_AT{0.0f, -62.0f};
 constexpr Engine::Vector2 BAR_SIZE{84.0f, 10.0f};
 constexpr Engine::Vector2 BAR_AT{0.0f, -36.0f};
+// The name over the part's picture, in at most two lines narrow enough for a slot by the screen's
+// edge (a long name is written smaller).
+constexpr Engine::Vector2 NAME_AT{0.0f, 74.0f};
+constexpr Engine::Vector2 NAME_SIZE{150.0f, 52.0f};
+constexpr float NAME_TEXT_SIZE = 26.0f;
+constexpr float NAME_TEXT_MIN = 16.0f;
 constexpr const char* PART_ART[] = {nullptr, "Art/Map/ExpeditionLocked", "Art/Map/ExpeditionAvailable",
                                     "Art/Map/ExpeditionRunning", "Art/Map/ExpeditionFinished"};
 
@@ -69,6 +76,10 @@ ExpeditionUI& ExpeditionUI::Build(Engine::GameObject& pin, int32_t slot, IWorldM
     Engine::GameObject& running = *ui->m_Parts[Index(Part::InProgress)];
     ui->m_TimeBar = MarkerParts::AddBar(running, BAR_AT, 7);
     ui->m_TimeLabel = MarkerParts::AddText(running, LABEL_AT, LABEL_SIZE);
+    ui->m_Name = MarkerParts::AddText(*body, NAME_AT, NAME_TEXT_SIZE);
+    ui->m_Name->SetRectSize(NAME_SIZE);
+    ui->m_Name->SetWrap(true);
+    ui->m_Name->SetBestFit(true, NAME_TEXT_MIN, NAME_TEXT_SIZE);
     ui->m_UnlockAnimation = object->AddComponent<Engine::Animation>();
     ui->m_UnlockAnimation->SetPlayAutomatically(false);
     // Without the clips' reader (a game without its animation data) the unlock shows at once.
@@ -142,10 +153,22 @@ void ExpeditionUI::SetData(I_Expedition* expedition)
 
 void ExpeditionUI::Fill(Part part)
 {
+    FillName();
     if (part == Part::Locked)
         FillLocked();
     else if (part == Part::InProgress)
         FillInProgress();
+}
+
+void ExpeditionUI::FillName()
+{
+    if (m_Expedition != nullptr)
+        m_Name->SetText(Ostrel::Shared::TextDatabase::Localize(m_Expedition->Settings().Name));
+}
+
+std::string ExpeditionUI::ExpeditionName() const
+{
+    return m_Expedition != nullptr ? std::string(m_Name->Text()) : std::string();
 }
 
 void ExpeditionUI::FillLocked()
@@ -247,6 +270,7 @@ void ExpeditionUI::OnWorldMapDeactivation()
 
 void ExpeditionUI::OnLanguageChanged()
 {
+    FillName();
     if (m_State != Part::InProgress)
         return;
     m_LastRemainingTime = std::numeric_limits<int32_t>::max();

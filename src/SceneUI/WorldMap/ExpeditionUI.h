@@ -45,9 +45,12 @@ public:
         InProgress = 3,
         Finished = 4,
     };
-    // The slots around a town's pin, marker-local: on its left (its part takes the right, its
-    // name the bottom) and over its head, above the HUD's action bar in the map's first view.
-    static constexpr Engine::Vector2 SLOT_OFFSETS[] = {{-200.0f, -20.0f}, {-200.0f, 130.0f}, {0.0f, 250.0f}};
+    // The slots around a town's pin, marker-local: two on its left (its part takes the right, its
+    // name the bottom) and one up on its right, over its part; each with its expedition's name
+    // above and its label below clear of the others' and above the HUD's action bar in the map's
+    // first view.
+    static constexpr Engine::Vector2 SLOT_OFFSETS[] = {
+        {-200.0f, -40.0f}, {-200.0f, 140.0f}, {190.0f, 250.0f}};
     static constexpr int32_t SLOTS = int32_t(std::size(SLOT_OFFSETS));
     static constexpr Engine::Vector2 SIZE{112.0f, 112.0f};
     static constexpr float REPEAT_STEP = 0.2f;
@@ -80,11 +83,14 @@ public:
     // time label was written.
     std::string Label() const;
     int32_t TimeLabelWrites() const { return m_TimeLabelWrites; }
+    // The expedition's name under the marker (empty while the slot is empty).
+    std::string ExpeditionName() const;
     bool LabelInUnlockedColor() const { return m_Enough; }
 
 private:
     Engine::GameObject* PartObject(Part part) const;
     void Fill(Part part);
+    void FillName();
     void FillLocked();
     void FillInProgress();
     void PutUp(Part part);
@@ -108,6 +114,7 @@ private:
     float m_SentTimer = -1.0f;
     Engine::GameObject* m_Body = nullptr;
     Engine::GameObject* m_Parts[5] = {};
+    Engine::MeshText* m_Name = nullptr;
     Engine::MeshText* m_LockedLabel = nullptr;
     Engine::SpriteRenderer* m_LockedBar = nullptr;
     Engine::MeshText* m_TimeLabel = nullptr;

@@ -106,6 +106,7 @@ void FoundryUI::Step(float deltaTime)
     if (!m_Active)
         return;
     m_Progress.Step(deltaTime);
+    m_Stars.PlayEffects(m_Progress, GetTransform());
     // Nothing is saved: the state follows the stars at every start.
     m_Progress.TakeBecameUnlockable();
     m_MergeTimer += deltaTime;

@@ -1,6 +1,9 @@
 #include "SceneUI/WorldMap/MarkerParts.h"
 
+#include "SceneUI/Flyovers/FlyoverManagerUI.h"
+#include "SceneUI/WorldMap/TownStarProgress.h"
 #include "SceneUI/WorldMap/TownUIRules.h"
+#include "engine/Anim/ParticleSystem.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Gui/Font.h"
@@ -10,6 +13,7 @@
 #include "engine/Render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <string>
 
 namespace SceneUI
 {
@@ -20,6 +24,33 @@ constexpr Engine::Vector2 ICON_INSET{24.0f, 0.0f};
 constexpr Engine::Vector2 STAR_BAR_SIZE{136.0f, 12.0f};
 constexpr Engine::Vector2 STAR_TEXT_AT{14.0f, 5.0f};
 constexpr Engine::Vector2 STAR_BAR_AT{14.0f, -17.0f};
+
+constexpr const char* NEW_STAR = "Art/Map/MarkerStar";
+constexpr const char* FLYOVER_STAR = "Art/Icons/Star";
+
+// A short burst of stars rising and fading over the star part's star.
+Engine::ParticleSettings NewStarsSettings()
+{
+    Engine::ParticleSettings settings;
+    settings.Duration = 0.5f;
+    settings.PlayOnAwake = false;
+    settings.StartLifetime = {0.6f, 0.9f};
+    settings.StartSpeed = {120.0f, 220.0f};
+    settings.StartSize = {0.5f, 0.9f};
+    settings.AngularVelocity = {-180.0f, 180.0f};
+    settings.Gravity = {0.0f, -160.0f, 0.0f};
+    settings.MaxParticles = 16;
+    settings.Shape = Engine::ParticleShape::Cone;
+    settings.Angle = 60.0f;
+    settings.Bursts = {Engine::ParticleBurst{0.0f, 10, 1, 0.01f}};
+    settings.SizeOverLifetime = {{0.0f, 0.6f}, {0.3f, 1.0f}, {1.0f, 0.8f}};
+    settings.ColorOverLifetime = {{0.0f, Engine::Color::White()},
+                                  {0.7f, Engine::Color::White()},
+                                  {1.0f, Engine::Color{1.0f, 1.0f, 1.0f, 0.0f}}};
+    settings.Sprite = NEW_STAR;
+    settings.SortingOrder = 7;
+    return settings;
+}
 
 const Engine::MeshFont& PartFont()
 {
@@ -62,12 +93,32 @@ void MarkerStarPart::Set(int32_t shown, int32_t unlockStars, bool groupSeparator
     MarkerParts::SetBar(*Bar, TownUIRules::StarBar(shown, unlockStars), STAR_BAR_SIZE, STAR_BAR_AT);
 }
 
+void MarkerStarPart::PlayEffects(TownStarProgress& progress, const Engine::Transform& marker) const
+{
+    if (progress.TakeNewStars() && NewStars != nullptr)
+    {
+        NewStars->Stop(true, true);
+        NewStars->Play();
+    }
+    const std::optional<int32_t> gain = progress.TakeFlyover();
+    FlyoverManagerUI* flyovers = FlyoverManagerUI::Instance();
+    if (!gain.has_value() || flyovers == nullptr)
+        return;
+    const Engine::Vector3 at = marker.Position() + Engine::Vector3{TownUIRules::FLYOVER_OFFSET_X,
+                                                                   TownUIRules::FLYOVER_OFFSET_Y, 0.0f};
+    flyovers->ShowFlyoverInfo(at, "+ " + std::to_string(*gain), FLYOVER_STAR, FlyoverUIType::WORLD_MAP_STAR);
+}
+
 MarkerStarPart MarkerParts::AddStarPart(Engine::GameObject& parent, Engine::Vector2 at)
 {
     MarkerStarPart stars;
-    stars.Part = &AddPart(parent, "Star Part", at, "Art/Map/MarkerStar");
+    stars.Part = &AddPart(parent, "Star Part", at, NEW_STAR);
     stars.Label = AddText(*stars.Part, STAR_TEXT_AT);
     stars.Bar = AddBar(*stars.Part, STAR_BAR_AT, 4);
+    // Over the part's star, beside the part: the particles outlive a part that is hidden meanwhile.
+    const Engine::Vector2 star{at.x - PART_SIZE.x * 0.5f + ICON_INSET.x, at.y};
+    stars.NewStars = Engine::CreateObjectAt("New Stars", star, &parent.GetTransform())
+                         ->AddComponent<Engine::ParticleSystem>(NewStarsSettings());
     return stars;
 }
 

@@ -8,21 +8,30 @@ namespace Engine
 {
 class GameObject;
 class MeshText;
+class ParticleSystem;
 class SpriteRenderer;
+class Transform;
 } // namespace Engine
 
 namespace SceneUI
 {
 
-// A star-locked marker's star part: the pill with the star, the "{0} / {1}" label and the bar.
+class TownStarProgress;
+
+// A star-locked marker's star part: the pill with the star, the "{0} / {1}" label and the bar,
+// and the new stars' particles over its star.
 struct MarkerStarPart
 {
     Engine::GameObject* Part = nullptr;
     Engine::MeshText* Label = nullptr;
     Engine::SpriteRenderer* Bar = nullptr;
+    Engine::ParticleSystem* NewStars = nullptr;
 
     // Shows the count against the stars needed (with group separators when asked).
     void Set(int32_t shown, int32_t unlockStars, bool groupSeparators) const;
+    // Plays what the progress asks for over the marker: the particles when new stars arrived, the
+    // world flyover "+ n" of the gain beside the marker.
+    void PlayEffects(TownStarProgress& progress, const Engine::Transform& marker) const;
 };
 
 // What a marker last showed (its state, its shown stars and one more figure of its own): the

@@ -87,6 +87,7 @@ void RaceUI::Step(float deltaTime)
     if (!m_Active)
         return;
     m_Progress.Step(deltaTime);
+    m_Stars.PlayEffects(m_Progress, GetTransform());
     m_Progress.TakeBecameUnlockable();
     const TownUIState stars = m_Progress.State();
     if (stars == TownUIState::StarLocked || stars == TownUIState::StarUnlocking)

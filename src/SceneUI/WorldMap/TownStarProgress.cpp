@@ -35,6 +35,14 @@ void TownStarProgress::Activate(int32_t stars)
         return;
     }
     m_Phase = Phase::Particles;
+    m_NewStars = true;
+}
+
+void TownStarProgress::Deactivate()
+{
+    m_Running = false;
+    m_NewStars = false;
+    m_Flyover.reset();
 }
 
 void TownStarProgress::Step(float deltaTime)
@@ -95,6 +103,13 @@ std::optional<int32_t> TownStarProgress::TakeFlyover()
     std::optional<int32_t> gain = m_Flyover;
     m_Flyover.reset();
     return gain;
+}
+
+bool TownStarProgress::TakeNewStars()
+{
+    const bool arrived = m_NewStars;
+    m_NewStars = false;
+    return arrived;
 }
 
 bool TownStarProgress::TakeBecameUnlockable()

@@ -24,8 +24,8 @@ public:
     // The map became active with the player's stars: the count starts when they differ from the
     // shown stars, the lock animation resumes when it was cut.
     void Activate(int32_t stars);
-    // The map was left: the running routine stops where it is.
-    void Deactivate() { m_Running = false; }
+    // The map was left: the running routine stops where it is (its effects not yet taken go).
+    void Deactivate();
     void Step(float deltaTime);
     // The price part is shown (the state leaves the star states).
     void SetState(TownUIState state) { m_State = state; }
@@ -37,6 +37,8 @@ public:
     bool LockAnimating() const { return m_Running && m_Phase == Phase::LockAnimation; }
     // The gain to fly over the marker, once (taken by the caller).
     std::optional<int32_t> TakeFlyover();
+    // New stars arrived at an activation: the particles start, once (taken by the caller).
+    bool TakeNewStars();
     // The stars first reached the requirement: the town's record becomes unlockable (once).
     bool TakeBecameUnlockable();
 
@@ -61,6 +63,7 @@ private:
     bool m_Running = false;
     float m_Elapsed = 0.0f;
     std::optional<int32_t> m_Flyover;
+    bool m_NewStars = false;
     bool m_BecameUnlockable = false;
 };
 

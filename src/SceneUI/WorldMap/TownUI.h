@@ -8,6 +8,7 @@
 #include "engine/Core/Vector2.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Engine
@@ -50,12 +51,19 @@ public:
     void GameStart(int32_t stars);
     void OnWorldMapActivation(int32_t stars);
     void OnWorldMapDeactivation();
+    // The tier label in the new language.
+    void OnLanguageChanged();
     // One frame of world-map time.
     void Step(float deltaTime);
 
     TownUIState State() const { return m_Progress.State(); }
     int32_t ShownStars() const { return m_Progress.ShownStars(); }
     bool BadgeShown() const;
+    // The offline-earnings glow shown (None while no glow is up).
+    TownGlow GlowShown() const { return m_Glow; }
+    // The tier label of an open town, and the picture of its cargo beside it.
+    std::string TierLabel() const;
+    const std::string& CargoPicture() const { return m_CargoPicture; }
     const Ostrel::Game::Currency& UnlockCost() const { return m_UnlockCost; }
     // The town of the marker (its pin's port).
     const Ostrel::Shared::SettingsID& ID() const;
@@ -66,6 +74,10 @@ public:
 private:
     bool TownUnlocked() const;
     void CheckPrice();
+    void CheckGlow();
+    void ShowGlow(TownGlow glow);
+    // The tier part's icon: the town's main commodity.
+    void ShowCargo();
     void Show();
 
     Ostrel::Game::WorldMapPin* m_Pin = nullptr;
@@ -78,6 +90,12 @@ private:
     bool m_Active = false;
     bool m_Affordable = false;
     float m_PriceTimer = 0.0f;
+    // The glow check runs from an activation in which the town is open.
+    bool m_GlowRunning = false;
+    float m_GlowTimer = 0.0f;
+    TownGlowWatch m_GlowWatch;
+    TownGlow m_Glow = TownGlow::None;
+    Engine::GameObject* m_Glows[3] = {};
     MarkerStarPart m_Stars;
     MarkerShownKey m_Shown;
     Engine::GameObject* m_PricePart = nullptr;
@@ -85,6 +103,8 @@ private:
     Engine::GameObject* m_Badge = nullptr;
     Engine::GameObject* m_TierPart = nullptr;
     Engine::MeshText* m_TierLabel = nullptr;
+    Engine::SpriteRenderer* m_Cargo = nullptr;
+    std::string m_CargoPicture;
 };
 
 } // namespace SceneUI

@@ -62,6 +62,15 @@ TownGlow TownUIRules::GlowOf(bool ready, double seconds, double minAdsSeconds, d
     return seconds < maxSeconds - 1.0 ? TownGlow::Big : TownGlow::SuperBig;
 }
 
+std::optional<TownGlow> TownGlowWatch::Look(bool ready, double seconds, double minAdsSeconds,
+                                            double maxSeconds)
+{
+    if (m_Ready == ready)
+        return std::nullopt;
+    m_Ready = ready;
+    return TownUIRules::GlowOf(ready, seconds, minAdsSeconds, maxSeconds);
+}
+
 bool TownUIRules::TapOpensUnlockScreen(TownUIState state)
 {
     return state == TownUIState::StarLocked || state == TownUIState::Locked;

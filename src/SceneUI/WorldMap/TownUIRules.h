@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Port/WorldMap/WorldMapTextIds.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace SceneUI
@@ -40,7 +43,7 @@ public:
     static constexpr float UNLOCKING_SECONDS = 0.1f;
     static constexpr float GLOW_CHECK_STEP = 1.0f;
     // The town tier label: "Tier {0}" with the tier + 1.
-    static constexpr int32_t TIER_TEXT = 10030182;
+    static constexpr int32_t TIER_TEXT = Ostrel::Game::WorldMapTextIds::TownTier;
     // The star gain flyover's offset from the marker.
     static constexpr float FLYOVER_OFFSET_X = 80.0f;
     static constexpr float FLYOVER_OFFSET_Y = 50.0f;
@@ -62,6 +65,19 @@ public:
     // Whether a tap opens the unlock screen (star-locked or locked) or the town (unlocked).
     static bool TapOpensUnlockScreen(TownUIState state);
     static bool TapOpensTown(TownUIState state) { return state == TownUIState::Unlocked; }
+};
+
+// The glow check's looks at a town's offline earnings: the glows are set again only when the
+// readiness differs from the previous look; the first look of a run (after Restart) always counts.
+class TownGlowWatch
+{
+public:
+    void Restart() { m_Ready.reset(); }
+    // The glow to show now, or none when the glows stay as they are.
+    std::optional<TownGlow> Look(bool ready, double seconds, double minAdsSeconds, double maxSeconds);
+
+private:
+    std::optional<bool> m_Ready;
 };
 
 } // namespace SceneUI

@@ -269,6 +269,8 @@ void WorldMapUI::OnLanguageChanged()
 {
     if (!s_Active)
         return;
+    for (TownUI* town : m_Towns)
+        town->OnLanguageChanged();
     for (ExpeditionUI* expedition : m_Expeditions)
         expedition->OnLanguageChanged();
 }
