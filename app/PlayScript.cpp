@@ -9,11 +9,15 @@
 #include "engine/Core/Time.h"
 #include "engine/Gui/Label.h"
 #include "engine/Gui/ShownObjects.h"
+#include "engine/Input/EventSystem.h"
+#include "engine/Input/PointerEvents.h"
 #include "engine/Render/Camera.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fnmatch.h>
 #include <system_error>
 
 namespace App
@@ -36,6 +40,8 @@ struct PlayScript::Step
         LogShown,
         Quit,
         Away,
+        Type,
+        Erase,
     };
     Kind What = Kind::Wait;
     // What the log calls it: its label, or its action and names.
@@ -48,6 +54,8 @@ struct PlayScript::Step
     double Seconds = 0.0;
     int32_t Repeat = 1;
     bool Optional = false;
+    // Tap: only a button that nothing else covers at its centre.
+    bool Uncovered = false;
 
     // Progress of the step being played.
     int32_t Phase = 0;
@@ -64,6 +72,8 @@ constexpr int32_t DRAG_MOVES = 10;
 constexpr int32_t DRAG_HOLD = 10;
 constexpr double DEFAULT_TAP_GAP = 0.1;
 constexpr double DEFAULT_TIMEOUT = 30.0;
+// The longest text a type step types, and the most keys an erase step presses.
+constexpr size_t MAX_TYPED = 200;
 
 double Now()
 {
@@ -180,6 +190,8 @@ std::optional<PlayScript::Step> ReadStep(const Json::Data& value, std::string& e
             step.Repeat = int32_t(repeat);
         const Json::Data* optional = value.Find("optional");
         step.Optional = optional != nullptr && optional->AsBool();
+        const Json::Data* uncovered = value.Find("uncovered");
+        step.Uncovered = uncovered != nullptr && uncovered->AsBool();
     }
     else if (has("tap_world"))
     {
@@ -216,6 +228,24 @@ std::optional<PlayScript::Step> ReadStep(const Json::Data& value, std::string& e
         else
             step.Names.push_back(found->AsString());
     }
+    else if (has("type"))
+    {
+        step.What = Kind::Type;
+        if (found->JsonType() != Json::EType::String || found->AsString().empty() ||
+            found->AsString().size() > MAX_TYPED)
+            error = "needs a text of 1 to " + std::to_string(MAX_TYPED) + " bytes";
+        else
+            step.Names.push_back(found->AsString());
+    }
+    else if (has("erase"))
+    {
+        step.What = Kind::Erase;
+        const double keys = Number(found, 0.0);
+        if (!(keys >= 1.0 && keys <= MAX_TYPED && keys == std::floor(keys)))
+            error = "needs 1 to " + std::to_string(MAX_TYPED) + " keys";
+        else
+            step.Repeat = int32_t(keys);
+    }
     else if (has("log_shown"))
         step.What = Kind::LogShown;
     else if (has("quit"))
@@ -237,13 +267,102 @@ std::optional<PlayScript::Step> ReadStep(const Json::Data& value, std::string& e
     return step;
 }
 
+// The steps of an array into steps, a block of rounds played out as that many copies of its
+// steps; false with the reason (naming the step by its place among the played steps).
+bool ReadSteps(const Json::Data& array, std::vector<PlayScript::Step>& steps, std::string& error,
+               size_t before = 0)
+{
+    for (const auto& value : const_cast<Json::Data&>(array).EnsureArray())
+    {
+        std::string why;
+        const bool object = value != nullptr && value->JsonType() == Json::EType::Object;
+        if (object && value->Find("rounds") != nullptr)
+        {
+            const double rounds = Number(value->Find("rounds"), 0.0);
+            const Json::Data* block = value->Find("steps");
+            if (!(rounds >= 1.0 && rounds <= PlayScript::MAX_ROUNDS && rounds == std::floor(rounds)) ||
+                block == nullptr || block->JsonType() != Json::EType::Array)
+                why = "needs \"rounds\" of 1 to " + std::to_string(PlayScript::MAX_ROUNDS) +
+                      " and a \"steps\" array";
+            else
+            {
+                std::vector<PlayScript::Step> round;
+                if (!ReadSteps(*block, round, error, before + steps.size()))
+                    return false;
+                if (steps.size() + round.size() * size_t(rounds) > PlayScript::MAX_STEPS)
+                    why = "makes more than " + std::to_string(PlayScript::MAX_STEPS) + " steps";
+                else
+                    for (int32_t i = 0; i < int32_t(rounds); ++i)
+                        steps.insert(steps.end(), round.begin(), round.end());
+            }
+        }
+        else if (object)
+        {
+            if (std::optional<PlayScript::Step> step = ReadStep(*value, why))
+                steps.push_back(std::move(*step));
+        }
+        else
+            why = "is not an object";
+        if (!why.empty())
+        {
+            error = "step " + std::to_string(before + steps.size() + 1) + " " + why;
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether a tap at the button's centre reaches it: the front object the event system finds there
+// is the button or a part of it, not a bar or a screen drawn over it.
+bool InFront(const Engine::ShownObjects::Shown& shown)
+{
+    Engine::EventSystem* events = Engine::EventSystem::Current();
+    if (events == nullptr || shown.Object == nullptr)
+        return true;
+    Engine::PointerEventData pointer;
+    pointer.position = shown.At;
+    std::vector<Engine::RaycastResult> hits;
+    events->RaycastAll(pointer, hits);
+    if (hits.empty() || hits.front().gameObject == nullptr)
+        return false;
+    const Engine::Transform& front = hits.front().gameObject->GetTransform();
+    return &front == &shown.Object->GetTransform() || front.IsChildOf(shown.Object->GetTransform());
+}
+
+// The first shown button taking taps whose path ends with the pattern, a '*' standing for any
+// run of characters ("Dock 0 */Active/Upgrade": that dock's panel, whatever its panel's name).
+std::optional<Engine::ShownObjects::Shown> FindMatching(const std::string& pattern, bool uncovered = false)
+{
+    for (Engine::ShownObjects::Shown& shown : Engine::ShownObjects::List())
+    {
+        const bool named = pattern.find('*') == std::string::npos
+                               ? Engine::ShownObjects::PathEndsWith(shown.Path, pattern)
+                               : fnmatch(pattern.c_str(), shown.Path.c_str(), 0) == 0 ||
+                                     fnmatch(("*/" + pattern).c_str(), shown.Path.c_str(), 0) == 0;
+        if (named && (!uncovered || InFront(shown)))
+            return std::move(shown);
+    }
+    return std::nullopt;
+}
+
 // The target of a tap: a shown button taking taps, or, for a name no button has, any shown object
 // with a rectangle, else a collider of the world.
-std::optional<Engine::ShownObjects::Shown> Target(const std::vector<std::string>& names)
+std::optional<Engine::ShownObjects::Shown> Target(const std::vector<std::string>& names,
+                                                  bool uncovered = false)
 {
+    if (uncovered)
+    {
+        for (const std::string& name : names)
+        {
+            if (auto button = FindMatching(name, true))
+                return button;
+        }
+        return std::nullopt;
+    }
     for (const std::string& name : names)
     {
-        if (auto button = Engine::ShownObjects::Find(name))
+        if (auto button =
+                name.find('*') != std::string::npos ? FindMatching(name) : Engine::ShownObjects::Find(name))
             return button;
     }
     for (const std::string& name : names)
@@ -324,22 +443,11 @@ std::unique_ptr<PlayScript> PlayScript::Load(const std::filesystem::path& file,
     const std::unique_ptr<Json::Data> document = ReadDocument(file, error);
     if (!document)
         return nullptr;
-    const Json::Data* steps = document->Find("steps");
     std::vector<Step> read;
-    for (const auto& value : const_cast<Json::Data*>(steps)->EnsureArray())
+    if (!ReadSteps(*document->Find("steps"), read, error))
     {
-        std::string why;
-        std::optional<Step> step;
-        if (value != nullptr && value->JsonType() == Json::EType::Object)
-            step = ReadStep(*value, why);
-        else
-            why = "is not an object";
-        if (!step)
-        {
-            error = file.string() + ": step " + std::to_string(read.size() + 1) + " " + why;
-            return nullptr;
-        }
-        read.push_back(std::move(*step));
+        error = file.string() + ": " + error;
+        return nullptr;
     }
     if (firstStep > read.size())
     {
@@ -427,6 +535,35 @@ void PlayScript::PushMouse(uint32_t type, Engine::Vector2 screen)
         Engine::Debug::LogError(std::string("Script: the mouse event was not queued: ") + SDL_GetError());
 }
 
+void PlayScript::PushText(const std::string& text)
+{
+    // An event holds a few bytes of text; longer texts go in pieces, never splitting a character.
+    SDL_Event event{};
+    constexpr size_t room = sizeof(event.text.text) - 1;
+    for (size_t at = 0; at < text.size();)
+    {
+        size_t length = std::min(room, text.size() - at);
+        while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
+            --length;
+        event = SDL_Event{};
+        event.type = SDL_TEXTINPUT;
+        text.copy(event.text.text, length, at);
+        if (SDL_PushEvent(&event) < 0)
+            Engine::Debug::LogError(std::string("Script: the text was not queued: ") + SDL_GetError());
+        at += length;
+    }
+}
+
+void PlayScript::PushKey(int32_t key)
+{
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    event.key.state = SDL_PRESSED;
+    if (SDL_PushEvent(&event) < 0)
+        Engine::Debug::LogError(std::string("Script: the key was not queued: ") + SDL_GetError());
+}
+
 bool PlayScript::Play(Step& step)
 {
     using Kind = Step::Kind;
@@ -436,7 +573,7 @@ bool PlayScript::Play(Step& step)
     case Kind::Tap:
         if (step.Phase == 0)
         {
-            const auto target = Target(step.Names);
+            const auto target = Target(step.Names, step.Uncovered);
             if (!target)
             {
                 if (step.Taps == 0 && !step.Optional)
@@ -540,6 +677,13 @@ bool PlayScript::Play(Step& step)
                            colliders);
         return true;
     }
+    case Kind::Type:
+        PushText(step.Names.front());
+        return true;
+    case Kind::Erase:
+        for (int32_t i = 0; i < step.Repeat; ++i)
+            PushKey(SDLK_BACKSPACE);
+        return true;
     case Kind::Quit:
         m_QuitAsked = true;
         Engine::Application::Quit();

@@ -23,7 +23,10 @@ namespace App
 //                                        names taps the first one shown. "optional": true lets it
 //                                        pass when none is shown; "repeat": N taps again while one
 //                                        is shown, up to N times (1 to MAX_REPEAT); "gap": S seconds
-//                                        between taps.
+//                                        between taps. A '*' in a name stands for any run of
+//                                        characters of the path ("Dock 1 */Active/Upgrade").
+//                                        "uncovered": true taps only a button that nothing
+//                                        drawn over it (a bar, a screen) hides at its centre.
 //   {"tap_world": [x, y]}                the point of the world under the game's camera
 //   {"drag": [dx, dy]}                   a finger drag by that many screen pixels from the centre
 //   {"drag_world": [[x, y], [x, y]]}     a drag between two world points
@@ -32,11 +35,16 @@ namespace App
 //   {"screenshot": "NAME"}               the last frame drawn, as NAME.png in the output folder
 //   {"write_state": "NAME"}              the balances the HUD shows, as NAME.json there
 //   {"log_shown": true}                  the shown buttons into the log (for writing scripts)
+//   {"type": "Ada"}                      the text typed into the field that has the focus (up
+//                                        to 200 bytes)
+//   {"erase": N}                         N presses of the backspace key (1 to 200)
 //   {"quit": true}                       quits as a window close would
 //   {"away": S}                          the player goes away for S seconds (0 to MAX_AWAY): the
 //                                        game quits as a window close would, the script's calendar
 //                                        moves on by S, the game starts again on the same data
 //                                        folder and the script goes on at the next step
+//   {"rounds": N, "steps": [...]}      the block's steps played N times over (1 to MAX_ROUNDS;
+//                                        blocks may hold blocks), as if written out N times
 // Any step may carry "label", named in the log. Seconds (S) are 0 to MAX_SECONDS; a script with a
 // step out of these bounds is not read. A step that cannot be done (nothing to tap, a wait that
 // times out) fails the script: it is logged with what was shown and the game quits.
@@ -49,6 +57,9 @@ public:
     static constexpr double MAX_SECONDS = 86400.0;
     // The most taps one step may repeat.
     static constexpr int32_t MAX_REPEAT = 100000;
+    // The most rounds of a block, and the most steps a script may play out to.
+    static constexpr int32_t MAX_ROUNDS = 10000;
+    static constexpr size_t MAX_STEPS = 1000000;
     // The longest absence: a month of the player's life.
     static constexpr double MAX_AWAY = 31 * 86400.0;
 
@@ -92,6 +103,8 @@ private:
     bool Play(Step& step);
     void Fail(const std::string& why);
     void PushMouse(uint32_t type, Engine::Vector2 screen);
+    void PushText(const std::string& text);
+    void PushKey(int32_t key);
     bool WriteState(const std::string& name);
 
     std::vector<Step> m_Steps;

@@ -57,7 +57,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "needs a \"repeat\" of 1 to 100000 taps"},
         BoundsCase{"AwayBackInTime", R"({"away": -60})", "needs an absence of 0 to 2678400 seconds"},
         BoundsCase{"AwayForAYear", R"({"away": 31536000})", "needs an absence of 0 to 2678400 seconds"},
-        BoundsCase{"AwayNotANumber", R"({"away": "a week"})", "needs an absence of 0 to 2678400 seconds"}),
+        BoundsCase{"AwayNotANumber", R"({"away": "a week"})", "needs an absence of 0 to 2678400 seconds"},
+        BoundsCase{"RoundsNone", R"({"rounds": 0, "steps": [{"wait": 1}]})",
+                   "needs \"rounds\" of 1 to 10000 and a \"steps\" array"},
+        BoundsCase{"RoundsWithoutSteps", R"({"rounds": 3})",
+                   "needs \"rounds\" of 1 to 10000 and a \"steps\" array"},
+        BoundsCase{"RoundsBeyondTheSteps",
+                   R"({"rounds": 10000, "steps": [{"rounds": 10000, "steps": [{"wait": 1}]}]})",
+                   "makes more than 1000000 steps"},
+        // A bad step inside a block is named by its place among the played steps.
+        BoundsCase{"BadStepInARound", R"({"rounds": 2, "steps": [{"jump": 1}]})", "has no action"}),
     [](const testing::TestParamInfo<BoundsCase>& info) { return std::string(info.param.Label); });
 
 } // namespace
