@@ -244,6 +244,28 @@ TEST_F(ChestGameTest, AChestTappedOpenedDoubledByAnAdAndClaimedByTaps)
         << "a restart keeps the schedule";
 }
 
+// The chest screen is opened again for the port's second chest: its claim button takes taps
+// again after the first chest's claim disabled it.
+TEST_F(ChestGameTest, TheSecondChestOfASessionIsClaimedByItsOwnTap)
+{
+    Town& town = PlayWithTwoChests();
+    for (const ChestSettings::Rarity rarity : {ChestSettings::Rarity::BASIC, ChestSettings::Rarity::EPIC})
+    {
+        ChestVisual* model = ModelOf(town, rarity);
+        ASSERT_NE(model, nullptr);
+        Tap(OnScreen(model->ActualPosition()));
+        Frames(5);
+        GuiChestOpenScreen* screen = ChestScreen();
+        ASSERT_NE(screen, nullptr) << Describe();
+        OpenOnTheScreen();
+        ASSERT_TRUE(TapShown("Ok Button") || TapShown("Ok No Ads")) << Describe();
+        Frames(20);
+        EXPECT_EQ(ChestScreen(), nullptr) << "closed after the claim";
+        Frames(5);
+        EXPECT_EQ(ModelOf(town, rarity), nullptr) << "the chest is gone";
+    }
+}
+
 TEST_F(ChestGameTest, TheShopsFreeChestOpensOnTheChestScreenAndPaysTheFirstTown)
 {
     Town& town = PlayWithTwoChests();

@@ -131,6 +131,13 @@ void GuiChestOpenScreen::OnPreopen()
     Listen(m_Parts.PremiumButton, m_Handles[4], &GuiChestOpenScreen::OnPremium);
     m_Steps.Reset();
     m_Claimed = false;
+    // The screen is opened again for the next chest: the claim buttons the last claim disabled
+    // take taps again.
+    for (GuiButton* button : {m_Parts.OkButton, m_Parts.OkNoAdsButton})
+    {
+        if (button != nullptr)
+            button->SetInteractable(true);
+    }
     m_PlayedClip = -1;
 }
 
