@@ -10,6 +10,7 @@
 #include "Features/Tutorial/TutorialDirector.h"
 #include "PreparedPlayer.h"
 #include "RunCommand.h"
+#include "ScriptedPlay.h"
 #include "Shared/Json/Data.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Enums/DockStatus.h"
@@ -36,7 +37,13 @@ namespace fs = std::filesystem;
 namespace
 {
 namespace Json = Ostrel::Shared::Json;
+using AppTests::At;
 using AppTests::CommandResult;
+using AppTests::ExpectSameDocuments;
+using AppTests::ExportSave;
+using AppTests::HaveVirtualDisplay;
+using AppTests::Integer;
+using AppTests::ReadJson;
 
 const fs::path ScriptsFolder = fs::path(MARIGOLD_FIXTURES_DIR).parent_path() / "app" / "scripts";
 constexpr const char* SEED = "20260302";
@@ -47,51 +54,9 @@ const std::vector<std::string> Milestones = {
     "05-town-at-work",  "06-dock-upgraded", "07-captain-choice",  "08-captain-hired",
     "09-farm-upgraded", "10-down-the-quay", "11-back-at-the-farm"};
 
-// The game with its flags; headless runs take the dummy video driver, window runs a virtual
-// display. The window draws with SDL's software renderer: the GL one on a virtual display is a
-// software rasteriser too, with a thread per core (half again the CPU time for this play).
 CommandResult Play(const std::string& script, const fs::path& dataDir, const fs::path& out, bool window)
 {
-    const std::string game = "env -u MARIGOLD_DATA_DIR TZ=UTC '" MARIGOLD_GAME_BINARY "' --seed " +
-                             std::string(SEED) + " --script " + AppTests::Quoted(ScriptsFolder / script) +
-                             " --script-out " + AppTests::Quoted(out) + " --data-dir " +
-                             AppTests::Quoted(dataDir);
-    if (!window)
-        return AppTests::RunCommand("SDL_VIDEODRIVER=dummy " + game + " --headless");
-    return AppTests::RunCommand("SDL_RENDER_DRIVER=software " + AppTests::UnderVirtualDisplay(game));
-}
-
-// The documents of the newest save of the data folder, as the game reads them back.
-fs::path ExportSave(const fs::path& dataDir, const fs::path& out)
-{
-    const CommandResult run =
-        AppTests::RunCommand("env -u MARIGOLD_DATA_DIR '" MARIGOLD_GAME_BINARY "' --export-save " +
-                             AppTests::Quoted(out) + " --data-dir " + AppTests::Quoted(dataDir));
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    return out / "local";
-}
-
-std::unique_ptr<Json::Data> ReadJson(const fs::path& file)
-{
-    const std::optional<std::string> text = Engine::AtomicFile::ReadAll(file);
-    if (!text)
-        return nullptr;
-    return Json::Data::FromJson(*text);
-}
-
-// The value at a path of member names; nullptr when any is missing.
-const Json::Data* At(const Json::Data* value, std::initializer_list<std::string_view> path)
-{
-    for (const std::string_view key : path)
-        value = value != nullptr ? value->Find(key) : nullptr;
-    return value;
-}
-
-int64_t Integer(const Json::Data* value)
-{
-    if (value == nullptr)
-        return -1;
-    return value->JsonType() == Json::EType::Int ? value->AsInt() : value->AsLong();
+    return AppTests::PlayScriptFile(ScriptsFolder / script, SEED, dataDir, out, window);
 }
 
 // "mantissa: 41, exponent: 0" as a whole number (the balances are small this early).
@@ -144,30 +109,6 @@ void CheckTheSave(const fs::path& documents, const fs::path& shown)
     EXPECT_EQ(gems, 25) << "no gems are spent or earned this early";
     EXPECT_EQ(ShownBalance(shown, "Soft Cash"), std::to_string(coins));
     EXPECT_EQ(ShownBalance(shown, "Hard Cash"), std::to_string(gems));
-}
-
-// Every document of the two saves, byte for byte.
-void ExpectSameDocuments(const fs::path& a, const fs::path& b)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(a))
-        names.push_back(entry.path().filename().string());
-    ASSERT_FALSE(names.empty());
-    for (const auto& entry : fs::directory_iterator(b))
-        EXPECT_TRUE(fs::exists(a / entry.path().filename()))
-            << entry.path().filename() << " only in one save";
-    for (const std::string& name : names)
-    {
-        const std::optional<std::string> left = Engine::AtomicFile::ReadAll(a / name);
-        const std::optional<std::string> right = Engine::AtomicFile::ReadAll(b / name);
-        ASSERT_TRUE(left && right) << name;
-        EXPECT_EQ(*left, *right) << name << " differs";
-    }
-}
-
-bool HaveVirtualDisplay()
-{
-    return AppTests::RunCommand("command -v xvfb-run && command -v Xvfb").exitCode == 0;
 }
 
 TEST(FirstMinutesPlayTest, AHeadlessPlayIsSavedAndTheNextStartShowsTheSameBalances)

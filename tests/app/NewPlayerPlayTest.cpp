@@ -1,0 +1,207 @@
+// A scripted new player from an empty data folder, by taps only (tests/app/scripts/new-player.json):
+// the loading screen and the intro, the tutorial's first minutes, the town worked for about twenty
+// minutes, the bronze chest, the map with its pick-ups, an expedition sent, waited for across an
+// absence and its cards picked, a dock enhanced and its big star paid, an offer declined, a race
+// run, a gem pack bought on the local store and an hour of income bought with gems, the piggy
+// bank, the new rank, the port's chests, the offline money's explanation and the league's start,
+// music off, a name of the player's own and German, then a week away: the offline money and the
+// league's result claimed, and the quit. The state is checked through the saved documents; the
+// whole log holds no error and no warning; in a window under a virtual display the play saves
+// exactly what its headless twin saves.
+#include "ScriptedPlay.h"
+
+#include "Features/Tutorial/TutorialStepValue.h"
+#include "Shared/Storage/DictionaryFile.h"
+#include "Utils/GameLanguage.h"
+#include "engine/Core/AtomicFile.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+namespace Json = Ostrel::Shared::Json;
+using AppTests::At;
+using AppTests::CommandResult;
+using AppTests::Integer;
+using AppTests::ReadJson;
+
+const fs::path Script = fs::path(MARIGOLD_FIXTURES_DIR).parent_path() / "app" / "scripts" / "new-player.json";
+constexpr const char* SEED = "20260302";
+// The local store takes purchases only online; the scripted network answers at once.
+constexpr const char* ONLINE = "MARIGOLD_CONNECTIVITY=online";
+// The window run's milestone screenshots, kept under the build folder.
+const fs::path WindowScreens = fs::path(MARIGOLD_BINARY_DIR) / "play-shots" / "new-player";
+const std::vector<std::string> Milestones = {"01-loading",
+                                             "02-first-town",
+                                             "06-dock-upgraded",
+                                             "11-back-at-the-farm",
+                                             "12-chest-opened",
+                                             "13-map-with-pick-ups",
+                                             "14-expedition",
+                                             "15-expedition-cards",
+                                             "16-map-with-bubbles",
+                                             "17-offer",
+                                             "18-first-star-paid",
+                                             "19-map-with-the-race",
+                                             "21-race",
+                                             "22-race-result",
+                                             "24-purchase-done",
+                                             "25-bought-with-gems",
+                                             "26-piggy",
+                                             "27-league-start",
+                                             "28-options-in-german",
+                                             "29-player-in-german",
+                                             "30-offline-money",
+                                             "31-league-result",
+                                             "32-league-reward-claimed"};
+
+CommandResult Play(const fs::path& dataDir, const fs::path& out, bool window)
+{
+    return AppTests::PlayScriptFile(Script, SEED, dataDir, out, window, ONLINE);
+}
+
+// The whole number of an amount document ("mantissa: 95, exponent: 0"); -1 for larger ones.
+int64_t SmallAmount(const Json::Data* value)
+{
+    if (value == nullptr || value->JsonType() != Json::EType::String)
+        return -1;
+    const std::string& text = value->AsString();
+    if (text.find("exponent: 0") == std::string::npos)
+        return -1;
+    return std::stoll(text.substr(text.find(':') + 1));
+}
+
+// The options file of the data folder's cache, as the game reads it.
+std::unique_ptr<Ostrel::Shared::DictionaryFile> ReadOptions(const fs::path& dataDir)
+{
+    std::ifstream in(dataDir / "Cache" / "GameOptions", std::ios::binary);
+    const std::vector<uint8_t> crypted{std::istreambuf_iterator<char>(in), {}};
+    auto options = std::make_unique<Ostrel::Shared::DictionaryFile>("GameOptions", "");
+    if (crypted.empty() || !Ostrel::Shared::DictionaryFile::Load(
+                               *options, Ostrel::Shared::DictionaryFile::Crypto().Decrypt(crypted)))
+        return nullptr;
+    return options;
+}
+
+// What the play leaves: the first town worked to six stars and the second rank, one race run and
+// counted (fifth: no chest), one expedition back with its cards picked, three chests opened, the
+// league's week won and its reward claimed, the gem pack granted once and twenty gems spent, the
+// name, German and the music off; the tutorial past the offline money and the league. The second
+// town (60 stars), the foundry (50 stars) and the piggy bank's break (10 stars of its own) lie
+// beyond this play.
+void CheckTheSave(const fs::path& documents, const fs::path& dataDir)
+{
+    const auto data = ReadJson(documents / "User.Data.json.json");
+    const auto world = ReadJson(documents / "User.World.json.json");
+    const auto statistics = ReadJson(documents / "User.Statistics.json.json");
+    const auto league = ReadJson(documents / "User.Leaderboard.2.json.json");
+    const auto prefs = ReadJson(documents / "User.Prefs.json.json");
+    ASSERT_TRUE(data && world && statistics && league && prefs) << documents;
+
+    EXPECT_EQ(At(data.get(), {"m_Nickname"})->AsString(), "Captain Ada");
+    EXPECT_EQ(Integer(At(data.get(), {"m_Stars"})), 6);
+    EXPECT_EQ(Integer(At(data.get(), {"m_PlayerPrestigeRank"})), 2);
+    EXPECT_EQ(Integer(At(data.get(), {"m_PiggyBankLevel"})), 0) << "the piggy bank is not yet full";
+    // 25 to start, 80 of the store's pack, 20 spent on an hour of income, 10 of the league.
+    EXPECT_EQ(SmallAmount(At(data.get(), {"m_HardCurrency", "m_Amount"})), 95);
+    EXPECT_EQ(Integer(At(prefs.get(), {"Data", "Store.Granted.local-1"})), 1) << "the pack granted once";
+
+    ASSERT_NE(At(world.get(), {"Towns", "Port.01_Meadowbay", "Port"}), nullptr);
+    EXPECT_EQ(At(world.get(), {"Towns", "Port.02_Seabrook", "Port"}), nullptr)
+        << "the second town is not bought";
+    EXPECT_EQ(Integer(At(world.get(), {"Race", "Races"})), 1);
+    EXPECT_EQ(Integer(At(world.get(), {"Race", "Reward"})), -1) << "no chest left to claim";
+    EXPECT_EQ(Integer(At(world.get(), {"TutorialSetup", "CurrentStep"})),
+              int64_t(Ostrel::Game::TutorialStepValue::SHIP_CHANGE_UNLOCK));
+
+    const Json::Data* played = At(statistics.get(), {"World"});
+    EXPECT_EQ(Integer(At(played, {"Expeditions"})), 1);
+    EXPECT_EQ(Integer(At(played, {"Races"})), 1);
+    EXPECT_EQ(Integer(At(played, {"Chest"})), 3);
+    EXPECT_EQ(Integer(At(played, {"DocksEnhanced"})), 1);
+    EXPECT_EQ(Integer(At(played, {"LeagueWins"})), 1) << "the week's result claimed";
+    EXPECT_EQ(Integer(At(league.get(), {"m_LeagueIndex"})), 1) << "up a league";
+
+    const auto options = ReadOptions(dataDir);
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->GetInt("Language", -1), int32_t(Ostrel::Shared::GameLanguage::German));
+    EXPECT_FALSE(options->GetBool("MusicOn", true));
+}
+
+// Whether this build runs under the address or thread sanitizer.
+constexpr bool SanitizerBuild()
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    return true;
+#else
+    return false;
+#endif
+#else
+    return false;
+#endif
+}
+
+// A clean game: the log of every start holds no error and no warning (the fonts warn once per
+// code point they lack, so this covers the glyphs too).
+void ExpectACleanLog(const CommandResult& play)
+{
+    EXPECT_EQ(AppTests::CountOf(play.output, "Marigold starting"), 3u) << "the first start and two comebacks";
+    EXPECT_EQ(AppTests::CountOf(play.output, "Error:"), 0u) << play.output;
+    EXPECT_EQ(AppTests::CountOf(play.output, "Warning:"), 0u) << play.output;
+}
+
+TEST(NewPlayerPlayTest, ANewPlayerFromAnEmptyFolderToALeagueWeekAndAPurchase)
+{
+    TestSupport::TempDir dir;
+    const fs::path data = dir.Path() / "data";
+    const fs::path out = dir.Path() / "out";
+    const CommandResult play = Play(data, out, false);
+    ASSERT_EQ(play.exitCode, 0) << play.output;
+    EXPECT_NE(play.output.find("Loaded from new user"), std::string::npos);
+    ExpectACleanLog(play);
+    for (const std::string& milestone : Milestones)
+        EXPECT_TRUE(fs::exists(out / (milestone + ".png"))) << milestone;
+    CheckTheSave(AppTests::ExportSave(data, dir.Path() / "save"), data);
+}
+
+// The window run draws every frame of the play (about four minutes of wall time): the sanitizer
+// builds, five times slower, leave it to the default build.
+TEST(NewPlayerPlayTest, AWindowPlaySavesWhatItsHeadlessTwinSaves)
+{
+    if (SanitizerBuild())
+        GTEST_SKIP() << "the window's play is left to the build without sanitizers";
+    if (!AppTests::HaveVirtualDisplay())
+        GTEST_SKIP()
+            << "no virtual display: xvfb-run and Xvfb are not installed (scripts/setup.sh installs them)";
+    TestSupport::TempDir dir;
+    const fs::path windowData = dir.Path() / "window";
+    std::error_code ignored;
+    fs::remove_all(WindowScreens, ignored);
+    const CommandResult window = Play(windowData, WindowScreens, true);
+    ASSERT_EQ(window.exitCode, 0) << window.output;
+    EXPECT_NE(window.output.find("drawing with"), std::string::npos);
+    ExpectACleanLog(window);
+    for (const std::string& milestone : Milestones)
+        EXPECT_TRUE(fs::exists(WindowScreens / (milestone + ".png"))) << milestone;
+    const fs::path windowSave = AppTests::ExportSave(windowData, dir.Path() / "window-save");
+    CheckTheSave(windowSave, windowData);
+
+    const fs::path twinData = dir.Path() / "twin";
+    const CommandResult twin = Play(twinData, dir.Path() / "twin-out", false);
+    ASSERT_EQ(twin.exitCode, 0) << twin.output;
+    AppTests::ExpectSameDocuments(windowSave, AppTests::ExportSave(twinData, dir.Path() / "twin-save"));
+}
+
+} // namespace
