@@ -380,6 +380,13 @@ RunOutcome RunGame(const Engine::LaunchOptions& options, const ScriptResume& res
     if (!window)
         drawFrame = [&script, &watch]
         { return (script && script->DrawsForScreenshot()) || (watch && watch->Shown()); };
+    // A long script may ask its window to show one frame in N, as a fast-forward (its screenshot
+    // frames are drawn all the same).
+    else if (script && script->WindowDrawsEvery() > 1)
+        drawFrame = [&script] {
+            return script->DrawsForScreenshot() ||
+                   Engine::Time::FrameCount() % script->WindowDrawsEvery() == 0;
+        };
     hooks.emplace(*device, window.get(), options.screenshot, std::move(drawFrame), std::move(afterDraw));
     std::optional<HeadlessEvents> headlessEvents;
     if (script)

@@ -449,6 +449,13 @@ std::unique_ptr<PlayScript> PlayScript::Load(const std::filesystem::path& file,
         error = file.string() + ": " + error;
         return nullptr;
     }
+    const Json::Data* every = document->Find("window_draws_every");
+    const double drawEvery = every != nullptr ? Number(every, -1.0) : 1.0;
+    if (!(drawEvery >= 1.0 && drawEvery <= MAX_DRAW_EVERY && drawEvery == std::floor(drawEvery)))
+    {
+        error = file.string() + " needs a \"window_draws_every\" of 1 to " + std::to_string(MAX_DRAW_EVERY);
+        return nullptr;
+    }
     if (firstStep > read.size())
     {
         error = file.string() + " has no step " + std::to_string(firstStep + 1);
@@ -458,6 +465,7 @@ std::unique_ptr<PlayScript> PlayScript::Load(const std::filesystem::path& file,
     std::filesystem::create_directories(outputFolder, ignored);
     auto script = std::unique_ptr<PlayScript>(new PlayScript(std::move(read), std::move(outputFolder)));
     script->m_Current = firstStep;
+    script->m_WindowDrawsEvery = int32_t(drawEvery);
     return script;
 }
 

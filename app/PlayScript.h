@@ -18,7 +18,9 @@ namespace App
 // own event pump picks them up as it would a person's mouse; buttons are found by their name or
 // the end of their path of names, world points through the game's camera.
 //
-// The file is an object with "steps", an array of objects, each with one action:
+// The file is an object with "steps", an array of objects, each with one action, and optionally
+// "window_draws_every": N (1 to MAX_DRAW_EVERY), a window run showing one frame in N as a
+// fast-forward (a long play's window twin; its screenshot frames are drawn all the same):
 //   {"tap": "Panel/Buy"}                 the first shown button (or object) of that name; a list of
 //                                        names taps the first one shown. "optional": true lets it
 //                                        pass when none is shown; "repeat": N taps again while one
@@ -57,6 +59,8 @@ public:
     static constexpr double MAX_SECONDS = 86400.0;
     // The most taps one step may repeat.
     static constexpr int32_t MAX_REPEAT = 100000;
+    // The most frames a window run may skip showing between two.
+    static constexpr int32_t MAX_DRAW_EVERY = 60;
     // The most rounds of a block, and the most steps a script may play out to.
     static constexpr int32_t MAX_ROUNDS = 10000;
     static constexpr size_t MAX_STEPS = 1000000;
@@ -88,6 +92,8 @@ public:
     // those). Every screenshot step lets one frame be drawn first, in every run alike, so that
     // runs that draw every frame and runs that do not play the same frames.
     bool DrawsForScreenshot() const { return m_DrawNext; }
+    // A window run shows one frame in this many (1: every frame).
+    int32_t WindowDrawsEvery() const { return m_WindowDrawsEvery; }
     // True when a step failed (the game is asked to quit).
     bool Failed() const { return m_Failed; }
     const std::filesystem::path& OutputFolder() const { return m_Output; }
@@ -116,6 +122,7 @@ private:
     bool m_QuitAsked = false;
     bool m_DrawNext = false;
     std::optional<double> m_Away;
+    int32_t m_WindowDrawsEvery = 1;
 };
 
 } // namespace App

@@ -36,8 +36,9 @@ using AppTests::ReadJson;
 
 const fs::path Script = fs::path(MARIGOLD_FIXTURES_DIR).parent_path() / "app" / "scripts" / "new-player.json";
 constexpr const char* SEED = "20260302";
-// The local store takes purchases only online; the scripted network answers at once.
-constexpr const char* ONLINE = "MARIGOLD_CONNECTIVITY=online";
+// The local store takes purchases only online (the scripted network answers at once); the sound
+// plays into SDL's silent driver, as a machine without a sound device would otherwise warn.
+constexpr const char* ENVIRONMENT = "MARIGOLD_CONNECTIVITY=online SDL_AUDIODRIVER=dummy";
 // The window run's milestone screenshots, kept under the build folder.
 const fs::path WindowScreens = fs::path(MARIGOLD_BINARY_DIR) / "play-shots" / "new-player";
 const std::vector<std::string> Milestones = {"01-loading",
@@ -66,7 +67,7 @@ const std::vector<std::string> Milestones = {"01-loading",
 
 CommandResult Play(const fs::path& dataDir, const fs::path& out, bool window)
 {
-    return AppTests::PlayScriptFile(Script, SEED, dataDir, out, window, ONLINE);
+    return AppTests::PlayScriptFile(Script, SEED, dataDir, out, window, ENVIRONMENT);
 }
 
 // The whole number of an amount document ("mantissa: 95, exponent: 0"); -1 for larger ones.

@@ -69,4 +69,24 @@ INSTANTIATE_TEST_SUITE_P(
         BoundsCase{"BadStepInARound", R"({"rounds": 2, "steps": [{"jump": 1}]})", "has no action"}),
     [](const testing::TestParamInfo<BoundsCase>& info) { return std::string(info.param.Label); });
 
+// The script's window fast-forward is bounded too.
+TEST(PlayScriptWindowDrawsTest, AFastForwardOutOfBoundsIsRefused)
+{
+    TestSupport::TempDir dir;
+    for (const char* every : {"0", "61", "2.5", "\"often\""})
+    {
+        const fs::path script = dir.Path() / "script.json";
+        ASSERT_EQ(Engine::AtomicFile::Write(script, std::string(R"({"window_draws_every": )") + every +
+                                                        R"(, "steps": [{"wait": 0.1}]})"),
+                  "");
+        const AppTests::CommandResult run = AppTests::RunCommand(
+            "env -u MARIGOLD_DATA_DIR SDL_VIDEODRIVER=dummy '" MARIGOLD_GAME_BINARY "' --headless --script " +
+            AppTests::Quoted(script) + " --script-out " + AppTests::Quoted(dir.Path() / "out") +
+            " --data-dir " + AppTests::Quoted(dir.Path() / "data"));
+        EXPECT_EQ(run.exitCode, 2) << every << "\n" << run.output;
+        EXPECT_NE(run.output.find("needs a \"window_draws_every\" of 1 to 60"), std::string::npos)
+            << run.output;
+    }
+}
+
 } // namespace
