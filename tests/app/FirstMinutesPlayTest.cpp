@@ -44,6 +44,7 @@ using AppTests::ExportSave;
 using AppTests::HaveVirtualDisplay;
 using AppTests::Integer;
 using AppTests::ReadJson;
+using AppTests::SmallAmount;
 
 const fs::path ScriptsFolder = fs::path(MARIGOLD_FIXTURES_DIR).parent_path() / "app" / "scripts";
 constexpr const char* SEED = "20260302";
@@ -57,17 +58,6 @@ const std::vector<std::string> Milestones = {
 CommandResult Play(const std::string& script, const fs::path& dataDir, const fs::path& out, bool window)
 {
     return AppTests::PlayScriptFile(ScriptsFolder / script, SEED, dataDir, out, window);
-}
-
-// "mantissa: 41, exponent: 0" as a whole number (the balances are small this early).
-int64_t Amount(const Json::Data* value)
-{
-    if (value == nullptr || value->JsonType() != Json::EType::String)
-        return -1;
-    const std::string& text = value->AsString();
-    if (text.find("exponent: 0") == std::string::npos)
-        return -1;
-    return std::stoll(text.substr(text.find(':') + 1));
 }
 
 std::string ShownBalance(const fs::path& file, const char* counter)
@@ -102,8 +92,8 @@ void CheckTheSave(const fs::path& documents, const fs::path& shown)
     EXPECT_EQ(Integer(At(world.get(), {"TutorialSetup", "Version"})),
               Ostrel::Game::TutorialDirector::SAVE_VERSION);
 
-    const int64_t coins = Amount(At(data.get(), {"m_SoftCurrency", "m_Amount"}));
-    const int64_t gems = Amount(At(data.get(), {"m_HardCurrency", "m_Amount"}));
+    const int64_t coins = SmallAmount(At(data.get(), {"m_SoftCurrency", "m_Amount"}));
+    const int64_t gems = SmallAmount(At(data.get(), {"m_HardCurrency", "m_Amount"}));
     EXPECT_GT(coins, 0);
     EXPECT_LT(coins, 1000);
     EXPECT_EQ(gems, 25) << "no gems are spent or earned this early";

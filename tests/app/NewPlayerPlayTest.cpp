@@ -33,6 +33,7 @@ using AppTests::At;
 using AppTests::CommandResult;
 using AppTests::Integer;
 using AppTests::ReadJson;
+using AppTests::SmallAmount;
 
 const fs::path Script = fs::path(MARIGOLD_FIXTURES_DIR).parent_path() / "app" / "scripts" / "new-player.json";
 constexpr const char* SEED = "20260302";
@@ -68,17 +69,6 @@ const std::vector<std::string> Milestones = {"01-loading",
 CommandResult Play(const fs::path& dataDir, const fs::path& out, bool window)
 {
     return AppTests::PlayScriptFile(Script, SEED, dataDir, out, window, ENVIRONMENT);
-}
-
-// The whole number of an amount document ("mantissa: 95, exponent: 0"); -1 for larger ones.
-int64_t SmallAmount(const Json::Data* value)
-{
-    if (value == nullptr || value->JsonType() != Json::EType::String)
-        return -1;
-    const std::string& text = value->AsString();
-    if (text.find("exponent: 0") == std::string::npos)
-        return -1;
-    return std::stoll(text.substr(text.find(':') + 1));
 }
 
 // The options file of the data folder's cache, as the game reads it.

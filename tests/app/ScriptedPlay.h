@@ -71,6 +71,18 @@ inline int64_t Integer(const Ostrel::Shared::Json::Data* value)
     return value->JsonType() == Ostrel::Shared::Json::EType::Int ? value->AsInt() : value->AsLong();
 }
 
+// An amount document ("mantissa: 41, exponent: 0") as a whole number; -1 for one that is not
+// small and whole (the balances of an early game are).
+inline int64_t SmallAmount(const Ostrel::Shared::Json::Data* value)
+{
+    if (value == nullptr || value->JsonType() != Ostrel::Shared::Json::EType::String)
+        return -1;
+    const std::string& text = value->AsString();
+    if (text.find("exponent: 0") == std::string::npos)
+        return -1;
+    return std::stoll(text.substr(text.find(':') + 1));
+}
+
 // Every document of the two saves, byte for byte.
 inline void ExpectSameDocuments(const std::filesystem::path& a, const std::filesystem::path& b)
 {
