@@ -2,6 +2,8 @@
 // world-visual renderer's fitting, stage and animation, the star row.
 #include "UiFixture.h"
 
+#include "support/Screenshots.h"
+
 #include "Simulation/Services/GameBlackBoard.h"
 #include "Simulation/Services/GameServices.h"
 #include "UI/GuiGame/GuiButton.h"
@@ -19,6 +21,8 @@
 #include "engine/Core/Debug.h"
 #include "engine/Gui/ScrollRect.h"
 #include "engine/Input/Collider2D.h"
+#include "engine/Render/RenderDevice.h"
+#include "engine/Render/ShapeRenderer.h"
 #include "engine/Render/SpriteRenderer.h"
 
 #include <gmock/gmock.h>
@@ -388,6 +392,28 @@ TEST_F(GuiSpriteRendererTest, ASourceWithoutASizeVolumeIsLoggedAndLeavesTheRende
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_THAT(errors[0], testing::HasSubstr("SizeVolume_UI"));
     EXPECT_EQ(m_Target->GetTransform().ChildCount(), 0u);
+}
+
+TEST_F(GuiSpriteRendererTest, AScreenOpenedLaterDrawsOverTheCopyWhateverItsWorldSortingOrder)
+{
+    std::string error;
+    std::unique_ptr<Engine::RenderDevice> device = Engine::RenderDevice::CreateHeadless(540, 960, error);
+    ASSERT_TRUE(device) << error;
+    // The world picture: a red block filling the size volume, sorted high as the port's units are.
+    Engine::GameObject* body = Engine::GameObject::Create("Body", &m_Source->GetTransform());
+    body->GetTransform().SetLocalPosition({0.5f, 0.0f, 0.0f});
+    auto* shape = body->AddComponent<Engine::ShapeRenderer>(
+        Engine::ShapeKind::Rectangle, Engine::Vector2{200.0f, 120.0f}, Engine::Color::FromHex(0xd03030));
+    shape->SetSortingOrder(40);
+    m_Renderer->SetSource(m_Source.get());
+    // A popup opened after the screen, covering the left half of the picture.
+    Engine::RectTransform* popup = Box("Popup", m_Canvas->GetTransform(), {-25.0f, 0.0f}, {50.0f, 60.0f});
+    popup->GetGameObject().GetComponent<Engine::Image>()->SetColor(Engine::Color::FromHex(0x3050d0));
+    Frame();
+    const Engine::PixelImage image = TestSupport::DrawAndSave(*device, "sprite-copy-under-a-popup");
+    EXPECT_TRUE(TestSupport::Near(image, 250, 480, 0x3050d0)) << std::hex << image.At(250, 480);
+    EXPECT_TRUE(TestSupport::Near(image, 295, 480, 0xd03030)) << std::hex << image.At(295, 480);
+    Engine::Object::DestroyImmediate(m_Canvas);
 }
 
 TEST_F(GuiListTest, ThreeStarsAreTheMiddleThreeOfTheFiveStarRow)

@@ -117,6 +117,9 @@ Engine::GameObject* GuiSpriteRenderer::Instantiate(const Engine::GameObject& sou
     holder->GetTransform().SetLocalScale({scale, scale, 0.0f});
     holder->GetTransform().SetParent(&target.GetTransform(), false);
     SetLayerRecursively(*holder, target.GetGameObject().Layer());
+    // The copy keeps its world sorting orders, which rank above the GUI's pictures: as one group in
+    // the default layer it draws at its place among them, under any screen opened later.
+    holder->AddComponent<Engine::SortingGroup>();
     if (clampBySpriteMask)
     {
         for (Engine::Renderer* renderer : holder->GetComponentsInChildren<Engine::Renderer>(true))

@@ -63,7 +63,8 @@ public:
     Engine::GameObject* Visual() const { return m_Instance.Get(); }
 
     // A copy of source fitted into target's rectangle: the holder object (a child of target, scaled
-    // to fit the source's size volume, on target's layer), or nullptr when the source has no size
+    // to fit the source's size volume, on target's layer, sorting as one unit at its place among
+    // the GUI's pictures), or nullptr when the source has no size
     // volume (nothing is left behind then).
     static Engine::GameObject* Instantiate(const Engine::GameObject& source, Engine::RectTransform& target,
                                            bool clampBySpriteMask);
