@@ -8,7 +8,7 @@
 //    the same build drawing every frame whole (MARIGOLD_REDRAW=full), against the peer presenting
 //    the same window 30 times a second; and the late town headless, where no frame is drawn.
 // The window figures need a display: run the program under a virtual one (xvfb-run -a).
-#include "bench/LateGameSave.h"
+#include "bench/EveryFeatureSave.h"
 #include "bench/Play/ChildProcess.h"
 
 #include "Game/Game.h"
@@ -74,7 +74,7 @@ const fs::path& LateGameFolder()
         Engine::Paths::SetDataDirOverride(folder.Path());
         Engine::Prefs::Reset();
         Ostrel::Game::MainScene::StartUp();
-        Bench::WriteLateGameSave(Ostrel::Shared::DateTime::UtcNow());
+        Bench::WriteEveryFeatureSave(Ostrel::Shared::DateTime::UtcNow());
         Engine::Prefs::SetInt(Ostrel::Game::Game::INTRO_PLAYED_KEY, 1);
         if (!Engine::Prefs::Save() || !fs::exists(Engine::Prefs::FilePath()))
             throw std::runtime_error("the late game's preferences were not written");
