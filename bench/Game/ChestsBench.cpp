@@ -4,6 +4,9 @@
 //    chest kinds each holding one waiting chest, their models floating by the docks and the chest
 //    buttons following them every frame; its peer is GameFrame, the same town without chests
 //    (every kind locked, as a save that never met the chests' tutorial step has them);
+//  - ChestPathFrame: the chest path's own per-frame steps in that town, the chest spawner's update
+//    (its models checked against the town's chests and kept in their slots) and the buttons'
+//    placement over the models, its peer FirstTownBareSimPortFrame;
 //  - ChestManagerCheck: the manager's once-a-second check over those seven kinds (each has its
 //    chest, so none spawns), its peer FirstTownBareSimPortFrame.
 // The shipped port chests are three kinds: before the town is built, their chest settings are
@@ -101,6 +104,31 @@ void FirstTownFrameSevenChestsWaiting(benchmark::State& state)
     state.counters["chest buttons"] = double(Buttons()->Buttons().size());
 }
 BENCHMARK(FirstTownFrameSevenChestsWaiting)->Unit(benchmark::kMicrosecond);
+
+void ChestPathFrame(benchmark::State& state)
+{
+    Bench::RunningGame game(0, Bench::RUNNING_WARM_FRAMES, ListSevenPortChests);
+    std::string error;
+    if (!SevenChestsWaiting(game, error))
+    {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const auto& town = Ostrel::Game::Game::Instance()->ActiveTown()->TutorialData_Internal();
+    Ostrel::Game::ChestVisualSpawner& spawner = *town.ChestVisualSpawner;
+    Ostrel::Game::ChestSpawnerUI& buttons = *Buttons();
+    constexpr float FRAME = float(Bench::RUNNING_FRAME);
+    const int64_t before = Bench::AllocationCount();
+    for (auto _ : state)
+    {
+        spawner.GameUpdate(FRAME, FRAME);
+        buttons.GameUpdate(FRAME);
+    }
+    state.counters["allocs/frame"] =
+        benchmark::Counter(double(Bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+    state.counters["chest models"] = double(spawner.ActiveChests().size());
+}
+BENCHMARK(ChestPathFrame)->Unit(benchmark::kMicrosecond);
 
 void ChestManagerCheck(benchmark::State& state)
 {
