@@ -123,7 +123,7 @@ std::string ChildProcess::FoundLine() const
 
 ChildProcess::Resident ChildProcess::ResidentNow() const
 {
-    // "VmRSS:   123456 kB" and "RssAnon:   2345 kB" of the child's status.
+    // "VmRSS:   123456 kB", "RssAnon:   2345 kB" and "VmHWM:   234567 kB" of the child's status.
     std::ifstream status("/proc/" + std::to_string(m_Pid) + "/status");
     Resident resident;
     std::string line;
@@ -138,6 +138,8 @@ ChildProcess::Resident ChildProcess::ResidentNow() const
             resident.Bytes = kB * 1024.0;
         else if (name == "RssAnon:")
             resident.AnonymousBytes = kB * 1024.0;
+        else if (name == "VmHWM:")
+            resident.PeakBytes = kB * 1024.0;
     }
     return resident;
 }

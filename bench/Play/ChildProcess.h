@@ -33,12 +33,15 @@ public:
     std::string FoundLine() const;
     // Processor seconds (user and system) the child has used so far.
     double CpuSeconds() const;
-    // The child's resident memory now in bytes: the whole set, and the part not backed by files
-    // (heap, stacks, anonymous maps: what a leak grows).
+    // The child's resident memory now in bytes: the whole set, the part not backed by files (heap,
+    // stacks, anonymous maps: what a leak grows), and the peak of the whole set so far. The peak is
+    // the program's own: the accounting's peak (PeakResidentBytes) starts from this process's
+    // resident set, which the spawned child shares until it runs its program.
     struct Resident
     {
         double Bytes = 0.0;
         double AnonymousBytes = 0.0;
+        double PeakBytes = 0.0;
     };
     Resident ResidentNow() const;
     // Asks the child to quit (SIGTERM) and waits for it; its figures are then set.
@@ -46,7 +49,8 @@ public:
     // Waits for the child to end by itself, at most timeout (then it is stopped).
     void Wait(std::chrono::duration<double> timeout);
 
-    // After it ended: processor seconds and peak resident memory in bytes, from its accounting.
+    // After it ended: processor seconds and peak resident memory in bytes, from its accounting (the
+    // peak no lower than this process's resident set when the child was spawned).
     double TotalCpuSeconds() const { return m_TotalCpu; }
     double PeakResidentBytes() const { return m_PeakResident; }
     int ExitStatus() const { return m_Status; }

@@ -165,7 +165,7 @@ void GameProcessScriptedHourMemory(benchmark::State& state)
         state.counters["anon_rss_MB_min60"] = to.AnonymousBytes / MB;
         state.counters["anon_rss_growth_kB_10_to_60"] = (to.AnonymousBytes - from.AnonymousBytes) / 1024.0;
         state.counters["anon_rss_growth_kB_35_to_60"] = (to.AnonymousBytes - half.AnonymousBytes) / 1024.0;
-        state.counters["rss_peak_MB"] = game.PeakResidentBytes() / MB;
+        state.counters["rss_peak_MB"] = to.PeakBytes / MB;
         state.counters["wall_s_for_hour"] = wall;
         state.counters["game_minutes"] = double(frame) / double(FRAMES_PER_MINUTE);
         state.counters["script_steps"] = double(steps);

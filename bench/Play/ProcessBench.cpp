@@ -71,7 +71,8 @@ bool HasDisplay(benchmark::State& state)
 }
 
 // Runs a program to its first drawn frame (the line it prints then) as many times as the state
-// asks; its mean time to that line and its largest peak resident memory go into the counters.
+// asks; its mean time to that line and its largest peak resident memory up to that line go into
+// the counters.
 template <typename Run>
 void StartFigures(benchmark::State& state, const std::string& line, Run run)
 {
@@ -82,6 +83,8 @@ void StartFigures(benchmark::State& state, const std::string& line, Run run)
         Folder folder("marigold_bench_process_run_");
         std::unique_ptr<ChildProcess> child = run(folder.Path());
         const std::optional<double> drawn = child->WaitForLine(line, START_TIMEOUT);
+        // The program's own peak so far, read while it still runs (its first frame is drawn).
+        const double drawnPeak = child->ResidentNow().PeakBytes;
         child->Wait(std::chrono::seconds(30));
         if (!drawn)
         {
@@ -89,7 +92,7 @@ void StartFigures(benchmark::State& state, const std::string& line, Run run)
             return;
         }
         seconds += *drawn;
-        peak = std::max(peak, child->PeakResidentBytes());
+        peak = std::max(peak, drawnPeak);
     }
     state.counters["start_s"] = seconds / double(state.iterations());
     state.counters["peak_MB"] = peak / MB;
