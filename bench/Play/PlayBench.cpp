@@ -17,6 +17,7 @@
 #include "Simulation/Units/SimDock.h"
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"
+#include "engine/Render/RenderDevice.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -57,7 +58,17 @@ void LateTownFrameDrawnWithHud(benchmark::State& state)
         return;
     }
     game.Frames(WARM_FRAMES); // warms the sprite and text caches
-    Bench::MeasureFrames(state, [&] { game.Frame(); });
+    // The share of the screen's tiles drawn again, as a window drawing only what changed would.
+    double tiles = 0.0;
+    double drawn = 0.0;
+    Bench::MeasureFrames(state,
+                         [&]
+                         {
+                             game.Frame();
+                             tiles += double(game.Device()->Stats().tiles);
+                             drawn += double(game.Device()->Stats().tilesDrawn);
+                         });
+    state.counters["tiles_drawn_%"] = tiles > 0.0 ? 100.0 * drawn / tiles : 0.0;
     KeepPicture(game, "late-town-frame.png");
 }
 BENCHMARK(LateTownFrameDrawnWithHud)->Unit(benchmark::kMicrosecond)->Iterations(FRAME_ITERATIONS);

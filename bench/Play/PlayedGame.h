@@ -76,6 +76,8 @@ public:
     LoopFigures RunLoop(bool paced, double warmSeconds, double wallSeconds);
 
     SimPort& Port() const;
+    // The drawing device once StartDrawing made it, else null.
+    const Engine::RenderDevice* Device() const { return m_Device.get(); }
     // Seconds of game clock driven by Frame so far.
     double GameSeconds() const { return m_GameSeconds; }
 
