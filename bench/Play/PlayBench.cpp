@@ -17,6 +17,7 @@
 #include "Simulation/Units/SimDock.h"
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"
+#include "engine/Render/RenderCaches.h"
 #include "engine/Render/RenderDevice.h"
 
 #include <algorithm>
@@ -147,6 +148,12 @@ double HeapInUseBytes()
     return double(info.uordblks + info.hblkhd);
 }
 
+// The bytes of the drawing's sprite rasters (none when nothing is drawn).
+double RasterBytes(const PlayedGame& game)
+{
+    return game.Device() != nullptr ? double(game.Device()->SpriteTextures().Bytes()) : 0.0;
+}
+
 constexpr double MINUTE = 60.0;
 constexpr double FROM_MINUTE = 10.0;
 constexpr double TO_MINUTE = 60.0;
@@ -185,6 +192,7 @@ void ScriptedHourMemory(benchmark::State& state)
         double anonHalf = 0.0;
         double heapFrom = 0.0;
         double heapHalf = 0.0;
+        double rasterFrom = 0.0;
         double rssPeak = 0.0;
         int64_t allocationsFrom = 0;
         double minute = 0.0;
@@ -200,6 +208,7 @@ void ScriptedHourMemory(benchmark::State& state)
                     rssFrom = ResidentBytes();
                     anonFrom = ResidentBytes(true);
                     heapFrom = HeapInUseBytes();
+                    rasterFrom = RasterBytes(game);
                     allocationsFrom = Bench::AllocationCount();
                 }
                 if (rssHalf == 0.0 && minute >= HALF_MINUTE)
@@ -229,6 +238,8 @@ void ScriptedHourMemory(benchmark::State& state)
         state.counters["rss_peak_MB"] = std::max(rssPeak, rssTo) / MB;
         state.counters["heap_MB_min10"] = heapFrom / MB;
         state.counters["heap_growth_kB_10_to_60"] = (heapTo - heapFrom) / 1024.0;
+        // Of which the sprite rasters, a cache of a bounded size.
+        state.counters["sprite_raster_growth_kB_10_to_60"] = (RasterBytes(game) - rasterFrom) / 1024.0;
         state.counters["allocs/game_s_10_to_60"] =
             double(Bench::AllocationCount() - allocationsFrom) / ((TO_MINUTE - FROM_MINUTE) * MINUTE);
         state.counters["game_minutes"] = game.GameSeconds() / MINUTE;
