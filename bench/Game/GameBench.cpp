@@ -29,6 +29,7 @@
 #include "Utils/CachedDateTime.h"
 #include "Utils/GameFramework.h"
 #include "bench/AllocationCounter.h"
+#include "bench/Game/MeasureGameFrames.h"
 #include "bench/LateGameSave.h"
 #include "bench/RunningGame.h"
 #include "engine/Core/Application.h"
@@ -61,51 +62,13 @@ using Ostrel::Shared::DateTime;
 using Ostrel::Shared::SettingsID;
 
 constexpr double FRAME = Bench::RUNNING_FRAME;
-// Frames checked for allocations after the timed ones (fewer for the drawn frames, which cost more).
-constexpr int32_t CHECKED_FRAMES = 20000;
-constexpr int32_t CHECKED_DRAWN_FRAMES = 1800;
 // Drawn frames before the measured ones: a minute of play, in which the figures have walked,
 // leaned and turned through every pose they take, so the sprite caches hold every raster.
 constexpr int32_t WARM_DRAWN_FRAMES = 3600;
 
+using Bench::CHECKED_DRAWN_FRAMES;
+using Bench::Measure;
 using Bench::RunningGame;
-
-template <typename Step>
-void Measure(benchmark::State& state, RunningGame& game, Step step, int32_t checkedFrames = CHECKED_FRAMES)
-{
-    const int64_t before = Bench::AllocationCount();
-    const uint64_t saves = game.Saves();
-    for (auto _ : state)
-        step();
-    state.counters["allocs/frame"] =
-        benchmark::Counter(double(Bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
-    state.counters["save passes"] = double(game.Saves() - saves);
-    // Afterwards, untimed: the allocations of the frames in which no save pass ran.
-    int64_t quiet = 0;
-    int64_t allocating = 0;
-    for (int32_t i = 0; i < checkedFrames; ++i)
-    {
-        const int64_t allocations = Bench::AllocationCount();
-        const uint64_t counter = game.Saves();
-        step();
-        if (game.Saves() == counter)
-        {
-            quiet += Bench::AllocationCount() - allocations;
-            allocating += Bench::AllocationCount() > allocations ? 1 : 0;
-        }
-    }
-    state.counters["allocs in frames without save"] = double(quiet);
-    state.counters["frames without save that allocate"] = double(allocating);
-    state.counters["frames checked"] = double(checkedFrames);
-    state.counters["ships"] = double(game.Port().GetNumberOfShips());
-    state.counters["docks"] = double(game.Port().Docks().size());
-    if (const Engine::RenderDevice* device = Engine::RenderDevice::Current())
-    {
-        state.counters["backdrop bands drawn"] = double(device->Stats().backdropBandsDrawn);
-        state.counters["sprite raster MiB"] = double(device->SpriteTextures().Bytes()) / double(1 << 20);
-        state.counters["subtrees skipped"] = double(device->Stats().subtreesSkipped);
-    }
-}
 
 void GameFrame(benchmark::State& state)
 {

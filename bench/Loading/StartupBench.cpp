@@ -1,9 +1,9 @@
-// The start of the game through its loading scene, offline, with a late-game save of the first
-// town: from an engine with nothing loaded to the first frame of the main scene (the root
-// initialised), frames paced at the game's 30 a second in real time as the window runs them.
-// Beside it, in the same run, the bare engine start: an empty scene with a camera loaded and its
-// first frame run. The loading sequence itself waits twice 0.2 s and polls the cloud services and
-// the published version every 0.1 s.
+// The start of the game through its loading scene, offline, with the late-game save of the first
+// town with every feature open (bench/EveryFeatureSave.h): from an engine with nothing loaded to the first
+// frame of the main scene (the root initialised), frames paced at the game's 30 a second in real time as the
+// window runs them. Beside it, in the same run, the bare engine start: an empty scene with a camera loaded
+// and its first frame run. The loading sequence itself waits twice 0.2 s and polls the cloud services and the
+// published version every 0.1 s.
 #include "Game/Game.h"
 #include "Game/Loading/LoadingScene.h"
 #include "Game/MainScene.h"
@@ -36,6 +36,8 @@
 #include "engine/Platform/CloudDatabaseService.h"
 #include "engine/Platform/CloudSdk.h"
 #include "engine/Render/Camera.h"
+
+#include "bench/EveryFeatureSave.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -75,29 +77,11 @@ void ResetAll()
     Engine::Time::Reset();
 }
 
-// The late-game save of the first town in the data folder, written as the game writes it.
+// The late-game save with every feature open (bench/EveryFeatureSave.h) in the data folder, the
+// intro played.
 void WriteLateGameSave()
 {
-    Ostrel::Game::User user(Ostrel::Game::PlayerComponents::Set());
-    Ostrel::Game::UserWorld& world = *user.Get<Ostrel::Game::UserWorld>();
-    const Ostrel::Game::GameSettings& settings = *Ostrel::Game::GameSettings::Instance();
-    const Ostrel::Shared::SettingsID& first = settings.Generic->InitialPort;
-    world.Contruct(first, 1);
-    Ostrel::Game::DataTown& town = world[first];
-    town.Production.Level = 300;
-    town.Stable.Level = 300;
-    town.Port.InitDocks(settings.Ports->Get(first)->DockCount());
-    for (const std::unique_ptr<Ostrel::Game::DataDock>& dock : town.Port.m_Docks)
-    {
-        dock->Level = 150;
-        dock->Status = DockStatus::ACTIVE;
-    }
-    world.SetLastActiveRegion(first);
-    user.Get<Ostrel::Game::UserData>()->AddCurrency(Ostrel::Game::Currency::Soft(LargeNumber(1.0, 30)),
-                                                    "Bench");
-    Engine::Time::BeginFrame();
-    if (!user.Save())
-        throw std::runtime_error("the late-game save was not written");
+    Bench::WriteEveryFeatureSave(Ostrel::Shared::DateTime::UtcNow());
     Engine::Prefs::SetInt(Game::INTRO_PLAYED_KEY, 1);
     Engine::Prefs::Save();
 }

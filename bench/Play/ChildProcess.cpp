@@ -91,9 +91,17 @@ std::optional<double> ChildProcess::WaitForLine(const std::string& text,
     const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(timeout);
     while (true)
     {
-        const size_t at = m_Output.find(text, m_Scanned > text.size() ? m_Scanned - text.size() : 0);
+        // A match may start in the last text.size() - 1 characters scanned before, never at or before
+        // the last match.
+        const size_t overlap = text.empty() ? 0 : text.size() - 1;
+        const size_t at = m_Output.find(text, m_Scanned > overlap ? m_Scanned - overlap : 0);
         if (at != std::string::npos)
         {
+            m_Found = at;
+            // The rest of its line, so that FoundLine has it whole.
+            while (m_Output.find('\n', at) == std::string::npos && ReadSome(deadline))
+            {
+            }
             m_Scanned = at + text.size();
             return std::chrono::duration<double>(Clock::now() - m_Start).count();
         }
@@ -101,6 +109,39 @@ std::optional<double> ChildProcess::WaitForLine(const std::string& text,
         if (Clock::now() >= deadline || !ReadSome(deadline))
             return std::nullopt;
     }
+}
+
+std::string ChildProcess::FoundLine() const
+{
+    if (m_Found == std::string::npos)
+        return {};
+    const size_t begin = m_Output.rfind('\n', m_Found);
+    const size_t from = begin == std::string::npos ? 0 : begin + 1;
+    const size_t end = m_Output.find('\n', m_Found);
+    return m_Output.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
+ChildProcess::Resident ChildProcess::ResidentNow() const
+{
+    // "VmRSS:   123456 kB", "RssAnon:   2345 kB" and "VmHWM:   234567 kB" of the child's status.
+    std::ifstream status("/proc/" + std::to_string(m_Pid) + "/status");
+    Resident resident;
+    std::string line;
+    while (std::getline(status, line))
+    {
+        std::istringstream fields(line);
+        std::string name;
+        double kB = 0.0;
+        if (!(fields >> name >> kB))
+            continue;
+        if (name == "VmRSS:")
+            resident.Bytes = kB * 1024.0;
+        else if (name == "RssAnon:")
+            resident.AnonymousBytes = kB * 1024.0;
+        else if (name == "VmHWM:")
+            resident.PeakBytes = kB * 1024.0;
+    }
+    return resident;
 }
 
 double ChildProcess::CpuSeconds() const

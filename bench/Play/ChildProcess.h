@@ -29,14 +29,28 @@ public:
     // Reads output until a line containing text, at most timeout; the seconds from the start to
     // that line, or nullopt (the child ended or the time ran out).
     std::optional<double> WaitForLine(const std::string& text, std::chrono::duration<double> timeout);
+    // The line that held the text WaitForLine found last (without its end of line).
+    std::string FoundLine() const;
     // Processor seconds (user and system) the child has used so far.
     double CpuSeconds() const;
+    // The child's resident memory now in bytes: the whole set, the part not backed by files (heap,
+    // stacks, anonymous maps: what a leak grows), and the peak of the whole set so far. The peak is
+    // the program's own: the accounting's peak (PeakResidentBytes) starts from this process's
+    // resident set, which the spawned child shares until it runs its program.
+    struct Resident
+    {
+        double Bytes = 0.0;
+        double AnonymousBytes = 0.0;
+        double PeakBytes = 0.0;
+    };
+    Resident ResidentNow() const;
     // Asks the child to quit (SIGTERM) and waits for it; its figures are then set.
     void Stop();
     // Waits for the child to end by itself, at most timeout (then it is stopped).
     void Wait(std::chrono::duration<double> timeout);
 
-    // After it ended: processor seconds and peak resident memory in bytes, from its accounting.
+    // After it ended: processor seconds and peak resident memory in bytes, from its accounting (the
+    // peak no lower than this process's resident set when the child was spawned).
     double TotalCpuSeconds() const { return m_TotalCpu; }
     double PeakResidentBytes() const { return m_PeakResident; }
     int ExitStatus() const { return m_Status; }
@@ -53,6 +67,7 @@ private:
     Clock::time_point m_Start;
     std::string m_Output;
     size_t m_Scanned = 0;
+    size_t m_Found = std::string::npos;
     bool m_Reaped = false;
     double m_TotalCpu = 0.0;
     double m_PeakResident = 0.0;

@@ -17,6 +17,8 @@
 #include "Simulation/Units/SimDock.h"
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"
+#include "engine/Render/RenderCaches.h"
+#include "engine/Render/RenderDevice.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -57,7 +59,17 @@ void LateTownFrameDrawnWithHud(benchmark::State& state)
         return;
     }
     game.Frames(WARM_FRAMES); // warms the sprite and text caches
-    Bench::MeasureFrames(state, [&] { game.Frame(); });
+    // The share of the screen's tiles drawn again, as a window drawing only what changed would.
+    double tiles = 0.0;
+    double drawn = 0.0;
+    Bench::MeasureFrames(state,
+                         [&]
+                         {
+                             game.Frame();
+                             tiles += double(game.Device()->Stats().tiles);
+                             drawn += double(game.Device()->Stats().tilesDrawn);
+                         });
+    state.counters["tiles_drawn_%"] = tiles > 0.0 ? 100.0 * drawn / tiles : 0.0;
     KeepPicture(game, "late-town-frame.png");
 }
 BENCHMARK(LateTownFrameDrawnWithHud)->Unit(benchmark::kMicrosecond)->Iterations(FRAME_ITERATIONS);
@@ -136,6 +148,12 @@ double HeapInUseBytes()
     return double(info.uordblks + info.hblkhd);
 }
 
+// The bytes of the drawing's sprite rasters (none when nothing is drawn).
+double RasterBytes(const PlayedGame& game)
+{
+    return game.Device() != nullptr ? double(game.Device()->SpriteTextures().Bytes()) : 0.0;
+}
+
 constexpr double MINUTE = 60.0;
 constexpr double FROM_MINUTE = 10.0;
 constexpr double TO_MINUTE = 60.0;
@@ -174,6 +192,7 @@ void ScriptedHourMemory(benchmark::State& state)
         double anonHalf = 0.0;
         double heapFrom = 0.0;
         double heapHalf = 0.0;
+        double rasterFrom = 0.0;
         double rssPeak = 0.0;
         int64_t allocationsFrom = 0;
         double minute = 0.0;
@@ -189,6 +208,7 @@ void ScriptedHourMemory(benchmark::State& state)
                     rssFrom = ResidentBytes();
                     anonFrom = ResidentBytes(true);
                     heapFrom = HeapInUseBytes();
+                    rasterFrom = RasterBytes(game);
                     allocationsFrom = Bench::AllocationCount();
                 }
                 if (rssHalf == 0.0 && minute >= HALF_MINUTE)
@@ -218,6 +238,8 @@ void ScriptedHourMemory(benchmark::State& state)
         state.counters["rss_peak_MB"] = std::max(rssPeak, rssTo) / MB;
         state.counters["heap_MB_min10"] = heapFrom / MB;
         state.counters["heap_growth_kB_10_to_60"] = (heapTo - heapFrom) / 1024.0;
+        // Of which the sprite rasters, a cache of a bounded size.
+        state.counters["sprite_raster_growth_kB_10_to_60"] = (RasterBytes(game) - rasterFrom) / 1024.0;
         state.counters["allocs/game_s_10_to_60"] =
             double(Bench::AllocationCount() - allocationsFrom) / ((TO_MINUTE - FROM_MINUTE) * MINUTE);
         state.counters["game_minutes"] = game.GameSeconds() / MINUTE;

@@ -15,6 +15,9 @@
 #include "Simulation/Units/SimDock.h"
 #include "Simulation/Units/SimProduction.h"
 #include "Simulation/Units/SimStable.h"
+#include "UI/GuiGame/GuiGameMain.h"
+#include "UI/GuiGame/GuiScreen.h"
+#include "User/Components/UserLeaderboard.h"
 #include "User/Save/UserComponentIO.h"
 #include "User/User.h"
 #include "User/UserServices.h"
@@ -22,7 +25,7 @@
 #include "Utils/AudioManager.h"
 #include "Utils/CachedDateTime.h"
 #include "Utils/GameOptions.h"
-#include "bench/LateGameSave.h"
+#include "bench/EveryFeatureSave.h"
 #include "engine/Audio/AudioMixer.h"
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Application.h"
@@ -115,7 +118,7 @@ PlayedGame::PlayedGame(Start start)
     Ostrel::Game::MainScene::StartUp();
     Ostrel::Game::MainScene::Register();
     if (start == Start::LateGameSave)
-        Bench::WriteLateGameSave(m_Now);
+        Bench::WriteEveryFeatureSave(m_Now);
     Engine::Prefs::SetInt(Game::INTRO_PLAYED_KEY, 1);
     Engine::SceneManager::LoadScene(Ostrel::Game::MainScene::NAME);
     Game* game = Game::Instance();
@@ -124,9 +127,19 @@ PlayedGame::PlayedGame(Start start)
     if (game == nullptr || !game->Initialized() || game->ActiveTown() == nullptr)
         throw std::runtime_error("the game did not start");
     if (start == Start::LateGameSave)
+        SettleLateGame();
+}
+
+void PlayedGame::SettleLateGame()
+{
+    // The league the player starts from its widget, then the screens that open by themselves at
+    // the start of a session (the first offers' popups, the league's start) closed as they come.
+    Game::User()->Get<Ostrel::Game::UserLeaderboard>()->StartLeague();
+    for (int32_t i = 0; i < SETTLE_FRAMES; ++i)
     {
-        Ostrel::Game::GameServices::Unlocks().SetWaggonUnlocked(true);
-        Ostrel::Game::GameServices::Unlocks().SetOfflineRewardUnlocked(true);
+        Frame();
+        if (Ostrel::Game::GuiScreen* top = Ostrel::Game::GuiGameMain::Instance()->Top())
+            top->Close();
     }
 }
 

@@ -4,7 +4,9 @@
 // subsystems (the HUD, the overlays, the tutorial), in a data folder of its own, on a clock the
 // benchmark drives or, inside Run, on the frame loop's own pacing. It starts either from a
 // late-game save of the first town (its docks working at a high level with a captain on every
-// unit, hired in the save, boosters running, money to spare) or as a new player's first start (intro played).
+// unit, hired in the save, boosters running, money to spare; the tutorial finished, so that every
+// feature is open, twelve hours played, so that the limited offers run, and a league started) or
+// as a new player's first start (intro played).
 // Drawing goes through the window's path (the headless software device as the render hook of
 // the frame), when asked for.
 
@@ -74,12 +76,18 @@ public:
     LoopFigures RunLoop(bool paced, double warmSeconds, double wallSeconds);
 
     SimPort& Port() const;
+    // The drawing device once StartDrawing made it, else null.
+    const Engine::RenderDevice* Device() const { return m_Device.get(); }
     // Seconds of game clock driven by Frame so far.
     double GameSeconds() const { return m_GameSeconds; }
 
     static constexpr double FRAME_SECONDS = 1.0 / 30.0;
 
 private:
+    // The late game's first two minutes, in which the screens that open by themselves close.
+    static constexpr int32_t SETTLE_FRAMES = 3600;
+    void SettleLateGame();
+
     std::filesystem::path m_Dir;
     std::shared_ptr<Engine::ManualClock> m_Clock = std::make_shared<Engine::ManualClock>();
     Ostrel::Shared::DateTime m_Now;

@@ -3,13 +3,15 @@
 //  - the start-up of a late-game save to the first frame that draws the HUD (the process started,
 //    the loading scene, the town, drawing included), headless and in a window, with the peak
 //    resident memory of the process, against the peer's first presented frame;
-//  - the processor time of the game left alone in a window at its 30 frames a second, the first
+//  - the processor time of the game left alone in a window at its 30 frames a second (and, as its
+//    peer, the late town in the unpaced loop of --fast), the first
 //    town at the start of a game and the late town, each drawing only where a frame changed and
 //    the same build drawing every frame whole (MARIGOLD_REDRAW=full), against the peer presenting
 //    the same window 30 times a second; and the late town headless, where no frame is drawn.
 // The window figures need a display: run the program under a virtual one (xvfb-run -a).
-#include "bench/LateGameSave.h"
+#include "bench/EveryFeatureSave.h"
 #include "bench/Play/ChildProcess.h"
+#include "bench/Play/TempFolder.h"
 
 #include "Game/Game.h"
 #include "Game/MainScene.h"
@@ -30,36 +32,11 @@ namespace
 {
 namespace fs = std::filesystem;
 using PlayBench::ChildProcess;
+using Folder = PlayBench::TempFolder;
 
 constexpr double MB = 1024.0 * 1024.0;
 constexpr const char* HUD_OBJECT = "GuiStatusBar";
 constexpr auto START_TIMEOUT = std::chrono::seconds(60);
-
-// A data folder that removes itself.
-class Folder
-{
-public:
-    explicit Folder(const std::string& name)
-        : m_Path(fs::temp_directory_path() /
-                 (name + std::to_string(::getpid()) + "_" + std::to_string(++s_Count)))
-    {
-        std::error_code ignored;
-        fs::remove_all(m_Path, ignored);
-        fs::create_directories(m_Path);
-    }
-    ~Folder()
-    {
-        std::error_code ignored;
-        fs::remove_all(m_Path, ignored);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    const fs::path& Path() const { return m_Path; }
-
-private:
-    static inline int32_t s_Count = 0;
-    fs::path m_Path;
-};
 
 // The late-game save of the first town, made once as the game writes it (its calendar now, the
 // intro played), copied into a fresh data folder for each run.
@@ -74,7 +51,7 @@ const fs::path& LateGameFolder()
         Engine::Paths::SetDataDirOverride(folder.Path());
         Engine::Prefs::Reset();
         Ostrel::Game::MainScene::StartUp();
-        Bench::WriteLateGameSave(Ostrel::Shared::DateTime::UtcNow());
+        Bench::WriteEveryFeatureSave(Ostrel::Shared::DateTime::UtcNow());
         Engine::Prefs::SetInt(Ostrel::Game::Game::INTRO_PLAYED_KEY, 1);
         if (!Engine::Prefs::Save() || !fs::exists(Engine::Prefs::FilePath()))
             throw std::runtime_error("the late game's preferences were not written");
@@ -94,7 +71,8 @@ bool HasDisplay(benchmark::State& state)
 }
 
 // Runs a program to its first drawn frame (the line it prints then) as many times as the state
-// asks; its mean time to that line and its largest peak resident memory go into the counters.
+// asks; its mean time to that line and its largest peak resident memory up to that line go into
+// the counters.
 template <typename Run>
 void StartFigures(benchmark::State& state, const std::string& line, Run run)
 {
@@ -105,6 +83,8 @@ void StartFigures(benchmark::State& state, const std::string& line, Run run)
         Folder folder("marigold_bench_process_run_");
         std::unique_ptr<ChildProcess> child = run(folder.Path());
         const std::optional<double> drawn = child->WaitForLine(line, START_TIMEOUT);
+        // The program's own peak so far, read while it still runs (its first frame is drawn).
+        const double drawnPeak = child->ResidentNow().PeakBytes;
         child->Wait(std::chrono::seconds(30));
         if (!drawn)
         {
@@ -112,7 +92,7 @@ void StartFigures(benchmark::State& state, const std::string& line, Run run)
             return;
         }
         seconds += *drawn;
-        peak = std::max(peak, child->PeakResidentBytes());
+        peak = std::max(peak, drawnPeak);
     }
     state.counters["start_s"] = seconds / double(state.iterations());
     state.counters["peak_MB"] = peak / MB;
@@ -230,6 +210,50 @@ BENCHMARK(GameIdleCpu)
     ->Args({LATE_TOWN, WINDOW})
     ->Args({LATE_TOWN, WINDOW_WHOLE})
     ->Args({LATE_TOWN, HEADLESS})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
+// The late town in the unpaced loop (--fast: frames back to back, the game's clock one 30 fps
+// frame per frame), the peer of GameIdleCpu's paced late town; arguments: how it is drawn (a
+// window draws every frame, headless none). Besides the share of a core, the frames it ran per
+// second of wall time from its start to its stop (the start-up counted in).
+void GameUnpacedCpu(benchmark::State& state)
+{
+    const auto drawing = static_cast<Drawing>(state.range(0));
+    if (drawing != HEADLESS && !HasDisplay(state))
+        return;
+    double share = 0.0;
+    double framesPerSecond = 0.0;
+    for (auto _ : state)
+    {
+        Folder run("marigold_bench_process_fast_");
+        fs::copy(LateGameFolder(), run.Path(), fs::copy_options::recursive);
+        std::vector<std::string> args{"--fast", "--data-dir", run.Path().string()};
+        if (drawing == HEADLESS)
+            args.emplace_back("--headless");
+        ChildProcess game(MARIGOLD_GAME_BINARY, args);
+        const std::optional<double> started = game.WaitForLine("Marigold starting", START_TIMEOUT);
+        if (!started)
+        {
+            state.SkipWithError(("the game did not start:\n" + game.Output()).c_str());
+            return;
+        }
+        const auto from = std::chrono::steady_clock::now();
+        share = CoreShare([&game] { return game.CpuSeconds(); });
+        game.Stop();
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+        const size_t at = game.Output().find("Marigold stopped after ");
+        if (at != std::string::npos)
+            framesPerSecond = std::atof(game.Output().c_str() + at + 23) / wall;
+    }
+    state.counters["core_%"] = share;
+    state.counters["frames_per_s"] = framesPerSecond;
+}
+BENCHMARK(GameUnpacedCpu)
+    ->ArgName("drawing")
+    ->Arg(WINDOW)
+    ->Arg(HEADLESS)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);

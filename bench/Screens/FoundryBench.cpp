@@ -23,6 +23,7 @@
 #include "bench/AllocationCounter.h"
 #include "bench/RunningGame.h"
 #include "bench/Screens/MeasureRounds.h"
+#include "bench/SettingsClones.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,27 +46,6 @@ bool SuitsDock(AssignmentType kind)
     return kind == AssignmentType::Dock || kind == AssignmentType::All;
 }
 
-// The clones of one kind, alive until the next game's settings are made (the registries do not own
-// their objects; the benchmark's game is gone before the next one starts).
-template <class T>
-std::vector<std::unique_ptr<T>>& Clones()
-{
-    static std::vector<std::unique_ptr<T>> clones;
-    return clones;
-}
-
-// A copy of pattern named "<pattern>_Bench<n>", added to the registry.
-template <class T>
-void AddClone(GameSettings::Manager<T>& registry, const T& pattern, size_t n)
-{
-    auto clone = std::make_unique<T>(pattern);
-    clone->m_Name = pattern.m_Name + "_Bench" + std::to_string(n);
-    clone->OnEnable();
-    if (!registry.Add(*clone))
-        throw std::runtime_error("the clone " + clone->m_Name + " was refused");
-    Clones<T>().push_back(std::move(clone));
-}
-
 template <class T>
 std::vector<const T*> DockOnly(GameSettings::Manager<T>& registry, AssignmentType T::*kind)
 {
@@ -83,11 +63,11 @@ std::vector<const T*> DockOnly(GameSettings::Manager<T>& registry, AssignmentTyp
 // The shipped dock captains cloned until there are kCaptains of them.
 void AddDockCaptains()
 {
-    Clones<CaptainSettings>().clear();
+    Bench::Clones<CaptainSettings>().clear();
     auto& registry = *GameSettings::Instance()->Captains;
     const std::vector<const CaptainSettings*> patterns = DockOnly(registry, &CaptainSettings::Assigment);
     for (size_t n = patterns.size(); n < size_t(kCaptains); ++n)
-        AddClone(registry, *patterns[n % patterns.size()], n);
+        Bench::AddClone(registry, *patterns[n % patterns.size()], n);
 }
 
 int32_t DockStacks()
@@ -101,11 +81,11 @@ int32_t DockStacks()
 // The shipped dock artifact types cloned until their ranks make at least kStacks stacks.
 void AddDockArtifacts()
 {
-    Clones<ArtifactSettings>().clear();
+    Bench::Clones<ArtifactSettings>().clear();
     auto& registry = *GameSettings::Instance()->Artifacts;
     const std::vector<const ArtifactSettings*> patterns = DockOnly(registry, &ArtifactSettings::Assignment);
     for (size_t n = 0; DockStacks() < kStacks; ++n)
-        AddClone(registry, *patterns[n % patterns.size()], n);
+        Bench::AddClone(registry, *patterns[n % patterns.size()], n);
 }
 
 void AddDockSettings()

@@ -187,8 +187,8 @@ void ChestVisualSpawner::UpdateChests()
     if (m_Port == nullptr || cache == nullptr)
         return;
     // A copy: the list is the chest manager's and must not be walked while a model is made.
-    const std::vector<IChest*> available = m_Port->AvailableChests();
-    for (IChest* chest : available)
+    m_Available.assign(m_Port->AvailableChests().begin(), m_Port->AvailableChests().end());
+    for (IChest* chest : m_Available)
     {
         if (chest == nullptr || Carries(chest))
             continue;

@@ -154,6 +154,8 @@ private:
     std::vector<int32_t> m_TmpList;
     std::vector<int32_t> m_TmpOccupiedList;
     std::vector<ChestVisual*> m_ActiveChests;
+    // The sync's copy of the town's waiting chests, kept so that a sync allocates nothing.
+    std::vector<IChest*> m_Available;
 };
 
 // Whether the chest is still in the town's list and not claimed (compares pointers before it reads

@@ -129,6 +129,27 @@ TEST_F(ChestVisualTest, NewChestsAppearAtTheNextSecondAndClaimedOnesGoInTheNextF
     EXPECT_EQ(Spawner->FindActiveChestById(second.ID()), nullptr);
 }
 
+TEST_F(ChestVisualTest, EachSyncReadsTheTownsChestsAfreshAndMakesOneModelPerNewChest)
+{
+    Spawner->OnActivate();
+    FakeChest& first = AddChest();
+    ChestFrames(11);
+    ASSERT_EQ(Spawner->ActiveChests().size(), 1u);
+    // Between two syncs one chest is claimed and two come: the next sync sees the town's list as it
+    // is then, not the one of the sync before.
+    Chests->Remove(&first);
+    FakeChest& second = AddChest();
+    FakeChest& third = AddChest();
+    ChestFrames(10);
+    ASSERT_EQ(Spawner->ActiveChests().size(), 2u);
+    std::set<const Ostrel::Game::IChest*> shown;
+    for (const ChestVisual* chest : Spawner->ActiveChests())
+        shown.insert(chest->Chest);
+    EXPECT_EQ(shown, (std::set<const Ostrel::Game::IChest*>{&second, &third}));
+    ChestFrames(10);
+    EXPECT_EQ(Spawner->ActiveChests().size(), 2u) << "a chest already shown gets no second model";
+}
+
 TEST_F(ChestVisualTest, ARestackMovesEveryChestWithItsSlot)
 {
     for (int i = 0; i < 3; ++i)
