@@ -14,6 +14,7 @@
 #include "Features/Tutorial/Overlay/TutorialOverlayView.h"
 #include "Port/Port.h"
 #include "Port/Town.h"
+#include "Port/WorldMap/WorldMap.h"
 #include "SceneUI/Dock/DockUI.h"
 #include "SceneUI/Widgets/SceneButtons.h"
 #include "Simulation/Boosters/Booster.h"
@@ -21,6 +22,8 @@
 #include "Simulation/Data/DataWorld.h"
 #include "Simulation/Enums/DockStatus.h"
 #include "Simulation/Port/SimPort.h"
+#include "Simulation/Settings/GameSettings.h"
+#include "Simulation/Settings/GenericSettings.h"
 #include "Simulation/Units/SimDock.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiScrollListScreen.h"
@@ -145,6 +148,8 @@ protected:
                            town.Port.m_Docks[0]->Cargo = LargeNumber(DockCargo);
                            for (const char* hint : SpentHints)
                                user.Get<UserPrefs>()->SetInt(hint, 7);
+                           if (Prestige > 0)
+                               user.Get<UserData>()->AddPrestige(Prestige, "Test");
                            if (PrestigeRank2)
                            {
                                user.Get<UserData>()->AddPrestige(UserData::GetNextRankPrestige(2), "Test");
@@ -161,6 +166,8 @@ protected:
     // second prestige rank.
     std::vector<const char*> SpentHints;
     bool PrestigeRank2 = false;
+    // The player's fame in the save.
+    int64_t Prestige = 0;
     // Cargo waiting on dock 1's quay.
     double DockCargo = 0.0;
 
@@ -200,6 +207,27 @@ protected:
     {
         const GuiObjective* objective = GuiGameMain::Instance()->Hud().StatusBar->GetParts().Objective;
         return objective != nullptr && objective->IsObjectiveActive() ? objective->TextID() : 0;
+    }
+    // The objective the status bar shows by the director's record (also one with a number in it).
+    static int32_t ShownObjective()
+    {
+        const GuiObjective* objective = GuiGameMain::Instance()->Hud().StatusBar->GetParts().Objective;
+        const GuiTutorialObjective* active = GuiTutorialDirector::Instance()->Objectives().Active();
+        return objective != nullptr && objective->IsObjectiveActive() && active != nullptr
+                   ? active->ObjectiveText
+                   : 0;
+    }
+    // Upgrades by taps (the fame they bring) until the saved step is past the step.
+    bool UpgradePast(Step step, int32_t rounds)
+    {
+        // Back up the quay to the farm, whose upgrade button is then on the screen with the stable's.
+        ScrollTo("Production UI/Upgrade", 6);
+        for (int32_t i = 0; i < rounds && SavedStep() == step; ++i)
+        {
+            UpgradeAll(10);
+            Frames(10);
+        }
+        return SavedStep() != step;
     }
 };
 
@@ -332,6 +360,127 @@ TEST_F(TutorialOverlayGameTest, TheBronzeChestsObjectiveNamesTheFameItNeeds)
               TutorialOverlayTexts::BRONZE_CHEST_FAME);
     EXPECT_EQ(Main().Top(), nullptr);
     EXPECT_EQ(GuiButton::EnabledTransform(), nullptr) << "an objective alone restricts nothing";
+}
+
+// From a player saved after the captain: the second dock's debris is cleared freely (no hint
+// waits for it), then the hints lead through the second dock's build, its taps and its ship, and
+// the bronze chest's hint points at the chest's button; only that reacts, and its screen opens
+// the chest by its button.
+TEST_F(TutorialOverlayGameTest, TheHintsLeadThroughTheSecondDockToTheFirstBronzeChestOpenedByItsButton)
+{
+    const GenericSettings& generic = *GameSettings::Instance()->Generic;
+    Prestige = generic.FameBronzeChestUnlocked - 100;
+    StartSavedAt(Step::SECOND_DOCK_BUILD, generic.DockLevelToUnlock2ndDockTutorial, 1.0e9);
+    ASSERT_EQ(SavedStep(), Step::SECOND_DOCK_BUILD);
+    const SimDock& second = *FirstTown().SimPort()->Docks()[1];
+    ASSERT_EQ(second.Status(), DockStatus::WAIT_FOR_CLEAR_DEBRIS_START);
+    EXPECT_FALSE(Pointed()) << "no hint while the step waits for the build";
+    EXPECT_EQ(GuiButton::EnabledTransform(), nullptr);
+    ASSERT_TRUE(ScrollTo("Waiting For Clear Debris/Clear Debris")) << Describe();
+    ASSERT_TRUE(TapShown("Waiting For Clear Debris/Clear Debris")) << Describe();
+    for (int32_t i = 0; i < 600 && second.Status() != DockStatus::WAIT_FOR_BUILD_START; ++i)
+        Frame(1.0);
+    ASSERT_EQ(second.Status(), DockStatus::WAIT_FOR_BUILD_START);
+    Frames(30);
+
+    // The build hint with its fade: the other controls and the back key do nothing.
+    const std::optional<Shown> build = Pointed();
+    ASSERT_TRUE(build) << Describe();
+    EXPECT_TRUE(EndsWith(build->Path, "Waiting For Build/Build")) << build->Path;
+    EXPECT_EQ(ObjectiveText(), TutorialOverlayTexts::BUILD_SECOND_DOCK);
+    EXPECT_FALSE(TapAllOthers().empty());
+    Frames(10);
+    EXPECT_EQ(Main().Top(), nullptr) << "no other control opened anything";
+    EXPECT_EQ(SavedStep(), Step::SECOND_DOCK_BUILD);
+    ASSERT_TRUE(GuiTutorialDirector::Instance()->HasActiveStepWithFade());
+    Engine::Application::PressBackKey();
+    Frames(3);
+    EXPECT_EQ(Main().Top(), nullptr) << "the back key waits while the fade shows";
+    for (const Step step : {Step::SECOND_DOCK_BUILD, Step::SECOND_DOCK_BUILDING})
+        ASSERT_TRUE(PlayPast(step, 120)) << TutorialStepName(step) << ": " << Describe();
+    ASSERT_TRUE(ChooseShip()) << "the second ship choice: " << Describe();
+
+    // The bronze chest: while the fame is short its objective names the fame (the second dock's
+    // debris, build and ship bring about a hundred); then the hint on the chest's button.
+    Frames(30);
+    if (SavedStep() == Step::BRONZE_CHEST_UNLOCK)
+    {
+        EXPECT_EQ(ShownObjective(), TutorialOverlayTexts::BRONZE_CHEST_FAME);
+    }
+    for (int32_t i = 0; i < 120 && !second.IsActiveOrRebuilding(); ++i)
+        Frame(1.0);
+    ASSERT_TRUE(second.IsActiveOrRebuilding());
+    if (SavedStep() == Step::BRONZE_CHEST_UNLOCK)
+    {
+        ASSERT_TRUE(UpgradePast(Step::BRONZE_CHEST_UNLOCK, 10))
+            << "with fame " << Game::User()->Get<UserData>()->PlayerPrestige() << ": " << Describe();
+    }
+    ASSERT_EQ(SavedStep(), Step::BRONZE_CHEST_TUTORIAL);
+    std::optional<Shown> chest;
+    for (int32_t i = 0; i < 300 && !(chest = Pointed()); ++i)
+        Frame(0.1);
+    ASSERT_TRUE(chest) << Describe();
+    EXPECT_EQ(ObjectiveText(), TutorialOverlayTexts::OPEN_BRONZE_CHEST);
+    EXPECT_FALSE(TapAllOthers().empty());
+    Frames(10);
+    EXPECT_EQ(Main().Top(), nullptr) << "no other control opened anything";
+    ASSERT_TRUE(TapPointed());
+    ASSERT_TRUE(WaitFor("Open Button", 5)) << Describe();
+    EXPECT_FALSE(HintTip()) << "the hint hides while the chest's screen is open";
+    ASSERT_TRUE(TapShown("Open Button")) << Describe();
+    for (int32_t i = 0; i < 300 && !IsShown("Ok No Ads"); ++i)
+        Frame();
+    ASSERT_TRUE(TapShown("Ok No Ads")) << Describe();
+    Frames(30);
+    EXPECT_NE(SavedStep(), Step::BRONZE_CHEST_TUTORIAL);
+    EXPECT_THAT(Problems, testing::IsEmpty());
+}
+
+// Once the player's fame opens the map, the map step's hint points at the map button; only it
+// reacts. On the map the explanation's fade holds the back key; once the explanation is closed
+// the map's button leaves the map, which ends the step.
+TEST_F(TutorialOverlayGameTest, TheMapHintLeadsToTheMapOnceItOpensAndLeavingItEndsTheStep)
+{
+    Prestige = GameSettings::Instance()->Generic->FameToUnlockMap - 1;
+    StartSavedAt(Step::MAP_UNLOCK, 10, 1.0e7);
+    ASSERT_EQ(SavedStep(), Step::MAP_UNLOCK);
+    EXPECT_EQ(ShownObjective(), TutorialOverlayTexts::MAP_FAME);
+    ASSERT_TRUE(UpgradePast(Step::MAP_UNLOCK, 10)) << Describe();
+    for (int32_t i = 0; i < 20 && SavedStep() != Step::MAP_TUTORIAL; ++i)
+        Frame(0.25);
+    ASSERT_EQ(SavedStep(), Step::MAP_TUTORIAL);
+    Frames(10);
+    const std::optional<Shown> button = Pointed();
+    ASSERT_TRUE(button) << Describe();
+    EXPECT_TRUE(EndsWith(button->Path, "Map")) << button->Path;
+    EXPECT_EQ(ObjectiveText(), TutorialOverlayTexts::VISIT_MAP);
+    EXPECT_FALSE(TapAllOthers().empty());
+    Frames(10);
+    EXPECT_EQ(Main().Top(), nullptr) << "no other control opened anything";
+    Game& game = *Game::Instance();
+    EXPECT_NE(game.ActiveRegion(), static_cast<IGameRegion*>(game.WorldMap()));
+
+    ASSERT_TRUE(TapPointed());
+    Frames(20);
+    ASSERT_EQ(game.ActiveRegion(), static_cast<IGameRegion*>(game.WorldMap()));
+    ASSERT_TRUE(GuiTutorialDirector::Instance()->HasActiveStepWithFade()) << "the map's explanation";
+    Engine::Application::PressBackKey();
+    Frames(10);
+    EXPECT_EQ(game.ActiveRegion(), static_cast<IGameRegion*>(game.WorldMap())) << "held by the fade";
+    EXPECT_EQ(SavedStep(), Step::MAP_TUTORIAL);
+    Draw("tutorial-hint-map-bubble");
+
+    // The explanation closed by its button: no fade, and the map's button (now the way home) is
+    // free; tapped, it leaves the map, which ends the step.
+    ASSERT_TRUE(TapShown("Message Bubble/Got It")) << Describe();
+    Frames(10);
+    EXPECT_FALSE(GuiTutorialDirector::Instance()->HasActiveStepWithFade());
+    EXPECT_EQ(GuiButton::EnabledTransform(), nullptr);
+    ASSERT_TRUE(TapShown("GuiActionBar/Map")) << Describe();
+    Frames(30);
+    EXPECT_EQ(game.ActiveRegion(), static_cast<IGameRegion*>(game.ActiveTown()));
+    EXPECT_NE(SavedStep(), Step::MAP_TUTORIAL);
+    EXPECT_THAT(Problems, testing::IsEmpty());
 }
 
 // Each unit's upgrade hand after the tutorial: the other units' hands are used up, so the one hand
