@@ -468,7 +468,10 @@ TEST_F(TutorialOverlayGameTest, TheMapHintLeadsToTheMapOnceItOpensAndLeavingItEn
     Frames(10);
     EXPECT_EQ(game.ActiveRegion(), static_cast<IGameRegion*>(game.WorldMap())) << "held by the fade";
     EXPECT_EQ(SavedStep(), Step::MAP_TUTORIAL);
-    Draw("tutorial-hint-map-bubble");
+    // The explanation wraps inside its bubble, above its button: none of the text's ink at the
+    // screen's left edge (open sea there), and more than one line.
+    const Engine::PixelImage bubble = Draw("tutorial-hint-map-bubble");
+    EXPECT_LT(Count(bubble, 0, 360, 8, 440, 0x24324a, 12), 5) << "the text runs past the bubble";
 
     // The explanation closed by its button: no fade, and the map's button (now the way home) is
     // free; tapped, it leaves the map, which ends the step.

@@ -73,10 +73,12 @@ TutorialOverlayView::TutorialOverlayView(std::function<void()> onCloseBubble)
         GuiWidgets::AddRect("Message Bubble", root, GuiLayout::Centered({0.0f, 60.0f}, {440.0f, 240.0f}));
     AddQuietImage(*m_Bubble, "Art/Tutorial/Bubble", Engine::Color::White());
     m_BubbleText =
-        GuiWidgets::AddLabel("Text", m_Bubble->GetTransform(), GuiLayout::Fill(24.0f, 80.0f, 24.0f, 40.0f),
-                             TutorialOverlayTexts::MAP_BUBBLE, 24.0f, GuiStyle::Ink);
+        GuiWidgets::AddLabel("Text", m_Bubble->GetTransform(), GuiLayout::Fill(28.0f, 64.0f, 28.0f, 64.0f),
+                             TutorialOverlayTexts::MAP_BUBBLE, 22.0f, GuiStyle::Ink);
+    // The explanation is a sentence or two: wrapped inside the bubble, never past the screen's edge.
+    m_BubbleText->SetWrap(true);
     const GuiWidgets::Button close = GuiWidgets::AddButton(
-        "Got It", m_Bubble->GetTransform(), GuiLayout::At({0.5f, 0.0f}, {0.0f, 46.0f}, {180.0f, 60.0f}),
+        "Got It", m_Bubble->GetTransform(), GuiLayout::At({0.5f, 0.0f}, {0.0f, 24.0f}, {180.0f, 56.0f}),
         "Art/Gui/Button_Green", TutorialOverlayTexts::GOT_IT, 24.0f);
     close.button->AddListener(
         [this]
