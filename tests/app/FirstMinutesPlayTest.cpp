@@ -60,6 +60,48 @@ CommandResult Play(const std::string& script, const fs::path& dataDir, const fs:
     return AppTests::PlayScriptFile(ScriptsFolder / script, SEED, dataDir, out, window);
 }
 
+using Prepare = void (*)(const fs::path& dataDir);
+using CheckSave = void (*)(const fs::path& documents);
+
+// A prepared player plays the script headless: every milestone's picture is written and the save
+// passes the check.
+void PlayPrepared(const std::string& script, Prepare prepare, const std::vector<std::string>& milestones,
+                  CheckSave check)
+{
+    TestSupport::TempDir dir;
+    const fs::path data = dir.Path() / "data";
+    const fs::path out = dir.Path() / "out";
+    prepare(data);
+    const CommandResult play = Play(script, data, out, false);
+    ASSERT_EQ(play.exitCode, 0) << play.output;
+    for (const std::string& milestone : milestones)
+        EXPECT_TRUE(fs::exists(out / (milestone + ".png"))) << milestone;
+    check(ExportSave(data, dir.Path() / "save"));
+}
+
+// The same play in a window under a virtual display, its milestones' pictures kept under the build
+// folder's screens/<name>, and headless from a copy of the very same save: both saves pass the check
+// and hold the same documents.
+void PlayPreparedTwins(const std::string& script, const std::string& name, Prepare prepare,
+                       const std::vector<std::string>& milestones, CheckSave check)
+{
+    TestSupport::TempDir dir;
+    const fs::path windowData = dir.Path() / "window";
+    const fs::path screens = fs::path(MARIGOLD_BINARY_DIR) / "screens" / name;
+    const fs::path twinData = dir.Path() / "twin";
+    prepare(windowData);
+    fs::copy(windowData, twinData, fs::copy_options::recursive);
+    const CommandResult window = Play(script, windowData, screens, true);
+    ASSERT_EQ(window.exitCode, 0) << window.output;
+    for (const std::string& milestone : milestones)
+        EXPECT_TRUE(fs::exists(screens / (milestone + ".png"))) << milestone;
+    const fs::path windowSave = ExportSave(windowData, dir.Path() / "window-save");
+    check(windowSave);
+    const CommandResult twin = Play(script, twinData, dir.Path() / "twin-out", false);
+    ASSERT_EQ(twin.exitCode, 0) << twin.output;
+    ExpectSameDocuments(windowSave, ExportSave(twinData, dir.Path() / "twin-save"));
+}
+
 std::string ShownBalance(const fs::path& file, const char* counter)
 {
     const std::unique_ptr<Json::Data> state = ReadJson(file);
@@ -215,15 +257,7 @@ void CheckTheRace(const fs::path& documents)
 
 TEST(RacePlayTest, ARaceFromTheMapToItsChestAndBackToTheTown)
 {
-    TestSupport::TempDir dir;
-    const fs::path data = dir.Path() / "data";
-    const fs::path out = dir.Path() / "out";
-    WriteRacer(data);
-    const CommandResult play = Play("race.json", data, out, false);
-    ASSERT_EQ(play.exitCode, 0) << play.output;
-    for (const std::string& milestone : RaceMilestones)
-        EXPECT_TRUE(fs::exists(out / (milestone + ".png"))) << milestone;
-    CheckTheRace(ExportSave(data, dir.Path() / "save"));
+    PlayPrepared("race.json", WriteRacer, RaceMilestones, CheckTheRace);
 }
 
 TEST(RacePlayTest, AWindowRaceSavesWhatItsHeadlessTwinSaves)
@@ -231,22 +265,7 @@ TEST(RacePlayTest, AWindowRaceSavesWhatItsHeadlessTwinSaves)
     if (!HaveVirtualDisplay())
         GTEST_SKIP()
             << "no virtual display: xvfb-run and Xvfb are not installed (scripts/setup.sh installs them)";
-    TestSupport::TempDir dir;
-    const fs::path windowData = dir.Path() / "window";
-    const fs::path screens = fs::path(MARIGOLD_BINARY_DIR) / "screens" / "race";
-    const fs::path twinData = dir.Path() / "twin";
-    WriteRacer(windowData);
-    // The twin starts from a copy of the very same save.
-    fs::copy(windowData, twinData, fs::copy_options::recursive);
-    const CommandResult window = Play("race.json", windowData, screens, true);
-    ASSERT_EQ(window.exitCode, 0) << window.output;
-    for (const std::string& milestone : RaceMilestones)
-        EXPECT_TRUE(fs::exists(screens / (milestone + ".png"))) << milestone;
-    const fs::path windowSave = ExportSave(windowData, dir.Path() / "window-save");
-    CheckTheRace(windowSave);
-    const CommandResult twin = Play("race.json", twinData, dir.Path() / "twin-out", false);
-    ASSERT_EQ(twin.exitCode, 0) << twin.output;
-    ExpectSameDocuments(windowSave, ExportSave(twinData, dir.Path() / "twin-save"));
+    PlayPreparedTwins("race.json", "race", WriteRacer, RaceMilestones, CheckTheRace);
 }
 
 } // namespace
@@ -311,15 +330,7 @@ void CheckTheMap(const fs::path& documents)
 
 TEST(MapPlayTest, TheMapsMarkersAndPickUpsByTaps)
 {
-    TestSupport::TempDir dir;
-    const fs::path data = dir.Path() / "data";
-    const fs::path out = dir.Path() / "out";
-    WriteMapPlayer(data);
-    const CommandResult play = Play("map.json", data, out, false);
-    ASSERT_EQ(play.exitCode, 0) << play.output;
-    for (const std::string& milestone : MapMilestones)
-        EXPECT_TRUE(fs::exists(out / (milestone + ".png"))) << milestone;
-    CheckTheMap(ExportSave(data, dir.Path() / "save"));
+    PlayPrepared("map.json", WriteMapPlayer, MapMilestones, CheckTheMap);
 }
 
 TEST(MapPlayTest, AWindowMapPlaySavesWhatItsHeadlessTwinSaves)
@@ -327,21 +338,7 @@ TEST(MapPlayTest, AWindowMapPlaySavesWhatItsHeadlessTwinSaves)
     if (!HaveVirtualDisplay())
         GTEST_SKIP()
             << "no virtual display: xvfb-run and Xvfb are not installed (scripts/setup.sh installs them)";
-    TestSupport::TempDir dir;
-    const fs::path windowData = dir.Path() / "window";
-    const fs::path screens = fs::path(MARIGOLD_BINARY_DIR) / "screens" / "map";
-    const fs::path twinData = dir.Path() / "twin";
-    WriteMapPlayer(windowData);
-    fs::copy(windowData, twinData, fs::copy_options::recursive);
-    const CommandResult window = Play("map.json", windowData, screens, true);
-    ASSERT_EQ(window.exitCode, 0) << window.output;
-    for (const std::string& milestone : MapMilestones)
-        EXPECT_TRUE(fs::exists(screens / (milestone + ".png"))) << milestone;
-    const fs::path windowSave = ExportSave(windowData, dir.Path() / "window-save");
-    CheckTheMap(windowSave);
-    const CommandResult twin = Play("map.json", twinData, dir.Path() / "twin-out", false);
-    ASSERT_EQ(twin.exitCode, 0) << twin.output;
-    ExpectSameDocuments(windowSave, ExportSave(twinData, dir.Path() / "twin-save"));
+    PlayPreparedTwins("map.json", "map", WriteMapPlayer, MapMilestones, CheckTheMap);
 }
 
 } // namespace
