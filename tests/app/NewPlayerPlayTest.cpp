@@ -5,7 +5,9 @@
 // run, a gem pack bought on the local store and an hour of income bought with gems, the piggy
 // bank, the new rank, the port's chests, the offline money's explanation and the league's start,
 // music off, a name of the player's own and German, then a week away: the offline money and the
-// league's result claimed, and the quit. The state is checked through the saved documents; the
+// league's result claimed; the farm's and the stable's captains, three absences of four hours, each
+// one's offline money spent on upgrade levels, enhancements and new docks, the piggy bank full and
+// broken by taps, and the quit. The state is checked through the saved documents; the
 // whole log holds no error and no warning; in a window under a virtual display the play saves
 // exactly what its headless twin saves.
 #include "ScriptedPlay.h"
@@ -64,7 +66,11 @@ const std::vector<std::string> Milestones = {"01-loading",
                                              "29-player-in-german",
                                              "30-offline-money",
                                              "31-league-result",
-                                             "32-league-reward-claimed"};
+                                             "32-league-reward-claimed",
+                                             "33-town-after-the-absences",
+                                             "34-piggy-full",
+                                             "35-piggy-broken",
+                                             "36-piggy-claimed"};
 
 CommandResult Play(const fs::path& dataDir, const fs::path& out, bool window)
 {
@@ -83,12 +89,11 @@ std::unique_ptr<Ostrel::Shared::DictionaryFile> ReadOptions(const fs::path& data
     return options;
 }
 
-// What the play leaves: the first town worked to six stars and the second rank, one race run and
-// counted (fifth: no chest), one expedition back with its cards picked, three chests opened, the
+// What the play leaves: the first town worked to fourteen stars and the second rank, one race run
+// and counted (fifth: no chest), one expedition back with its cards picked, three chests opened, the
 // league's week won and its reward claimed, the gem pack granted once and twenty gems spent, the
-// name, German and the music off; the tutorial past the offline money and the league. The second
-// town (60 stars), the foundry (50 stars) and the piggy bank's break (10 stars of its own) lie
-// beyond this play.
+// piggy bank broken once, the name, German and the music off; the tutorial past the league, at
+// the ship change. The foundry (50 stars) and the second town (60 stars) lie beyond this play.
 void CheckTheSave(const fs::path& documents, const fs::path& dataDir)
 {
     const auto data = ReadJson(documents / "User.Data.json.json");
@@ -99,11 +104,12 @@ void CheckTheSave(const fs::path& documents, const fs::path& dataDir)
     ASSERT_TRUE(data && world && statistics && league && prefs) << documents;
 
     EXPECT_EQ(At(data.get(), {"m_Nickname"})->AsString(), "Captain Ada");
-    EXPECT_EQ(Integer(At(data.get(), {"m_Stars"})), 6);
+    EXPECT_EQ(Integer(At(data.get(), {"m_Stars"})), 14);
     EXPECT_EQ(Integer(At(data.get(), {"m_PlayerPrestigeRank"})), 2);
-    EXPECT_EQ(Integer(At(data.get(), {"m_PiggyBankLevel"})), 0) << "the piggy bank is not yet full";
-    // 25 to start, 80 of the store's pack, 20 spent on an hour of income, 10 of the league.
-    EXPECT_EQ(SmallAmount(At(data.get(), {"m_HardCurrency", "m_Amount"})), 95);
+    EXPECT_EQ(Integer(At(data.get(), {"m_PiggyBankLevel"})), 1) << "the piggy bank broken once";
+    // 25 to start, 80 of the store's pack, 20 spent on an hour of income, 10 of the league, 20 of
+    // the piggy bank.
+    EXPECT_EQ(SmallAmount(At(data.get(), {"m_HardCurrency", "m_Amount"})), 115);
     EXPECT_EQ(Integer(At(prefs.get(), {"Data", "Store.Granted.local-1"})), 1) << "the pack granted once";
 
     ASSERT_NE(At(world.get(), {"Towns", "Port.01_Meadowbay", "Port"}), nullptr);
@@ -112,7 +118,7 @@ void CheckTheSave(const fs::path& documents, const fs::path& dataDir)
     EXPECT_EQ(Integer(At(world.get(), {"Race", "Races"})), 1);
     EXPECT_EQ(Integer(At(world.get(), {"Race", "Reward"})), -1) << "no chest left to claim";
     EXPECT_EQ(Integer(At(world.get(), {"TutorialSetup", "CurrentStep"})),
-              int64_t(Ostrel::Game::TutorialStepValue::SHIP_CHANGE_UNLOCK));
+              int64_t(Ostrel::Game::TutorialStepValue::SHIP_CHANGE_TUTORIAL));
 
     const Json::Data* played = At(statistics.get(), {"World"});
     EXPECT_EQ(Integer(At(played, {"Expeditions"})), 1);
@@ -148,7 +154,8 @@ constexpr bool SanitizerBuild()
 // code point they lack, so this covers the glyphs too).
 void ExpectACleanLog(const CommandResult& play)
 {
-    EXPECT_EQ(AppTests::CountOf(play.output, "Marigold starting"), 3u) << "the first start and two comebacks";
+    EXPECT_EQ(AppTests::CountOf(play.output, "Marigold starting"), 6u)
+        << "the first start and five comebacks";
     EXPECT_EQ(AppTests::CountOf(play.output, "Error:"), 0u) << play.output;
     EXPECT_EQ(AppTests::CountOf(play.output, "Warning:"), 0u) << play.output;
 }
