@@ -174,8 +174,8 @@ TEST(NewPlayerPlayTest, ANewPlayerFromAnEmptyFolderToALeagueWeekAndAPurchase)
     CheckTheSave(AppTests::ExportSave(data, dir.Path() / "save"), data);
 }
 
-// The window run plays the same 53,000 frames and shows one in fifteen (the script's fast-forward;
-// its screenshots are drawn all the same): about 70 s of wall time against the headless run's 8 s.
+// The window run plays the same 66,000 frames and shows one in fifteen (the script's fast-forward;
+// its screenshots are drawn all the same): about 60 s of wall time against the headless run's 9 s.
 // The sanitizer builds, five times slower, leave it to the default build.
 TEST(NewPlayerPlayTest, AWindowPlaySavesWhatItsHeadlessTwinSaves)
 {
