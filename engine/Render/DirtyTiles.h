@@ -19,7 +19,7 @@ namespace Engine
 class DirtyTiles
 {
 public:
-    static constexpr int32_t TileSize = 32;
+    static constexpr int32_t TileSize = 16;
 
     // Starts a frame of a screen of width x height pixels; another size than the last frame's
     // forgets it.
@@ -36,6 +36,8 @@ public:
     int32_t Count() const { return static_cast<int32_t>(m_Keys.size()); }
     // Tiles drawn by the last Finish.
     int32_t Drawn() const { return m_Drawn; }
+    // The rectangles of the last Finish.
+    const std::vector<SDL_Rect>& Rects() const { return m_Rects; }
 
 private:
     int32_t m_Width = 0;

@@ -222,6 +222,10 @@ int RenderDevice::WatchWindow(void* device, SDL_Event* event)
     case SDL_WINDOWEVENT_MAXIMIZED:
         self->m_FrameLost = true;
         break;
+    // Uncovered: the window system needs its pixels again.
+    case SDL_WINDOWEVENT_EXPOSED:
+        self->m_PresentWhole = true;
+        break;
     default:
         break;
     }
@@ -318,6 +322,7 @@ void RenderDevice::RenderFrame()
     const bool whole = !DrawsChangesOnly() || m_Recorder != nullptr || m_FrameLost;
     m_FrameLost = false;
     m_Pipeline->Render(whole);
+    m_Rendered = true;
     if (m_WholeCopy != nullptr)
     {
         std::vector<RecordedDraw>* recorder = m_Recorder;
@@ -330,8 +335,21 @@ void RenderDevice::RenderFrame()
 
 void RenderDevice::Present()
 {
-    if (m_Renderer != nullptr)
+    if (m_Renderer == nullptr)
+        return;
+    // The software renderer draws into the window's surface, which keeps the frame: only the
+    // rectangles the frame drew again are handed to the window system.
+    if (m_Window != nullptr && m_KeepsFrame && m_Rendered && !m_PresentWhole)
+    {
+        SDL_RenderFlush(m_Renderer);
+        const std::vector<SDL_Rect>& rects = m_Pipeline->DrawnRects();
+        if (!rects.empty())
+            SDL_UpdateWindowSurfaceRects(m_Window, rects.data(), static_cast<int>(rects.size()));
+    }
+    else
         SDL_RenderPresent(m_Renderer);
+    m_Rendered = false;
+    m_PresentWhole = false;
 }
 
 PixelImage RenderDevice::Capture() const

@@ -210,6 +210,9 @@ private:
     Redraw m_Redraw = Redraw::Changed;
     bool m_KeepsFrame = false;
     bool m_FrameLost = false;
+    // A frame drawn since the last Present; the window asks for all its pixels (exposed).
+    bool m_Rendered = false;
+    bool m_PresentWhole = false;
 };
 
 } // namespace Engine

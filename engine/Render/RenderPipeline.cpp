@@ -13,6 +13,7 @@
 #include "engine/Render/SpriteMask.h"
 #include "engine/Render/StretchCache.h"
 #include "engine/Render/SubtreeCulling.h"
+#include "engine/Render/TileTrace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +64,8 @@ constexpr size_t kMaxParticleSprites = 32;
 RenderPipeline::RenderPipeline(RenderDevice& device) : m_Device(device)
 {
     m_Context.m_Device = &device;
+    if (TileTrace::Enabled())
+        m_Trace = std::make_unique<TileTrace>();
 }
 
 RenderPipeline::~RenderPipeline()
@@ -186,6 +189,8 @@ void RenderPipeline::Render(bool whole)
     m_Device.m_Stats.tilesDrawn = static_cast<uint32_t>(m_Tiles.Drawn());
     if (m_Tiles.Drawn() == m_Tiles.Count())
         ++m_Device.m_Stats.fullFrames;
+    if (m_Trace)
+        m_Trace->EndFrame(m_Tiles.Drawn());
     DrawSteps(rects);
     SDL_RenderSetClipRect(sdl, nullptr);
 }
@@ -844,6 +849,8 @@ void RenderPipeline::AddItem(uint32_t index)
     Step step{StepKind::Item, SpriteMaskInteraction::None, 0, 0, index, index + 1, {}, {}, {}};
     step.area = {measure.x0, measure.y0, measure.x1 - measure.x0, measure.y1 - measure.y0};
     AddStep(step, measure.key.Value());
+    if (m_Trace)
+        m_Trace->Item(node.renderer, step.area, measure.key.Value());
 }
 
 void RenderPipeline::AddMasked(size_t first, size_t last, SpriteMaskInteraction interaction)
@@ -889,6 +896,8 @@ void RenderPipeline::AddMasked(size_t first, size_t last, SpriteMaskInteraction 
             continue;
         CountDrawn(node);
         measure.key.Add(item.key.Value());
+        if (m_Trace)
+            m_Trace->Item(node.renderer, region, item.key.Value());
         m_StepItems.push_back(m_Items[k]);
     }
     step.last = static_cast<uint32_t>(m_StepItems.size());

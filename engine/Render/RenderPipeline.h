@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,7 @@ class ParticleSystem;
 class RenderDevice;
 class SpriteMask;
 class SubtreeCulling;
+class TileTrace;
 
 // A frame is drawn in two passes. The plan walks the scenes, culls and sorts as the frame's
 // drawing does, and measures each item it would draw (a fill, a backdrop band, a renderer, a
@@ -50,6 +52,8 @@ public:
     bool DrawWhole(PixelImage& image);
     // The screen no longer holds the last frame drawn (a new surface): the next is drawn whole.
     void ForgetFrame() { m_Tiles.Forget(); }
+    // The screen rectangles the last frame drew (the whole screen when it was drawn whole).
+    const std::vector<SDL_Rect>& DrawnRects() const { return m_Tiles.Rects(); }
     // Drops the mask layer's textures (the output size changed).
     void ReleaseTargets();
 
@@ -223,6 +227,8 @@ private:
     std::vector<Step> m_Steps;
     std::vector<uint32_t> m_StepItems;
     DirtyTiles m_Tiles;
+    // Only with MARIGOLD_TILE_TRACE set: what each frame draws anew, by renderer.
+    std::unique_ptr<TileTrace> m_Trace;
     bool m_AnyOverlay = false;
     int32_t m_Hierarchy = 0;
     int64_t m_DrawCounter = 0;

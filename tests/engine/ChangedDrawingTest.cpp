@@ -130,7 +130,14 @@ TEST_F(ChangedDrawingTest, AStillFrameDrawsNoTileAndAMoveOnlyTheTilesOfItsOldAnd
 
     mover->GetTransform().SetLocalPosition({3.0f, 0.25f, 0.0f}); // 66 pixels to the right
     DrawAndCompare("moved");
-    EXPECT_EQ(TilesDrawn(), 2u) << "the tile it left and the tile it entered";
+    // Its pixels: x 160-172 before, 226-238 after, y 108-120.
+    const auto tilesOf = [](int32_t x0, int32_t x1)
+    {
+        constexpr int32_t T = Engine::DirtyTiles::TileSize;
+        return static_cast<uint32_t>(((x1 - 1) / T - x0 / T + 1) * ((120 - 1) / T - 108 / T + 1));
+    };
+    EXPECT_EQ(TilesDrawn(), tilesOf(160, 172) + tilesOf(226, 238))
+        << "the tiles it left and the tiles it entered";
     DrawAndCompare("still again");
     EXPECT_EQ(TilesDrawn(), 0u);
 }
