@@ -343,11 +343,17 @@ void RenderDevice::Present()
     {
         SDL_RenderFlush(m_Renderer);
         const std::vector<SDL_Rect>& rects = m_Pipeline->DrawnRects();
+        m_Stats.pixelsPresented = 0;
+        for (const SDL_Rect& rect : rects)
+            m_Stats.pixelsPresented += static_cast<uint64_t>(rect.w) * static_cast<uint64_t>(rect.h);
         if (!rects.empty())
             SDL_UpdateWindowSurfaceRects(m_Window, rects.data(), static_cast<int>(rects.size()));
     }
     else
+    {
         SDL_RenderPresent(m_Renderer);
+        m_Stats.pixelsPresented = static_cast<uint64_t>(Width()) * static_cast<uint64_t>(Height());
+    }
     m_Rendered = false;
     m_PresentWhole = false;
 }

@@ -50,6 +50,8 @@ struct RenderStats
     // drawn touched in this frame or the last where it changed.
     uint32_t tiles = 0;
     uint32_t tilesDrawn = 0;
+    // The pixels the last Present handed to the window system.
+    uint64_t pixelsPresented = 0;
     // The widest and tallest sprite raster asked for since the device was made, in pixels (before
     // any limit): a picture asked far beyond the screen says something is drawn at a wrong scale.
     float largestRasterWidth = 0.0f;

@@ -371,6 +371,35 @@ TEST_F(WindowDrawingTest, AWindowIsDrawnWhereItChangedAndWholeOnceResizedOrShown
     EXPECT_EQ(TilesDrawn(), m_Device->Stats().tiles) << "a window shown again may have lost its pixels";
 }
 
+TEST_F(WindowDrawingTest, TheWindowIsGivenOnlyWhatWasDrawnAndEverythingOnceExposed)
+{
+    MakeCamera(5.0f, Color::FromHex(0x102030));
+    auto* mover =
+        Engine::CreateShape("Mover", ShapeKind::Circle, {}, {0.5f, 0.5f}, Color::White(), "Default", 1);
+    const uint64_t screen = uint64_t{ScreenWidth} * uint64_t{ScreenHeight};
+    DrawAndCompare("first");
+    m_Device->Present();
+    EXPECT_EQ(m_Device->Stats().pixelsPresented, screen) << "the first frame is drawn whole";
+    mover->GetTransform().SetLocalPosition({1.0f, 0.5f, 0.0f});
+    DrawAndCompare("moved");
+    m_Device->Present();
+    constexpr uint64_t T = Engine::DirtyTiles::TileSize;
+    EXPECT_EQ(m_Device->Stats().pixelsPresented, uint64_t{TilesDrawn()} * T * T) << "the tiles drawn";
+    DrawAndCompare("still");
+    m_Device->Present();
+    EXPECT_EQ(m_Device->Stats().pixelsPresented, 0u) << "nothing drawn, nothing presented";
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = SDL_GetWindowID(m_Window);
+    SDL_PushEvent(&exposed);
+    DrawAndCompare("exposed");
+    m_Device->Present();
+    EXPECT_EQ(m_Device->Stats().pixelsPresented, screen) << "an exposed window is given all its pixels";
+    m_Device->Present();
+    EXPECT_EQ(m_Device->Stats().pixelsPresented, screen) << "presented without a frame drawn: whole";
+}
+
 TEST_F(ChangedDrawingTest, AskedToRedrawEverythingEachFrameIsDrawnWhole)
 {
     MakeCamera();
