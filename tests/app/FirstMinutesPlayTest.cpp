@@ -16,6 +16,7 @@
 #include "Simulation/Enums/DockStatus.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/PortSettings.h"
+#include "Simulation/SimUtils.h"
 #include "User/Components/PlayerComponents.h"
 #include "User/Components/UserData.h"
 #include "User/Components/UserWorld.h"
@@ -275,29 +276,45 @@ TEST(RacePlayTest, AWindowRaceSavesWhatItsHeadlessTwinSaves)
 namespace
 {
 
-// A player of the first town past the tutorial with the second town's stars (enough for the
-// foundry and the race too) and its price, the foundry's gift not taken.
+// The stars the map's player lacks for the second town: the farm's and the stable's next star.
+constexpr int32_t MISSING_STARS = 2;
+// The farm's and the stable's level, one Buy short of their star at level 10.
+constexpr int32_t ONE_BUY_SHORT = 9;
+
+// A player of the first town past the tutorial two stars short of the second town (still enough
+// for the foundry and the race), its farm and stable one Buy short of a star each, with the coins
+// for both Buys (twice over) and the second town's price; the foundry's gift not taken.
 void WriteMapPlayer(const fs::path& dataDir)
 {
-    AppTests::WritePlayerPastTheTutorial(dataDir, 2,
-                                         [](Ostrel::Game::User& user)
-                                         {
-                                             const Ostrel::Game::GameSettings& settings =
-                                                 *Ostrel::Game::GameSettings::Instance();
-                                             const ::PortSettings& second = *settings.Ports->Get(
-                                                 Ostrel::Shared::SettingsID("Port.02_Seabrook"));
-                                             auto& data = *user.Get<Ostrel::Game::UserData>();
-                                             data.AddStars(second.UnlockStars);
-                                             data.AddCurrency(second.UnlockCost, "Test");
-                                         });
+    AppTests::WritePlayerPastTheTutorial(
+        dataDir, 2,
+        [](Ostrel::Game::User& user)
+        {
+            const Ostrel::Game::GameSettings& settings = *Ostrel::Game::GameSettings::Instance();
+            const Ostrel::Shared::SettingsID& firstID = settings.Generic->InitialPort;
+            ::PortSettings& first = *settings.Ports->Get(firstID);
+            const ::PortSettings& second =
+                *settings.Ports->Get(Ostrel::Shared::SettingsID("Port.02_Seabrook"));
+            Ostrel::Game::DataTown& town = (*user.Get<Ostrel::Game::UserWorld>())[firstID];
+            town.Production.Level = ONE_BUY_SHORT;
+            town.Stable.Level = ONE_BUY_SHORT;
+            const Ostrel::Game::Currency upgrades =
+                SimUtils::ComputeProductionSimData(*first.ProductionSetup(0), ONE_BUY_SHORT).NextLevelCost +
+                SimUtils::ComputeStableSimData(*first.StableSetup(0), ONE_BUY_SHORT, 2).NextLevelCost;
+            auto& data = *user.Get<Ostrel::Game::UserData>();
+            data.AddStars(second.UnlockStars - MISSING_STARS);
+            data.AddCurrency(second.UnlockCost + upgrades * LargeNumber(2.0), "Test");
+        });
 }
 
-const std::vector<std::string> MapMilestones = {"01-map-foundry-running", "02-map-after-the-expedition",
-                                                "03-town-unlock", "04-second-town"};
+const std::vector<std::string> MapMilestones = {"01-map-stars-counting",  "02-map-town-price",
+                                                "03-map-foundry-running", "04-map-after-the-expedition",
+                                                "05-town-unlock",         "06-second-town"};
 
 // What the map's play leaves in the save: the three bubbles of the two runs claimed, the race
 // opened, the foundry's gift taken and merged, the expedition sent and collected
-// (none under way), the second town bought, welcomed and the last region shown.
+// (none under way), the second town bought, welcomed and the last region shown; the farm and the
+// stable a level up, their stars the second town's last.
 void CheckTheMap(const fs::path& documents)
 {
     const std::unique_ptr<Json::Data> world = ReadJson(documents / "User.World.json.json");
@@ -326,6 +343,16 @@ void CheckTheMap(const fs::path& documents)
     EXPECT_TRUE(At(world.get(), {"Towns", "Port.02_Seabrook", "UnlockRewardClaimed"})->AsBool());
     ASSERT_NE(At(world.get(), {"LastActiveRegion"}), nullptr);
     EXPECT_EQ(At(world.get(), {"LastActiveRegion"})->AsString(), "Port.02_Seabrook");
+    for (const char* unit : {"Production", "Stable"})
+        EXPECT_EQ(Integer(At(world.get(), {"Towns", "Port.01_Meadowbay", unit, "Level"})), ONE_BUY_SHORT + 1)
+            << unit << ": the Buy up to its star";
+    const std::unique_ptr<Json::Data> data = ReadJson(documents / "User.Data.json.json");
+    ASSERT_NE(data, nullptr);
+    const ::PortSettings* second =
+        Ostrel::Game::GameSettings::Instance()->Ports->Get(Ostrel::Shared::SettingsID("Port.02_Seabrook"));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Integer(At(data.get(), {"m_Stars"})), second->UnlockStars)
+        << "the two stars the upgrades earned";
 }
 
 TEST(MapPlayTest, TheMapsMarkersAndPickUpsByTaps)
