@@ -29,6 +29,14 @@ Affine2D GraphicRaycaster::WorldAffine(const Transform& transform)
     return parent != nullptr ? WorldAffine(*parent) * LocalAffine(transform) : LocalAffine(transform);
 }
 
+bool GraphicRaycaster::FacesTheViewer(const Transform& transform)
+{
+    // Turned away means its front looks back along the view: a turn, never a mirroring scale
+    // (a mirrored arrow still takes its taps).
+    const Quaternion q = transform.Rotation();
+    return 1.0f - 2.0f * (q.x * q.x + q.y * q.y) > 0.0f;
+}
+
 Camera* GraphicRaycaster::EventCamera() const
 {
     const Canvas* canvas = GetComponent<Canvas>();
@@ -94,7 +102,7 @@ void GraphicRaycaster::Walk(const Transform& transform, const Affine2D& parent,
             return; // nothing below shows outside the mask
         const Graphic* graphic = rect->GetGraphic();
         if (graphic != nullptr && graphic->Enabled() && graphic->RaycastTarget() && state.blocksRaycasts &&
-            (!m_IgnoreReversed || world.Determinant() > 0.0f) && graphic->LocalRect().Contains(local) &&
+            (!m_IgnoreReversed || FacesTheViewer(transform)) && graphic->LocalRect().Contains(local) &&
             graphic->IsRaycastLocationValid(local))
         {
             RaycastResult result;

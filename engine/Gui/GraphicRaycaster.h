@@ -31,7 +31,8 @@ public:
     {
     }
 
-    // Graphics turned away from the camera (mirrored by a negative scale) are not hit while set.
+    // Graphics turned away from the camera (turned half round about x or y) are not hit while set;
+    // a graphic mirrored by a negative scale still faces it.
     bool IgnoreReversedGraphics() const { return m_IgnoreReversed; }
     void SetIgnoreReversedGraphics(bool ignore) { m_IgnoreReversed = ignore; }
 
@@ -44,6 +45,7 @@ public:
     static Affine2D LocalAffine(const Transform& transform);
 
 private:
+    static bool FacesTheViewer(const Transform& transform);
     void Walk(const Transform& transform, const Affine2D& parent, const CanvasGroup::State& state);
 
     bool m_IgnoreReversed = true;

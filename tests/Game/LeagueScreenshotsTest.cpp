@@ -12,6 +12,7 @@
 #include "User/LeagueTestSupport.h"
 #include "Utils/TextDatabase.h"
 #include "engine/Gui/RectTransform.h"
+#include "engine/Input/Input.h"
 
 namespace GameTests
 {
@@ -119,6 +120,34 @@ TEST_F(LeagueScreenshotsTest, TheTableWithThePlayerMidTableAndItsZones)
     const Engine::PixelImage bottom = Draw("league-table-bottom");
     EXPECT_GT(RowPixels(bottom, ROW_DEMOTED), 20000) << "demoted rows";
     EXPECT_EQ(RowPixels(bottom, ROW_PROMOTED), 0);
+}
+
+// The tier browser's arrows point away from each other, the left one mirrored in its own place:
+// the bend of each arrow's stroke lies on its outer side.
+TEST_F(LeagueScreenshotsTest, TheTierArrowsPointOutwardsInTheirPlaces)
+{
+    SetLocalNow(5, 8, 12);
+    WritePlayerWithLeague(MidTableLeague(), PRESTIGE);
+    StartLeagueGame();
+    Frames(200);
+    Info().OnTap();
+    Frames(40);
+    auto* table = Top<GuiLeaderboardScreen>();
+    ASSERT_NE(table, nullptr);
+    const Engine::PixelImage image = Draw();
+    constexpr uint32_t ARROW = 0xf7c948;
+    const auto yellow = [&](int32_t x0, int32_t x1) { return Count(image, x0, 153, x1, 217, ARROW, 24); };
+    // Left arrow over x 56-120, right arrow over x 420-484 (each 64 pixels, 34 from the panel's sides).
+    EXPECT_GT(yellow(56, 78), 2 * yellow(98, 120) + 20) << "the left arrow bends on its left";
+    EXPECT_GT(yellow(462, 484), 2 * yellow(420, 442) + 20) << "the right arrow bends on its right";
+    // The mirrored arrow takes a tap at its centre (screen points run up from the bottom).
+    const int32_t tier = table->BrowsedTier();
+    const Engine::Vector2 leftArrow{88.0f, float(image.height) - 185.0f};
+    Engine::Input::FingerDown(0, leftArrow);
+    Frames(1);
+    Engine::Input::FingerUp(0, leftArrow);
+    Frames(10);
+    EXPECT_NE(table->BrowsedTier(), tier) << "the left arrow browses to another tier";
 }
 
 TEST_F(LeagueScreenshotsTest, TheResultScreenWithItsReward)

@@ -136,6 +136,23 @@ TEST_F(GuiButtonTest, AReleaseButtonClicksOnReleaseOverIt)
     EXPECT_FLOAT_EQ(ScaleOf(m_A), 1.0f);
 }
 
+// A scale its owner gives the button after it woke (a mirrored arrow) stays through a hide and
+// a show, and a press shrinks and gives back that scale.
+TEST_F(GuiButtonTest, AScaleSetAfterWakingSurvivesAHideAndAPress)
+{
+    m_A->GetTransform().SetLocalScale({-1.0f, 1.0f, 1.0f});
+    m_A->GetGameObject().SetActive(false);
+    Frame();
+    m_A->GetGameObject().SetActive(true);
+    Frame();
+    EXPECT_FLOAT_EQ(ScaleOf(m_A), -1.0f);
+    Engine::Input::FingerDown(0, At(m_A));
+    Frame();
+    EXPECT_FLOAT_EQ(ScaleOf(m_A), -0.93f);
+    m_A->GetGameObject().SetActive(false);
+    EXPECT_FLOAT_EQ(ScaleOf(m_A), -1.0f) << "a button hidden while pressed is given its scale back";
+}
+
 TEST_F(GuiButtonTest, ReleasingOutsideFiresOnlyTheReleaseListeners)
 {
     Engine::Input::FingerDown(0, At(m_A));

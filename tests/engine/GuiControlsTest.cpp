@@ -66,6 +66,23 @@ TEST_F(GuiControlsTest, AButtonClicksOnATap)
     EXPECT_EQ(clicks, 1) << "not interactable";
 }
 
+// A button mirrored by a negative scale (a left-pointing arrow drawn from a right one) still
+// takes its taps; one turned half round about y shows its back and takes none.
+TEST_F(GuiControlsTest, AMirroredButtonClicksAndATurnedAwayOneDoesNot)
+{
+    int32_t mirroredClicks = 0;
+    int32_t turnedClicks = 0;
+    Engine::Button* mirrored = MakeButton("Mirrored", m_Canvas->GetTransform(), {0.0f, 0.0f}, mirroredClicks);
+    mirrored->GetTransform().SetLocalScale({-1.0f, 1.0f, 1.0f});
+    Engine::Button* turned = MakeButton("Turned", m_Canvas->GetTransform(), {0.0f, 400.0f}, turnedClicks);
+    turned->GetTransform().SetLocalRotation(Engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    Frame();
+    Tap({540.0f, 960.0f});
+    Tap({540.0f, 960.0f + 400.0f});
+    EXPECT_EQ(mirroredClicks, 1);
+    EXPECT_EQ(turnedClicks, 0);
+}
+
 // A popup's buttons sit in a group the screen switches off while another screen covers it.
 TEST_F(GuiControlsTest, AButtonInANonInteractableCanvasGroupIgnoresAClick)
 {

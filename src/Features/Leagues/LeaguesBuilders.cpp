@@ -149,13 +149,16 @@ RewardView AddRewardView(Engine::Transform& parent, std::string name, const GuiL
     return made;
 }
 
-// The tier browser's arrow (pointing right; the left one is mirrored).
+// The tier browser's arrow (pointing right; the left one is mirrored about its centre, so it
+// stays in its place), its top y below the panel's top.
 GuiButton* AddArrow(Engine::Transform& panel, std::string name, bool left, float y)
 {
-    const Vector2 anchor{left ? 0.0f : 1.0f, 1.0f};
-    GuiWidgets::Button arrow = GuiWidgets::AddButton(
-        std::move(name), panel, GuiLayout::At(anchor, {left ? 34.0f : -34.0f, -y}, {64.0f, 64.0f}),
-        "Art/Leagues/Arrow", 0);
+    constexpr float size = 64.0f;
+    constexpr float inset = 34.0f + size * 0.5f;
+    GuiLayout layout =
+        GuiLayout::At({left ? 0.0f : 1.0f, 1.0f}, {left ? inset : -inset, -y - size * 0.5f}, {size, size});
+    layout.Pivot = {0.5f, 0.5f};
+    GuiWidgets::Button arrow = GuiWidgets::AddButton(std::move(name), panel, layout, "Art/Leagues/Arrow", 0);
     arrow.image->SetType(Engine::Image::Type::Simple);
     arrow.image->SetPreserveAspect(true);
     if (left)

@@ -100,17 +100,32 @@ Engine::Transform& GuiButton::ScaleTarget() const
 
 void GuiButton::TakeInitScale()
 {
-    m_InitScale = ScaleTarget().LocalScale();
+    if (!m_PressScaleShown)
+        m_InitScale = ScaleTarget().LocalScale();
 }
 
 void GuiButton::PressScaleEffect(bool activate)
 {
     if (!m_UsePressScaleEffect)
         return;
-    if (activate && IsInteractable())
-        ScaleTarget().SetLocalScale(m_InitScale * m_PressScale);
-    else
-        ScaleTarget().SetLocalScale(m_InitScale);
+    if (!activate || !IsInteractable())
+    {
+        RestoreScale();
+        return;
+    }
+    // The scale the owner gave the button (a mirrored arrow, say) is taken at the press, so a
+    // scale set after the button woke is the one the press returns to.
+    TakeInitScale();
+    m_PressScaleShown = true;
+    ScaleTarget().SetLocalScale(m_InitScale * m_PressScale);
+}
+
+void GuiButton::RestoreScale()
+{
+    if (!m_PressScaleShown)
+        return;
+    m_PressScaleShown = false;
+    ScaleTarget().SetLocalScale(m_InitScale);
 }
 
 void GuiButton::StopRoutine(Engine::RoutineHandle& handle)
@@ -136,7 +151,7 @@ void GuiButton::OnEnable()
 void GuiButton::OnDisable()
 {
     m_Held = false;
-    ScaleTarget().SetLocalScale(m_InitScale);
+    RestoreScale();
     Engine::Button::OnDisable();
 }
 
@@ -178,7 +193,7 @@ Engine::Routine GuiButton::VisualPress()
     co_yield Shared::WaitFor::Seconds(VISUAL_PRESS_TIME);
     if (image != nullptr)
         image->SetOverrideSprite(nullptr);
-    ScaleTarget().SetLocalScale(m_InitScale);
+    RestoreScale();
     m_VisualPress = {};
 }
 
@@ -209,7 +224,7 @@ void GuiButton::OnPointerUp(Engine::PointerEventData& eventData)
         m_Held = false;
         StopRoutine(m_Pressed);
         Engine::Button::OnPointerUp(eventData);
-        ScaleTarget().SetLocalScale(m_InitScale);
+        RestoreScale();
         return;
     }
     if (IsLockedOut())
@@ -229,7 +244,7 @@ void GuiButton::OnPointerUp(Engine::PointerEventData& eventData)
     if (!IsInteractable() || eventData.dragging)
     {
         StopAllCoroutines();
-        ScaleTarget().SetLocalScale(m_InitScale);
+        RestoreScale();
         m_Pressed = {};
         m_DelayedListener = {};
         m_VisualPress = {};
@@ -246,12 +261,12 @@ void GuiButton::OnPointerUp(Engine::PointerEventData& eventData)
             UniveralListener();
         if (!alive)
             return;
-        ScaleTarget().SetLocalScale(m_InitScale);
+        RestoreScale();
         UniveralReleaseListener();
         return;
     }
     PlayClickSound();
-    ScaleTarget().SetLocalScale(m_InitScale);
+    RestoreScale();
     if (m_Iteraction == ButtonInteraction::OnReleaseIgnorePress)
     {
         StopRoutine(m_VisualPress);

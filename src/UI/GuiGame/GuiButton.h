@@ -119,6 +119,8 @@ private:
     Engine::Transform& ScaleTarget() const;
     void TakeInitScale();
     void PressScaleEffect(bool activate);
+    // Puts back the scale a press changed; a scale the press did not set is left alone.
+    void RestoreScale();
     void StopRoutine(Engine::RoutineHandle& handle);
     bool IsRunning(Engine::RoutineHandle handle) const;
 
@@ -134,6 +136,7 @@ private:
     float m_AutorepeatIntervalOverride = -1.0f;
     float m_AutorepeatFastIntervalOverride = -1.0f;
     Engine::Vector3 m_InitScale = Engine::Vector3::One();
+    bool m_PressScaleShown = false;
     GuiListenerList<> m_Listeners;
     GuiListenerList<> m_ReleaseListeners;
     int32_t m_Autorepeats = 0;
