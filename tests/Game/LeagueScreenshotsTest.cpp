@@ -45,6 +45,18 @@ protected:
     }
     static constexpr int32_t PRESTIGE = 60;
 
+    // The game started on Wednesday noon of that league, its table opened from the status bar.
+    GuiLeaderboardScreen* OpenMidTable()
+    {
+        SetLocalNow(5, 8, 12);
+        WritePlayerWithLeague(MidTableLeague(), PRESTIGE);
+        StartLeagueGame();
+        Frames(200);
+        Info().OnTap();
+        Frames(40);
+        return Top<GuiLeaderboardScreen>();
+    }
+
     // The pixels of the list's rows (the table screen's viewport).
     static int32_t RowPixels(const Engine::PixelImage& image, uint32_t rgb)
     {
@@ -95,13 +107,7 @@ TEST_F(LeagueScreenshotsTest, TheStatusBarShowsTheLeagueAndAGainOfPlaces)
 
 TEST_F(LeagueScreenshotsTest, TheTableWithThePlayerMidTableAndItsZones)
 {
-    SetLocalNow(5, 8, 12);
-    WritePlayerWithLeague(MidTableLeague(), PRESTIGE);
-    StartLeagueGame();
-    Frames(200);
-    Info().OnTap();
-    Frames(40);
-    auto* table = Top<GuiLeaderboardScreen>();
+    GuiLeaderboardScreen* table = OpenMidTable();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(Board().LocalPlayerRecord()->Position, 7);
     // Opened at the middle: the player's framed row among normal rows.
@@ -126,13 +132,7 @@ TEST_F(LeagueScreenshotsTest, TheTableWithThePlayerMidTableAndItsZones)
 // the bend of each arrow's stroke lies on its outer side.
 TEST_F(LeagueScreenshotsTest, TheTierArrowsPointOutwardsInTheirPlaces)
 {
-    SetLocalNow(5, 8, 12);
-    WritePlayerWithLeague(MidTableLeague(), PRESTIGE);
-    StartLeagueGame();
-    Frames(200);
-    Info().OnTap();
-    Frames(40);
-    auto* table = Top<GuiLeaderboardScreen>();
+    GuiLeaderboardScreen* table = OpenMidTable();
     ASSERT_NE(table, nullptr);
     const Engine::PixelImage image = Draw();
     constexpr uint32_t ARROW = 0xf7c948;
