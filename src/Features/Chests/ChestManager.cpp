@@ -7,6 +7,7 @@
 #include "Simulation/Data/ChestSpawnData.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Enums/AssignmentType.h"
+#include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Services/GenericSettingsAccess.h"
@@ -100,7 +101,9 @@ void ChestManager::Chest::RefreshRewards(::SimPort& port, float multiplier)
 // ---- the manager -------------------------------------------------------------------------------
 
 ChestManager::ChestManager(DataTown& data, ::SimPort& port, std::unique_ptr<ChestSources> sources)
-    : m_Data(data), m_Port(port), m_Sources(sources ? std::move(sources) : std::make_unique<ChestSources>())
+    : m_Data(data), m_Port(port),
+      // The tutorial's golden artifact comes from the town's artifact inventory.
+      m_Sources(sources ? std::move(sources) : std::make_unique<ChestSources>(&port.ArtifactManager()))
 {
     const GameSettings* settings = GameSettings::Instance();
     for (const GenericSettings::PortChestsData& entry : GenericSettingsAccess::Current().PortChests)

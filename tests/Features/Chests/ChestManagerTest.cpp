@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,12 +22,13 @@ using namespace Ostrel::Game;
 using Ostrel::Shared::DateTime;
 using Ostrel::Shared::SettingsID;
 
-// The test's world: a local clock it moves, a fixed random value, the first index of every draw
-// unless told, its own unlock flags, and the spawn reports it reads.
+// The test's world: a local clock it moves, a fixed random value, the last index of every draw
+// unless a seeded generator is set, its own unlock flags, and the spawn reports it reads.
 struct ChestWorld
 {
     DateTime Now{2024, 5, 1, 12, 0, 0, Ostrel::Shared::DateTimeKind::Local};
     float Value = 0.5f;
+    std::optional<std::mt19937> Seeded;
     GameUnlocks Unlocks;
     std::vector<std::string> Spawns;
 };
@@ -36,7 +39,10 @@ public:
     explicit TestSources(ChestWorld& world) : m_World(world) {}
     DateTime LocalNow() override { return m_World.Now; }
     float Value() override { return m_World.Value; }
-    int32_t Index(int32_t count) override { return count - 1; }
+    int32_t Index(int32_t count) override
+    {
+        return m_World.Seeded ? int32_t((*m_World.Seeded)() % uint32_t(count)) : count - 1;
+    }
     const GameUnlocks& Unlocks() override { return m_World.Unlocks; }
     // A marker in place of a new artifact: a multiplier card of 9.
     std::unique_ptr<GeneralReward> TutorialArtifact() override
@@ -114,6 +120,14 @@ protected:
         for (const std::string& line : m_Errors.Take())
             count += line.find("ChestManager") != std::string::npos ? 1 : 0;
         return count;
+    }
+    // The gem amounts of a chest's rewards, in their order.
+    static std::vector<std::string> Amounts(const IChest& chest)
+    {
+        std::vector<std::string> amounts;
+        for (const auto& reward : *chest.Rewards())
+            amounts.push_back(dynamic_cast<const RewardCurrency&>(*reward).Currency().Amount().ToString());
+        return amounts;
     }
     static const ChestSpawnData* Record(const PortTest::Town& town, std::string_view id)
     {
@@ -277,5 +291,83 @@ TEST_F(ChestManagerTest, AWaitingChestComesBackAfterARestartAndAnotherManagersCh
     EXPECT_EQ(paid, 0);
     EXPECT_EQ(ChestErrors(), 1u);
 }
+
+TEST_F(ChestManagerTest, AWaitingChestComesBackWithContentsDrawnAnewFromTheRandomSource)
+{
+    W.Unlocks.SetBronzeChestsUnlocked(true);
+    PortTest::Town& town = AddTown();
+    ChestManager& first = Manager(town);
+    first.GameStart();
+    first.UnlockChest(ChestSettings::Rarity::BASIC, false);
+    Run(first, 2);
+    ASSERT_EQ(first.AvailableChests().size(), 1u);
+    const std::vector<std::string> old = Amounts(*first.AvailableChests()[0]);
+    ASSERT_EQ(old, (std::vector<std::string>{"1", "2"}));
+
+    // The restart draws from a source seeded anew; a reward chest drawn from the same seed is what
+    // a fresh draw of the kind gives.
+    constexpr uint32_t SEED = 7;
+    W.Seeded.emplace(SEED);
+    ChestManager& again = Manager(town);
+    again.GameStart();
+    ASSERT_EQ(again.AvailableChests().size(), 1u);
+    const std::vector<std::string> restored = Amounts(*again.AvailableChests()[0]);
+    W.Seeded.emplace(SEED);
+    IChest* fresh = Manager(town).GenerateNewRewardChest(Kind("Chest.Bronze"));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(restored, Amounts(*fresh)) << "drawn from the source";
+    EXPECT_NE(restored, old) << "not the contents of before the restart";
+    EXPECT_EQ(Record(town, "Chest.Bronze")->Active, 1) << "one waiting chest, as saved";
+}
+
+// A kind allowed no chest a day, unlocked by the tutorial's step or by the flags at a load: over
+// more than a day of checks it never spawns, and its record is still saved (the day's reset too).
+struct ZeroPerDayCase
+{
+    const char* Name;
+    bool UnlockedByFlags;
+};
+
+class ChestZeroPerDayTest : public ChestManagerTest, public testing::WithParamInterface<ZeroPerDayCase>
+{
+};
+
+TEST_P(ChestZeroPerDayTest, NeverSpawnsAndItsRecordIsStillSaved)
+{
+    ASSERT_EQ(Generic().PortChests[1].MaxChestsPerDay, 0);
+    PortTest::Town& town = AddTown();
+    ChestManager* chests = &Manager(town);
+    chests->GameStart();
+    if (GetParam().UnlockedByFlags)
+    {
+        W.Unlocks.SetGoldenChestsUnlocked(true);
+        chests = &Manager(town);
+        chests->GameStart();
+    }
+    else
+    {
+        chests->UnlockChest(ChestSettings::Rarity::EPIC, true);
+    }
+    ASSERT_FALSE(chests->Schedule()[1].Locked);
+    const DateTime start = W.Now;
+    // A check a minute for 26 hours: past the next midnight.
+    Run(*chests, 26 * 60, 60.0);
+    ASSERT_NE(W.Now.DayOfYear(), start.DayOfYear());
+    for (const IChest* chest : chests->AvailableChests())
+        EXPECT_NE(chest->Settings().ID.ToString(), "Chest.Gold");
+    for (const std::string& spawn : W.Spawns)
+        EXPECT_EQ(spawn.rfind("EPIC", 0), std::string::npos) << spawn;
+    const ChestSpawnData* record = Record(town, "Chest.Gold");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->Spawned, 0);
+    EXPECT_EQ(record->Active, 0);
+    EXPECT_EQ(record->LastReset.DayOfYear(), W.Now.DayOfYear()) << "the new day's reset is saved";
+    EXPECT_EQ(ChestErrors(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Unlocks, ChestZeroPerDayTest,
+                         testing::Values(ZeroPerDayCase{"ByTheTutorialStep", false},
+                                         ZeroPerDayCase{"ByTheFlagsAtALoad", true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace ChestsTest
