@@ -21,19 +21,27 @@
 #include "Port/Town.h"
 #include "SceneUI/Widgets/SceneButtons.h"
 #include "Simulation/Boosters/GeneralReward.h"
+#include "Simulation/Boosters/RewardKinds.h"
 #include "Simulation/Meta/MetaFeatures.h"
 #include "Simulation/Port/SimPort.h"
 #include "Simulation/Services/GameServices.h"
 #include "Simulation/Services/GameUnlocks.h"
+#include "Simulation/Services/IArtifactManager.h"
 #include "Simulation/Services/IChestManager.h"
+#include "Simulation/Services/RecordingAnalytics.h"
+#include "Simulation/Settings/ArtifactSettings.h"
 #include "Simulation/Settings/ChestSettings.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Settings/IAPSettings.h"
+#include "Simulation/Stats/Statistics.h"
 #include "UI/GuiGame/Ads/GuiButtonAds.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiGameMain.h"
+#include "UI/GuiGame/Rewards/GuiGeneralRewardItem.h"
+#include "UI/GuiGame/Rewards/GuiItemReward.h"
 #include "UI/GuiGame/Rewards/GuiRewardView.h"
 #include "User/Components/UserData.h"
+#include "User/RewardService.h"
 #include "User/User.h"
 #include "engine/Platform/AdsService.h"
 #include "engine/Platform/LocalAds.h"
@@ -70,7 +78,9 @@ protected:
         ScriptedPlayerFixture::TearDown();
     }
 
-    // The game running with bronze and golden chests open in the first town, until both float.
+    // The game running with bronze and golden chests open in the first town, until both float
+    // (bronze by the tutorial's step, with its coins first; golden as a later load opens it, so that
+    // no tutorial artifact is drawn and the two share the first docks' slot).
     Town& PlayWithTwoChests()
     {
         Game& game = StartAndRun();
@@ -79,12 +89,35 @@ protected:
         GameServices::Unlocks().SetBronzeChestsUnlocked(true);
         GameServices::Unlocks().SetGoldenChestsUnlocked(true);
         town.SimPort()->UnlockChest(ChestSettings::Rarity::BASIC, true);
-        town.SimPort()->UnlockChest(ChestSettings::Rarity::EPIC, true);
+        town.SimPort()->UnlockChest(ChestSettings::Rarity::EPIC, false);
         for (int32_t i = 0; i < 300 && !(Models(town).size() == 2 && Landed(town)); ++i)
             Frame();
         Frames(10);
         return town;
     }
+    // The game running with only bronze chests open in the first town (golden chests still shut),
+    // until the tutorial's bronze chest has come in (and, with landed, floats).
+    Town& PlayWithABronzeChest(bool landed)
+    {
+        Game& game = StartAndRun();
+        Frames(10);
+        Town& town = *game.ActiveTown();
+        GameServices::Unlocks().SetBronzeChestsUnlocked(true);
+        town.SimPort()->UnlockChest(ChestSettings::Rarity::BASIC, true);
+        for (int32_t i = 0; i < 300 && (Models(town).empty() || (landed && !Landed(town))); ++i)
+            Frame();
+        return town;
+    }
+    // Brings the chest into view and taps it; true when the chest screen opened.
+    bool TapTheChest(ChestVisual& chest)
+    {
+        ScrollTo(chest.ActualPosition());
+        Frames(5);
+        Tap(OnScreen(chest.ActualPosition()));
+        Frames(5);
+        return ChestScreen() != nullptr;
+    }
+    static ::Statistics& Stats() { return GameServices::ActiveTownStatistics(); }
     static ChestVisualSpawner& Spawner(Town& town)
     {
         return *town.Port()->GetGameObject().GetComponentInChildren<ChestVisualSpawner>();
@@ -219,6 +252,8 @@ TEST_F(ChestGameTest, AChestTappedOpenedDoubledByAnAdAndClaimedByTaps)
 
     const double before = Coins();
     const Ostrel::Shared::DateTime claimedAt = Now;
+    const auto analytics = std::make_shared<RecordingAnalytics>();
+    GameServices::SetAnalytics(analytics);
     ASSERT_TRUE(TapShown("Ok No Ads")) << Describe();
     // A second quick tap on the same place claims nothing more.
     EXPECT_FALSE(TapShown("Ok No Ads")) << "disabled at the first press";
@@ -226,6 +261,16 @@ TEST_F(ChestGameTest, AChestTappedOpenedDoubledByAnAdAndClaimedByTaps)
     Frames(20);
     EXPECT_EQ(ChestScreen(), nullptr) << "closed after the claim";
     EXPECT_NEAR(Coins(), before + doubled, doubled * 0.05 + 1.0);
+    // The coins are paid with the chest kind's settings id as their source.
+    const RecordingAnalytics::Event* paid = nullptr;
+    for (const RecordingAnalytics::Event& event : analytics->EventsNamed("EarnCurrency"))
+    {
+        if (event.Change.Type() == E_Currency::Soft &&
+            std::abs(event.Change.Amount().ToDouble() - doubled) <= doubled * 0.05 + 1.0)
+            paid = &event;
+    }
+    ASSERT_NE(paid, nullptr) << "the doubled coins earned";
+    EXPECT_EQ(paid->Text1, "Chest.Bronze");
     Frames(5);
     EXPECT_EQ(ModelOf(town, ChestSettings::Rarity::BASIC), nullptr) << "the chest is gone";
     const ChestManager::SpawnInfo& next = Schedule(town, ChestSettings::Rarity::BASIC);
@@ -390,6 +435,267 @@ TEST_F(ChestGameTest, ATappedButtonHidesAtOnceAlsoWhenTheScreenCannotOpen)
     EXPECT_FALSE(buttons.FindButton(id)->GetGameObject().ActiveSelf()) << "hidden at once";
     EXPECT_EQ(ChestScreen(), screen);
     EXPECT_NE(screen->Chest(), golden->Chest) << "the open screen keeps its chest";
+}
+
+// Opening a chest whose model still sails in counts it as opened on the sea, once, and the model
+// lands at once; a chest already floating is not counted.
+struct OnSeaCase
+{
+    const char* Name;
+    bool Landed;
+    int64_t Counted;
+};
+
+class ChestOnSeaTest : public ChestGameTest, public testing::WithParamInterface<OnSeaCase>
+{
+};
+
+TEST_P(ChestOnSeaTest, OpeningTheChestCountsChestOpenedOnSeaOnlyWhileItSailsIn)
+{
+    Town& town = PlayWithABronzeChest(GetParam().Landed);
+    ASSERT_EQ(Models(town).size(), 1u);
+    ChestVisual& chest = *Models(town)[0];
+    ASSERT_EQ(chest.MoveFinished(), GetParam().Landed);
+    const int64_t before = Stats().ChestOpenedOnSea.Value();
+    // The chest's own button (a sailing chest is still left of the screen).
+    Buttons(town).OnChestClicked(chest.Chest->ID());
+    Frames(2);
+    ASSERT_NE(ChestScreen(), nullptr) << Describe();
+    ASSERT_EQ(chest.MoveFinished(), GetParam().Landed) << "opened before it lands";
+    OpenOnTheScreen();
+    EXPECT_EQ(Stats().ChestOpenedOnSea.Value(), before + GetParam().Counted);
+    EXPECT_TRUE(chest.Opened());
+    EXPECT_TRUE(chest.MoveFinished()) << "told to finish";
+    EXPECT_FALSE(IsShown("Open Button")) << "no second opening";
+    ASSERT_TRUE(TapShown("Ok No Ads")) << Describe();
+    Frames(20);
+    EXPECT_EQ(ChestScreen(), nullptr);
+    EXPECT_EQ(Stats().ChestOpenedOnSea.Value(), before + GetParam().Counted) << "counted once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrival, ChestOnSeaTest,
+                         testing::Values(OnSeaCase{"StillSailingIn", false, 1},
+                                         OnSeaCase{"Floating", true, 0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Golden chests still shut: a bronze chest, whose kind offers both doublings, shows only OK without
+// ads after the reveal, and pays its coins once, undoubled.
+TEST_F(ChestGameTest, BeforeGoldenChestsOpenABronzeChestOffersOnlyOkWithoutAds)
+{
+    Town& town = PlayWithABronzeChest(true);
+    ASSERT_FALSE(GameServices::Unlocks().GoldenChestsUnlocked());
+    ChestVisual* bronze = ModelOf(town, ChestSettings::Rarity::BASIC);
+    ASSERT_NE(bronze, nullptr);
+    IChest& chest = *bronze->Chest;
+    ASSERT_TRUE(TapTheChest(*bronze)) << Describe();
+    GuiChestOpenScreen* screen = ChestScreen();
+    EXPECT_EQ(screen->Chest(), &chest);
+    EXPECT_GT(screen->AdsMultiplier(), 1) << "the kind has an ad doubling";
+    EXPECT_GT(screen->PremiumMultiplier(), 1) << "and a gem doubling";
+    OpenOnTheScreen();
+    const GuiChestOpenScreen::Parts& parts = screen->GetParts();
+    EXPECT_TRUE(parts.OkNoAdsButton->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(parts.OkButton->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(parts.AdsButton->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(parts.PremiumButton->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(TapShown("Ads Button"));
+    EXPECT_FALSE(TapShown("Premium Button"));
+    const double offered = ChestCoins(chest);
+    ASSERT_GT(offered, 0.0);
+    const double before = Coins();
+    const int64_t doublings = Stats().ChestRewardMupliplied.Value();
+    ASSERT_TRUE(TapShown("Ok No Ads")) << Describe();
+    Frames(20);
+    EXPECT_EQ(ChestScreen(), nullptr);
+    EXPECT_NEAR(Coins(), before + offered, offered * 0.05 + 1.0) << "paid once, not doubled";
+    EXPECT_EQ(Stats().ChestRewardMupliplied.Value(), doublings);
+}
+
+// The tutorial's golden chest in the running game: its first reward is a new rank-1 dock artifact
+// from the game's artifact inventory, the player's once the chest is claimed on its screen.
+TEST_F(ChestGameTest, AGoldenTutorialChestHoldsARankOneDockArtifactFirstThatTheClaimGives)
+{
+    Game& game = StartAndRun();
+    Frames(10);
+    Town& town = *game.ActiveTown();
+    GameServices::Unlocks().SetGoldenChestsUnlocked(true);
+    town.SimPort()->UnlockChest(ChestSettings::Rarity::EPIC, true);
+    for (int32_t i = 0; i < 300 && !(Models(town).size() == 1 && Landed(town)); ++i)
+        Frame();
+    ASSERT_EQ(town.SimPort()->AvailableChests().size(), 1u);
+    IChest& chest = *town.SimPort()->AvailableChests()[0];
+    ASSERT_EQ(chest.Settings().ChestRarity, ChestSettings::Rarity::EPIC);
+    ASSERT_FALSE(chest.Rewards()->empty());
+    EXPECT_LE(chest.Rewards()->size(), size_t(chest.Settings().RewardCount));
+    const auto* first = dynamic_cast<const RewardArtifact*>(chest.Rewards()->front().get());
+    ASSERT_NE(first, nullptr) << "the tutorial artifact first";
+    ASSERT_NE(first->Artifact(), nullptr);
+    const IArtifact& artifact = *first->Artifact();
+    EXPECT_EQ(artifact.Rank(), 1);
+    ASSERT_NE(artifact.Settings(), nullptr);
+    EXPECT_EQ(artifact.Settings()->Assignment, AssignmentType::Dock);
+    EXPECT_FALSE(artifact.IsRegistered()) << "not the player's before the claim";
+    const ArtifactSettings* kind = artifact.Settings();
+    IArtifactManager& artifacts = *game.ArtifactManager();
+    const auto owned = [&]
+    {
+        int32_t count = 0;
+        for (const IArtifact* each : artifacts.AvailableArtifacts())
+            count += each->IsSameTypeAndRank(kind, 1) ? each->Count() : 0;
+        return count;
+    };
+    const int32_t before = owned();
+
+    ChestVisual* golden = ModelOf(town, ChestSettings::Rarity::EPIC);
+    ASSERT_NE(golden, nullptr);
+    ASSERT_TRUE(TapTheChest(*golden)) << Describe();
+    OpenOnTheScreen();
+    GuiChestOpenScreen* screen = ChestScreen();
+    ASSERT_NE(screen, nullptr);
+    const GuiItemReward::Children& panel = screen->GetParts().Items[0]->GetChildren();
+    ASSERT_NE(panel.Item, nullptr);
+    EXPECT_TRUE(panel.Item->GetGameObject().ActiveInHierarchy()) << "the first panel shows the artifact";
+    ASSERT_TRUE(TapShown("Ok Button") || TapShown("Ok No Ads")) << Describe();
+    Frames(20);
+    EXPECT_EQ(ChestScreen(), nullptr);
+    EXPECT_EQ(owned(), before + 1) << "the artifact is the player's";
+}
+
+// The doubling's display on the game's frame clock: the new values come 0.5 s after the ad paid,
+// OK without ads 0.5 s after them, and the screen closes 0.4 s after OK; at 30 and at 10 frames a
+// second (each moment within one frame).
+struct FrameRateCase
+{
+    const char* Name;
+    double Frame;
+};
+
+class ChestDoublingTimesTest : public ChestGameTest, public testing::WithParamInterface<FrameRateCase>
+{
+};
+
+TEST_P(ChestDoublingTimesTest, TheNewValuesThenOkWithoutAdsThenTheCloseComeOnTime)
+{
+    Town& town = PlayWithTwoChests();
+    ChestVisual* bronze = ModelOf(town, ChestSettings::Rarity::BASIC);
+    ASSERT_NE(bronze, nullptr);
+    IChest& chest = *bronze->Chest;
+    ASSERT_TRUE(TapTheChest(*bronze)) << Describe();
+    GuiChestOpenScreen* screen = ChestScreen();
+    OpenOnTheScreen();
+    GuiGeneralRewardItem* coins = screen->GetParts().Items[0]->GetChildren().SoftMoney;
+    ASSERT_NE(coins, nullptr);
+    ASSERT_TRUE(coins->GetGameObject().ActiveInHierarchy()) << "the tutorial coins first";
+    // The first display keeps the shown value as the count-up's start.
+    const LargeNumber shown = coins->OrigValueL();
+    ASSERT_GT(shown.ToDouble(), 0.0);
+    const LargeNumber target = coins->NewValueL();
+    const int64_t doublings = Stats().ChestRewardMupliplied.Value();
+    ASSERT_TRUE(TapShown("Ads Button")) << Describe();
+
+    const double dt = GetParam().Frame;
+    double t = 0.0;
+    double paidAt = -1.0;
+    double valuesAt = -1.0;
+    double okAt = -1.0;
+    for (int32_t i = 0; i < 2000 && okAt < 0.0; ++i)
+    {
+        Frame(dt);
+        t += dt;
+        if (paidAt < 0.0 && Stats().ChestRewardMupliplied.Value() > doublings)
+            paidAt = t;
+        if (valuesAt < 0.0 && coins->NewValueL() != target)
+            valuesAt = t;
+        if (okAt < 0.0 && screen->GetParts().OkNoAdsButton->GetGameObject().ActiveInHierarchy())
+            okAt = t;
+    }
+    ASSERT_GE(paidAt, 0.0) << "the ad paid";
+    ASSERT_GE(valuesAt, 0.0);
+    ASSERT_GE(okAt, 0.0);
+    EXPECT_NEAR(coins->NewValueL().ToDouble(), shown.ToDouble() * screen->AdsMultiplier(),
+                shown.ToDouble() * 0.05)
+        << "the doubled coins shown";
+    EXPECT_TRUE(coins->CountingUp()) << "counted up from the old value";
+    EXPECT_FALSE(screen->GetParts().OkButton->GetGameObject().ActiveInHierarchy());
+
+    const double before = Coins();
+    ASSERT_TRUE(TapShown("Ok No Ads", dt)) << Describe();
+    double claimedAt = -1.0;
+    double closedAt = -1.0;
+    t = 0.0;
+    for (int32_t i = 0; i < 200 && closedAt < 0.0; ++i)
+    {
+        if (claimedAt < 0.0 && Coins() > before + ChestCoins(chest) * 0.5)
+            claimedAt = t;
+        if (ChestScreen() == nullptr)
+            closedAt = t;
+        Frame(dt);
+        t += dt;
+    }
+    ASSERT_GE(claimedAt, 0.0) << "OK claimed";
+    ASSERT_GE(closedAt, 0.0) << "the screen closed";
+
+    const struct
+    {
+        const char* What;
+        double Seconds;
+        double Expected;
+    } moments[] = {
+        {"the new values after the ad paid", valuesAt - paidAt, GuiChestOpenScreen::CHANGE_DELAY},
+        {"OK without ads after the new values", okAt - valuesAt, GuiChestOpenScreen::CHANGE_DELAY},
+        {"the close after OK", closedAt - claimedAt, GuiChestOpenScreen::CLOSE_DELAY},
+    };
+    for (const auto& moment : moments)
+        EXPECT_NEAR(moment.Seconds, moment.Expected, dt * 1.01) << moment.What;
+    EXPECT_DOUBLE_EQ(GuiChestOpenScreen::CHANGE_DELAY, 0.5);
+    EXPECT_DOUBLE_EQ(GuiChestOpenScreen::CLOSE_DELAY, 0.4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, ChestDoublingTimesTest,
+                         testing::Values(FrameRateCase{"ThirtyFramesASecond", 1.0 / 30.0},
+                                         FrameRateCase{"TenFramesASecond", 0.1}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The shop's free chest taken while the second town is the active one: its production coins are
+// valued on the first town's income and paid by the first town's chest manager.
+TEST_F(ChestGameTest, ARewardChestOpenedInAnotherTownIsValuedAndPaidForTheFirstTown)
+{
+    Game& game = StartAndRun();
+    Frames(10);
+    ASSERT_GE(game.Towns().size(), 2u);
+    Town& first = *game.Towns()[0];
+    Town& second = *game.Towns()[1];
+    ASSERT_EQ(game.ActiveTown(), &first);
+    // The free chest holds only its production coins.
+    GeneralRewardDefinition production;
+    production.PortProduction = 120.0f;
+    GameSettings::Instance()->Chests->Get(ChestSettings::FREE_CHEST)->Rewards = {production};
+    ASSERT_TRUE(game.ShowPort(second.ID()));
+    Frames(10);
+    ASSERT_EQ(game.ActiveTown(), &second);
+    const auto worth = [&](Town& town)
+    {
+        const auto reward = RewardService::Current().Create(production, town.SimPort());
+        return dynamic_cast<const RewardCurrency&>(*reward).Currency().Amount().ToDouble();
+    };
+    const double firstWorth = worth(first);
+    ASSERT_GT(firstWorth, 0.0);
+    ASSERT_NE(firstWorth, worth(second)) << "the towns' incomes tell the two apart";
+
+    const double before = Coins();
+    ASSERT_TRUE(RewardChests::Open(ChestSettings::FREE_CHEST, {}));
+    Frames(3);
+    GuiChestOpenScreen* screen = ChestScreen();
+    ASSERT_NE(screen, nullptr) << Describe();
+    OpenOnTheScreen();
+    const double offered = ChestCoins(*screen->Chest());
+    EXPECT_NEAR(offered, worth(first), firstWorth * 0.01) << "valued on the first town's income";
+    ASSERT_TRUE(TapShown("Ok No Ads")) << Describe();
+    Frames(20);
+    EXPECT_EQ(ChestScreen(), nullptr);
+    EXPECT_NEAR(Coins() - before, worth(first), firstWorth * 0.05 + 1.0) << "paid as valued";
+    for (const std::string& problem : Problems)
+        EXPECT_EQ(problem.find("ChestManager"), std::string::npos) << problem;
 }
 
 // Many chests at once: a scripted manager gives every town nine chests of the free kind.
