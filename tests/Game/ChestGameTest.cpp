@@ -43,6 +43,7 @@
 #include "User/Components/UserData.h"
 #include "User/RewardService.h"
 #include "User/User.h"
+#include "engine/Gui/RectTransform.h"
 #include "engine/Platform/AdsService.h"
 #include "engine/Platform/LocalAds.h"
 #include "engine/Render/Camera.h"
@@ -61,6 +62,29 @@ using namespace Ostrel::Game;
 using ChestVisual = Ostrel::Game::ChestVisual;
 
 constexpr uint32_t TAP_RING_GOLD = 0xf7c948;
+// The bronze chest's lid and its underside (the lid under Ink at 35 %).
+constexpr uint32_t LID_COPPER = 0xc98b52;
+constexpr uint32_t LID_COPPER_SHADED = 0x8f6c4f;
+
+// A band of the drawn screen, in pixels from the top left.
+struct LidBand
+{
+    int32_t x0, y0, x1, y1;
+};
+
+// Where an opened chest's lid stands and a closed one's dome does not reach on the chest screen:
+// from a ninth to a fifth of the model's height below its top, over its middle two thirds.
+LidBand LidBandOf(const GuiChestOpenScreen& screen)
+{
+    const auto* root = screen.GetParts().ChestRoot->GetGameObject().GetComponent<Engine::RectTransform>();
+    const auto corners = root->WorldCorners();
+    const float left = corners[0].x;
+    const float width = corners[2].x - corners[0].x;
+    const float top = float(Engine::Screen::Height()) - corners[2].y;
+    const float height = corners[2].y - corners[0].y;
+    return {int32_t(left + width / 6.0f), int32_t(top + height / 9.0f), int32_t(left + width * 5.0f / 6.0f),
+            int32_t(top + height / 5.0f)};
+}
 
 class ChestGameTest : public ScriptedPlayerFixture
 {
@@ -229,7 +253,7 @@ TEST_F(ChestGameTest, AChestTappedOpenedDoubledByAnAdAndClaimedByTaps)
     ASSERT_NE(screen, nullptr) << Describe();
     EXPECT_EQ(screen->Chest(), &chest);
     EXPECT_EQ(screen->ShownPanels(), 0);
-    Draw("chest-open-closed");
+    const Engine::PixelImage closed = Draw("chest-open-closed");
 
     OpenOnTheScreen();
     ASSERT_EQ(chest.Rewards()->size(), 2u);
@@ -239,7 +263,23 @@ TEST_F(ChestGameTest, AChestTappedOpenedDoubledByAnAdAndClaimedByTaps)
     ASSERT_TRUE(screen->GetParts().AdsButton->GetGameObject().ActiveInHierarchy());
     const double offered = ChestCoins(chest);
     ASSERT_GT(offered, 0.0) << "the tutorial chest's coins first";
-    Draw("chest-open-revealed");
+    const Engine::PixelImage revealed = Draw("chest-open-revealed");
+    // The opened chest is drawn with its lid swung back: above the closed lid's dome the lid's copper
+    // (its rim and its shaded underside) shows, where the closed chest leaves the stage bare.
+    ASSERT_EQ(screen->GetParts().ChestRoot->ChildCount(), 1u);
+    const Engine::Transform& model = *screen->GetParts().ChestRoot->GetChild(0);
+    ASSERT_NE(model.Find("Art"), nullptr);
+    ASSERT_NE(model.Find("Open"), nullptr);
+    EXPECT_FALSE(model.Find("Art")->GetGameObject().ActiveSelf()) << "the closed chest goes";
+    EXPECT_TRUE(model.Find("Open")->GetGameObject().ActiveSelf()) << "the opened one comes";
+    const LidBand lid = LidBandOf(*screen);
+    const auto copper = [&](const Engine::PixelImage& image)
+    {
+        return Count(image, lid.x0, lid.y0, lid.x1, lid.y1, LID_COPPER, 20) +
+               Count(image, lid.x0, lid.y0, lid.x1, lid.y1, LID_COPPER_SHADED, 20);
+    };
+    EXPECT_LT(copper(closed), 40) << "the closed chest's dome stays below the band";
+    EXPECT_GT(copper(revealed), (lid.x1 - lid.x0) * (lid.y1 - lid.y0) / 3) << "the lid stands open";
 
     ASSERT_TRUE(TapShown("Ads Button")) << Describe();
     for (int32_t i = 0; i < 300 && !screen->GetParts().OkNoAdsButton->GetGameObject().ActiveInHierarchy();

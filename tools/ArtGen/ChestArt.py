@@ -2,7 +2,9 @@
 """Writes the chests' pictures under data/Art/Chests in the style of data/Art/README.md.
 
 The port's four chest kinds (Free, Bronze, Silver, Gold), each a big picture (160 px) and a small
-one (64 px), in the form of the race chests beside them; and the chest screen's parts: the four
+one (64 px), in the form of the race chests beside them; every kind's opened chest (<Kind>_Open,
+160 px, the race chests' too: the lid swung back, the dark inside with its coins), which the chest
+screen's model swaps in when it opens; and the chest screen's parts: the four
 rarity headers (nine-sliced planks), the stage behind the chest, the glow of an opened chest, the
 premium button, the "no ad" cover of the ad button and the tap ring of the chest buttons over the
 port.
@@ -40,6 +42,14 @@ KINDS = {
 }
 
 
+# The race chests' colours as their pictures have them (only their opened pictures are made here).
+RACE_KINDS = {
+    "Race_1st": (WOOD, GOLD, ORANGE, CREAM),
+    "Race_2nd": (WOOD, "#d5dbe1", STONE, CREAM),
+    "Race_3rd": (WOOD_DARK, COPPER, WOOD, CREAM),
+}
+
+
 def f(v):
     return f"{v:.1f}"
 
@@ -60,6 +70,36 @@ def chest(size, body, lid, band, lock):
         f'stroke-width="{thin}"/>',
         f'<rect x="{s(66)}" y="{s(74)}" width="{s(28)}" height="{s(26)}" rx="{s(4)}" fill="{lock}" '
         f'stroke="{INK}" stroke-width="{thin}"/>',
+        "</svg>",
+        "",
+    ])
+
+
+def open_chest(body, lid, band, lock):
+    """The chest of chest() with its lid swung back: the lid's underside stands above the body (its
+    rim in the lid's colour, its inside shaded), the body's dark inside shows coins, and the lock's
+    hasp hangs from the rim."""
+    return "\n".join([
+        '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 160 160" width="160" height="160">',
+        f'<ellipse cx="80" cy="150" rx="70" ry="8" fill="{INK}" opacity="0.35"/>',
+        # The lid, leaning back: its rim, then its shaded inside.
+        f'<path d="M22 60 L34 12 Q80 2 126 12 L138 60 Z" fill="{lid}" stroke="{INK}" stroke-width="4" '
+        'stroke-linejoin="round"/>',
+        f'<path d="M34 56 L43 22 Q80 14 117 22 L126 56 Z" fill="{INK}" opacity="0.35"/>',
+        f'<rect x="72" y="10" width="16" height="48" fill="{band}" stroke="{INK}" stroke-width="3"/>',
+        # The open top: the dark inside and the coins heaped in it.
+        f'<path d="M14 66 L24 52 H136 L146 66 Z" fill="{INK}" stroke="{INK}" stroke-width="4" '
+        'stroke-linejoin="round"/>',
+        f'<circle cx="50" cy="54" r="10" fill="{GOLD}" stroke="{INK}" stroke-width="3"/>',
+        f'<circle cx="80" cy="48" r="12" fill="{GOLD}" stroke="{INK}" stroke-width="3"/>',
+        f'<circle cx="110" cy="54" r="10" fill="{GOLD}" stroke="{INK}" stroke-width="3"/>',
+        f'<circle cx="66" cy="58" r="9" fill="{GOLD}" stroke="{INK}" stroke-width="3"/>',
+        f'<circle cx="94" cy="58" r="9" fill="{GOLD}" stroke="{INK}" stroke-width="3"/>',
+        f'<circle cx="80" cy="48" r="5" fill="{ORANGE}"/>',
+        # The body, its band and the hasp.
+        f'<rect x="14" y="64" width="132" height="80" rx="6" fill="{body}" stroke="{INK}" stroke-width="4"/>',
+        f'<rect x="70" y="64" width="20" height="80" fill="{band}" stroke="{INK}" stroke-width="3"/>',
+        f'<rect x="68" y="64" width="24" height="20" rx="4" fill="{lock}" stroke="{INK}" stroke-width="3"/>',
         "</svg>",
         "",
     ])
@@ -152,6 +192,8 @@ def main():
     for name, colours in KINDS.items():
         (OUT / f"{name}.svg").write_text(chest(160, *colours))
         (OUT / f"{name}_Small.svg").write_text(chest(64, *colours))
+    for name, colours in {**KINDS, **RACE_KINDS}.items():
+        (OUT / f"{name}_Open.svg").write_text(open_chest(*colours))
     headers = {"Free": (STONE, FOAM), "Basic": (COPPER, SAND), "Epic": (PURPLE, FOAM), "Legendary": (ORANGE, GOLD)}
     for name, (fill, line) in headers.items():
         (OUT / f"Header_{name}.svg").write_text(plank(fill, line))

@@ -180,9 +180,18 @@ void ChestBuilders::BuildScreenModel(Engine::GameObject& root, std::string_view 
     glow->GetGameObject().SetActive(false);
     Engine::RectTransform* art = GuiWidgets::AddRect("Art", root.GetTransform(), GuiLayout::Fill());
     GuiWidgets::AddImage(*art, picture)->SetRaycastTarget(false);
+    // The opened chest, lid swung back, that the opening swaps in for the closed one.
+    Engine::RectTransform* open = GuiWidgets::AddRect("Open", root.GetTransform(), GuiLayout::Fill());
+    GuiWidgets::AddImage(*open, OpenPicture(picture))->SetRaycastTarget(false);
+    open->GetGameObject().SetActive(false);
     if (std::shared_ptr<const Engine::AnimatorController> controller =
             Engine::AnimationAssets::LoadController(CONTROLLER))
         root.AddComponent<Engine::Animator>(std::move(controller));
+}
+
+std::string ChestBuilders::OpenPicture(std::string_view picture)
+{
+    return std::string(picture) + "_Open";
 }
 
 void ChestBuilders::RegisterScreenModels()

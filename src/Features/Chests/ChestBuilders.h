@@ -2,6 +2,7 @@
 
 #include "engine/Core/Vector2.h"
 
+#include <string>
 #include <string_view>
 
 namespace Engine
@@ -35,8 +36,11 @@ public:
     static GuiChestOpenScreen* BuildChestOpenScreen(Engine::Transform& parent);
     // Registers the screen model of every chest kind that names one and has none yet.
     static void RegisterScreenModels();
-    // A screen model: the kind's big picture with its glow, rocking on the screen's controller.
+    // A screen model: the kind's big picture ("Art") with its glow, rocking on the screen's
+    // controller, and its opened picture ("Open", hidden) that the opening swaps in.
     static void BuildScreenModel(Engine::GameObject& root, std::string_view picture);
+    // The opened chest's picture of a kind's big picture: the same path with "_Open".
+    static std::string OpenPicture(std::string_view picture);
     // The chest buttons' panel under the port's chest spawner, with its hidden button template.
     static ChestSpawnerUI* BuildChestButtons(Engine::Transform& parent);
 };
