@@ -8,6 +8,7 @@
 #include "engine/Core/Screen.h"
 #include "engine/Core/Time.h"
 #include "engine/Gui/Label.h"
+#include "engine/Gui/RectTransform.h"
 #include "engine/Gui/ShownObjects.h"
 #include "engine/Input/EventSystem.h"
 #include "engine/Input/PointerEvents.h"
@@ -42,6 +43,8 @@ struct PlayScript::Step
         Away,
         Type,
         Erase,
+        ScrollTo,
+        WaitOver,
     };
     Kind What = Kind::Wait;
     // What the log calls it: its label, or its action and names.
@@ -49,9 +52,10 @@ struct PlayScript::Step
     std::vector<std::string> Names;
     Engine::Vector2 From;
     Engine::Vector2 To;
-    // Wait: the seconds to wait; WaitFor: the time-out; Tap: the gap between taps; Away: the
-    // absence.
+    // Wait: the seconds to wait; WaitFor and WaitOver: the time-out; Tap: the gap between taps;
+    // Away: the absence.
     double Seconds = 0.0;
+    // Tap: the taps; Erase: the keys; ScrollTo: the most drags.
     int32_t Repeat = 1;
     bool Optional = false;
     // Tap: only a button that nothing else covers at its centre.
@@ -70,6 +74,9 @@ namespace
 // ends without a fling).
 constexpr int32_t DRAG_MOVES = 10;
 constexpr int32_t DRAG_HOLD = 10;
+// The frames a scroll waits after each drag before it looks again (the view settles).
+constexpr int32_t SCROLL_SETTLE = 6;
+constexpr int32_t DEFAULT_SCROLL_DRAGS = 10;
 constexpr double DEFAULT_TAP_GAP = 0.1;
 constexpr double DEFAULT_TIMEOUT = 30.0;
 // The longest text a type step types, and the most keys an erase step presses.
@@ -193,6 +200,31 @@ std::optional<PlayScript::Step> ReadStep(const Json::Data& value, std::string& e
         const Json::Data* uncovered = value.Find("uncovered");
         step.Uncovered = uncovered != nullptr && uncovered->AsBool();
     }
+    else if (has("scroll_to"))
+    {
+        step.What = Kind::ScrollTo;
+        if (!Names(found, step.Names))
+            error = "needs a name or a list of names";
+        else if (!Point(value.Find("drag"), step.To))
+            error = "needs a \"drag\" [dx, dy] in screen pixels";
+        const double drags = Number(value.Find("drags"), DEFAULT_SCROLL_DRAGS);
+        if (!(drags >= 1.0 && drags <= PlayScript::MAX_SCROLL_DRAGS && drags == std::floor(drags)))
+            error = "needs \"drags\" of 1 to " + std::to_string(PlayScript::MAX_SCROLL_DRAGS);
+        else
+            step.Repeat = int32_t(drags);
+        const Json::Data* optional = value.Find("optional");
+        step.Optional = optional != nullptr && optional->AsBool();
+    }
+    else if (has("wait_over"))
+    {
+        step.What = Kind::WaitOver;
+        if (!Names(found, step.Names) || step.Names.size() != 2)
+            error = "needs two names: what moves and where it is awaited";
+        if (!Seconds(value.Find("timeout"), DEFAULT_TIMEOUT, step.Seconds))
+            error = SecondsWanted("a \"timeout\"");
+        const Json::Data* optional = value.Find("optional");
+        step.Optional = optional != nullptr && optional->AsBool();
+    }
     else if (has("tap_world"))
     {
         step.What = Kind::TapWorld;
@@ -267,6 +299,25 @@ std::optional<PlayScript::Step> ReadStep(const Json::Data& value, std::string& e
     return step;
 }
 
+// Every "{round}" of the text replaced by the round's number.
+std::string WithRound(std::string text, const std::string& number)
+{
+    static const std::string mark = "{round}";
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + number.size()))
+        text.replace(at, mark.size(), number);
+    return text;
+}
+
+// A step of a block as its round plays it: "{round}" in its names and label is the round, from 0.
+PlayScript::Step OfRound(PlayScript::Step step, int32_t round)
+{
+    const std::string number = std::to_string(round);
+    for (std::string& name : step.Names)
+        name = WithRound(std::move(name), number);
+    step.Label = WithRound(std::move(step.Label), number);
+    return step;
+}
+
 // The steps of an array into steps, a block of rounds played out as that many copies of its
 // steps; false with the reason (naming the step by its place among the played steps).
 bool ReadSteps(const Json::Data& array, std::vector<PlayScript::Step>& steps, std::string& error,
@@ -293,7 +344,8 @@ bool ReadSteps(const Json::Data& array, std::vector<PlayScript::Step>& steps, st
                     why = "makes more than " + std::to_string(PlayScript::MAX_STEPS) + " steps";
                 else
                     for (int32_t i = 0; i < int32_t(rounds); ++i)
-                        steps.insert(steps.end(), round.begin(), round.end());
+                        for (const PlayScript::Step& step : round)
+                            steps.push_back(OfRound(step, i));
             }
         }
         else if (object)
@@ -378,6 +430,40 @@ std::optional<Engine::ShownObjects::Shown> Target(const std::vector<std::string>
         }
     }
     return std::nullopt;
+}
+
+Engine::Vector2 ScreenCentre()
+{
+    return {Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f};
+}
+
+// The middle of a rectangle in the world; whether a point of the world lies inside it.
+Engine::Vector2 WorldCentre(const Engine::RectTransform& rect)
+{
+    const auto corners = rect.WorldCorners();
+    return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+}
+
+bool Inside(Engine::Vector2 point, const Engine::RectTransform& rect)
+{
+    const auto corners = rect.WorldCorners();
+    return point.x >= std::min(corners[0].x, corners[2].x) &&
+           point.x <= std::max(corners[0].x, corners[2].x) &&
+           point.y >= std::min(corners[0].y, corners[2].y) && point.y <= std::max(corners[0].y, corners[2].y);
+}
+
+// Whether the centre of the first shown object of the name lies inside the rectangle of the
+// first shown object of the other (a ball over its zone on a timing bar).
+bool Over(const std::string& moving, const std::string& place)
+{
+    const Engine::ShownObjects::Filter anyRect{false, true, false};
+    const auto mover = Engine::ShownObjects::Find(moving, anyRect);
+    const auto zone = Engine::ShownObjects::Find(place, anyRect);
+    if (!mover || !zone)
+        return false;
+    const auto* moverRect = mover->Object->GetComponent<Engine::RectTransform>();
+    const auto* zoneRect = zone->Object->GetComponent<Engine::RectTransform>();
+    return moverRect != nullptr && zoneRect != nullptr && Inside(WorldCentre(*moverRect), *zoneRect);
 }
 
 Engine::Vector2 WorldToScreen(Engine::Vector2 world)
@@ -622,7 +708,7 @@ bool PlayScript::Play(Step& step)
         {
             if (step.What == Kind::Drag)
             {
-                step.From = {Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f};
+                step.From = ScreenCentre();
                 step.To = {step.From.x + step.To.x, step.From.y + step.To.y};
             }
             else
@@ -630,24 +716,22 @@ bool PlayScript::Play(Step& step)
                 step.From = WorldToScreen(step.From);
                 step.To = WorldToScreen(step.To);
             }
-            step.Finger = step.From;
-            PushMouse(SDL_MOUSEBUTTONDOWN, step.Finger);
         }
-        else if (step.Phase <= DRAG_MOVES)
-        {
-            const float t = float(step.Phase) / float(DRAG_MOVES);
-            step.Finger = {step.From.x + (step.To.x - step.From.x) * t,
-                           step.From.y + (step.To.y - step.From.y) * t};
-            PushMouse(SDL_MOUSEMOTION, step.Finger);
-        }
-        else if (step.Phase == DRAG_MOVES + DRAG_HOLD)
-        {
-            PushMouse(SDL_MOUSEBUTTONUP, step.Finger);
+        if (DragFrame(step.From, step.To, step.Phase))
             return true;
-        }
         ++step.Phase;
         return false;
     }
+    case Kind::ScrollTo:
+        return Scroll(step);
+    case Kind::WaitOver:
+        if (Over(step.Names[0], step.Names[1]))
+            return true;
+        if (elapsed <= step.Seconds)
+            return false;
+        if (!step.Optional)
+            Fail("not over it within " + std::to_string(step.Seconds) + " s");
+        return true;
     case Kind::Wait:
         return elapsed >= step.Seconds;
     case Kind::WaitFor:
@@ -705,6 +789,48 @@ bool PlayScript::Play(Step& step)
         return true;
     }
     return true;
+}
+
+bool PlayScript::DragFrame(Engine::Vector2 from, Engine::Vector2 to, int32_t phase)
+{
+    if (phase == 0)
+        PushMouse(SDL_MOUSEBUTTONDOWN, from);
+    else if (phase <= DRAG_MOVES)
+    {
+        const float t = float(phase) / float(DRAG_MOVES);
+        PushMouse(SDL_MOUSEMOTION, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+    else if (phase == DRAG_MOVES + DRAG_HOLD)
+    {
+        PushMouse(SDL_MOUSEBUTTONUP, to);
+        return true;
+    }
+    return false;
+}
+
+bool PlayScript::Scroll(Step& step)
+{
+    // Phase 0 looks for the button; then a drag, and a few frames for the view to settle.
+    if (step.Phase == 0)
+    {
+        if (Target(step.Names, true))
+            return true;
+        if (step.Taps >= step.Repeat)
+        {
+            if (!step.Optional)
+                Fail("not shown after " + std::to_string(step.Repeat) + " drags");
+            return true;
+        }
+    }
+    const int32_t drag = step.Phase;
+    if (drag <= DRAG_MOVES + DRAG_HOLD)
+    {
+        const Engine::Vector2 from = ScreenCentre();
+        if (DragFrame(from, {from.x + step.To.x, from.y + step.To.y}, drag))
+            ++step.Taps;
+    }
+    step.Phase = drag >= DRAG_MOVES + DRAG_HOLD + SCROLL_SETTLE ? 0 : drag + 1;
+    return false;
 }
 
 bool PlayScript::WriteState(const std::string& name)

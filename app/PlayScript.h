@@ -34,6 +34,17 @@ namespace App
 //   {"drag_world": [[x, y], [x, y]]}     a drag between two world points
 //   {"wait": S}                          S seconds of the game's clock
 //   {"wait_for": "name", "timeout": S}   until a button (or object) of that name is on the screen
+//   {"scroll_to": "name", "drag": [dx, dy], "drags": N}
+//                                        drags by that move from the screen's centre until a
+//                                        button of that name (or of a list of names) is shown with
+//                                        nothing drawn over it, up to N drags (1 to
+//                                        MAX_SCROLL_DRAGS, 10 unless told); "optional": true lets
+//                                        it pass when none is shown by then
+//   {"wait_over": ["a", "b"], "timeout": S}
+//                                        until the centre of the shown object a lies inside the
+//                                        rectangle of the shown object b (a timing bar's ball
+//                                        over its zone, to tap then); "optional": true lets it
+//                                        pass when the time-out comes first
 //   {"screenshot": "NAME"}               the last frame drawn, as NAME.png in the output folder
 //   {"write_state": "NAME"}              the balances the HUD shows, as NAME.json there
 //   {"log_shown": true}                  the shown buttons into the log (for writing scripts)
@@ -46,7 +57,10 @@ namespace App
 //                                        moves on by S, the game starts again on the same data
 //                                        folder and the script goes on at the next step
 //   {"rounds": N, "steps": [...]}      the block's steps played N times over (1 to MAX_ROUNDS;
-//                                        blocks may hold blocks), as if written out N times
+//                                        blocks may hold blocks), as if written out N times; a
+//                                        "{round}" in a name or label of its steps is the round's
+//                                        number, from 0 ("Dock {round} */Active/Upgrade"; an inner
+//                                        block's own first)
 // Any step may carry "label", named in the log. Seconds (S) are 0 to MAX_SECONDS; a script with a
 // step out of these bounds is not read. A step that cannot be done (nothing to tap, a wait that
 // times out) fails the script: it is logged with what was shown and the game quits.
@@ -64,6 +78,8 @@ public:
     // The most rounds of a block, and the most steps a script may play out to.
     static constexpr int32_t MAX_ROUNDS = 10000;
     static constexpr size_t MAX_STEPS = 1000000;
+    // The most drags a scroll step may make.
+    static constexpr int32_t MAX_SCROLL_DRAGS = 100;
     // The longest absence: a month of the player's life.
     static constexpr double MAX_AWAY = 31 * 86400.0;
 
@@ -112,6 +128,10 @@ private:
     void PushText(const std::string& text);
     void PushKey(int32_t key);
     bool WriteState(const std::string& name);
+    // Pushes the events of one frame of a drag between two screen points; true at its release.
+    bool DragFrame(Engine::Vector2 from, Engine::Vector2 to, int32_t phase);
+    // Plays a scroll step for this frame; true when done.
+    bool Scroll(Step& step);
 
     std::vector<Step> m_Steps;
     size_t m_Current = 0;

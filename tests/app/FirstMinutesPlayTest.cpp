@@ -229,6 +229,38 @@ TEST(FirstMinutesPlayTest, ABadScriptOrAStepThatCannotBeDoneIsReported)
     EXPECT_NE(timeout.output.find("not shown within"), std::string::npos) << timeout.output;
 }
 
+// A scroll drags until its button is shown (at once when it is), an optional one passes after its
+// drags and a plain one fails with their number; a block's "{round}" names its round; a wait for a
+// point over a rectangle passes when the centre lies inside, and fails, or passes when optional,
+// at its time-out.
+TEST(FirstMinutesPlayTest, ScrollsRoundsAndWaitsOverAZoneArePlayed)
+{
+    TestSupport::TempDir dir;
+    const fs::path script = dir.Path() / "script.json";
+    ASSERT_EQ(Engine::AtomicFile::Write(script, R"({"steps": [
+        {"wait_for": "Waiting For Build/Build", "timeout": 120},
+        {"scroll_to": "Waiting For Build/Build", "drag": [0, 300], "drags": 1, "label": "shown at once"},
+        {"scroll_to": "No Such Button", "drag": [0, 300], "drags": 2, "optional": true},
+        {"scroll_to": "Waiting For Build/Build", "drag": [0, -300], "drags": 5, "label": "back up"},
+        {"wait_over": ["Waiting For Build/Build", "Waiting For Build/Build"], "timeout": 0.5},
+        {"wait_over": ["Waiting For Build/Build", "GuiStatusBar/Soft Cash"], "timeout": 0.5, "optional": true},
+        {"rounds": 2, "steps": [{"wait": 0.1, "label": "round {round} of the block"}]},
+        {"scroll_to": "No Such Button", "drag": [0, 300], "drags": 2}
+    ]})"),
+              "");
+    const CommandResult run = AppTests::RunCommand(
+        "env -u MARIGOLD_DATA_DIR SDL_VIDEODRIVER=dummy '" MARIGOLD_GAME_BINARY "' --headless --script " +
+        AppTests::Quoted(script) + " --script-out " + AppTests::Quoted(dir.Path() / "out") + " --data-dir " +
+        AppTests::Quoted(dir.Path() / "data"));
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    for (const char* played : {"Script step 2 at frame", "Script step 7 at frame", "round 0 of the block",
+                               "round 1 of the block", "Script step 9 at frame"})
+        EXPECT_NE(run.output.find(played), std::string::npos) << played << "\n" << run.output;
+    EXPECT_NE(run.output.find("Script step 9 ("), std::string::npos) << "the last scroll failed";
+    EXPECT_NE(run.output.find("not shown after 2 drags"), std::string::npos) << run.output;
+    EXPECT_EQ(AppTests::CountOf(run.output, "failed:"), 1u) << "only the last scroll fails";
+}
+
 // ---- the race -----------------------------------------------------------------------------------
 
 // A player of the first town past the tutorial with 5 stars and two Tiny ships at work, the race

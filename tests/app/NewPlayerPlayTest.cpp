@@ -2,14 +2,16 @@
 // the loading screen and the intro, the tutorial's first minutes, the town worked for about twenty
 // minutes, the bronze chest, the map with its pick-ups, an expedition sent, waited for across an
 // absence and its cards picked, a dock enhanced and its big star paid, an offer declined, a race
-// run, a gem pack bought on the local store and an hour of income bought with gems, the piggy
-// bank, the new rank, the port's chests, the offline money's explanation and the league's start,
-// music off, a name of the player's own and German, then a week away: the offline money and the
-// league's result claimed; the farm's and the stable's captains, three absences of four hours, each
-// one's offline money spent on upgrade levels, enhancements and new docks, the piggy bank full and
-// broken by taps, and the quit. The state is checked through the saved documents; the
-// whole log holds no error and no warning; in a window under a virtual display the play saves
-// exactly what its headless twin saves.
+// won by taps on its timing bar and its chest claimed, a gem pack bought on the local store and an
+// hour of income bought with gems, the piggy bank, the new rank, the port's chests, the offline
+// money's explanation and the league's start, music off, a name of the player's own and German,
+// then a week away: the offline money and the league's result claimed; the farm's and the stable's
+// captains, fourteen absences of four hours, each one's offline money tripled by an ad and spent on
+// every unit's levels, enhancements and new docks, up to sixty stars; the piggy bank full and
+// broken by taps; the map, the foundry's gift claimed and merged, the second town bought, welcomed
+// and entered, and the quit. The state is checked through the saved documents; the whole log holds
+// no error and no warning; in a window under a virtual display the play saves exactly what its
+// headless twin saves.
 #include "ScriptedPlay.h"
 
 #include "Features/Tutorial/TutorialStepValue.h"
@@ -58,6 +60,7 @@ const std::vector<std::string> Milestones = {"01-loading",
                                              "19-map-with-the-race",
                                              "21-race",
                                              "22-race-result",
+                                             "22b-race-chest",
                                              "24-purchase-done",
                                              "25-bought-with-gems",
                                              "26-piggy",
@@ -70,7 +73,12 @@ const std::vector<std::string> Milestones = {"01-loading",
                                              "33-town-after-the-absences",
                                              "34-piggy-full",
                                              "35-piggy-broken",
-                                             "36-piggy-claimed"};
+                                             "36-piggy-claimed",
+                                             "37-map-foundry-and-second-town",
+                                             "38-foundry-gift",
+                                             "39-second-town-price",
+                                             "40-second-town-welcome",
+                                             "41-second-town"};
 
 CommandResult Play(const fs::path& dataDir, const fs::path& out, bool window)
 {
@@ -89,11 +97,11 @@ std::unique_ptr<Ostrel::Shared::DictionaryFile> ReadOptions(const fs::path& data
     return options;
 }
 
-// What the play leaves: the first town worked to fourteen stars and the second rank, one race run
-// and counted (fifth: no chest), one expedition back with its cards picked, three chests opened, the
+// What the play leaves: the first town worked past sixty stars and the second rank, one race run,
+// won and its chest claimed, one expedition back with its cards picked, three chests opened, the
 // league's week won and its reward claimed, the gem pack granted once and twenty gems spent, the
-// piggy bank broken once, the name, German and the music off; the tutorial past the league, at
-// the ship change. The foundry (50 stars) and the second town (60 stars) lie beyond this play.
+// piggy bank broken once, the foundry's gift claimed and merging, the second town bought, its
+// welcome claimed and the town entered; the name, German and the music off; the tutorial finished.
 void CheckTheSave(const fs::path& documents, const fs::path& dataDir)
 {
     const auto data = ReadJson(documents / "User.Data.json.json");
@@ -104,27 +112,36 @@ void CheckTheSave(const fs::path& documents, const fs::path& dataDir)
     ASSERT_TRUE(data && world && statistics && league && prefs) << documents;
 
     EXPECT_EQ(At(data.get(), {"m_Nickname"})->AsString(), "Captain Ada");
-    EXPECT_EQ(Integer(At(data.get(), {"m_Stars"})), 14);
+    EXPECT_GE(Integer(At(data.get(), {"m_Stars"})), 60) << "the second town's stars";
     EXPECT_EQ(Integer(At(data.get(), {"m_PlayerPrestigeRank"})), 2);
     EXPECT_EQ(Integer(At(data.get(), {"m_PiggyBankLevel"})), 1) << "the piggy bank broken once";
     // 25 to start, 80 of the store's pack, 20 spent on an hour of income, 10 of the league, 20 of
-    // the piggy bank.
-    EXPECT_EQ(SmallAmount(At(data.get(), {"m_HardCurrency", "m_Amount"})), 115);
+    // the piggy bank, 10 of the second town's welcome.
+    EXPECT_EQ(SmallAmount(At(data.get(), {"m_HardCurrency", "m_Amount"})), 125);
     EXPECT_EQ(Integer(At(prefs.get(), {"Data", "Store.Granted.local-1"})), 1) << "the pack granted once";
 
     ASSERT_NE(At(world.get(), {"Towns", "Port.01_Meadowbay", "Port"}), nullptr);
-    EXPECT_EQ(At(world.get(), {"Towns", "Port.02_Seabrook", "Port"}), nullptr)
-        << "the second town is not bought";
+    ASSERT_NE(At(world.get(), {"Towns", "Port.02_Seabrook", "Port"}), nullptr) << "the second town bought";
+    ASSERT_NE(At(world.get(), {"Towns", "Port.02_Seabrook", "UnlockRewardClaimed"}), nullptr);
+    EXPECT_TRUE(At(world.get(), {"Towns", "Port.02_Seabrook", "UnlockRewardClaimed"})->AsBool())
+        << "its welcome claimed";
+    EXPECT_EQ(At(world.get(), {"LastActiveRegion"})->AsString(), "Port.02_Seabrook") << "and entered";
+    ASSERT_NE(At(world.get(), {"FoundryRewardClaimed"}), nullptr);
+    EXPECT_TRUE(At(world.get(), {"FoundryRewardClaimed"})->AsBool()) << "the foundry open, its gift claimed";
+    ASSERT_NE(At(world.get(), {"ArtifactsMerge"}), nullptr);
+    EXPECT_EQ(At(world.get(), {"ArtifactsMerge"})->Count(), 1u) << "the gift's three merging";
     EXPECT_EQ(Integer(At(world.get(), {"Race", "Races"})), 1);
-    EXPECT_EQ(Integer(At(world.get(), {"Race", "Reward"})), -1) << "no chest left to claim";
+    EXPECT_EQ(Integer(At(world.get(), {"Race", "Reward"})), -1) << "the race's chest claimed";
     EXPECT_EQ(Integer(At(world.get(), {"TutorialSetup", "CurrentStep"})),
-              int64_t(Ostrel::Game::TutorialStepValue::SHIP_CHANGE_TUTORIAL));
+              int64_t(Ostrel::Game::TutorialStepValue::LAST))
+        << "the tutorial finished";
 
     const Json::Data* played = At(statistics.get(), {"World"});
     EXPECT_EQ(Integer(At(played, {"Expeditions"})), 1);
     EXPECT_EQ(Integer(At(played, {"Races"})), 1);
-    EXPECT_EQ(Integer(At(played, {"Chest"})), 3);
-    EXPECT_EQ(Integer(At(played, {"DocksEnhanced"})), 1);
+    EXPECT_EQ(Integer(At(played, {"RacesWin"})), 1) << "the race won";
+    EXPECT_EQ(Integer(At(played, {"Chest"})), 3) << "the bronze chest, the race's and one of the port's";
+    EXPECT_GE(Integer(At(played, {"DocksEnhanced"})), 1);
     EXPECT_EQ(Integer(At(played, {"LeagueWins"})), 1) << "the week's result claimed";
     EXPECT_EQ(Integer(At(league.get(), {"m_LeagueIndex"})), 1) << "up a league";
 
@@ -154,13 +171,13 @@ constexpr bool SanitizerBuild()
 // code point they lack, so this covers the glyphs too).
 void ExpectACleanLog(const CommandResult& play)
 {
-    EXPECT_EQ(AppTests::CountOf(play.output, "Marigold starting"), 6u)
-        << "the first start and five comebacks";
+    EXPECT_EQ(AppTests::CountOf(play.output, "Marigold starting"), 18u)
+        << "the first start and seventeen comebacks";
     EXPECT_EQ(AppTests::CountOf(play.output, "Error:"), 0u) << play.output;
     EXPECT_EQ(AppTests::CountOf(play.output, "Warning:"), 0u) << play.output;
 }
 
-TEST(NewPlayerPlayTest, ANewPlayerFromAnEmptyFolderToALeagueWeekAndAPurchase)
+TEST(NewPlayerPlayTest, ANewPlayerFromAnEmptyFolderToTheSecondTown)
 {
     TestSupport::TempDir dir;
     const fs::path data = dir.Path() / "data";
@@ -174,8 +191,9 @@ TEST(NewPlayerPlayTest, ANewPlayerFromAnEmptyFolderToALeagueWeekAndAPurchase)
     CheckTheSave(AppTests::ExportSave(data, dir.Path() / "save"), data);
 }
 
-// The window run plays the same 66,000 frames and shows one in fifteen (the script's fast-forward;
-// its screenshots are drawn all the same): about 60 s of wall time against the headless run's 9 s.
+// The window run plays the same 120,000 frames and shows one in fifteen (the script's fast-forward;
+// its screenshots are drawn all the same): WINDOW_SECONDS of wall time against the headless run's
+// HEADLESS_SECONDS.
 // The sanitizer builds, five times slower, leave it to the default build.
 TEST(NewPlayerPlayTest, AWindowPlaySavesWhatItsHeadlessTwinSaves)
 {

@@ -65,6 +65,16 @@ INSTANTIATE_TEST_SUITE_P(
         BoundsCase{"RoundsBeyondTheSteps",
                    R"({"rounds": 10000, "steps": [{"rounds": 10000, "steps": [{"wait": 1}]}]})",
                    "makes more than 1000000 steps"},
+        BoundsCase{"ScrollWithoutADrag", R"({"scroll_to": "Dock 3 */Active/Upgrade"})",
+                   "needs a \"drag\" [dx, dy] in screen pixels"},
+        BoundsCase{"ScrollWithoutDrags", R"({"scroll_to": "Play", "drag": [0, 200], "drags": 0})",
+                   "needs \"drags\" of 1 to 100"},
+        BoundsCase{"ScrollEndless", R"({"scroll_to": "Play", "drag": [0, 200], "drags": 1e9})",
+                   "needs \"drags\" of 1 to 100"},
+        BoundsCase{"WaitOverOneName", R"({"wait_over": ["Ball"]})",
+                   "needs two names: what moves and where it is awaited"},
+        BoundsCase{"WaitOverEndless", R"({"wait_over": ["Ball", "Zone"], "timeout": 1e308})",
+                   "needs a \"timeout\" of 0 to 86400 seconds"},
         // A bad step inside a block is named by its place among the played steps.
         BoundsCase{"BadStepInARound", R"({"rounds": 2, "steps": [{"jump": 1}]})", "has no action"}),
     [](const testing::TestParamInfo<BoundsCase>& info) { return std::string(info.param.Label); });
