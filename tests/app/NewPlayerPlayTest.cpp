@@ -192,8 +192,8 @@ TEST(NewPlayerPlayTest, ANewPlayerFromAnEmptyFolderToTheSecondTown)
 }
 
 // The window run plays the same 120,000 frames and shows one in fifteen (the script's fast-forward;
-// its screenshots are drawn all the same): WINDOW_SECONDS of wall time against the headless run's
-// HEADLESS_SECONDS.
+// its screenshots are drawn all the same) over eighteen starts: about 90 s of wall time against the
+// headless run's 22 s.
 // The sanitizer builds, five times slower, leave it to the default build.
 TEST(NewPlayerPlayTest, AWindowPlaySavesWhatItsHeadlessTwinSaves)
 {
