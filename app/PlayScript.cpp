@@ -514,12 +514,12 @@ bool PlayScript::HasAbsence(const std::filesystem::path& file)
     const std::unique_ptr<Json::Data> document = ReadDocument(file, ignored);
     if (!document)
         return false;
-    for (const auto& value : document->Find("steps")->EnsureArray())
-    {
-        if (value != nullptr && value->JsonType() == Json::EType::Object && value->Find("away") != nullptr)
-            return true;
-    }
-    return false;
+    // The steps as they are played, so that an absence inside a block of rounds counts too.
+    std::vector<Step> steps;
+    if (!ReadSteps(*document->Find("steps"), steps, ignored))
+        return false;
+    return std::any_of(steps.begin(), steps.end(),
+                       [](const Step& step) { return step.What == Step::Kind::Away; });
 }
 
 std::unique_ptr<PlayScript> PlayScript::Load(const std::filesystem::path& file,

@@ -88,7 +88,8 @@ public:
     static std::unique_ptr<PlayScript> Load(const std::filesystem::path& file,
                                             std::filesystem::path outputFolder, std::string& error,
                                             size_t firstStep = 0);
-    // Whether the file has an absence step; false when it cannot be read (Load then says why).
+    // Whether the file has an absence step, at the top or in a block; false when it cannot be read
+    // (Load then says why).
     static bool HasAbsence(const std::filesystem::path& file);
     ~PlayScript();
     PlayScript(const PlayScript&) = delete;

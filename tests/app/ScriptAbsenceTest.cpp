@@ -84,4 +84,16 @@ TEST_F(ScriptAbsenceTest, AStepThatFailsAfterTheAbsenceFailsTheRun)
         << run.output;
 }
 
+// An absence inside a block of rounds comes back like one at the top: the play went on after it
+// (it used to end at the first such absence with the rest of the script unplayed, and success).
+TEST_F(ScriptAbsenceTest, AnAbsenceInsideABlockComesBackToo)
+{
+    const AppTests::CommandResult run = Play(
+        R"({"wait": 1}, {"rounds": 2, "steps": [{"away": 3600}, {"wait": 1}]}, {"write_state": "after"}, {"quit": true})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(AppTests::CountOf(run.output, "Marigold starting"), 3u) << run.output;
+    EXPECT_TRUE(fs::exists(fs::path(Data()).parent_path() / "out" / "after.json")) << run.output;
+    EXPECT_NEAR(SavedSeconds(), 7203.0, 1.0);
+}
+
 } // namespace
