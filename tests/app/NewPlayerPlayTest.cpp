@@ -6,7 +6,7 @@
 // hour of income bought with gems, the piggy bank, the new rank, the port's chests, the offline
 // money's explanation and the league's start, music off, a name of the player's own and German,
 // then a week away: the offline money and the league's result claimed; the farm's and the stable's
-// captains, fourteen absences of four hours, each one's offline money tripled by an ad and spent on
+// captains, seventeen absences of four hours, each one's offline money tripled by an ad and spent on
 // every unit's levels, enhancements and new docks, up to sixty stars; the piggy bank full and
 // broken by taps; the map, the foundry's gift claimed and merged, the second town bought, welcomed
 // and entered, and the quit. The state is checked through the saved documents; the whole log holds
@@ -171,8 +171,8 @@ constexpr bool SanitizerBuild()
 // code point they lack, so this covers the glyphs too).
 void ExpectACleanLog(const CommandResult& play)
 {
-    EXPECT_EQ(AppTests::CountOf(play.output, "Marigold starting"), 18u)
-        << "the first start and seventeen comebacks";
+    EXPECT_EQ(AppTests::CountOf(play.output, "Marigold starting"), 21u)
+        << "the first start and twenty comebacks";
     EXPECT_EQ(AppTests::CountOf(play.output, "Error:"), 0u) << play.output;
     EXPECT_EQ(AppTests::CountOf(play.output, "Warning:"), 0u) << play.output;
 }
@@ -191,8 +191,8 @@ TEST(NewPlayerPlayTest, ANewPlayerFromAnEmptyFolderToTheSecondTown)
     CheckTheSave(AppTests::ExportSave(data, dir.Path() / "save"), data);
 }
 
-// The window run plays the same 120,000 frames and shows one in fifteen (the script's fast-forward;
-// its screenshots are drawn all the same) over eighteen starts: about 90 s of wall time against the
+// The window run plays the same 134,000 frames and shows one in fifteen (the script's fast-forward;
+// its screenshots are drawn all the same) over 21 starts: about 100 s of wall time against the
 // headless run's 22 s.
 // The sanitizer builds, five times slower, leave it to the default build.
 TEST(NewPlayerPlayTest, AWindowPlaySavesWhatItsHeadlessTwinSaves)
