@@ -25,7 +25,8 @@ namespace App
 //                                        names taps the first one shown. "optional": true lets it
 //                                        pass when none is shown; "repeat": N taps again while one
 //                                        is shown, up to N times (1 to MAX_REPEAT); "gap": S seconds
-//                                        between taps. A '*' in a name stands for any run of
+//                                        after each tap that was made (before the next tap and the
+//                                        next step). A '*' in a name stands for any run of
 //                                        characters of the path ("Dock 1 */Active/Upgrade").
 //                                        "uncovered": true taps only a button that nothing
 //                                        drawn over it (a bar, a screen) hides at its centre.
