@@ -127,6 +127,8 @@ protected:
         return {int32_t(low.x), image.height - int32_t(high.y), int32_t(high.x),
                 image.height - int32_t(low.y)};
     }
+    // What the unit earns a second with the boosters running now.
+    static LargeNumber Earning(const SimUnit& unit) { return unit.SimData().CurrentLevelData->ValuePerSec; }
     // Runs the game on 1 s frames for seconds.
     void Wait(int32_t seconds) { Frames(seconds, 1.0); }
 };
@@ -147,6 +149,8 @@ TEST_F(BoostersGameTest, OneTapStartsBothBoostersTheirTextsFlyAndTheirRunsEnd)
     SceneUI::FlyoverManagerUI& flyovers = *SceneUI::FlyoverManagerUI::Instance();
     const size_t waiting = flyovers.PoolSize(SceneUI::FlyoverUIType::MANUAL_BOOSTER);
     ASSERT_GE(waiting, 2u);
+    // What the dock earns a second before the tap, boosters of the ship and the town included.
+    const LargeNumber earning = Earning(dock);
     ASSERT_TRUE(TapShown("Booster 2")) << "the second button starts both";
     Frames(3);
     EXPECT_EQ(flyovers.PoolSize(SceneUI::FlyoverUIType::MANUAL_BOOSTER), waiting - 1)
@@ -159,6 +163,8 @@ TEST_F(BoostersGameTest, OneTapStartsBothBoostersTheirTextsFlyAndTheirRunsEnd)
     EXPECT_TRUE(Shown(panel->SlotAt(0).Indicator));
     EXPECT_TRUE(Shown(panel->SlotAt(1).Indicator));
     EXPECT_GT(panel->SlotAt(0).Ring->FillAmount(), 0.9f) << "a booster just started";
+    // The income booster and the travel booster both raise what the dock earns a second.
+    EXPECT_GT(Earning(dock), earning * LargeNumber(1.1)) << "the dock earns more while they run";
     Frames(15);
     EXPECT_EQ(flyovers.PoolSize(SceneUI::FlyoverUIType::MANUAL_BOOSTER), waiting - 2)
         << "the second 0.5 s later";
@@ -170,6 +176,7 @@ TEST_F(BoostersGameTest, OneTapStartsBothBoostersTheirTextsFlyAndTheirRunsEnd)
     EXPECT_TRUE(first.IsCooldownActive());
     EXPECT_TRUE(Shown(panel->SlotAt(0).Indicator));
     EXPECT_EQ(panel->SlotAt(0).Ring->GetColor(), SceneUI::ManualBoostersPanel::RING_COOLDOWN);
+    EXPECT_EQ(Earning(dock), earning) << "and as before once they ended";
     EXPECT_GT(panel->SlotAt(0).Ring->FillAmount(), 0.5f);
     // And a button again once the cooldown is over.
     Wait(int32_t(std::max(first.MaxCooldownInSeconds(), second.MaxCooldownInSeconds())) + 2);
@@ -202,6 +209,22 @@ TEST_F(BoostersGameTest, AReadyBoosterAndAHalfCooledOneArePictured)
     const int32_t track = Count(image, box.x0, box.y0, box.x1, box.y1, 0x24324a, 30);
     EXPECT_GT(blue, 20);
     EXPECT_NEAR(float(blue) / float(blue + track), 0.5f, 0.25f);
+}
+
+// The offer of the farm and the stable rests and shows as the shipped settings say (600 s and 180 s in
+// Settings_Generic.json), not by the defaults it has until it is set up (300 s and 180 s).
+TEST_F(BoostersGameTest, TheFarmsAndTheStablesOffersTakeTheShippedTimings)
+{
+    Town& town = StartInTown();
+    for (UnitPanel* panel : {static_cast<UnitPanel*>(FindPanel<ProductionUI>(town)),
+                             static_cast<UnitPanel*>(FindPanel<StableUI>(town))})
+    {
+        ASSERT_NE(panel, nullptr);
+        auto* help = dynamic_cast<SceneUI::LowProductionOfferHelp*>(&panel->Help());
+        ASSERT_NE(help, nullptr) << "the drawn help of " << panel->GetGameObject().Name();
+        EXPECT_FLOAT_EQ(help->Offer().ShowCooldown(), 600.0f) << panel->GetGameObject().Name();
+        EXPECT_FLOAT_EQ(help->Offer().MaxShowDuration(), 180.0f) << panel->GetGameObject().Name();
+    }
 }
 
 TEST_F(BoostersGameTest, AWeakFarmWithACaptainShowsItsBoosterOffersItsAdAndTheWatchedAdBoostsItOnce)

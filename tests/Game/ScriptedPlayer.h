@@ -223,16 +223,18 @@ protected:
 
     // One round of work by the buttons shown: the farm's workers sent or helped, the waiting waggon
     // and the dock's workers sent or helped (the weak farm's ad offer closed); then a second of play.
-    void KeepWorking()
+    // With stop, no further tap once it holds (a hint came up meanwhile).
+    void KeepWorking(const std::function<bool()>& stop = {})
     {
+        const auto tap = [&](const char* name) { return !(stop && stop()) && TapShown(name); };
         // The weak farm's ad offer is declined.
-        TapShown("Low Production Hint/Close");
-        if (!TapShown("Production UI/Go Workers/Body"))
-            TapShown("Production UI/Boost");
-        if (!TapShown("Stable UI/Send Waggons/Body"))
-            TapShown("Stable UI/Boost");
-        if (!TapShown("Send Workers/Body"))
-            TapShown("Active/Boost");
+        tap("Low Production Hint/Close");
+        if (!tap("Production UI/Go Workers/Body"))
+            tap("Production UI/Boost");
+        if (!tap("Stable UI/Send Waggons/Body"))
+            tap("Stable UI/Boost");
+        if (!tap("Send Workers/Body"))
+            tap("Active/Boost");
         Frame(1.0);
     }
 
@@ -270,11 +272,12 @@ protected:
         return false;
     }
 
-    // The unit's upgrade screen opened from its panel button, up to buys levels bought, closed;
-    // false when the screen did not open.
-    bool Upgrade(const std::string& panel, const std::string& screen, int32_t buys)
+    // The unit's upgrade screen opened from its panel button (whose path holds within, when given),
+    // up to buys levels bought, closed; false when the screen did not open.
+    bool Upgrade(const std::string& panel, const std::string& screen, int32_t buys,
+                 const std::string& within = {})
     {
-        if (!TapShown(panel))
+        if (!TapShown(panel, 1.0 / 30.0, within))
             return false;
         Frames(20);
         for (int32_t i = 0; i < buys && TapShown(screen + "/Panel/Upgrade Button/Buy"); ++i)
@@ -328,6 +331,13 @@ protected:
             game.Camera()->ActiveCamera()->WorldToScreenPoint(spawner->ActiveChests()[0]->ActualPosition());
         Tap(HintedPoint().value_or(Engine::Vector2{chest.x, chest.y}));
         Frames(5);
+        return ClaimTheOpenedChest();
+    }
+
+    // The chest screen that opens: the chest opened by its button and its rewards claimed without
+    // the ad; false when the screen or its buttons do not show.
+    bool ClaimTheOpenedChest()
+    {
         if (!WaitFor("Open Button", 5) || !TapShown("Open Button"))
             return false;
         for (int32_t i = 0; i < 300 && !IsShown("Ok No Ads"); ++i)

@@ -27,20 +27,28 @@
 #include "Simulation/Units/SimDock.h"
 #include "UI/GuiGame/GuiButton.h"
 #include "UI/GuiGame/GuiScrollListScreen.h"
+#include "UI/GuiGame/GuiServices.h"
 #include "UI/GuiGame/Hud/GuiObjective.h"
 #include "UI/GuiGame/Hud/GuiStatusBar.h"
 #include "User/Components/UserData.h"
 #include "User/Components/UserPrefs.h"
 #include "User/Components/UserWorld.h"
+#include "Utils/GuiToggle.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Gui/RectTransform.h"
+#include "engine/Input/EventSystem.h"
 #include "engine/Render/Camera.h"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace GameTests
 {
@@ -62,32 +70,54 @@ protected:
         GuiTutorialDirector* director = GuiTutorialDirector::Instance();
         return director != nullptr ? director->ActiveStep() : nullptr;
     }
-    // The tip of the hand a shown hint draws, on the screen.
-    static std::optional<Engine::Vector2> HintTip()
+    // The hint a shown overlay draws as a hand (not a message bubble), or none.
+    static const TutorialHint* ShownHint()
     {
         const GuiTutorialStep* step = Active();
         if (step == nullptr || !step->IsActive())
-            return std::nullopt;
+            return nullptr;
         for (const TutorialHintSlot slot :
              {TutorialHintSlot::Main, TutorialHintSlot::Second, TutorialHintSlot::Third})
         {
             const TutorialHint& hint = step->Hint(slot);
             if (hint.Shown && !hint.Bubble)
-                return hint.At;
+                return &hint;
         }
-        return std::nullopt;
+        return nullptr;
     }
-    // The shown button nearest to the hint's tip (a person taps what the hand touches).
+    // The tip of the hand a shown hint draws, on the screen.
+    static std::optional<Engine::Vector2> HintTip()
+    {
+        const TutorialHint* hint = ShownHint();
+        return hint != nullptr ? std::optional<Engine::Vector2>(hint->At) : std::nullopt;
+    }
+    // A tap at the button's middle reaches it (no screen or other control lies over it there).
+    static bool InFront(const Shown& button)
+    {
+        const Engine::GameObject* front = InFrontAt(button.At);
+        return front != nullptr && front->GetTransform().IsChildOf(button.Object->GetTransform());
+    }
+    // The shown button the hint points at, as a person sees it: of the buttons in view near the
+    // hand (their middle in the rectangle the hint leaves clear, or within 120 pixels of the tip),
+    // the one that reacts; while none is named to react, the nearest to the tip.
     static std::optional<Shown> Pointed()
     {
-        const std::optional<Engine::Vector2> tip = HintTip();
-        if (!tip)
+        const TutorialHint* hint = ShownHint();
+        if (hint == nullptr)
             return std::nullopt;
+        const Engine::Rect& around = hint->Around;
+        const bool boxed = around.width > 0.0f && around.height > 0.0f;
+        const Engine::Transform* allowed = GuiButton::EnabledTransform();
         std::optional<Shown> nearest;
-        float best = 90.0f;
+        float best = std::numeric_limits<float>::max();
         for (const Shown& button : ShownButtons())
         {
-            const float distance = std::hypot(button.At.x - tip->x, button.At.y - tip->y);
+            const float distance = std::hypot(button.At.x - hint->At.x, button.At.y - hint->At.y);
+            const bool near = boxed ? around.Contains(button.At) : distance < 120.0f;
+            if (!near || !InFront(button))
+                continue;
+            if (allowed == &button.Object->GetTransform())
+                return button;
             if (distance < best)
             {
                 best = distance;
@@ -95,6 +125,18 @@ protected:
             }
         }
         return nearest;
+    }
+    // The object in front at the screen point (what a tap there reaches), or none.
+    static const Engine::GameObject* InFrontAt(Engine::Vector2 point)
+    {
+        Engine::EventSystem* events = Engine::EventSystem::Current();
+        if (events == nullptr)
+            return nullptr;
+        Engine::PointerEventData pointer;
+        pointer.position = point;
+        std::vector<Engine::RaycastResult> hits;
+        events->RaycastAll(pointer, hits);
+        return hits.empty() ? nullptr : hits.front().gameObject;
     }
     bool TapPointed()
     {
@@ -104,7 +146,8 @@ protected:
         Tap(pointed->At);
         return true;
     }
-    // Taps every other shown button once; the paths tapped.
+    // Taps every other shown button once (but where the pointed control lies in front of it, as a
+    // world panel's button under the screen's list); the paths tapped.
     std::vector<std::string> TapAllOthers()
     {
         const std::optional<Shown> pointed = Pointed();
@@ -112,6 +155,10 @@ protected:
         for (const Shown& button : ShownButtons())
         {
             if (pointed && button.Object == pointed->Object)
+                continue;
+            const Engine::GameObject* front = InFrontAt(button.At);
+            if (pointed && front != nullptr &&
+                front->GetTransform().IsChildOf(pointed->Object->GetTransform()))
                 continue;
             Tap(button.At);
             tapped.push_back(button.Path);
@@ -256,6 +303,41 @@ TEST_F(TutorialOverlayGameTest, OnlyTheControlTheBuildHintPointsAtReactsAndTheBa
     Frames(5);
     EXPECT_EQ(SavedStep(), Step::DOCK_BUILDING);
     EXPECT_THAT(Problems, testing::IsEmpty());
+}
+
+// The game's quit runs the overlay's game-done while the build hint restricts every control to one:
+// the restriction and the fade go with it, and the save loaded next starts with every control free
+// (a restriction left behind would name a control of the game that went, and no button would react).
+TEST_F(TutorialOverlayGameTest, TheQuitLiftsTheRestrictionAndTheNextLoadedSaveStartsWithEveryControlFree)
+{
+    StartAndRun();
+    Frames(10);
+    ASSERT_EQ(SavedStep(), Step::DOCK_BUILD);
+    ASSERT_NE(GuiButton::EnabledTransform(), nullptr) << "the build hint allows one control";
+    ASSERT_NE(GuiToggle::EnabledTransform(), nullptr);
+    ASSERT_TRUE(GuiServices::HasActiveStepWithFade());
+    // Read once the game has run its quit, while its objects still live.
+    bool restricted = true;
+    bool faded = true;
+    const int32_t handle = Engine::Application::Quitting().Subscribe(
+        [&]
+        {
+            restricted = GuiButton::EnabledTransform() != nullptr || GuiToggle::EnabledTransform() != nullptr;
+            faded = GuiServices::HasActiveStepWithFade();
+        });
+    Quit();
+    Engine::Application::Quitting().Unsubscribe(handle);
+    EXPECT_FALSE(restricted);
+    EXPECT_FALSE(faded) << "the back key waits for no fade";
+
+    Restart();
+    PlayWithShippedScreens(Parts);
+    StartSavedAt(Step::LAST, 3, 1.0e6);
+    EXPECT_EQ(GuiButton::EnabledTransform(), nullptr);
+    EXPECT_FALSE(GuiServices::HasActiveStepWithFade());
+    ASSERT_TRUE(TapShown("Active/Upgrade")) << Describe();
+    Frames(20);
+    EXPECT_NE(Main().Top(), nullptr) << "the dock's upgrade button reacts";
 }
 
 TEST_F(TutorialOverlayGameTest, TheBuildHintLiesAtItsButtonAndTheFadeDarkensEverythingElse)
@@ -483,6 +565,192 @@ TEST_F(TutorialOverlayGameTest, TheMapHintLeadsToTheMapOnceItOpensAndLeavingItEn
     Frames(30);
     EXPECT_EQ(game.ActiveRegion(), static_cast<IGameRegion*>(game.ActiveTown()));
     EXPECT_NE(SavedStep(), Step::MAP_TUTORIAL);
+    EXPECT_THAT(Problems, testing::IsEmpty());
+}
+
+// The objective the status bar shows while a step's hint points (the fame objectives while their
+// steps wait for the fame).
+struct StepObjective
+{
+    Step Of;
+    int32_t Text;
+};
+constexpr StepObjective OBJECTIVES[] = {
+    {Step::DOCK_BUILD, TutorialOverlayTexts::BUILD_FIRST_DOCK},
+    {Step::DOCK_BUILDING, TutorialOverlayTexts::BUILD_FIRST_DOCK},
+    {Step::FARM_START, TutorialOverlayTexts::START_FARM},
+    {Step::FARM_HELP, TutorialOverlayTexts::HELP_FARM},
+    {Step::SEND_WAGGON, TutorialOverlayTexts::SEND_WAGGON},
+    {Step::SEND_DOCK_WORKER, TutorialOverlayTexts::SEND_DOCK_WORKERS},
+    {Step::DOCK_HELP, TutorialOverlayTexts::HELP_DOCK},
+    {Step::DOCK_UPGRADE, TutorialOverlayTexts::UPGRADE_DOCK},
+    {Step::CAPTAIN_ASSIGN, TutorialOverlayTexts::HIRE_CAPTAIN},
+    {Step::SECOND_DOCK_BUILD, TutorialOverlayTexts::BUILD_SECOND_DOCK},
+    {Step::SECOND_DOCK_BUILDING, TutorialOverlayTexts::BUILD_SECOND_DOCK},
+    {Step::BRONZE_CHEST_UNLOCK, TutorialOverlayTexts::BRONZE_CHEST_FAME},
+    {Step::BRONZE_CHEST_TUTORIAL, TutorialOverlayTexts::OPEN_BRONZE_CHEST},
+    {Step::MAP_UNLOCK, TutorialOverlayTexts::MAP_FAME},
+    {Step::MAP_TUTORIAL, TutorialOverlayTexts::VISIT_MAP},
+};
+
+// A new player led through the whole first town by the hints alone. While a hint shows, the player
+// finds the control under the hand's tip on the screen and taps only that; the first time each
+// control is pointed at, it first taps every other shown control and, under a fade, the back key,
+// and none of them does anything. While no hint shows (a step waits for money, fame or a timer) it
+// plays the town freely: works the units, upgrades them, clears the second dock's debris, takes the
+// ship choice, opens the chest's screen and closes the screens left open with the back key.
+class TutorialByHintsTest : public TutorialOverlayGameTest
+{
+protected:
+    static bool OnTheMap()
+    {
+        Game& game = *Game::Instance();
+        return game.ActiveRegion() == static_cast<IGameRegion*>(game.WorldMap());
+    }
+    static std::optional<int32_t> ObjectiveOf(Step step)
+    {
+        for (const StepObjective& entry : OBJECTIVES)
+        {
+            if (entry.Of == step)
+                return entry.Text;
+        }
+        return std::nullopt;
+    }
+    // A button of that name somewhere in the town, on the screen or not.
+    static bool InTown(const std::string& name)
+    {
+        for (const Shown& button : ShownButtons(false, false))
+        {
+            if (EndsWith(button.Path, name))
+                return true;
+        }
+        return false;
+    }
+
+    // The other controls and, under a fade, the back key do nothing; the objective is the step's.
+    void ProbeOthers(Step step, const std::string& pointed)
+    {
+        GuiScreen* top = Main().Top();
+        const bool map = OnTheMap();
+        EXPECT_FALSE(TapAllOthers().empty()) << pointed;
+        Frames(10);
+        EXPECT_EQ(Main().Top(), top) << "another control than " << pointed << " reacted";
+        EXPECT_EQ(OnTheMap(), map) << pointed;
+        // A faded step waits for its one control alone (the others may also end by the game's time).
+        if (GuiTutorialDirector::Instance()->HasActiveStepWithFade())
+        {
+            EXPECT_EQ(SavedStep(), step) << pointed;
+            Engine::Application::PressBackKey();
+            Frames(3);
+            EXPECT_EQ(Main().Top(), top) << "the back key under the fade of " << TutorialStepName(step);
+            EXPECT_EQ(OnTheMap(), map);
+        }
+        EXPECT_EQ(ShownObjective(), ObjectiveOf(step).value_or(-1)) << TutorialStepName(step);
+        ++Probes;
+    }
+
+    // One move of free play while no hint shows.
+    void PlayFreely(int32_t round)
+    {
+        if (IsShown("Ship Item(Clone)"))
+        {
+            EXPECT_TRUE(ChooseShip()) << Describe();
+            return;
+        }
+        if (IsShown("Open Button"))
+        {
+            EXPECT_TRUE(ClaimTheOpenedChest()) << Describe();
+            return;
+        }
+        // An overlay shown whose hand is not placed yet (its control or its chest is on the way):
+        // the player waits for the hand.
+        if (ShownOverlay() != nullptr)
+        {
+            Frame(1.0 / 3.0);
+            return;
+        }
+        if (GuiScreen* top = Main().Top())
+        {
+            Engine::Application::PressBackKey();
+            Frames(15);
+            EXPECT_NE(Main().Top(), top) << "without a fade the back key closes the top screen";
+            return;
+        }
+        if (const Step waiting = SavedStep();
+            waiting == Step::BRONZE_CHEST_UNLOCK || waiting == Step::MAP_UNLOCK)
+        {
+            EXPECT_EQ(ShownObjective(), ObjectiveOf(waiting).value_or(-1)) << TutorialStepName(waiting);
+        }
+        const SimDock& second = *FirstTown().SimPort()->Docks()[1];
+        if (second.Status() == DockStatus::WAIT_FOR_CLEAR_DEBRIS_START &&
+            GameServices::User()->HasEnough(second.DebrisClearPrice()))
+        {
+            if (ScrollTo("Waiting For Clear Debris/Clear Debris"))
+                TapShown("Waiting For Clear Debris/Clear Debris");
+            return;
+        }
+        // Back up the quay to the farm, whose upgrade button is on the screen with the stable's.
+        if (InTown("Production UI/Upgrade") && !IsShown("Production UI/Upgrade"))
+        {
+            ScrollTo("Production UI/Upgrade", 6);
+            return;
+        }
+        KeepWorking([] { return Pointed().has_value(); });
+        // Every fifth round one unit upgraded (they bring the fame), in turn.
+        static constexpr const char* UPGRADES[][3] = {
+            {"Production UI/Upgrade", "GuiUpgradeScreenProduction", ""},
+            {"Stable UI/Upgrade", "GuiUpgradeScreenStable", ""},
+            {"Active/Upgrade", "GuiUpgradeScreenDock", "/Dock 0 "},
+            {"Active/Upgrade", "GuiUpgradeScreenDock", "/Dock 1 "}};
+        if (round % 5 == 0 && !Pointed())
+        {
+            const auto& unit = UPGRADES[(round / 5) % 4];
+            Upgrade(unit[0], unit[1], 10, unit[2]);
+        }
+    }
+
+    int32_t Probes = 0;
+};
+
+TEST_F(TutorialByHintsTest, ANewPlayerTapsOnlyWhatTheHintsPointAtFromTheFirstDockToTheMap)
+{
+    StartAndRun();
+    Frames(10);
+    ASSERT_EQ(SavedStep(), Step::DOCK_BUILD) << "a new player";
+    // A starting purse, so that no step waits long for money and the fame the upgrades bring (the
+    // steps are the same; without it the run takes minutes of game time).
+    Game::User()->Get<UserData>()->AddCurrency(Currency::Soft(LargeNumber(1.0e6)), "Test");
+    std::set<std::pair<Step, std::string>> probed;
+    std::vector<Step> hinted;
+    for (int32_t round = 0; round < 6000 && !(SavedStep() == Step::MAP_TUTORIAL && OnTheMap()); ++round)
+    {
+        const Step step = SavedStep();
+        const std::optional<Shown> pointed = Pointed();
+        if (!pointed)
+        {
+            PlayFreely(round);
+            continue;
+        }
+        if (hinted.empty() || hinted.back() != step)
+            hinted.push_back(step);
+        // The control by the hand is the one the restriction lets react.
+        if (const Engine::Transform* allowed = GuiButton::EnabledTransform())
+        {
+            EXPECT_EQ(&pointed->Object->GetTransform(), allowed) << pointed->Path;
+        }
+        if (probed.insert({step, pointed->Path}).second)
+            ProbeOthers(step, pointed->Path);
+        if (TapPointed())
+            Frames(3);
+    }
+    ASSERT_EQ(SavedStep(), Step::MAP_TUTORIAL) << Describe();
+    ASSERT_TRUE(OnTheMap()) << "the map opened by the map button's hint";
+    EXPECT_THAT(hinted, testing::ElementsAre(Step::DOCK_BUILD, Step::DOCK_BUILDING, Step::FARM_START,
+                                             Step::FARM_HELP, Step::SEND_WAGGON, Step::SEND_DOCK_WORKER,
+                                             Step::DOCK_HELP, Step::DOCK_UPGRADE, Step::CAPTAIN_ASSIGN,
+                                             Step::SECOND_DOCK_BUILD, Step::SECOND_DOCK_BUILDING,
+                                             Step::BRONZE_CHEST_TUTORIAL, Step::MAP_TUTORIAL));
+    EXPECT_GE(Probes, int32_t(hinted.size()));
     EXPECT_THAT(Problems, testing::IsEmpty());
 }
 
