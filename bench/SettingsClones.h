@@ -35,4 +35,20 @@ T& AddClone(Ostrel::Game::GameSettings::Manager<T>& registry, const T& pattern, 
     return *Clones<T>().back();
 }
 
+// Copies of the registry's objects that pass keep, taken in turn, added until enough holds.
+template <class T, class Keep, class Enough>
+void AddClonesUntil(Ostrel::Game::GameSettings::Manager<T>& registry, Keep keep, Enough enough)
+{
+    std::vector<const T*> patterns;
+    for (const T* settings : registry.GetAllOf(true))
+    {
+        if (keep(*settings))
+            patterns.push_back(settings);
+    }
+    if (patterns.empty())
+        throw std::runtime_error("the settings have no object to clone");
+    for (size_t n = 0; !enough(); ++n)
+        AddClone(registry, *patterns[n % patterns.size()], n);
+}
+
 } // namespace Bench

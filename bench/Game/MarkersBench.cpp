@@ -1,6 +1,6 @@
 // The notification markers and the manual boosters panel over the late-game first town (peer:
 // FirstTownBareSimPortFrame of the same run): one recompute of the first dock's checker with a
-// three-slot captain and an inventory of about 100 free stacks, and one refresh of a panel of
+// three-slot captain, an inventory of 100 free stacks and 10 captains to hire, and one refresh of a panel of
 // three boosters (one ready, one running, one cooling). Allocations are counted once warm.
 #include "Features/Boosters/BoostersPanelView.h"
 #include "Features/Boosters/ManualBoostersUI.h"
@@ -11,10 +11,12 @@
 #include "Simulation/Services/IArtifactManager.h"
 #include "Simulation/Services/ICaptainManager.h"
 #include "Simulation/Settings/ArtifactSettings.h"
+#include "Simulation/Settings/CaptainSettings.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Units/SimDock.h"
 #include "bench/AllocationCounter.h"
 #include "bench/RunningGame.h"
+#include "bench/SettingsClones.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +24,40 @@ namespace
 {
 
 using Ostrel::Game::Game;
+using Ostrel::Game::GameSettings;
+
+// The fixture: an inventory of 100 free stacks and 10 captains to hire besides the one on
+// the dock.
+constexpr size_t STACKS = 100;
+constexpr size_t CAPTAINS_TO_HIRE = 10;
+
+// Before the town is built: the shipped dock captains cloned until there is one for the dock and
+// CAPTAINS_TO_HIRE more, the artifact types until their ranks make STACKS stacks.
+void AddMarkerSettings()
+{
+    Bench::Clones<CaptainSettings>().clear();
+    Bench::Clones<ArtifactSettings>().clear();
+    GameSettings& settings = *GameSettings::Instance();
+    const auto isDock = [](const CaptainSettings& captain)
+    { return captain.Assigment == AssignmentType::Dock; };
+    Bench::AddClonesUntil(*settings.Captains, isDock,
+                          [&]
+                          {
+                              size_t docks = 0;
+                              for (const CaptainSettings* captain : settings.Captains->GetAllOf(true))
+                                  docks += isDock(*captain) ? 1 : 0;
+                              return docks > CAPTAINS_TO_HIRE;
+                          });
+    Bench::AddClonesUntil(
+        *settings.Artifacts, [](const ArtifactSettings&) { return true; },
+        [&]
+        {
+            size_t stacks = 0;
+            for (const ArtifactSettings* type : settings.Artifacts->GetAllOf(true))
+                stacks += type->BoosterSetups.size();
+            return stacks >= STACKS;
+        });
+}
 
 // The first dock with the three-slot captain (put on it directly) and its slots filled
 // with the lowest ranks the inventory holds; the inventory grown to stacks free artifacts.
@@ -58,8 +94,8 @@ SimDock& PreparedDock(size_t stacks)
 
 void NotificationCheckerRecompute(benchmark::State& state)
 {
-    Bench::RunningGame game;
-    SimDock& dock = PreparedDock(100);
+    Bench::RunningGame game(0, Bench::RUNNING_WARM_FRAMES, AddMarkerSettings);
+    SimDock& dock = PreparedDock(STACKS);
     SceneUI::NotificationChecker checker(game.Port(), dock);
     checker.AnyNotification(); // warm: the lists have their room
     const int64_t before = Bench::AllocationCount();
@@ -79,8 +115,8 @@ BENCHMARK(NotificationCheckerRecompute)->Unit(benchmark::kMicrosecond);
 
 void ManualBoostersPanelRefresh(benchmark::State& state)
 {
-    Bench::RunningGame game;
-    SimDock& dock = PreparedDock(100);
+    Bench::RunningGame game(0, Bench::RUNNING_WARM_FRAMES, AddMarkerSettings);
+    SimDock& dock = PreparedDock(STACKS);
     Ostrel::Game::IArtifactManager& artifacts = *Game::Instance()->ArtifactManager();
     for (int32_t slot = 0; slot < dock.ArtifactSlots(); ++slot)
     {

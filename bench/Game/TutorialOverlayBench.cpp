@@ -8,6 +8,8 @@
 #include "Features/Tutorial/Overlay/TutorialOverlayGameWorld.h"
 #include "Features/Tutorial/Overlay/TutorialOverlaySteps.h"
 #include "Game/Game.h"
+#include "Simulation/Services/GameServices.h"
+#include "Simulation/Services/GameUnlocks.h"
 #include "bench/AllocationCounter.h"
 #include "bench/RunningGame.h"
 
@@ -25,6 +27,11 @@ constexpr int32_t WARM_FRAMES = 60;
 void TutorialOverlayFollowingFrame(benchmark::State& state)
 {
     Bench::RunningGame game;
+    // The late save's tutorial record never opened the dock's upgrade button: it is opened as the
+    // tutorial's dock upgrade step opens it, so that the step's overlay has its button to follow.
+    GameServices::Unlocks().SetDockUpgradeUnlocked(true);
+    for (int32_t i = 0; i < WARM_FRAMES; ++i)
+        game.Frame();
     TutorialOverlayGameWorld world(Ostrel::Game::Game::Instance()->Towns());
     world.TownsBuilt();
     GuiTutorialDirector director(world, TutorialOverlaySteps::Make());
