@@ -11,11 +11,14 @@
 #include "ScriptedPlayer.h"
 
 #include "ArtifactMerges.h"
+#include "Features/Chests/GuiChestOpenScreen.h"
 #include "Features/Expeditions/ExpeditionsPart.h"
 #include "Features/Expeditions/GuiExpeditionScreen.h"
 #include "Features/Expeditions/GuiExpeditionStartedPopup.h"
 #include "Features/MapRewards/MapRewardsManager.h"
 #include "Features/MapRewards/MapRewardsUI.h"
+#include "Features/Race/GuiRaceFinishScreen.h"
+#include "Features/Race/GuiRaceStartScreen.h"
 #include "Features/Race/GuiRaceUnlockScreens.h"
 #include "FirstTownSave.h"
 #include "Game/Game.h"
@@ -68,17 +71,20 @@ protected:
         PlayWithShippedScreens({true, false, true, true, false});
     }
 
-    // The first town with one ship in service and the supply run asking two, then the map open
-    // with the expeditions.
-    Game& StartOnTheMap(const std::function<void(Game&)>& beforeTheMap = {})
+    // The first town with one ship in service and the supply run asking two (editTown may change
+    // the town's records before the save), then the map open with the expeditions.
+    Game& StartOnTheMap(const std::function<void(Game&)>& beforeTheMap = {},
+                        const std::function<void(DataTown&)>& editTown = {})
     {
         WriteFirstTown(Now,
-                       [](DataTown& town, User&)
+                       [&editTown](DataTown& town, User&)
                        {
                            town.Production.Level = 20;
                            town.Stable.Level = 20;
                            town.Port.m_Docks[0]->Level = 10;
                            town.Port.m_Docks[0]->Status = DockStatus::ACTIVE;
+                           if (editTown)
+                               editTown(town);
                        });
         Game& game = StartAndRun();
         GameSettings::Instance()
@@ -370,6 +376,94 @@ TEST_F(WorldMapOverlaysTest, TheRaceMarkerShowsTheRacesLeftAndItsTapOpensTheRace
     ASSERT_TRUE(TapMarker(*race)) << Describe();
     Frames(10);
     EXPECT_TRUE(OnTop<GuiRaceUnlockedScreen>()) << "the first tap announces the opened race";
+}
+
+TEST_F(WorldMapOverlaysTest, ATapWhileTheRaceUnlocksDoesNothingAndTheStartScreenFollowsTheUnlockedOneLater)
+{
+    AdjustParts = [](GameSubsystems& subsystems) { UseShipped(subsystems, {"MiniGames"}); };
+    // Two named ships: a town of one does not race.
+    StartOnTheMap([](Game&) { Player().AddStars(GameSettings::Instance()->Generic->Race.UnlockStars); },
+                  [](DataTown& town)
+                  {
+                      const char* kinds[] = {"Ship.101_Tiny_Sloop", "Ship.102_Tiny_Skiff"};
+                      for (size_t i = 0; i < std::size(kinds); ++i)
+                      {
+                          DataDock& dock = *town.Port.m_Docks[i];
+                          dock.Status = DockStatus::ACTIVE;
+                          dock.Level = 10;
+                          dock.Ship.ID = SettingsID(kinds[i]);
+                          dock.Ship.UID = uint32_t(101 + i);
+                          dock.Ship.NameID = 10020001 + int32_t(i);
+                      }
+                  });
+    SceneUI::RaceUI* race = Overlays().Race();
+    ASSERT_NE(race, nullptr);
+    for (int32_t i = 0; i < 90 && race->State() != SceneUI::RaceUIState::Unlocking; ++i)
+        Frame();
+    ASSERT_EQ(race->State(), SceneUI::RaceUIState::Unlocking);
+    ASSERT_TRUE(TapMarker(*race)) << Describe();
+    Frames(5);
+    EXPECT_EQ(GuiGameMain::Instance()->Top(), nullptr) << "no screen while the lock opens";
+    EXPECT_FALSE(Game::User()->Get<UserWorld>()->Data().Race.Unlocked);
+    for (int32_t i = 0; i < 90 && race->State() == SceneUI::RaceUIState::Unlocking; ++i)
+        Frame();
+    ASSERT_EQ(race->State(), SceneUI::RaceUIState::Unlocked);
+
+    // The first tap announces the race; its button opens the start screen a quarter second later.
+    ASSERT_TRUE(TapMarker(*race)) << Describe();
+    Frames(10);
+    ASSERT_TRUE(OnTop<GuiRaceUnlockedScreen>());
+    ASSERT_TRUE(TapShown("Claim", 1.0 / 30.0, "GuiRaceUnlockedScreen")) << Describe();
+    EXPECT_TRUE(Game::User()->Get<UserWorld>()->Data().Race.Unlocked);
+    Frames(6); // 0.2 s
+    EXPECT_FALSE(OnTop<GuiRaceStartScreen>()) << "not before a quarter second";
+    Frames(3); // 0.3 s
+    EXPECT_TRUE(OnTop<GuiRaceStartScreen>());
+    ASSERT_TRUE(TapShown("Close")) << Describe();
+    Frames(20);
+
+    // Later taps open the start screen at once.
+    ASSERT_TRUE(TapMarker(*race)) << Describe();
+    EXPECT_TRUE(OnTop<GuiRaceStartScreen>());
+}
+
+TEST_F(WorldMapOverlaysTest, AStoredRaceChestPutsTheMarkerInClaimAtTheNextOpeningUntilItIsTaken)
+{
+    AdjustParts = [](GameSubsystems& subsystems) { UseShipped(subsystems, {"MiniGames"}); };
+    StartOnTheMap(
+        [](Game&)
+        {
+            Player().AddStars(GameSettings::Instance()->Generic->Race.UnlockStars);
+            Game::User()->Get<UserWorld>()->Data().Race.Unlocked = true;
+        });
+    SceneUI::RaceUI* race = Overlays().Race();
+    ASSERT_NE(race, nullptr);
+    Frames(90);
+    ASSERT_EQ(race->State(), SceneUI::RaceUIState::Unlocked);
+    // A result screen left before its chest was claimed keeps the place.
+    Game::User()->Get<UserWorld>()->Data().Race.Reward = 1;
+    Game::User()->Get<UserWorld>()->Data().Race.Town = 0;
+    Frames(10);
+    EXPECT_EQ(race->State(), SceneUI::RaceUIState::Unlocked) << "seen at the next opening only";
+    ASSERT_TRUE(Game::Instance()->SwitchGameRegions());
+    Frames(10);
+    ASSERT_TRUE(Game::Instance()->SwitchGameRegions());
+    Frames(10);
+    ASSERT_EQ(race->State(), SceneUI::RaceUIState::Claim);
+    ASSERT_TRUE(TapMarker(*race)) << Describe();
+    Frames(10);
+    auto* finish = dynamic_cast<GuiRaceFinishScreen*>(GuiGameMain::Instance()->Top());
+    ASSERT_NE(finish, nullptr) << "the chest's screen";
+    finish->OnClaimButton();
+    Frames(10);
+    auto* chest = dynamic_cast<GuiChestOpenScreen*>(GuiGameMain::Instance()->Top());
+    ASSERT_NE(chest, nullptr);
+    chest->OnOpen();
+    Frames(100);
+    chest->OnClaim();
+    Frames(30);
+    EXPECT_EQ(Game::User()->Get<UserWorld>()->Data().Race.Reward, -1);
+    EXPECT_EQ(race->State(), SceneUI::RaceUIState::Unlocked) << "back to the races left";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Features/Race/RaceBuilders.h"
 #include "Features/Race/RaceContext.h"
 #include "Features/Race/RaceHost.h"
+#include "SceneUI/WorldMap/RaceUI.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Widgets/GuiFeatureScreens.h"
 #include "User/Components/UserData.h"
@@ -147,9 +148,15 @@ void MiniGames::OpenFromMap()
 {
     if (m_Context == nullptr || m_Running)
         return;
+    // The marker over the pin decides while it shows the stars: its lock still counting or
+    // closed opens the locked screen, its lock opening takes no tap.
+    const auto* marker = m_Pin != nullptr ? m_Pin->GetComponent<SceneUI::RaceUI>() : nullptr;
+    if (marker != nullptr && marker->State() == SceneUI::RaceUIState::Unlocking)
+        return;
     DataRace& race = m_Context->Race();
     const UserData* data = m_Context->Data();
-    if (data == nullptr || data->Stars() < RaceContext::Setup().UnlockStars)
+    if (data == nullptr || data->Stars() < RaceContext::Setup().UnlockStars ||
+        (marker != nullptr && marker->State() == SceneUI::RaceUIState::Locked))
     {
         if (auto* locked = Open<GuiRaceUnlockScreen>())
             locked->SetData();
