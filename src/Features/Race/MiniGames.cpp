@@ -148,15 +148,13 @@ void MiniGames::OpenFromMap()
 {
     if (m_Context == nullptr || m_Running)
         return;
-    // The marker over the pin decides while it shows the stars: its lock still counting or
-    // closed opens the locked screen, its lock opening takes no tap.
+    // While the marker over the pin plays its lock's opening, a tap does nothing.
     const auto* marker = m_Pin != nullptr ? m_Pin->GetComponent<SceneUI::RaceUI>() : nullptr;
     if (marker != nullptr && marker->State() == SceneUI::RaceUIState::Unlocking)
         return;
     DataRace& race = m_Context->Race();
     const UserData* data = m_Context->Data();
-    if (data == nullptr || data->Stars() < RaceContext::Setup().UnlockStars ||
-        (marker != nullptr && marker->State() == SceneUI::RaceUIState::Locked))
+    if (data == nullptr || data->Stars() < RaceContext::Setup().UnlockStars)
     {
         if (auto* locked = Open<GuiRaceUnlockScreen>())
             locked->SetData();
