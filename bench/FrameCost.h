@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdint>
 
 namespace Bench
 {
@@ -30,6 +31,27 @@ void MeasureFrames(benchmark::State& state, Step&& step)
         benchmark::Counter(double(AllocationCount() - before), benchmark::Counter::kAvgIterations);
     state.counters["frame_share_%"] =
         benchmark::Counter(100.0 * seconds / kFrameSeconds, benchmark::Counter::kAvgIterations);
+}
+
+// After the timed iterations, untimed: runs step frames more times and reports the heap
+// allocations made in them ("allocs in checked frames"), how many of those frames allocate at all
+// ("frames that allocate") and the frames checked, so that a warm frame's allocations are told
+// apart from the first-time filling of caches during the timed ones.
+template <class Step>
+void CountWarmAllocations(benchmark::State& state, Step&& step, int32_t frames)
+{
+    int64_t made = 0;
+    int64_t allocating = 0;
+    for (int32_t i = 0; i < frames; ++i)
+    {
+        const int64_t before = AllocationCount();
+        step();
+        made += AllocationCount() - before;
+        allocating += AllocationCount() > before ? 1 : 0;
+    }
+    state.counters["allocs in checked frames"] = double(made);
+    state.counters["frames that allocate"] = double(allocating);
+    state.counters["frames checked"] = double(frames);
 }
 
 } // namespace Bench

@@ -49,6 +49,9 @@ void KeepPicture(PlayedGame& game, const char* name)
         std::fprintf(stderr, "picture %s not written: %s\n", name, error.c_str());
 }
 
+// A minute of frames after the timed ones, for their allocations once warm (as the map's frames).
+constexpr int32_t CHECKED_FRAMES = 1800;
+
 void LateTownFrameDrawnWithHud(benchmark::State& state)
 {
     PlayedGame game(PlayedGame::Start::LateGameSave);
@@ -70,6 +73,8 @@ void LateTownFrameDrawnWithHud(benchmark::State& state)
                              drawn += double(game.Device()->Stats().tilesDrawn);
                          });
     state.counters["tiles_drawn_%"] = tiles > 0.0 ? 100.0 * drawn / tiles : 0.0;
+    Bench::CountWarmAllocations(
+        state, [&] { game.Frame(); }, CHECKED_FRAMES);
     KeepPicture(game, "late-town-frame.png");
 }
 BENCHMARK(LateTownFrameDrawnWithHud)->Unit(benchmark::kMicrosecond)->Iterations(FRAME_ITERATIONS);

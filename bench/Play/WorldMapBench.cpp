@@ -4,7 +4,8 @@
 // towns, the race's pin and the day's pick-ups popped up, one of them claimed just before the
 // measured frames so that its coins fly to the HUD; the HUD over it, every frame drawn through the
 // window's render hook on the headless software device. Its peer of the same run is the bare map:
-// the same save, picture, pins and HUD with the overlays taken away before the map opens.
+// the same save, picture, pins and HUD with the overlays taken away before the map opens. After the
+// timed frames both count the allocations of a minute of warm frames more.
 
 #include "bench/FrameCost.h"
 #include "bench/Play/PlayedGame.h"
@@ -33,6 +34,8 @@ using PlayBench::PlayedGame;
 // Two minutes of map time: every pick-up has popped up, every raster is cached.
 constexpr int32_t WARM_MAP_FRAMES = 3600;
 constexpr int32_t MAP_ITERATIONS = 600;
+// A minute of map frames after the timed ones, for their allocations once warm.
+constexpr int32_t CHECKED_FRAMES = 1800;
 
 bool OpenMap(PlayedGame& game, std::string& error)
 {
@@ -93,6 +96,8 @@ void WorldMapFrameDrawnBare(benchmark::State& state)
         return;
     }
     Bench::MeasureFrames(state, [&] { game.Frame(); });
+    Bench::CountWarmAllocations(
+        state, [&] { game.Frame(); }, CHECKED_FRAMES);
     if (const char* folder = std::getenv("MARIGOLD_PLAY_PICTURES"))
         game.SaveScreenshot(std::filesystem::path(folder) / "world-map-bare-frame.png", error);
 }
@@ -110,6 +115,8 @@ void WorldMapFrameDrawnWithMarkers(benchmark::State& state)
     state.counters["bubbles_claimed"] = double(ClaimOne());
     state.counters["expedition_markers"] = double(ShownExpeditions());
     Bench::MeasureFrames(state, [&] { game.Frame(); });
+    Bench::CountWarmAllocations(
+        state, [&] { game.Frame(); }, CHECKED_FRAMES);
     if (const char* folder = std::getenv("MARIGOLD_PLAY_PICTURES"))
         game.SaveScreenshot(std::filesystem::path(folder) / "world-map-frame.png", error);
 }

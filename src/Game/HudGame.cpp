@@ -48,15 +48,14 @@ Shared::SettingsID HudGame::ActiveRegionID() const
     return game != nullptr && game->ActiveTown() != nullptr ? game->ActiveTown()->SimPort() : nullptr;
 }
 
-std::vector<IHudGame::TownEntry> HudGame::Towns() const
+void HudGame::Towns(std::vector<TownEntry>& towns) const
 {
-    std::vector<TownEntry> towns;
+    towns.clear();
     if (const Game* game = Game::Instance())
     {
         for (const Town* town : game->Towns())
             towns.push_back({town->SimPort(), town->IsAvailable()});
     }
-    return towns;
 }
 
 const BoosterManager::BoosterList* HudGame::ActiveGlobalBoosters() const

@@ -18,7 +18,7 @@ public:
     HudRegionKind ActiveRegionKind() const override;
     Shared::SettingsID ActiveRegionID() const override;
     ::SimPort* ActiveTownPort() const override;
-    std::vector<TownEntry> Towns() const override;
+    void Towns(std::vector<TownEntry>& towns) const override;
     const BoosterManager::BoosterList* ActiveGlobalBoosters() const override;
     bool IsVisible(Engine::Vector3 point, bool ignoreSafeArea) const override;
     std::optional<Engine::Vector3> LastDockPos() const override;

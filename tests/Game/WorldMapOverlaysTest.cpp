@@ -1,21 +1,26 @@
 // The world map's overlays in the running game, played by taps through the real input: the
 // destination markers around the first town follow its expeditions (a locked one with the fleet
 // against the ships needed, an available one, one under way with its time), name them in the
-// player's language and open their screens, the sent notice a quarter second after the detail
-// screen closed; the day's pick-ups pop up on their spots, a tap while one pops up does nothing, a
-// tap after claims it once; the foundry's marker shows a finished and a running merge of the
-// foundry's own; an open town glows while its offline earnings wait. The map with every kind of
-// marker at once is
-// drawn headless and written to <build>/screens/world-map.png (and docs/screens with
-// MARIGOLD_WRITE_SCREENS set).
+// player's language (their time left too) and open their screens, the sent notice a quarter
+// second after the detail screen closed; the day's pick-ups pop up on their spots, a tap while one
+// pops up does nothing, a tap after claims it once, a run past midnight keeps them and its day's
+// counts, and a bubble holding no currency is logged and still goes; the race's marker takes no
+// tap while its lock opens, its unlocked screen leads to the start screen a quarter second later,
+// and a chest left unclaimed shows at the next opening until taken; the foundry's marker shows a finished and
+// a running merge of the foundry's own; an open town glows while its offline earnings wait. The map with
+// every kind of marker at once is drawn headless and written to <build>/screens/world-map.png (and
+// docs/screens with MARIGOLD_WRITE_SCREENS set).
 #include "ScriptedPlayer.h"
 
 #include "ArtifactMerges.h"
+#include "Features/Chests/GuiChestOpenScreen.h"
 #include "Features/Expeditions/ExpeditionsPart.h"
 #include "Features/Expeditions/GuiExpeditionScreen.h"
 #include "Features/Expeditions/GuiExpeditionStartedPopup.h"
 #include "Features/MapRewards/MapRewardsManager.h"
 #include "Features/MapRewards/MapRewardsUI.h"
+#include "Features/Race/GuiRaceFinishScreen.h"
+#include "Features/Race/GuiRaceStartScreen.h"
 #include "Features/Race/GuiRaceUnlockScreens.h"
 #include "FirstTownSave.h"
 #include "Game/Game.h"
@@ -28,6 +33,7 @@
 #include "SceneUI/WorldMap/RaceUI.h"
 #include "SceneUI/WorldMap/TownUI.h"
 #include "SceneUI/WorldMap/WorldMapUI.h"
+#include "Simulation/Boosters/RewardKinds.h"
 #include "Simulation/Data/DataRace.h"
 #include "Simulation/Data/DataWorld.h"
 #include "Simulation/Data/IUserData.h"
@@ -48,6 +54,9 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Gui/ShownObjects.h"
+#include "support/LogRecorder.h"
+
+#include <set>
 
 namespace GameTests
 {
@@ -68,17 +77,20 @@ protected:
         PlayWithShippedScreens({true, false, true, true, false});
     }
 
-    // The first town with one ship in service and the supply run asking two, then the map open
-    // with the expeditions.
-    Game& StartOnTheMap(const std::function<void(Game&)>& beforeTheMap = {})
+    // The first town with one ship in service and the supply run asking two (editTown may change
+    // the town's records before the save), then the map open with the expeditions.
+    Game& StartOnTheMap(const std::function<void(Game&)>& beforeTheMap = {},
+                        const std::function<void(DataTown&)>& editTown = {})
     {
         WriteFirstTown(Now,
-                       [](DataTown& town, User&)
+                       [&editTown](DataTown& town, User&)
                        {
                            town.Production.Level = 20;
                            town.Stable.Level = 20;
                            town.Port.m_Docks[0]->Level = 10;
                            town.Port.m_Docks[0]->Status = DockStatus::ACTIVE;
+                           if (editTown)
+                               editTown(town);
                        });
         Game& game = StartAndRun();
         GameSettings::Instance()
@@ -211,7 +223,16 @@ TEST_F(WorldMapOverlaysTest, DestinationMarkersFollowTheExpeditionsAndOpenTheirS
     EXPECT_FALSE(OnTop<GuiExpeditionStartedPopup>()) << "not at once";
     Frames(12);
     EXPECT_TRUE(OnTop<GuiExpeditionStartedPopup>());
-    EXPECT_FALSE(availableMarker->Label().empty()) << "the time left";
+    const std::string english = availableMarker->Label();
+    EXPECT_FALSE(english.empty()) << "the time left";
+    // The time left is rewritten in the new language at once, like the name.
+    Ostrel::Shared::TextDatabase::SetLanguage(Ostrel::Shared::GameLanguage::German);
+    const std::string german = availableMarker->Label();
+    EXPECT_TRUE(german.find("Std") != std::string::npos || german.find("Min") != std::string::npos ||
+                german.find("Sek") != std::string::npos)
+        << german;
+    Ostrel::Shared::TextDatabase::SetLanguage(Ostrel::Shared::GameLanguage::English);
+    EXPECT_EQ(availableMarker->Label(), english);
     ASSERT_TRUE(TapShown("Close") || TapShown("Ok") || TapShown("OK")) << Describe();
     Frames(10);
 
@@ -370,6 +391,172 @@ TEST_F(WorldMapOverlaysTest, TheRaceMarkerShowsTheRacesLeftAndItsTapOpensTheRace
     ASSERT_TRUE(TapMarker(*race)) << Describe();
     Frames(10);
     EXPECT_TRUE(OnTop<GuiRaceUnlockedScreen>()) << "the first tap announces the opened race";
+}
+
+TEST_F(WorldMapOverlaysTest, ATapWhileTheRaceUnlocksDoesNothingAndTheStartScreenFollowsTheUnlockedOneLater)
+{
+    AdjustParts = [](GameSubsystems& subsystems) { UseShipped(subsystems, {"MiniGames"}); };
+    // Two named ships: a town of one does not race.
+    StartOnTheMap([](Game&) { Player().AddStars(GameSettings::Instance()->Generic->Race.UnlockStars); },
+                  [](DataTown& town)
+                  {
+                      const char* kinds[] = {"Ship.101_Tiny_Sloop", "Ship.102_Tiny_Skiff"};
+                      for (size_t i = 0; i < std::size(kinds); ++i)
+                      {
+                          DataDock& dock = *town.Port.m_Docks[i];
+                          dock.Status = DockStatus::ACTIVE;
+                          dock.Level = 10;
+                          dock.Ship.ID = SettingsID(kinds[i]);
+                          dock.Ship.UID = uint32_t(101 + i);
+                          dock.Ship.NameID = 10020001 + int32_t(i);
+                      }
+                  });
+    SceneUI::RaceUI* race = Overlays().Race();
+    ASSERT_NE(race, nullptr);
+    for (int32_t i = 0; i < 90 && race->State() != SceneUI::RaceUIState::Unlocking; ++i)
+        Frame();
+    ASSERT_EQ(race->State(), SceneUI::RaceUIState::Unlocking);
+    ASSERT_TRUE(TapMarker(*race)) << Describe();
+    Frames(5);
+    EXPECT_EQ(GuiGameMain::Instance()->Top(), nullptr) << "no screen while the lock opens";
+    EXPECT_FALSE(Game::User()->Get<UserWorld>()->Data().Race.Unlocked);
+    for (int32_t i = 0; i < 90 && race->State() == SceneUI::RaceUIState::Unlocking; ++i)
+        Frame();
+    ASSERT_EQ(race->State(), SceneUI::RaceUIState::Unlocked);
+
+    // The first tap announces the race; its button opens the start screen a quarter second later.
+    ASSERT_TRUE(TapMarker(*race)) << Describe();
+    Frames(10);
+    ASSERT_TRUE(OnTop<GuiRaceUnlockedScreen>());
+    ASSERT_TRUE(TapShown("Claim", 1.0 / 30.0, "GuiRaceUnlockedScreen")) << Describe();
+    EXPECT_TRUE(Game::User()->Get<UserWorld>()->Data().Race.Unlocked);
+    Frames(6); // 0.2 s
+    EXPECT_FALSE(OnTop<GuiRaceStartScreen>()) << "not before a quarter second";
+    Frames(3); // 0.3 s
+    EXPECT_TRUE(OnTop<GuiRaceStartScreen>());
+    ASSERT_TRUE(TapShown("Close")) << Describe();
+    Frames(20);
+
+    // Later taps open the start screen at once.
+    ASSERT_TRUE(TapMarker(*race)) << Describe();
+    EXPECT_TRUE(OnTop<GuiRaceStartScreen>());
+}
+
+TEST_F(WorldMapOverlaysTest, AStoredRaceChestPutsTheMarkerInClaimAtTheNextOpeningUntilItIsTaken)
+{
+    AdjustParts = [](GameSubsystems& subsystems) { UseShipped(subsystems, {"MiniGames"}); };
+    StartOnTheMap(
+        [](Game&)
+        {
+            Player().AddStars(GameSettings::Instance()->Generic->Race.UnlockStars);
+            Game::User()->Get<UserWorld>()->Data().Race.Unlocked = true;
+        });
+    SceneUI::RaceUI* race = Overlays().Race();
+    ASSERT_NE(race, nullptr);
+    Frames(90);
+    ASSERT_EQ(race->State(), SceneUI::RaceUIState::Unlocked);
+    // A result screen left before its chest was claimed keeps the place.
+    Game::User()->Get<UserWorld>()->Data().Race.Reward = 1;
+    Game::User()->Get<UserWorld>()->Data().Race.Town = 0;
+    Frames(10);
+    EXPECT_EQ(race->State(), SceneUI::RaceUIState::Unlocked) << "seen at the next opening only";
+    ASSERT_TRUE(Game::Instance()->SwitchGameRegions());
+    Frames(10);
+    ASSERT_TRUE(Game::Instance()->SwitchGameRegions());
+    Frames(10);
+    ASSERT_EQ(race->State(), SceneUI::RaceUIState::Claim);
+    ASSERT_TRUE(TapMarker(*race)) << Describe();
+    Frames(10);
+    auto* finish = dynamic_cast<GuiRaceFinishScreen*>(GuiGameMain::Instance()->Top());
+    ASSERT_NE(finish, nullptr) << "the chest's screen";
+    finish->OnClaimButton();
+    Frames(10);
+    auto* chest = dynamic_cast<GuiChestOpenScreen*>(GuiGameMain::Instance()->Top());
+    ASSERT_NE(chest, nullptr);
+    chest->OnOpen();
+    Frames(100);
+    chest->OnClaim();
+    Frames(30);
+    EXPECT_EQ(Game::User()->Get<UserWorld>()->Data().Race.Reward, -1);
+    EXPECT_EQ(race->State(), SceneUI::RaceUIState::Unlocked) << "back to the races left";
+}
+
+TEST_F(WorldMapOverlaysTest, ARunPastMidnightKeepsItsPickupsAndItsDaysCounts)
+{
+    StartOnTheMap();
+    MapRewardsManager& pickups = Pickups();
+    const DataMapRewards& data = Game::User()->Get<UserWorld>()->Data().MapRewards;
+    ASSERT_GE(pickups.Bubbles().size(), 2u);
+    MapRewardUI* first = pickups.Bubbles().front();
+    for (int32_t i = 0; i < 120 && first->Current() != MapRewardUI::State::Spawned; ++i)
+        Frame();
+    ASSERT_TRUE(first->Tap());
+    ASSERT_EQ(data.ClaimedRewards, 1);
+    const Ostrel::Shared::DateTime day = data.Date;
+    // The bubbles still waiting, in any order (a claimed one leaves its place to the last).
+    const auto waiting = [&pickups]
+    { return std::set<MapRewardUI*>(pickups.Bubbles().begin(), pickups.Bubbles().end()); };
+    std::set<MapRewardUI*> left = waiting();
+    left.erase(first);
+
+    // The clock passes midnight; the player visits the town and comes back.
+    Now = Now.AddDays(1.0);
+    Frames(200);
+    ASSERT_TRUE(Game::Instance()->SwitchGameRegions());
+    Frames(10);
+    ASSERT_TRUE(Game::Instance()->SwitchGameRegions());
+    Frames(10);
+    EXPECT_EQ(waiting(), left) << "no new bubbles, none taken away";
+    EXPECT_EQ(data.Date, day) << "nothing reset";
+    EXPECT_EQ(data.ClaimedRewards, 1);
+    MapRewardUI* next = nullptr;
+    for (int32_t i = 0; i < 1200 && next == nullptr; ++i)
+    {
+        Frame();
+        for (MapRewardUI* bubble : pickups.Bubbles())
+            next = bubble->Current() == MapRewardUI::State::Spawned ? bubble : next;
+    }
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(next->Tap());
+    EXPECT_EQ(data.ClaimedRewards, 2) << "counted with the run's day";
+}
+
+TEST_F(WorldMapOverlaysTest, ABubbleWhoseRewardIsNoCurrencyIsLoggedAndStillGoes)
+{
+    StartOnTheMap();
+    MapRewardsManager& pickups = Pickups();
+    const DataMapRewards& data = Game::User()->Get<UserWorld>()->Data().MapRewards;
+    const struct
+    {
+        const char* name;
+        std::function<std::unique_ptr<GeneralReward>()> reward;
+    } cases[] = {{"a multiplier", [] { return RewardMultiplier::Create(2); }},
+                 {"no reward", [] { return std::unique_ptr<GeneralReward>(); }}};
+    for (const auto& test : cases)
+    {
+        ASSERT_FALSE(pickups.Bubbles().empty()) << test.name;
+        MapRewardUI& bubble = *pickups.Bubbles().front();
+        bubble.Spawn(test.reward(), 0.1f, [&pickups](MapRewardUI& tapped) { pickups.OnButton(tapped); });
+        for (int32_t i = 0; i < 60 && bubble.Current() != MapRewardUI::State::Spawned; ++i)
+            Frame();
+        ASSERT_EQ(bubble.Current(), MapRewardUI::State::Spawned) << test.name;
+        const size_t before = pickups.Bubbles().size();
+        const int32_t claimed = data.ClaimedRewards;
+        const LargeNumber coins = Player().SoftCurrency().Amount();
+        const LargeNumber gems = Player().HardCurrency().Amount();
+        TestSupport::LogRecorder log;
+        EXPECT_TRUE(bubble.Tap()) << test.name;
+        int32_t errors = 0;
+        for (const TestSupport::LogRecorder::Line& line : log.Lines())
+            errors +=
+                line.Type == Engine::LogType::Error && line.Text.find("not a currency") != std::string::npos;
+        EXPECT_EQ(errors, 1) << test.name;
+        EXPECT_EQ(data.ClaimedRewards, claimed) << test.name << ": nothing granted counts";
+        EXPECT_EQ(Player().SoftCurrency().Amount(), coins) << test.name;
+        EXPECT_EQ(Player().HardCurrency().Amount(), gems) << test.name;
+        Frames(200); // the claim clip, then 5 s
+        EXPECT_EQ(pickups.Bubbles().size(), before - 1) << test.name << ": the bubble is gone";
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Features/Race/RaceBuilders.h"
 #include "Features/Race/RaceContext.h"
 #include "Features/Race/RaceHost.h"
+#include "SceneUI/WorldMap/RaceUI.h"
 #include "UI/GuiGame/GuiGameMain.h"
 #include "UI/GuiGame/Widgets/GuiFeatureScreens.h"
 #include "User/Components/UserData.h"
@@ -146,6 +147,10 @@ void MiniGames::SwitchToDefaultMode()
 void MiniGames::OpenFromMap()
 {
     if (m_Context == nullptr || m_Running)
+        return;
+    // While the marker over the pin plays its lock's opening, a tap does nothing.
+    const auto* marker = m_Pin != nullptr ? m_Pin->GetComponent<SceneUI::RaceUI>() : nullptr;
+    if (marker != nullptr && marker->State() == SceneUI::RaceUIState::Unlocking)
         return;
     DataRace& race = m_Context->Race();
     const UserData* data = m_Context->Data();

@@ -1,6 +1,7 @@
 // What the world map does when the player buys a town or taps the foundry, over a world record and
 // scripted screens: the bought town opens once (a town already open keeps its level), the foundry
-// shows its lock below the stars it needs, then its gift until the gift is taken.
+// shows its lock below the stars it needs, then its gift until the gift is taken; the stars make a
+// locked town unlockable only when its record exists.
 #include "Port/WorldMap/WorldMap.h"
 #include "Simulation/Data/DataTown.h"
 #include "Simulation/Data/DataWorld.h"
@@ -9,6 +10,7 @@
 #include "User/Components/UserWorld.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
+#include "support/CountingSaveRequest.h"
 #include "support/Globals.h"
 
 #include <functional>
@@ -112,6 +114,44 @@ TEST_F(WorldMapUnlockTest, AGiftTakenAfterTheMapHasGoneChangesNothing)
     Engine::GameObject::DestroyImmediate(&Map->GetGameObject());
     Claim();
     EXPECT_FALSE(World.Data().FoundryRewardClaimed);
+}
+
+TEST_F(WorldMapUnlockTest, TheStarsMakeOnlyAnExistingLockedRecordUnlockable)
+{
+    const struct
+    {
+        const char* name;
+        int32_t level; // of the record written first; -2: none
+        int32_t after; // -2: still none
+        int32_t saves;
+    } cases[] = {{"no record", -2, -2, 0},
+                 {"a locked town", -1, 0, 1},
+                 {"unlockable already", 0, 0, 1},
+                 {"an open town", 7, 7, 0}};
+    for (const auto& test : cases)
+    {
+        Ostrel::Game::UserWorld world;
+        TestSupport::CountingSaveRequest saves;
+        world.Data().Init(nullptr, &saves);
+        Map->SetPlayer(nullptr, nullptr, &world);
+        const SettingsID town("Port.02_Seabrook");
+        if (test.level != -2)
+            world.Contruct(town, test.level);
+        saves.Requests = 0;
+        Map->MakeTownUnlockable(town);
+        const Ostrel::Game::DataTown* record = world.Data().Find(town);
+        if (test.after == -2)
+        {
+            EXPECT_EQ(record, nullptr) << test.name << ": no record made";
+        }
+        else
+        {
+            ASSERT_NE(record, nullptr) << test.name;
+            EXPECT_EQ(record->Level, test.after) << test.name;
+        }
+        EXPECT_EQ(saves.Requests, test.saves) << test.name;
+        Map->SetPlayer(nullptr, nullptr, &World);
+    }
 }
 
 } // namespace WorldMapTest

@@ -39,7 +39,7 @@ public:
     Ostrel::Game::HudRegionKind ActiveRegionKind() const override { return Kind; }
     Ostrel::Shared::SettingsID ActiveRegionID() const override { return Region; }
     ::SimPort* ActiveTownPort() const override { return Port; }
-    std::vector<TownEntry> Towns() const override { return TownList; }
+    void Towns(std::vector<TownEntry>& towns) const override { towns = TownList; }
     const BoosterManager::BoosterList* ActiveGlobalBoosters() const override { return Boosters; }
     bool IsVisible(Engine::Vector3 point, bool) const override { return point.y >= VisibleBelow; }
     std::optional<Engine::Vector3> LastDockPos() const override { return LastDock; }

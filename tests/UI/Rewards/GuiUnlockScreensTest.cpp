@@ -296,6 +296,10 @@ TEST_F(GuiUnlockScreensTest, ClaimingTheFoundryGiftGrantsItAndFliesItsKind)
         EXPECT_EQ(claimed, 1) << test.name;
         EXPECT_EQ(m_Main->Top(), nullptr) << test.name;
         EXPECT_EQ(m_User->Balance(test.reward.Type()), before + test.reward.Amount()) << test.name;
+        ASSERT_FALSE(m_User->Changes().empty()) << test.name;
+        EXPECT_EQ(m_User->Changes().back().Text, "FoundryUnlocked") << test.name << ": the credit's source";
+        EXPECT_FALSE(m_User->Changes().back().Removed) << test.name;
+        EXPECT_EQ(m_User->Changes().back().Amount.Amount(), test.reward.Amount()) << test.name;
         EXPECT_EQ(m_Services->Registered, (std::vector<IArtifact*>{&a, &b})) << test.name;
         EXPECT_EQ(Started(test.kind, 0.8), 10) << test.name;
         EXPECT_EQ(m_Main->Flyovers()->ActiveCount(), FlyoversOut(test.kind)) << test.name;

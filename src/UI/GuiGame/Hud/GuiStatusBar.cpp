@@ -165,7 +165,8 @@ void GuiStatusBar::RecomputeEarningsPerSec(bool refreshAll)
         m_CoalTownUnlocked = false;
         if (game != nullptr)
         {
-            for (const IHudGame::TownEntry& town : game->Towns())
+            game->Towns(m_Towns);
+            for (const IHudGame::TownEntry& town : m_Towns)
             {
                 if (town.Port == nullptr || !town.Available)
                     continue;

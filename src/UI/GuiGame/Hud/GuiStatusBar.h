@@ -5,6 +5,7 @@
 #include "Simulation/Numbers/E_Currency.h"
 #include "Simulation/Numbers/LargeNumber.h"
 #include "Simulation/Settings/Sprite.h"
+#include "UI/GuiGame/Hud/HudServices.h"
 #include "Utils/GameFramework.h"
 #include "engine/Render/Color.h"
 
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine
 {
@@ -107,6 +109,9 @@ private:
     LargeNumber m_DisplayedEarningsPerSec{-1.0};
     float m_EarningsPerSecNextUpdate = 0.0f;
     bool m_CoalTownUnlocked = false;
+    // The towns read at each refresh of the world's earnings, kept so that a refresh allocates
+    // nothing.
+    std::vector<IHudGame::TownEntry> m_Towns;
     float m_CheckCashTimer = -1.0f;
     int32_t m_Listeners[4] = {-1, -1, -1, -1};
 };

@@ -59,8 +59,9 @@ public:
     virtual Shared::SettingsID ActiveRegionID() const { return {}; }
     // The active town's economy; nullptr unless a town is active.
     virtual ::SimPort* ActiveTownPort() const { return nullptr; }
-    // Every town in the configured order.
-    virtual std::vector<TownEntry> Towns() const { return {}; }
+    // Every town in the configured order, written into towns (cleared first; the caller keeps the
+    // vector, so a refresh allocates nothing once it has grown to the towns' number).
+    virtual void Towns(std::vector<TownEntry>& towns) const { towns.clear(); }
     // The running global boosters; nullptr when the game has no booster manager.
     virtual const BoosterManager::BoosterList* ActiveGlobalBoosters() const { return nullptr; }
 
