@@ -2,6 +2,8 @@
 
 // Engine-internal: which parts of the screen a frame draws again (game code does not use this header).
 
+#include "engine/Render/PixelBox.h"
+
 #include <SDL.h>
 
 #include <cstddef>
@@ -26,8 +28,10 @@ public:
     void Begin(int32_t width, int32_t height);
     // The screen no longer holds the last frame: every tile is drawn.
     void Forget() { m_LastKnown = false; }
-    // Something drawn over area (screen pixels, cut to the screen) with this key.
-    void Add(const SDL_Rect& area, uint64_t key);
+    // Something drawn over area (screen pixels, cut to the screen) with this key. A tile wholly
+    // within hides (pixels it covers whole, whatever was under them) shows only this and what is
+    // drawn after it: its key starts again from this one.
+    void Add(const SDL_Rect& area, uint64_t key, const PixelBox& hides = {});
     // The rectangles to draw this frame (changed tiles merged along rows, then rows of the same
     // span), each cut to the screen; the whole screen when whole or when the last frame is not
     // known. The frame's keys become the last frame's.

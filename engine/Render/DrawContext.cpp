@@ -123,6 +123,19 @@ void DrawContext::Record(SDL_Texture* texture, const SDL_Rect& src, const SDL_Re
     recorder->push_back(std::move(draw));
 }
 
+PixelBox DrawContext::Hidden(const RasterTexture& raster, const PixelBox& part, const SDL_Rect& dst,
+                             bool covers, bool stretched)
+{
+    const PixelBox to{dst.x, dst.y, dst.x + dst.w, dst.y + dst.h};
+    if (covers)
+        return to;
+    // Stretched, a covering pixel may be blended with its neighbours: only a wholly covering
+    // part is known to cover. At its own size, the part of it within the raster's cover does.
+    if (stretched)
+        return {};
+    return part.Within(raster.cover).Moved(dst.x - part.x0, dst.y - part.y0);
+}
+
 SDL_Color DrawContext::DrawColor(Color color) const
 {
     SDL_Color c = ToSdl(color);
@@ -140,15 +153,21 @@ void DrawContext::Copy(const RasterTexture& raster, const SDL_Rect* src, const S
     // A raster made in the colour asked for is copied unmodulated.
     const uint32_t rgb = (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
     const SDL_Color mod = raster.bakedTint == rgb ? SDL_Color{255, 255, 255, c.a} : c;
-    const SDL_BlendMode blend = raster.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     const SDL_Rect whole{0, 0, raster.width, raster.height};
     const SDL_Rect& from = src != nullptr ? *src : whole;
+    const PixelBox piece{from.x, from.y, from.x + from.w, from.y + from.h};
+    // A part whose every pixel fully covers, copied at full opacity, replaces what is under it:
+    // copied without blending, which the software renderer does several times faster.
+    const bool covers = c.a == 255 && raster.cover.Contains(piece);
+    const SDL_BlendMode blend = covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     const bool stretched = flip == SDL_FLIP_NONE && (from.w != dst.w || from.h != dst.h);
     if (m_Measure != nullptr)
     {
         m_Measure->key.Add('c').Add(raster.serial).Add(from).Add(dst).Add(mod).Add(blend).Add(flip);
         m_Measure->key.Add(stretched && nearest);
         m_Measure->Cover(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+        if (flip == SDL_FLIP_NONE)
+            m_Measure->Hide(Hidden(raster, piece, dst, covers, stretched));
         return;
     }
     const RasterTexture* drawn = &raster;
@@ -182,6 +201,8 @@ void DrawContext::Fill(const SDL_Rect& rect, Color color)
     {
         m_Measure->key.Add('f').Add(rect).Add(c).Add(blend);
         m_Measure->Cover(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
+        if (blend == SDL_BLENDMODE_NONE)
+            m_Measure->Hide({rect.x, rect.y, rect.x + rect.w, rect.y + rect.h});
         return;
     }
     SDL_Renderer* sdl = m_Device->Sdl();

@@ -5,6 +5,7 @@
 #include "engine/Render/Affine2D.h"
 #include "engine/Render/Color.h"
 #include "engine/Render/ContentHash.h"
+#include "engine/Render/PixelBox.h"
 
 #include <climits>
 #include <cstdint>
@@ -37,7 +38,8 @@ struct Vertex2D
 
 // What one item's drawing issued while it was measured (nothing reaches the screen then): the
 // screen pixels it may change and a key of everything those pixels depend on (the pictures by
-// serial, their places, colours and blending, the triangles' corners).
+// serial, their places, colours and blending, the triangles' corners), and the largest rectangle
+// one of its copies or fills covers whole (whatever was drawn under it there no longer shows).
 struct DrawMeasure
 {
     ContentHash key;
@@ -45,6 +47,7 @@ struct DrawMeasure
     int32_t y0 = INT_MAX;
     int32_t x1 = INT_MIN;
     int32_t y1 = INT_MIN;
+    PixelBox hides;
 
     bool Empty() const { return x1 <= x0 || y1 <= y0; }
     // Grows the pixels covered by [left, right) x [top, bottom).
@@ -54,6 +57,12 @@ struct DrawMeasure
         y0 = top < y0 ? top : y0;
         x1 = right > x1 ? right : x1;
         y1 = bottom > y1 ? bottom : y1;
+    }
+    // Pixels one draw call covers whole: kept when larger than the rectangle known so far.
+    void Hide(const PixelBox& box)
+    {
+        if (box.Area() > hides.Area())
+            hides = box;
     }
 };
 
@@ -126,6 +135,10 @@ private:
     void Copy(const RasterTexture& raster, const SDL_Rect* src, const SDL_Rect& dst, Color tint, int flip = 0,
               bool nearest = false);
     void Fill(const SDL_Rect& rect, Color color);
+    // The screen pixels a copy of part of raster to dst (flip none) covers whole: all of dst when
+    // the part covers, else at its own size the part within the raster's cover.
+    static PixelBox Hidden(const RasterTexture& raster, const PixelBox& part, const SDL_Rect& dst,
+                           bool covers, bool stretched);
     // The colour a raster is asked for in (0xRRGGBB), as drawn.
     uint32_t TintKey(Color tint) const;
     // Notes a copy or fill for the device's recorder, when one is set.

@@ -67,28 +67,42 @@ void Destroy(RasterTexture& raster, RenderStats& stats)
     }
 }
 
-// True when no pixel of a 32-bit surface with an alpha channel lets anything through.
-bool IsOpaque(SDL_Surface* surface)
+// The largest rectangle of a 32-bit surface with an alpha channel whose pixels all fully cover
+// (empty for none): row by row, each column's run of covering pixels ending on the row is a bar,
+// and the widest-by-tallest rectangle under the bars is found with a stack.
+PixelBox OpaqueCover(SDL_Surface* surface)
 {
     const SDL_PixelFormat* format = surface->format;
     if (format->BytesPerPixel != 4 || format->Amask == 0 || SDL_LockSurface(surface) != 0)
-        return false;
-    bool opaque = true;
-    for (int32_t y = 0; y < surface->h && opaque; ++y)
+        return {};
+    const int32_t width = surface->w;
+    std::vector<int32_t> heights(static_cast<size_t>(width) + 1, 0);
+    std::vector<int32_t> stack;
+    PixelBox best;
+    for (int32_t y = 0; y < surface->h; ++y)
     {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
                                                             ptrdiff_t(y) * surface->pitch);
-        for (int32_t x = 0; x < surface->w; ++x)
+        for (int32_t x = 0; x < width; ++x)
+            heights[x] = (row[x] & format->Amask) == format->Amask ? heights[x] + 1 : 0;
+        stack.clear();
+        // The sentinel bar of height 0 past the last column closes every open rectangle.
+        for (int32_t x = 0; x <= width; ++x)
         {
-            if ((row[x] & format->Amask) != format->Amask)
+            while (!stack.empty() && heights[stack.back()] >= heights[x])
             {
-                opaque = false;
-                break;
+                const int32_t height = heights[stack.back()];
+                stack.pop_back();
+                const int32_t left = stack.empty() ? 0 : stack.back() + 1;
+                const PixelBox box{left, y + 1 - height, x, y + 1};
+                if (box.Area() > best.Area())
+                    best = box;
             }
+            stack.push_back(x);
         }
     }
     SDL_UnlockSurface(surface);
-    return opaque;
+    return best;
 }
 
 // An ARGB8888 surface's colours multiplied by a colour (0xRRGGBB), as the renderer's colour
@@ -420,12 +434,14 @@ RasterTexture SpriteTextureCache::Make(const Key& key, const Sprite& sprite, con
         BakeTint(surface, tint);
     else
         tint = WhiteTint;
+    const PixelBox cover = OpaqueCover(surface);
     RasterTexture raster{Upload(m_Renderer, surface, m_Stats),
                          surface->w,
                          surface->h,
-                         IsOpaque(surface),
+                         cover.Area() == int64_t{surface->w} * surface->h,
                          tint,
-                         NextRasterSerial()};
+                         NextRasterSerial(),
+                         cover};
     SDL_FreeSurface(surface);
     if (raster.texture == nullptr)
         Debug::LogError("Cannot make a texture for sprite '" + sprite.Name() + "': " + SDL_GetError());
@@ -624,7 +640,8 @@ const RasterTexture* TextTextureCache::Get(int32_t fontIndex, int32_t pixelSize,
                             surface->h,
                             false,
                             colour,
-                            NextRasterSerial()};
+                            NextRasterSerial(),
+                            {}};
             SDL_FreeSurface(surface);
         }
     };

@@ -3,6 +3,7 @@
 // Engine-internal: the texture caches of the render device (game code does not use this header).
 
 #include "engine/Render/Palette.h"
+#include "engine/Render/PixelBox.h"
 #include "engine/Render/Sprite.h"
 
 #include <array>
@@ -37,6 +38,9 @@ struct RasterTexture
     // Tells this picture apart from every other one the device made (never reused, unlike the
     // texture's address), so that a frame can tell it draws the same as the last one.
     uint64_t serial = 0;
+    // The largest rectangle of its pixels that all fully cover (the whole picture when opaque):
+    // a copy of a part within it at full opacity hides whatever was under it.
+    PixelBox cover;
 };
 
 // A new picture's serial.

@@ -602,16 +602,18 @@ void RenderPipeline::AddFill(const SDL_Rect& rect, Color color)
         .Add(Color::ToByte(color.r))
         .Add(Color::ToByte(color.g))
         .Add(Color::ToByte(color.b));
-    AddStep(step, key.Add(Color::ToByte(color.a)).Value());
+    // Filled unblended: whatever was under it no longer shows.
+    AddStep(step, key.Add(Color::ToByte(color.a)).Value(),
+            {rect.x, rect.y, rect.x + rect.w, rect.y + rect.h});
 }
 
-void RenderPipeline::AddStep(const Step& step, uint64_t key)
+void RenderPipeline::AddStep(const Step& step, uint64_t key, const PixelBox& hides)
 {
     if (Empty(step.area))
         return;
     Step added = step;
     added.pass = static_cast<uint32_t>(m_Passes.size() - 1);
-    m_Tiles.Add(added.area, key);
+    m_Tiles.Add(added.area, key, hides);
     m_Steps.push_back(added);
 }
 
@@ -741,7 +743,10 @@ size_t RenderPipeline::PlanBackdrop(const Camera& camera, Rect view, float sx, f
                   Clamp(dst, m_Viewport),
                   dst,
                   {}};
-        AddStep(step, ContentHash().Add('B').Add(key).Add(dst).Value());
+        // Copied unblended: whatever was under it no longer shows.
+        const SDL_Rect& shown = step.area;
+        AddStep(step, ContentHash().Add('B').Add(key).Add(dst).Value(),
+                {shown.x, shown.y, shown.x + shown.w, shown.y + shown.h});
     }
     // The backdrop's renderers seen now count as drawn, in their places.
     for (size_t k = 0; k < seen; ++k)
@@ -824,6 +829,7 @@ bool RenderPipeline::MeasureNode(const Node& node, const SDL_Rect& limit, DrawMe
         return true;
     measure.key.Add(drawn.key.Value());
     measure.Cover(area.x, area.y, area.x + area.w, area.y + area.h);
+    measure.Hide(drawn.hides.Within({clip.x, clip.y, clip.x + clip.w, clip.y + clip.h}));
     return true;
 }
 
@@ -848,7 +854,7 @@ void RenderPipeline::AddItem(uint32_t index)
         return;
     Step step{StepKind::Item, SpriteMaskInteraction::None, 0, 0, index, index + 1, {}, {}, {}};
     step.area = {measure.x0, measure.y0, measure.x1 - measure.x0, measure.y1 - measure.y0};
-    AddStep(step, measure.key.Value());
+    AddStep(step, measure.key.Value(), measure.hides);
     if (m_Trace)
         m_Trace->Item(node.renderer, step.area, measure.key.Value());
 }

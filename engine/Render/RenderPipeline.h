@@ -180,7 +180,9 @@ private:
     // items it stands for, 0 when it cannot be used (the items are drawn as usual then).
     size_t PlanBackdrop(const Camera& camera, Rect view, float sx, float sy);
     void AddFill(const SDL_Rect& rect, Color color);
-    void AddStep(const Step& step, uint64_t key);
+    // A step of the plan, its key folded into the tiles it touches; the tiles wholly within hides
+    // (pixels it covers whole) forget what was drawn under them.
+    void AddStep(const Step& step, uint64_t key, const PixelBox& hides = {});
     // A node's step, measured; and the masked batch of the items m_Items[first, last).
     void AddItem(uint32_t node);
     void AddMasked(size_t first, size_t last, SpriteMaskInteraction interaction);

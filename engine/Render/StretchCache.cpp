@@ -116,7 +116,13 @@ const RasterTexture* StretchCache::Get(const RasterTexture& raster, const SDL_Re
         return InScratch(raster, src, width, height, nearest);
     }
     Entry& entry = m_Entries[key];
-    entry.picture = {texture, width, height, raster.opaque, raster.bakedTint, NextRasterSerial()};
+    entry.picture = {texture,
+                     width,
+                     height,
+                     raster.opaque,
+                     raster.bakedTint,
+                     NextRasterSerial(),
+                     raster.opaque ? PixelBox{0, 0, width, height} : PixelBox{}};
     entry.lastUse = m_Frame;
     m_Bytes += size_t(width) * size_t(height) * 4;
     LimitBytes();
