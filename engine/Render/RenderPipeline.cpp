@@ -659,6 +659,9 @@ size_t RenderPipeline::PlanBackdrop(const Camera& camera, Rect view, float sx, f
         return 0;
     const Color background = camera.BackgroundColor();
     const Affine2D screen = m_Context.m_WorldToPixels;
+    // Bands in the screen's own format (the window's may lack alpha): an unblended copy of the same
+    // format is a plain copy of the rows, any other converts every pixel.
+    const uint32_t format = m_Device.ScreenFormat();
     for (int64_t index = firstBand; index <= lastBand; ++index)
     {
         const float top = static_cast<float>(index + 1) * bandHeight;
@@ -677,7 +680,7 @@ size_t RenderPipeline::PlanBackdrop(const Camera& camera, Rect view, float sx, f
         for (Band& candidate : m_Bands)
         {
             if (candidate.texture != nullptr && candidate.key == key && candidate.width == width &&
-                candidate.height == height)
+                candidate.height == height && candidate.format == format)
                 band = &candidate;
         }
         if (band == nullptr)
@@ -690,7 +693,8 @@ size_t RenderPipeline::PlanBackdrop(const Camera& camera, Rect view, float sx, f
             }
             if (band == nullptr)
                 return 0;
-            if (band->texture == nullptr || band->width != width || band->height != height)
+            if (band->texture == nullptr || band->width != width || band->height != height ||
+                band->format != format)
             {
                 if (band->texture != nullptr)
                 {
@@ -698,13 +702,13 @@ size_t RenderPipeline::PlanBackdrop(const Camera& camera, Rect view, float sx, f
                     ++m_Device.m_Stats.texturesDestroyed;
                 }
                 *band = {};
-                band->texture =
-                    SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+                band->texture = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, width, height);
                 if (band->texture == nullptr)
                     return 0;
                 ++m_Device.m_Stats.texturesCreated;
                 band->width = width;
                 band->height = height;
+                band->format = format;
             }
             SDL_SetRenderTarget(sdl, band->texture);
             SDL_RenderSetClipRect(sdl, nullptr);

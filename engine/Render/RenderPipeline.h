@@ -246,13 +246,14 @@ private:
     bool m_CurrentClipOpen = true;
     std::vector<Camera*> m_Cameras;
 
-    // The backdrop's bands: opaque textures of the viewport's size, each the backdrop of one band of
-    // the world, the least recently used remade when a band is needed that none holds.
+    // The backdrop's bands: opaque textures of the viewport's size in the screen's format, each the backdrop
+    // of one band of the world, the least recently used remade when a band is needed that none holds.
     struct Band
     {
         SDL_Texture* texture = nullptr;
         int32_t width = 0;
         int32_t height = 0;
+        uint32_t format = 0; // the screen's pixel format it was made in
         uint64_t key = 0;
         uint64_t lastUse = 0;
     };

@@ -235,14 +235,29 @@ int32_t TextLayout::Height() const
 
 int32_t TextLayout::Measure(FontLibrary& fonts, int32_t fontIndex, int32_t pixelSize, std::string_view utf8)
 {
+    if (utf8.empty())
+        return 0;
+    for (const Measured& kept : m_Measured)
+    {
+        if (kept.fontIndex == fontIndex && kept.pixelSize == pixelSize && kept.utf8 == utf8)
+            return kept.width;
+    }
     TTF_Font* font = fonts.Get(fontIndex, pixelSize);
-    if (font == nullptr || utf8.empty())
+    if (font == nullptr)
         return 0;
     m_Scratch.assign(utf8);
     int width = 0;
     int height = 0;
     if (TTF_SizeUTF8(font, m_Scratch.c_str(), &width, &height) != 0)
         return 0;
+    if (m_Measured.size() < MeasuredKept)
+        m_Measured.emplace_back();
+    Measured& kept = m_Measured[m_NextMeasured];
+    m_NextMeasured = (m_NextMeasured + 1) % MeasuredKept;
+    kept.fontIndex = fontIndex;
+    kept.pixelSize = pixelSize;
+    kept.width = width;
+    kept.utf8.assign(utf8);
     return width;
 }
 

@@ -129,7 +129,12 @@ public:
     bool Update(FontLibrary& fonts, std::string_view fontName, std::string_view text, const TextStyle& style,
                 Vector2 rectPixels, float pixelsPerUnit, uint64_t version);
     // Forget the layout (the font library went away).
-    void Invalidate() { m_Valid = false; }
+    void Invalidate()
+    {
+        m_Valid = false;
+        m_Measured.clear();
+        m_NextMeasured = 0;
+    }
 
     const std::vector<Line>& Lines() const { return m_Lines; }
     int32_t PixelSize() const { return m_PixelSize; }
@@ -141,12 +146,26 @@ private:
     bool Fits(FontLibrary& fonts, std::string_view text, int32_t pixelSize, Vector2 rectPixels, bool wrap,
               float lineSpacing);
     void Break(FontLibrary& fonts, std::string_view text, int32_t pixelSize, float maxWidth, bool wrap);
+    // The width in pixels of utf8 in a font at a pixel size; the last few widths are kept, so
+    // that laying a text out again at the sizes it had (a best fit in a pulsing panel, whose
+    // rectangle changes every frame) measures nothing anew.
     int32_t Measure(FontLibrary& fonts, int32_t fontIndex, int32_t pixelSize, std::string_view utf8);
     // The outline's width in whole pixels (0 without one).
     static int32_t OutlineFor(const TextStyle& style, float pixelsPerUnit);
 
+    struct Measured
+    {
+        int32_t fontIndex = -1;
+        int32_t pixelSize = 0;
+        int32_t width = 0;
+        std::string utf8;
+    };
+    static constexpr size_t MeasuredKept = 24;
+
     std::vector<Line> m_Lines;
     std::string m_Scratch;
+    std::vector<Measured> m_Measured;
+    size_t m_NextMeasured = 0;
     int32_t m_FontIndex = -1;
     int32_t m_PixelSize = 0;
     int32_t m_LineSkip = 0;
