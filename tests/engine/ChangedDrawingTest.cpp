@@ -169,6 +169,33 @@ TEST_F(ChangedDrawingTest, ACopyStretchedFromAnotherSizeDrawnAgainInPartsMatches
     }
 }
 
+TEST_F(ChangedDrawingTest, WhatMovesWhollyBeneathACoveringPanelDrawsNoTile)
+{
+    MakeCamera(5.0f, Color::FromHex(0x102030)); // 24 pixels a unit, the screen's centre at 0
+    // A nine-slice panel (its corners round, its middle covering) over a small square: x 88-232,
+    // y 72-168 on the screen.
+    auto* mover = Engine::CreateShape("Mover", ShapeKind::Rectangle, {}, {0.5f, 0.5f},
+                                      Color::FromHex(0xe05a47), "Default", 0);
+    auto* panel = AddSprite(Panel(), {0.0f, 0.0f}, "Panel", 1);
+    panel->SetDrawMode(Engine::SpriteDrawMode::Sliced);
+    panel->SetSize({6.0f, 4.0f});
+    DrawAndCompare("the first frame");
+    mover->GetTransform().SetLocalPosition({1.0f, 0.5f, 0.0f});
+    DrawAndCompare("moved beneath the panel");
+    EXPECT_EQ(TilesDrawn(), 0u) << "the panel's middle hides it";
+    mover->GetTransform().SetLocalPosition({2.9f, 0.5f, 0.0f});
+    DrawAndCompare("moved to the panel's edge");
+    EXPECT_GT(TilesDrawn(), 0u) << "the tiles the panel covers only in part are drawn again";
+    mover->GetTransform().SetLocalPosition({5.0f, 0.5f, 0.0f});
+    DrawAndCompare("moved out");
+    EXPECT_GT(TilesDrawn(), 0u);
+    panel->SetColor(Color::FromHex(0xffffff, 0.9f));
+    DrawAndCompare("the panel made see-through");
+    mover->GetTransform().SetLocalPosition({1.0f, 0.5f, 0.0f});
+    DrawAndCompare("moved beneath the see-through panel");
+    EXPECT_GT(TilesDrawn(), 0u) << "it shows through";
+}
+
 TEST_F(ChangedDrawingTest, AStretchThatHoldsIsMadeOnceAndASizeInMotionMakesNone)
 {
     MakeCamera(1.0f, Color::FromHex(0x102030)); // 120 pixels a unit
@@ -487,6 +514,51 @@ TEST_P(DirtyTilesTest, ChangedTilesMergeIntoRowsAndColumnsOfTheSameSpan)
     tiles.Add({0, 0, width, height}, 1);
     EXPECT_EQ(tiles.Finish(false).size(), c.rects.size()) << "what went is drawn again too";
 }
+
+// Something changing in one tile under a cover drawn after it (screen pixels, cut to the screen);
+// whether the tile is drawn again.
+struct HiddenCase
+{
+    const char* name;
+    SDL_Rect change;
+    Engine::PixelBox cover;
+    bool coverFirst;
+    bool drawn;
+};
+
+class HiddenTilesTest : public ::testing::TestWithParam<HiddenCase>
+{
+};
+
+TEST_P(HiddenTilesTest, ATileWhollyUnderACoverDrawnAfterAChangeIsNotDrawnAgain)
+{
+    // Four columns and three rows of tiles, the last of each cut in half by the screen's edge.
+    constexpr int32_t width = 56;
+    constexpr int32_t height = 40;
+    const HiddenCase& c = GetParam();
+    Engine::DirtyTiles tiles;
+    for (uint64_t frame = 0; frame < 2; ++frame)
+    {
+        tiles.Begin(width, height);
+        tiles.Add({0, 0, width, height}, 1);
+        if (c.coverFirst)
+            tiles.Add({c.cover.x0, c.cover.y0, c.cover.x1 - c.cover.x0, c.cover.y1 - c.cover.y0}, 9, c.cover);
+        tiles.Add(c.change, 100 + frame);
+        if (!c.coverFirst)
+            tiles.Add({c.cover.x0, c.cover.y0, c.cover.x1 - c.cover.x0, c.cover.y1 - c.cover.y0}, 9, c.cover);
+        tiles.Finish(false);
+    }
+    EXPECT_EQ(tiles.Drawn(), c.drawn ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Covers, HiddenTilesTest,
+    ::testing::Values(HiddenCase{"WhollyCovered", {19, 21, 3, 3}, {16, 16, 32, 32}, false, false},
+                      HiddenCase{"CoveredButAPixel", {19, 21, 3, 3}, {17, 16, 32, 32}, false, true},
+                      HiddenCase{"CoverDrawnBeneath", {19, 21, 3, 3}, {0, 0, 56, 40}, true, true},
+                      HiddenCase{"TheCutTileAtTheEdge", {50, 33, 3, 3}, {32, 16, 56, 40}, false, false},
+                      HiddenCase{"ShortOfTheEdge", {50, 33, 3, 3}, {32, 16, 55, 40}, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Patterns, DirtyTilesTest,
