@@ -37,7 +37,7 @@ void DirtyTiles::Begin(int32_t width, int32_t height)
     m_Keys.assign(m_Last.size(), kEmptyTile);
 }
 
-void DirtyTiles::Add(const SDL_Rect& area, uint64_t key, const PixelBox& hides)
+void DirtyTiles::Add(const SDL_Rect& area, uint64_t key, const PixelCover& hides)
 {
     const int32_t x0 = std::max(0, area.x);
     const int32_t y0 = std::max(0, area.y);
@@ -47,24 +47,18 @@ void DirtyTiles::Add(const SDL_Rect& area, uint64_t key, const PixelBox& hides)
         return;
     const int32_t lastColumn = (x1 - 1) / TileSize;
     const int32_t lastRow = (y1 - 1) / TileSize;
-    // The tiles wholly hidden, their pixels cut to the screen: columns [hideX0, hideX1) of rows
-    // [hideY0, hideY1).
-    const PixelBox hidden = hides.Within({0, 0, m_Width, m_Height});
-    const auto firstWhole = [](int32_t from) { return (from + TileSize - 1) / TileSize; };
-    const auto pastWhole = [](int32_t to, int32_t size)
-    { return to == size ? (to + TileSize - 1) / TileSize : to / TileSize; };
-    const int32_t hideX0 = firstWhole(hidden.x0);
-    const int32_t hideY0 = firstWhole(hidden.y0);
-    const int32_t hideX1 = hidden.Empty() ? 0 : pastWhole(hidden.x1, m_Width);
-    const int32_t hideY1 = hidden.Empty() ? 0 : pastWhole(hidden.y1, m_Height);
     for (int32_t row = y0 / TileSize; row <= lastRow; ++row)
     {
         uint64_t* tiles = m_Keys.data() + static_cast<size_t>(row) * static_cast<size_t>(m_Columns);
-        const bool hiddenRow = row >= hideY0 && row < hideY1;
+        const int32_t top = row * TileSize;
+        const int32_t bottom = std::min(m_Height, top + TileSize);
         for (int32_t column = x0 / TileSize; column <= lastColumn; ++column)
         {
-            const bool whole = hiddenRow && column >= hideX0 && column < hideX1;
-            tiles[column] = Fold(whole ? kHiddenTile : tiles[column], key);
+            // The tile's pixels, cut to the screen, wholly hidden or not.
+            const int32_t left = column * TileSize;
+            const bool hidden =
+                !hides.Empty() && hides.Contains({left, top, std::min(m_Width, left + TileSize), bottom});
+            tiles[column] = Fold(hidden ? kHiddenTile : tiles[column], key);
         }
     }
 }

@@ -31,7 +31,7 @@ public:
     // Something drawn over area (screen pixels, cut to the screen) with this key. A tile wholly
     // within hides (pixels it covers whole, whatever was under them) shows only this and what is
     // drawn after it: its key starts again from this one.
-    void Add(const SDL_Rect& area, uint64_t key, const PixelBox& hides = {});
+    void Add(const SDL_Rect& area, uint64_t key, const PixelCover& hides = {});
     // The rectangles to draw this frame (changed tiles merged along rows, then rows of the same
     // span), each cut to the screen; the whole screen when whole or when the last frame is not
     // known. The frame's keys become the last frame's.

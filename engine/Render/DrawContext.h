@@ -38,8 +38,8 @@ struct Vertex2D
 
 // What one item's drawing issued while it was measured (nothing reaches the screen then): the
 // screen pixels it may change and a key of everything those pixels depend on (the pictures by
-// serial, their places, colours and blending, the triangles' corners), and the largest rectangle
-// one of its copies or fills covers whole (whatever was drawn under it there no longer shows).
+// serial, their places, colours and blending, the triangles' corners), and the largest rectangles
+// its copies and fills cover whole (whatever was drawn under them there no longer shows).
 struct DrawMeasure
 {
     ContentHash key;
@@ -47,7 +47,7 @@ struct DrawMeasure
     int32_t y0 = INT_MAX;
     int32_t x1 = INT_MIN;
     int32_t y1 = INT_MIN;
-    PixelBox hides;
+    PixelCover hides;
 
     bool Empty() const { return x1 <= x0 || y1 <= y0; }
     // Grows the pixels covered by [left, right) x [top, bottom).
@@ -58,12 +58,8 @@ struct DrawMeasure
         x1 = right > x1 ? right : x1;
         y1 = bottom > y1 ? bottom : y1;
     }
-    // Pixels one draw call covers whole: kept when larger than the rectangle known so far.
-    void Hide(const PixelBox& box)
-    {
-        if (box.Area() > hides.Area())
-            hides = box;
-    }
+    // Pixels one draw call covers whole.
+    void Hide(const PixelBox& box) { hides.Add(box); }
 };
 
 // What a renderer draws with: the frame's drawing of one renderer by one camera. Everything is

@@ -604,10 +604,10 @@ void RenderPipeline::AddFill(const SDL_Rect& rect, Color color)
         .Add(Color::ToByte(color.b));
     // Filled unblended: whatever was under it no longer shows.
     AddStep(step, key.Add(Color::ToByte(color.a)).Value(),
-            {rect.x, rect.y, rect.x + rect.w, rect.y + rect.h});
+            PixelCover({rect.x, rect.y, rect.x + rect.w, rect.y + rect.h}));
 }
 
-void RenderPipeline::AddStep(const Step& step, uint64_t key, const PixelBox& hides)
+void RenderPipeline::AddStep(const Step& step, uint64_t key, const PixelCover& hides)
 {
     if (Empty(step.area))
         return;
@@ -750,7 +750,7 @@ size_t RenderPipeline::PlanBackdrop(const Camera& camera, Rect view, float sx, f
         // Copied unblended: whatever was under it no longer shows.
         const SDL_Rect& shown = step.area;
         AddStep(step, ContentHash().Add('B').Add(key).Add(dst).Value(),
-                {shown.x, shown.y, shown.x + shown.w, shown.y + shown.h});
+                PixelCover({shown.x, shown.y, shown.x + shown.w, shown.y + shown.h}));
     }
     // The backdrop's renderers seen now count as drawn, in their places.
     for (size_t k = 0; k < seen; ++k)
@@ -833,7 +833,9 @@ bool RenderPipeline::MeasureNode(const Node& node, const SDL_Rect& limit, DrawMe
         return true;
     measure.key.Add(drawn.key.Value());
     measure.Cover(area.x, area.y, area.x + area.w, area.y + area.h);
-    measure.Hide(drawn.hides.Within({clip.x, clip.y, clip.x + clip.w, clip.y + clip.h}));
+    const PixelCover hidden = drawn.hides.Within({clip.x, clip.y, clip.x + clip.w, clip.y + clip.h});
+    for (size_t i = 0; i < hidden.count; ++i)
+        measure.Hide(hidden.boxes[i]);
     return true;
 }
 

@@ -182,7 +182,7 @@ private:
     void AddFill(const SDL_Rect& rect, Color color);
     // A step of the plan, its key folded into the tiles it touches; the tiles wholly within hides
     // (pixels it covers whole) forget what was drawn under them.
-    void AddStep(const Step& step, uint64_t key, const PixelBox& hides = {});
+    void AddStep(const Step& step, uint64_t key, const PixelCover& hides = {});
     // A node's step, measured; and the masked batch of the items m_Items[first, last).
     void AddItem(uint32_t node);
     void AddMasked(size_t first, size_t last, SpriteMaskInteraction interaction);

@@ -542,13 +542,32 @@ TEST_P(HiddenTilesTest, ATileWhollyUnderACoverDrawnAfterAChangeIsNotDrawnAgain)
         tiles.Begin(width, height);
         tiles.Add({0, 0, width, height}, 1);
         if (c.coverFirst)
-            tiles.Add({c.cover.x0, c.cover.y0, c.cover.x1 - c.cover.x0, c.cover.y1 - c.cover.y0}, 9, c.cover);
+            tiles.Add({c.cover.x0, c.cover.y0, c.cover.x1 - c.cover.x0, c.cover.y1 - c.cover.y0}, 9,
+                      Engine::PixelCover(c.cover));
         tiles.Add(c.change, 100 + frame);
         if (!c.coverFirst)
-            tiles.Add({c.cover.x0, c.cover.y0, c.cover.x1 - c.cover.x0, c.cover.y1 - c.cover.y0}, 9, c.cover);
+            tiles.Add({c.cover.x0, c.cover.y0, c.cover.x1 - c.cover.x0, c.cover.y1 - c.cover.y0}, 9,
+                      Engine::PixelCover(c.cover));
         tiles.Finish(false);
     }
     EXPECT_EQ(tiles.Drawn(), c.drawn ? 1 : 0);
+}
+
+TEST(PixelCoverTest, ANineSlicePanelsMiddleAndEdgesJoinIntoACrossWithoutTheCorners)
+{
+    // A 100 x 80 panel with a border of 10: its corners round (not covering), its edges and middle
+    // covering, added in the order they are drawn.
+    Engine::PixelCover cover;
+    for (const Engine::PixelBox& piece :
+         {Engine::PixelBox{10, 0, 90, 10}, Engine::PixelBox{0, 10, 10, 70}, Engine::PixelBox{10, 10, 90, 70},
+          Engine::PixelBox{90, 10, 100, 70}, Engine::PixelBox{10, 70, 90, 80}})
+        cover.Add(piece);
+    EXPECT_TRUE(cover.Contains({10, 0, 90, 80})) << "the middle with the top and bottom edges";
+    EXPECT_TRUE(cover.Contains({0, 10, 10, 70}));
+    EXPECT_TRUE(cover.Contains({90, 10, 100, 70}));
+    EXPECT_FALSE(cover.Contains({0, 0, 10, 10})) << "a corner";
+    EXPECT_FALSE(cover.Contains({5, 5, 20, 20})) << "across a corner";
+    EXPECT_FALSE(Engine::PixelCover().Contains({1, 1, 2, 2}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
