@@ -1,6 +1,7 @@
 #include "engine/Render/DirtyTiles.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Engine
 {
@@ -45,19 +46,29 @@ void DirtyTiles::Add(const SDL_Rect& area, uint64_t key, const PixelCover& hides
     const int32_t y1 = std::min(m_Height, area.y + area.h);
     if (x1 <= x0 || y1 <= y0)
         return;
+    // The tiles each box hides whole, their pixels cut to the screen: columns [x0, x1) of rows
+    // [y0, y1) (a box reaching the screen's edge hides the tile the edge cuts).
+    const PixelCover cover = hides.Within({0, 0, m_Width, m_Height});
+    std::array<PixelBox, PixelCover::MaxBoxes> whole{};
+    for (size_t i = 0; i < cover.count; ++i)
+    {
+        const PixelBox& box = cover.boxes[i];
+        const auto past = [](int32_t to, int32_t size)
+        { return to == size ? (to + TileSize - 1) / TileSize : to / TileSize; };
+        whole[i] = {(box.x0 + TileSize - 1) / TileSize, (box.y0 + TileSize - 1) / TileSize,
+                    past(box.x1, m_Width), past(box.y1, m_Height)};
+    }
     const int32_t lastColumn = (x1 - 1) / TileSize;
     const int32_t lastRow = (y1 - 1) / TileSize;
     for (int32_t row = y0 / TileSize; row <= lastRow; ++row)
     {
         uint64_t* tiles = m_Keys.data() + static_cast<size_t>(row) * static_cast<size_t>(m_Columns);
-        const int32_t top = row * TileSize;
-        const int32_t bottom = std::min(m_Height, top + TileSize);
         for (int32_t column = x0 / TileSize; column <= lastColumn; ++column)
         {
-            // The tile's pixels, cut to the screen, wholly hidden or not.
-            const int32_t left = column * TileSize;
-            const bool hidden =
-                !hides.Empty() && hides.Contains({left, top, std::min(m_Width, left + TileSize), bottom});
+            bool hidden = false;
+            for (size_t i = 0; i < cover.count && !hidden; ++i)
+                hidden =
+                    column >= whole[i].x0 && column < whole[i].x1 && row >= whole[i].y0 && row < whole[i].y1;
             tiles[column] = Fold(hidden ? kHiddenTile : tiles[column], key);
         }
     }
