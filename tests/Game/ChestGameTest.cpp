@@ -302,8 +302,9 @@ TEST_F(ChestGameTest, AChestTappedOpenedDoubledByAnAdAndClaimedByTaps)
     EXPECT_EQ(ChestScreen(), nullptr) << "closed after the claim";
     EXPECT_NEAR(Coins(), before + doubled, doubled * 0.05 + 1.0);
     // The coins are paid with the chest kind's settings id as their source.
+    const auto earned = analytics->EventsNamed("EarnCurrency");
     const RecordingAnalytics::Event* paid = nullptr;
-    for (const RecordingAnalytics::Event& event : analytics->EventsNamed("EarnCurrency"))
+    for (const RecordingAnalytics::Event& event : earned)
     {
         if (event.Change.Type() == E_Currency::Soft &&
             std::abs(event.Change.Amount().ToDouble() - doubled) <= doubled * 0.05 + 1.0)

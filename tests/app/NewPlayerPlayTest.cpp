@@ -177,8 +177,13 @@ void ExpectACleanLog(const CommandResult& play)
     EXPECT_EQ(AppTests::CountOf(play.output, "Warning:"), 0u) << play.output;
 }
 
+// Under the address sanitizer the play's 134,000 frames take about seven minutes, more than the
+// rest of that suite together; the sanitizer builds play the shorter scripts (the first minutes,
+// the race, the map, the gallery) and leave this one to the default build.
 TEST(NewPlayerPlayTest, ANewPlayerFromAnEmptyFolderToTheSecondTown)
 {
+    if (SanitizerBuild())
+        GTEST_SKIP() << "the whole play is left to the build without sanitizers";
     TestSupport::TempDir dir;
     const fs::path data = dir.Path() / "data";
     const fs::path out = dir.Path() / "out";
