@@ -104,6 +104,16 @@ protected:
             std::make_unique<ChestManager>(town.Data, *town.Port, std::make_unique<TestSources>(W)));
         return *Managers.back();
     }
+    // A started manager of the town with bronze chests unlocked, two seconds on: one chest waits.
+    ChestManager& ManagerWithABronzeChestWaiting(PortTest::Town& town)
+    {
+        W.Unlocks.SetBronzeChestsUnlocked(true);
+        ChestManager& manager = Manager(town);
+        manager.GameStart();
+        manager.UnlockChest(ChestSettings::Rarity::BASIC, false);
+        Run(manager, 2);
+        return manager;
+    }
     // Seconds of checks, one a second.
     void Run(ChestManager& manager, int32_t seconds, double clockStep = 1.0)
     {
@@ -267,12 +277,8 @@ TEST_F(ChestManagerTest, ARewardChestLeavesTheScheduleAndTheListsAlone)
 
 TEST_F(ChestManagerTest, AWaitingChestComesBackAfterARestartAndAnotherManagersChestIsRefused)
 {
-    W.Unlocks.SetBronzeChestsUnlocked(true);
     PortTest::Town& town = AddTown();
-    ChestManager& first = Manager(town);
-    first.GameStart();
-    first.UnlockChest(ChestSettings::Rarity::BASIC, false);
-    Run(first, 2);
+    ChestManager& first = ManagerWithABronzeChestWaiting(town);
     ASSERT_EQ(first.AvailableChests().size(), 1u);
     ChestSpawnData removed;
     removed.ChestID = SettingsID("Chest.Removed");
@@ -294,12 +300,8 @@ TEST_F(ChestManagerTest, AWaitingChestComesBackAfterARestartAndAnotherManagersCh
 
 TEST_F(ChestManagerTest, AWaitingChestComesBackWithContentsDrawnAnewFromTheRandomSource)
 {
-    W.Unlocks.SetBronzeChestsUnlocked(true);
     PortTest::Town& town = AddTown();
-    ChestManager& first = Manager(town);
-    first.GameStart();
-    first.UnlockChest(ChestSettings::Rarity::BASIC, false);
-    Run(first, 2);
+    ChestManager& first = ManagerWithABronzeChestWaiting(town);
     ASSERT_EQ(first.AvailableChests().size(), 1u);
     const std::vector<std::string> old = Amounts(*first.AvailableChests()[0]);
     ASSERT_EQ(old, (std::vector<std::string>{"1", "2"}));
