@@ -442,6 +442,32 @@ TEST_F(WorldMapOverlaysTest, ATapWhileTheRaceUnlocksDoesNothingAndTheStartScreen
     EXPECT_TRUE(OnTop<GuiRaceStartScreen>());
 }
 
+TEST_F(WorldMapOverlaysTest, ATapWhileTheRaceStarsCountUpOpensTheLockedScreenAndAfterTheLockTheUnlockedOne)
+{
+    AdjustParts = [](GameSubsystems& subsystems) { UseShipped(subsystems, {"MiniGames"}); };
+    // The stars arrived while the map was closed: the marker counts them up before its lock opens,
+    // and the player's total already reaches the unlock meanwhile.
+    StartOnTheMap([](Game&) { Player().AddStars(GameSettings::Instance()->Generic->Race.UnlockStars); });
+    SceneUI::RaceUI* race = Overlays().Race();
+    ASSERT_NE(race, nullptr);
+    Frames(10);
+    ASSERT_EQ(race->State(), SceneUI::RaceUIState::Locked);
+    ASSERT_TRUE(TapMarker(*race)) << Describe();
+    Frames(5);
+    EXPECT_TRUE(OnTop<GuiRaceUnlockScreen>()) << "the marker is still locked";
+    EXPECT_FALSE(Game::User()->Get<UserWorld>()->Data().Race.Unlocked);
+    ASSERT_TRUE(TapShown("Close", 1.0 / 30.0, "GuiRaceUnlockScreen")) << Describe();
+    Frames(10);
+    EXPECT_EQ(GuiGameMain::Instance()->Top(), nullptr);
+
+    for (int32_t i = 0; i < 150 && race->State() != SceneUI::RaceUIState::Unlocked; ++i)
+        Frame();
+    ASSERT_EQ(race->State(), SceneUI::RaceUIState::Unlocked);
+    ASSERT_TRUE(TapMarker(*race)) << Describe();
+    Frames(10);
+    EXPECT_TRUE(OnTop<GuiRaceUnlockedScreen>());
+}
+
 TEST_F(WorldMapOverlaysTest, AStoredRaceChestPutsTheMarkerInClaimAtTheNextOpeningUntilItIsTaken)
 {
     AdjustParts = [](GameSubsystems& subsystems) { UseShipped(subsystems, {"MiniGames"}); };

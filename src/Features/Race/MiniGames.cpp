@@ -148,13 +148,15 @@ void MiniGames::OpenFromMap()
 {
     if (m_Context == nullptr || m_Running)
         return;
-    // While the marker over the pin plays its lock's opening, a tap does nothing.
+    // The marker over the pin decides while it is there: locked (its stars may still be counting
+    // up towards the unlock) opens the locked screen, and while its lock opens a tap does nothing.
+    // Without a marker the player's stars decide.
     const auto* marker = m_Pin != nullptr ? m_Pin->GetComponent<SceneUI::RaceUI>() : nullptr;
     if (marker != nullptr && marker->State() == SceneUI::RaceUIState::Unlocking)
         return;
     DataRace& race = m_Context->Race();
-    const UserData* data = m_Context->Data();
-    if (data == nullptr || data->Stars() < RaceContext::Setup().UnlockStars)
+    const bool locked = marker != nullptr ? marker->State() == SceneUI::RaceUIState::Locked : StarsShort();
+    if (locked)
     {
         if (auto* locked = Open<GuiRaceUnlockScreen>())
             locked->SetData();
@@ -187,6 +189,12 @@ void MiniGames::OpenFromMap()
         return;
     }
     OpenStart();
+}
+
+bool MiniGames::StarsShort() const
+{
+    const UserData* data = m_Context->Data();
+    return data == nullptr || data->Stars() < RaceContext::Setup().UnlockStars;
 }
 
 void MiniGames::OpenStart()

@@ -46,7 +46,8 @@ public:
     void GameDone() override;
     bool Running() const override { return m_Running; }
 
-    // The race's map pin was tapped: the locked screen, the one-time unlocked screen, the stored
+    // The race's map pin was tapped: by the pin's marker's state (or, without one, the player's
+    // stars) the locked screen, nothing while the lock opens, the one-time unlocked screen, the stored
     // chest, or (after the day's check) the start screen whose play starts the race.
     void OpenFromMap();
     // The start screen's play: one more race counted, the race run.
@@ -61,6 +62,8 @@ private:
     void SwitchToDefaultMode() override;
     void SetRunning(bool running) override { m_Running = running; }
     void OpenStart();
+    // The player has fewer stars than the race needs (or no data yet).
+    bool StarsShort() const;
     void BindScreens(GuiGameMain& main, bool build);
 
     const std::unique_ptr<User>& m_Player;
