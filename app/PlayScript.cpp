@@ -106,6 +106,20 @@ double Number(const Json::Data* value, double otherwise)
     }
 }
 
+// A count a step may take: a whole number from 1 to most (compared as a double, so that a count
+// beyond the range of int32_t never reaches the conversion).
+bool WholeIn(double count, double most)
+{
+    return count >= 1.0 && count <= most && count == std::floor(count);
+}
+
+// A step's switch: true only when the member is there and true.
+bool Flag(const Json::Data& step, std::string_view name)
+{
+    const Json::Data* flag = step.Find(name);
+    return flag != nullptr && flag->AsBool();
+}
+
 // A step's seconds: the member's number from 0 to MAX_SECONDS, otherwise when it is missing;
 // false when it is there and no such number.
 bool Seconds(const Json::Data* value, double otherwise, double& seconds)
@@ -189,16 +203,13 @@ std::optional<PlayScript::Step> ReadStep(const Json::Data& value, std::string& e
         if (!Seconds(value.Find(tap ? "gap" : "timeout"), tap ? DEFAULT_TAP_GAP : DEFAULT_TIMEOUT,
                      step.Seconds))
             error = SecondsWanted(tap ? "a \"gap\"" : "a \"timeout\"");
-        // Compared as a double: a count beyond the range of int32_t must not reach the conversion.
         const double repeat = Number(value.Find("repeat"), 1.0);
-        if (!(repeat >= 1.0 && repeat <= PlayScript::MAX_REPEAT && repeat == std::floor(repeat)))
+        if (!WholeIn(repeat, PlayScript::MAX_REPEAT))
             error = "needs a \"repeat\" of 1 to " + std::to_string(PlayScript::MAX_REPEAT) + " taps";
         else
             step.Repeat = int32_t(repeat);
-        const Json::Data* optional = value.Find("optional");
-        step.Optional = optional != nullptr && optional->AsBool();
-        const Json::Data* uncovered = value.Find("uncovered");
-        step.Uncovered = uncovered != nullptr && uncovered->AsBool();
+        step.Optional = Flag(value, "optional");
+        step.Uncovered = Flag(value, "uncovered");
     }
     else if (has("scroll_to"))
     {
@@ -208,12 +219,11 @@ std::optional<PlayScript::Step> ReadStep(const Json::Data& value, std::string& e
         else if (!Point(value.Find("drag"), step.To))
             error = "needs a \"drag\" [dx, dy] in screen pixels";
         const double drags = Number(value.Find("drags"), DEFAULT_SCROLL_DRAGS);
-        if (!(drags >= 1.0 && drags <= PlayScript::MAX_SCROLL_DRAGS && drags == std::floor(drags)))
+        if (!WholeIn(drags, PlayScript::MAX_SCROLL_DRAGS))
             error = "needs \"drags\" of 1 to " + std::to_string(PlayScript::MAX_SCROLL_DRAGS);
         else
             step.Repeat = int32_t(drags);
-        const Json::Data* optional = value.Find("optional");
-        step.Optional = optional != nullptr && optional->AsBool();
+        step.Optional = Flag(value, "optional");
     }
     else if (has("wait_over"))
     {
@@ -222,8 +232,7 @@ std::optional<PlayScript::Step> ReadStep(const Json::Data& value, std::string& e
             error = "needs two names: what moves and where it is awaited";
         if (!Seconds(value.Find("timeout"), DEFAULT_TIMEOUT, step.Seconds))
             error = SecondsWanted("a \"timeout\"");
-        const Json::Data* optional = value.Find("optional");
-        step.Optional = optional != nullptr && optional->AsBool();
+        step.Optional = Flag(value, "optional");
     }
     else if (has("tap_world"))
     {
@@ -273,7 +282,7 @@ std::optional<PlayScript::Step> ReadStep(const Json::Data& value, std::string& e
     {
         step.What = Kind::Erase;
         const double keys = Number(found, 0.0);
-        if (!(keys >= 1.0 && keys <= MAX_TYPED && keys == std::floor(keys)))
+        if (!WholeIn(keys, MAX_TYPED))
             error = "needs 1 to " + std::to_string(MAX_TYPED) + " keys";
         else
             step.Repeat = int32_t(keys);
@@ -331,8 +340,8 @@ bool ReadSteps(const Json::Data& array, std::vector<PlayScript::Step>& steps, st
         {
             const double rounds = Number(value->Find("rounds"), 0.0);
             const Json::Data* block = value->Find("steps");
-            if (!(rounds >= 1.0 && rounds <= PlayScript::MAX_ROUNDS && rounds == std::floor(rounds)) ||
-                block == nullptr || block->JsonType() != Json::EType::Array)
+            if (!WholeIn(rounds, PlayScript::MAX_ROUNDS) || block == nullptr ||
+                block->JsonType() != Json::EType::Array)
                 why = "needs \"rounds\" of 1 to " + std::to_string(PlayScript::MAX_ROUNDS) +
                       " and a \"steps\" array";
             else
@@ -537,7 +546,7 @@ std::unique_ptr<PlayScript> PlayScript::Load(const std::filesystem::path& file,
     }
     const Json::Data* every = document->Find("window_draws_every");
     const double drawEvery = every != nullptr ? Number(every, -1.0) : 1.0;
-    if (!(drawEvery >= 1.0 && drawEvery <= MAX_DRAW_EVERY && drawEvery == std::floor(drawEvery)))
+    if (!WholeIn(drawEvery, MAX_DRAW_EVERY))
     {
         error = file.string() + " needs a \"window_draws_every\" of 1 to " + std::to_string(MAX_DRAW_EVERY);
         return nullptr;

@@ -8,7 +8,8 @@
 //    (its models checked against the town's chests and kept in their slots) and the buttons'
 //    placement over the models, its peer FirstTownBareSimPortFrame;
 //  - ChestManagerCheck: the manager's once-a-second check over those seven kinds (each has its
-//    chest, so none spawns), its peer FirstTownBareSimPortFrame.
+//    chest, so none spawns), beside FirstTownBareSimPortFrame: one check against one frame, so
+//    at 30 frames a second its share of the game's time is a thirtieth of that ratio.
 // The shipped port chests are three kinds: before the town is built, their chest settings are
 // cloned into the registry and listed as port chests until there are seven, every kind spawning at
 // once and up to many a day. Allocations are counted once warm.
@@ -23,6 +24,7 @@
 #include "bench/AllocationCounter.h"
 #include "bench/Game/MeasureGameFrames.h"
 #include "bench/RunningGame.h"
+#include "bench/Screens/MeasureRounds.h"
 #include "bench/SettingsClones.h"
 
 #include <benchmark/benchmark.h>
@@ -74,9 +76,15 @@ Ostrel::Game::ChestSpawnerUI* Buttons()
     return dynamic_cast<Ostrel::Game::ChestSpawnerUI*>(panel);
 }
 
-// The game with the seven kinds, each holding its chest; false with why not.
-bool SevenChestsWaiting(Bench::RunningGame& game, std::string& error)
+// The game with the seven kinds, each holding its chest; false, the benchmark skipped with why
+// not, otherwise.
+bool SevenChestsWaiting(benchmark::State& state, Bench::RunningGame& game)
 {
+    const auto skip = [&state](const std::string& why)
+    {
+        state.SkipWithError(why.c_str());
+        return false;
+    };
     for (ChestSettings::Rarity rarity : {ChestSettings::Rarity::FREE, ChestSettings::Rarity::BASIC,
                                          ChestSettings::Rarity::EPIC, ChestSettings::Rarity::LEGENDARY})
         game.Port().UnlockChest(rarity, false);
@@ -84,21 +92,17 @@ bool SevenChestsWaiting(Bench::RunningGame& game, std::string& error)
         game.Frame();
     const Ostrel::Game::ChestSpawnerUI* buttons = Buttons();
     if (game.Port().AvailableChests().size() != CHEST_KINDS)
-        return error = std::to_string(game.Port().AvailableChests().size()) + " chests wait, not 7", false;
+        return skip(std::to_string(game.Port().AvailableChests().size()) + " chests wait, not 7");
     if (buttons == nullptr || buttons->Buttons().size() != CHEST_KINDS)
-        return error = "the chests have not a button each", false;
+        return skip("the chests have not a button each");
     return true;
 }
 
 void FirstTownFrameSevenChestsWaiting(benchmark::State& state)
 {
     Bench::RunningGame game(0, Bench::RUNNING_WARM_FRAMES, ListSevenPortChests);
-    std::string error;
-    if (!SevenChestsWaiting(game, error))
-    {
-        state.SkipWithError(error.c_str());
+    if (!SevenChestsWaiting(state, game))
         return;
-    }
     Bench::Measure(state, game, [&] { game.Frame(); });
     state.counters["chests waiting"] = double(game.Port().AvailableChests().size());
     state.counters["chest buttons"] = double(Buttons()->Buttons().size());
@@ -108,12 +112,8 @@ BENCHMARK(FirstTownFrameSevenChestsWaiting)->Unit(benchmark::kMicrosecond);
 void ChestPathFrame(benchmark::State& state)
 {
     Bench::RunningGame game(0, Bench::RUNNING_WARM_FRAMES, ListSevenPortChests);
-    std::string error;
-    if (!SevenChestsWaiting(game, error))
-    {
-        state.SkipWithError(error.c_str());
+    if (!SevenChestsWaiting(state, game))
         return;
-    }
     const auto& town = Ostrel::Game::Game::Instance()->ActiveTown()->TutorialData_Internal();
     Ostrel::Game::ChestVisualSpawner& spawner = *town.ChestVisualSpawner;
     Ostrel::Game::ChestSpawnerUI& buttons = *Buttons();
@@ -133,21 +133,13 @@ BENCHMARK(ChestPathFrame)->Unit(benchmark::kMicrosecond);
 void ChestManagerCheck(benchmark::State& state)
 {
     Bench::RunningGame game(0, Bench::RUNNING_WARM_FRAMES, ListSevenPortChests);
-    std::string error;
-    if (!SevenChestsWaiting(game, error))
-    {
-        state.SkipWithError(error.c_str());
+    if (!SevenChestsWaiting(state, game))
         return;
-    }
     Ostrel::Game::IChestManager& manager = game.Port().ChestManager();
     // Each update a little over the interval runs exactly one check.
     constexpr float STEP = Ostrel::Game::ChestManager::CHECK_INTERVAL * 1.001f;
-    manager.GameUpdate(STEP);
-    const int64_t before = Bench::AllocationCount();
-    for (auto _ : state)
-        manager.GameUpdate(STEP);
-    state.counters["allocs/check"] =
-        benchmark::Counter(double(Bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+    Bench::MeasureRounds(
+        state, [&] { manager.GameUpdate(STEP); }, "allocs/check");
     state.counters["chests waiting"] = double(game.Port().AvailableChests().size());
 }
 BENCHMARK(ChestManagerCheck)->Unit(benchmark::kMicrosecond);

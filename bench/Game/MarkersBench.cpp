@@ -16,6 +16,7 @@
 #include "Simulation/Units/SimDock.h"
 #include "bench/AllocationCounter.h"
 #include "bench/RunningGame.h"
+#include "bench/Screens/MeasureRounds.h"
 #include "bench/SettingsClones.h"
 
 #include <benchmark/benchmark.h>
@@ -138,12 +139,8 @@ void ManualBoostersPanelRefresh(benchmark::State& state)
     SceneUI::ManualBoostersUI panel(view);
     panel.Activate(&dock);
     const auto now = Ostrel::Shared::DateTime::UtcNow();
-    panel.UpdateBoosters(now);
-    const int64_t before = Bench::AllocationCount();
-    for (auto _ : state)
-        panel.UpdateBoosters(now);
-    state.counters["allocs/refresh"] =
-        benchmark::Counter(double(Bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+    Bench::MeasureRounds(
+        state, [&] { panel.UpdateBoosters(now); }, "allocs/refresh");
     state.counters["boosters"] = double(dock.ManualBoosters().size());
     int32_t buttons = 0;
     int32_t indicators = 0;

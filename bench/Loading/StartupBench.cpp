@@ -38,6 +38,7 @@
 #include "engine/Render/Camera.h"
 
 #include "bench/EveryFeatureSave.h"
+#include "bench/Play/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -102,28 +103,7 @@ bool RunPaced(Done done)
     return false;
 }
 
-class Folder
-{
-public:
-    explicit Folder(const std::string& name)
-        : m_Path(fs::temp_directory_path() /
-                 (name + std::to_string(::getpid()) + "_" + std::to_string(++s_Count)))
-    {
-        std::error_code ignored;
-        fs::remove_all(m_Path, ignored);
-        fs::create_directories(m_Path);
-    }
-    ~Folder()
-    {
-        std::error_code ignored;
-        fs::remove_all(m_Path, ignored);
-    }
-    const fs::path& Path() const { return m_Path; }
-
-private:
-    static inline int32_t s_Count = 0;
-    fs::path m_Path;
-};
+using Folder = PlayBench::TempFolder;
 
 void BM_StartThroughLoadingSceneOffline(benchmark::State& state)
 {

@@ -1,7 +1,9 @@
 // The resident memory of the game binary over an hour of the game's clock of scripted play, a
-// whole process from an empty data folder, beside the same hour played inside this program
-// (PlayBench.cpp, ScriptedHourMemory) and the smallest SDL program's first frame
-// (ProcessBench.cpp, PeerStartToFirstFrame) of the same run.
+// whole process from an empty data folder, beside an hour of like play inside this program
+// (PlayBench.cpp, ScriptedHourMemory: bench/Play/ScriptedPlayer.h's ten-second rounds that buy
+// upgrades every round and draw one frame in 30, where this script buys every third round and a
+// window run draws every frame, so the two growths are read side by side, not as a ratio) and
+// the smallest SDL program's first frame (ProcessBench.cpp, PeerStartToFirstFrame) of the same run.
 //
 // The play is a script of the game's own scripted player (app/PlayScript.h): the new player's
 // first minutes of tests/app/scripts/first-minutes.json (the tutorial's first steps, the first dock

@@ -9,8 +9,6 @@
 #include "Port/Town.h"
 #include "Shared/Log.h"
 #include "Simulation/Port/SimPort.h"
-#include "Simulation/Services/GameServices.h"
-#include "Simulation/Services/GameUnlocks.h"
 #include "Simulation/Settings/GameSettings.h"
 #include "Simulation/Units/SimDock.h"
 #include "Simulation/Units/SimProduction.h"

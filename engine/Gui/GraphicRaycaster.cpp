@@ -102,7 +102,7 @@ void GraphicRaycaster::Walk(const Transform& transform, const Affine2D& parent,
             return; // nothing below shows outside the mask
         const Graphic* graphic = rect->GetGraphic();
         if (graphic != nullptr && graphic->Enabled() && graphic->RaycastTarget() && state.blocksRaycasts &&
-            (!m_IgnoreReversed || FacesTheViewer(transform)) && graphic->LocalRect().Contains(local) &&
+            graphic->LocalRect().Contains(local) && (!m_IgnoreReversed || FacesTheViewer(transform)) &&
             graphic->IsRaycastLocationValid(local))
         {
             RaycastResult result;

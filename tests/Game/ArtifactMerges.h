@@ -4,6 +4,7 @@
 #include "Simulation/Services/IArtifactManager.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,9 +34,10 @@ inline bool StartArtifactMerge(Ostrel::Game::IArtifactManager& artifacts, std::s
     Ostrel::Game::ArtifactMergeOperation* prepared = artifacts.PrepareMerge(bucket);
     if (prepared == nullptr)
         return false;
-    bool started = false;
-    artifacts.DoMerge(prepared, [&](bool ok, Ostrel::Game::ArtifactMergeOperation*) { started = ok; });
-    return started;
+    // Shared with the callback, which a purchase still waiting for the store may call later.
+    const auto started = std::make_shared<bool>(false);
+    artifacts.DoMerge(prepared, [started](bool ok, Ostrel::Game::ArtifactMergeOperation*) { *started = ok; });
+    return *started;
 }
 
 } // namespace GameTests

@@ -8,6 +8,7 @@
 #include "Simulation/Units/SimDock.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace GameTests
 {
@@ -22,9 +23,10 @@ inline void EquipDockWithTwoBoosters(SimPort& port, SimDock& dock)
             mate = captain;
     }
     ASSERT_NE(mate, nullptr);
-    bool hired = false;
-    port.AssignCaptain(&dock, mate, [&](bool result) { hired = result; });
-    ASSERT_TRUE(hired);
+    // Shared with the callback, which a purchase still waiting for the store may call later.
+    const auto hired = std::make_shared<bool>(false);
+    port.AssignCaptain(&dock, mate, [hired](bool result) { *hired = result; });
+    ASSERT_TRUE(*hired);
     IArtifactManager& artifacts = *Game::Instance()->ArtifactManager();
     ASSERT_TRUE(
         port.AssignArtifact(artifacts.GenerateArtifact(&port, true, AssignmentType::Dock, 0, 0), &dock, 0));

@@ -101,8 +101,10 @@ void MarkerStarPart::PlayEffects(TownStarProgress& progress, const Engine::Trans
         NewStars->Play();
     }
     const std::optional<int32_t> gain = progress.TakeFlyover();
+    if (!gain.has_value())
+        return;
     FlyoverManagerUI* flyovers = FlyoverManagerUI::Instance();
-    if (!gain.has_value() || flyovers == nullptr)
+    if (flyovers == nullptr)
         return;
     const Engine::Vector3 at = marker.Position() + Engine::Vector3{TownUIRules::FLYOVER_OFFSET_X,
                                                                    TownUIRules::FLYOVER_OFFSET_Y, 0.0f};
