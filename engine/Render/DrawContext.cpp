@@ -205,10 +205,15 @@ void DrawContext::Fill(const SDL_Rect& rect, Color color)
             m_Measure->Hide({rect.x, rect.y, rect.x + rect.w, rect.y + rect.h});
         return;
     }
-    SDL_Renderer* sdl = m_Device->Sdl();
-    SDL_SetRenderDrawBlendMode(sdl, blend);
-    SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(sdl, &rect);
+    // SDL's software renderer blends a fill pixel by pixel in the slowest way; the device blends
+    // it to the same bytes itself where it can.
+    if (blend == SDL_BLENDMODE_NONE || !m_Device->BlendOntoScreen(rect, c))
+    {
+        SDL_Renderer* sdl = m_Device->Sdl();
+        SDL_SetRenderDrawBlendMode(sdl, blend);
+        SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(sdl, &rect);
+    }
     Record(nullptr, {}, rect, color, true);
 }
 

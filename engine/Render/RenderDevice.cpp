@@ -4,6 +4,7 @@
 #include "engine/Core/Screen.h"
 #include "engine/Render/RenderCaches.h"
 #include "engine/Render/RenderPipeline.h"
+#include "engine/Render/SolidBlend.h"
 #include "engine/Render/StretchCache.h"
 #include "engine/Render/Text.h"
 
@@ -286,6 +287,26 @@ uint32_t RenderDevice::ScreenFormat() const
         return m_Surface->format->format;
     SDL_Surface* surface = m_Window != nullptr && m_KeepsFrame ? SDL_GetWindowSurface(m_Window) : nullptr;
     return surface != nullptr ? surface->format->format : uint32_t{SDL_PIXELFORMAT_ARGB8888};
+}
+
+bool RenderDevice::BlendOntoScreen(const SDL_Rect& rect, const SDL_Color& color)
+{
+    if (!m_KeepsFrame || SDL_GetRenderTarget(m_Renderer) != nullptr)
+        return false;
+    SDL_Surface* screen = m_Surface != nullptr ? m_Surface : SDL_GetWindowSurface(m_Window);
+    if (screen == nullptr || !CanBlendSolid(*screen))
+        return false;
+    SDL_RenderFlush(m_Renderer);
+    SDL_Rect area = rect;
+    if (SDL_RenderIsClipEnabled(m_Renderer))
+    {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(m_Renderer, &clip);
+        if (!SDL_IntersectRect(&rect, &clip, &area))
+            return true;
+    }
+    BlendSolid(*screen, area, color);
+    return true;
 }
 
 void RenderDevice::ResizeHeadless(int32_t width, int32_t height)

@@ -13,6 +13,8 @@ struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
+struct SDL_Color;
 union SDL_Event;
 
 namespace Engine
@@ -194,6 +196,10 @@ private:
     static bool ReadPixels(SDL_Renderer* renderer, PixelImage& image);
     // A window event that leaves the window's surface without the last frame.
     static int WatchWindow(void* device, SDL_Event* event);
+    // Blends color over rect (cut to the clip) straight into the pixels the software renderer
+    // draws the screen on, after what is queued: false, with nothing drawn, when the frame is not
+    // drawn on such pixels (another renderer, a render target, another pixel format).
+    bool BlendOntoScreen(const SDL_Rect& rect, const SDL_Color& color);
 
     SDL_Window* m_Window = nullptr;
     std::string m_Choice;

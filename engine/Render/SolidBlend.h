@@ -1,0 +1,20 @@
+#pragma once
+
+// Engine-internal: a translucent colour blended over a rectangle of a surface's pixels (game code
+// does not use this header).
+
+#include <SDL.h>
+
+namespace Engine
+{
+
+// Whether BlendSolid can draw on the surface: 32-bit ARGB or XRGB pixels.
+bool CanBlendSolid(const SDL_Surface& surface);
+
+// Blends color over rect of the surface (cut to the surface), to the very bytes SDL's software
+// renderer writes for a blended filled rectangle, several times faster: each channel becomes
+// d * (255 - a) / 255 + c * a / 255 (an ARGB surface's alpha d * (255 - a) / 255 + a), in whole
+// numbers rounded down. Nothing is drawn on a surface CanBlendSolid refuses.
+void BlendSolid(SDL_Surface& surface, const SDL_Rect& rect, SDL_Color color);
+
+} // namespace Engine
