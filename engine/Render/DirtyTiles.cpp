@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace Engine
 {
@@ -12,15 +13,11 @@ constexpr uint64_t kEmptyTile = 0x6a09e667f3bcc909ull;
 // What a tile's key starts again from under something that covers it whole.
 constexpr uint64_t kHiddenTile = 0xbb67ae8584caa73bull;
 
-// Folds a key into a tile's, order included (a and b, then b and a, differ).
+// Folds a key into a tile's, order included (a and b, then b and a, differ). For each key it maps
+// tile keys one to one, so two frames whose items differ in a single key never fold to one key.
 uint64_t Fold(uint64_t tile, uint64_t key)
 {
-    uint64_t x = (tile ^ key) + 0x9e3779b97f4a7c15ull + (tile << 6) + (tile >> 2);
-    x ^= x >> 30;
-    x *= 0xbf58476d1ce4e5b9ull;
-    x ^= x >> 27;
-    x *= 0x94d049bb133111ebull;
-    return x ^ (x >> 31);
+    return std::rotl((tile ^ key) * 0x9e3779b97f4a7c15ull, 29);
 }
 } // namespace
 
@@ -46,32 +43,47 @@ void DirtyTiles::Add(const SDL_Rect& area, uint64_t key, const PixelCover& hides
     const int32_t y1 = std::min(m_Height, area.y + area.h);
     if (x1 <= x0 || y1 <= y0)
         return;
-    // The tiles each box hides whole, their pixels cut to the screen: columns [x0, x1) of rows
-    // [y0, y1) (a box reaching the screen's edge hides the tile the edge cuts).
+    const int32_t firstColumn = x0 / TileSize;
+    const int32_t lastColumn = (x1 - 1) / TileSize;
+    const std::array<PixelBox, PixelCover::MaxBoxes> whole = WholeTiles(hides);
+    // Every tile hidden by this key ends up with the same key.
+    const uint64_t hidden = Fold(kHiddenTile, key);
+    for (int32_t row = y0 / TileSize; row <= (y1 - 1) / TileSize; ++row)
+    {
+        uint64_t* tiles = m_Keys.data() + static_cast<size_t>(row) * static_cast<size_t>(m_Columns);
+        // The columns of this row the boxes spanning it hide.
+        std::array<std::pair<int32_t, int32_t>, PixelCover::MaxBoxes> spans{};
+        size_t spanCount = 0;
+        for (const PixelBox& box : whole)
+        {
+            if (row >= box.y0 && row < box.y1 && box.x1 > box.x0)
+                spans[spanCount++] = {box.x0, box.x1};
+        }
+        for (int32_t column = firstColumn; column <= lastColumn; ++column)
+        {
+            bool isHidden = false;
+            for (size_t i = 0; i < spanCount; ++i)
+                isHidden = isHidden || (column >= spans[i].first && column < spans[i].second);
+            tiles[column] = isHidden ? hidden : Fold(tiles[column], key);
+        }
+    }
+}
+
+std::array<PixelBox, PixelCover::MaxBoxes> DirtyTiles::WholeTiles(const PixelCover& hides) const
+{
+    // The tiles each box hides whole (none past its boxes), its pixels cut to the screen: columns [x0, x1) of
+    // rows [y0, y1) (a box reaching the screen's edge hides the tile the edge cuts).
     const PixelCover cover = hides.Within({0, 0, m_Width, m_Height});
     std::array<PixelBox, PixelCover::MaxBoxes> whole{};
+    const auto past = [](int32_t to, int32_t size)
+    { return to == size ? (to + TileSize - 1) / TileSize : to / TileSize; };
     for (size_t i = 0; i < cover.count; ++i)
     {
         const PixelBox& box = cover.boxes[i];
-        const auto past = [](int32_t to, int32_t size)
-        { return to == size ? (to + TileSize - 1) / TileSize : to / TileSize; };
         whole[i] = {(box.x0 + TileSize - 1) / TileSize, (box.y0 + TileSize - 1) / TileSize,
                     past(box.x1, m_Width), past(box.y1, m_Height)};
     }
-    const int32_t lastColumn = (x1 - 1) / TileSize;
-    const int32_t lastRow = (y1 - 1) / TileSize;
-    for (int32_t row = y0 / TileSize; row <= lastRow; ++row)
-    {
-        uint64_t* tiles = m_Keys.data() + static_cast<size_t>(row) * static_cast<size_t>(m_Columns);
-        for (int32_t column = x0 / TileSize; column <= lastColumn; ++column)
-        {
-            bool hidden = false;
-            for (size_t i = 0; i < cover.count && !hidden; ++i)
-                hidden =
-                    column >= whole[i].x0 && column < whole[i].x1 && row >= whole[i].y0 && row < whole[i].y1;
-            tiles[column] = Fold(hidden ? kHiddenTile : tiles[column], key);
-        }
-    }
+    return whole;
 }
 
 const std::vector<SDL_Rect>& DirtyTiles::Finish(bool whole)

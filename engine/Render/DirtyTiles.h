@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     const std::vector<SDL_Rect>& Rects() const { return m_Rects; }
 
 private:
+    // The tiles each box of hides covers whole, in tile units (empty boxes past its own).
+    std::array<PixelBox, PixelCover::MaxBoxes> WholeTiles(const PixelCover& hides) const;
+
     int32_t m_Width = 0;
     int32_t m_Height = 0;
     int32_t m_Columns = 0;

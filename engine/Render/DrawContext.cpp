@@ -789,7 +789,8 @@ void DrawContext::DrawText(TextLayout& layout, std::string_view fontName, std::s
             if (const RasterTexture* outlined = raster(outline, tint))
                 place(*outlined, topLeft, {static_cast<float>(-outline), static_cast<float>(-outline)}, tint);
         }
-        if (const RasterTexture* drawn = raster(0, color))
+        // The line's own raster is asked again only after others were (they may have freed it).
+        if (const RasterTexture* drawn = shadow || outline > 0 ? raster(0, color) : main)
             place(*drawn, topLeft, {0.0f, 0.0f}, color);
     }
 }
