@@ -17,16 +17,27 @@ inline uint32_t KeepLanes(uint32_t lanes, uint32_t keep)
     return ((x + 0x00010001u + ((x >> 8) & kLanes)) >> 8) & kLanes;
 }
 
+inline uint32_t BlendPixel(uint32_t p, uint32_t keep, uint32_t addRedBlue, uint32_t addAlphaGreen,
+                           uint32_t alphaGreenMask)
+{
+    const uint32_t redBlue = KeepLanes(p & kLanes, keep) + addRedBlue;
+    const uint32_t alphaGreen = (KeepLanes((p >> 8) & kLanes, keep) & alphaGreenMask) + addAlphaGreen;
+    return redBlue | (alphaGreen << 8);
+}
+
 void BlendRow(uint32_t* __restrict pixels, int32_t count, uint32_t keep, uint32_t addRedBlue,
               uint32_t addAlphaGreen, uint32_t alphaGreenMask)
 {
-    for (int32_t i = 0; i < count; ++i)
+    // Blocks of a fixed size, which the compiler turns into vector instructions, then the rest.
+    constexpr int32_t Block = 8;
+    int32_t i = 0;
+    for (; i + Block <= count; i += Block)
     {
-        const uint32_t p = pixels[i];
-        const uint32_t redBlue = KeepLanes(p & kLanes, keep) + addRedBlue;
-        const uint32_t alphaGreen = (KeepLanes((p >> 8) & kLanes, keep) & alphaGreenMask) + addAlphaGreen;
-        pixels[i] = redBlue | (alphaGreen << 8);
+        for (int32_t j = 0; j < Block; ++j)
+            pixels[i + j] = BlendPixel(pixels[i + j], keep, addRedBlue, addAlphaGreen, alphaGreenMask);
     }
+    for (; i < count; ++i)
+        pixels[i] = BlendPixel(pixels[i], keep, addRedBlue, addAlphaGreen, alphaGreenMask);
 }
 } // namespace
 
