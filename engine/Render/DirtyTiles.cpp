@@ -51,28 +51,23 @@ void DirtyTiles::Add(const SDL_Rect& area, uint64_t key, const PixelCover& hides
     for (int32_t row = y0 / TileSize; row <= (y1 - 1) / TileSize; ++row)
     {
         uint64_t* tiles = m_Keys.data() + static_cast<size_t>(row) * static_cast<size_t>(m_Columns);
-        // The columns of this row the boxes spanning it hide.
-        std::array<std::pair<int32_t, int32_t>, PixelCover::MaxBoxes> spans{};
-        size_t spanCount = 0;
+        for (int32_t column = firstColumn; column <= lastColumn; ++column)
+            tiles[column] = Fold(tiles[column], key);
+        // Then the columns of this row that a box spanning it hides.
         for (const PixelBox& box : whole)
         {
-            if (row >= box.y0 && row < box.y1 && box.x1 > box.x0)
-                spans[spanCount++] = {box.x0, box.x1};
-        }
-        for (int32_t column = firstColumn; column <= lastColumn; ++column)
-        {
-            bool isHidden = false;
-            for (size_t i = 0; i < spanCount; ++i)
-                isHidden = isHidden || (column >= spans[i].first && column < spans[i].second);
-            tiles[column] = isHidden ? hidden : Fold(tiles[column], key);
+            const int32_t from = std::max(box.x0, firstColumn);
+            const int32_t to = std::min(box.x1, lastColumn + 1);
+            if (row >= box.y0 && row < box.y1 && from < to)
+                std::fill(tiles + from, tiles + to, hidden);
         }
     }
 }
 
 std::array<PixelBox, PixelCover::MaxBoxes> DirtyTiles::WholeTiles(const PixelCover& hides) const
 {
-    // The tiles each box hides whole (none past its boxes), its pixels cut to the screen: columns [x0, x1) of
-    // rows [y0, y1) (a box reaching the screen's edge hides the tile the edge cuts).
+    // The tiles each box hides whole (none past its boxes), its pixels cut to the screen: columns
+    // [x0, x1) of rows [y0, y1) (a box reaching the screen's edge hides the tile the edge cuts).
     const PixelCover cover = hides.Within({0, 0, m_Width, m_Height});
     std::array<PixelBox, PixelCover::MaxBoxes> whole{};
     const auto past = [](int32_t to, int32_t size)
