@@ -83,6 +83,7 @@ GameObject::GameObject(std::string name, Scene* scene) : Object(std::move(name))
 GameObject::~GameObject()
 {
     m_Children.clear();
+    m_RenderNodes.clear();
     while (!m_Components.empty())
         m_Components.pop_back(); // the Transform last
 }
@@ -218,7 +219,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, Component::C
     attached->m_Cloner = cloner;
     m_Components.push_back(std::move(component));
     if (attached->IsRenderNode())
-        ++m_RenderNodeCount;
+        m_RenderNodes.push_back(attached);
     ObjectWorld::Instance().Register(*attached);
     attached->Refresh();
     return attached;
@@ -397,7 +398,7 @@ void GameObject::RemoveComponent(const Component& component)
     std::unique_ptr<Component> removed = std::move(*it);
     m_Components.erase(it);
     if (removed->IsRenderNode())
-        --m_RenderNodeCount;
+        m_RenderNodes.erase(std::find(m_RenderNodes.begin(), m_RenderNodes.end(), removed.get()));
     removed.reset();
 }
 

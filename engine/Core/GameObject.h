@@ -83,7 +83,12 @@ public:
     }
     // How many of them the frame's drawing looks at (renderers, masks, canvases, sorting groups):
     // it passes by the components of an object without any.
-    size_t RenderNodeCount() const { return m_RenderNodeCount; }
+    size_t RenderNodeCount() const { return m_RenderNodes.size(); }
+    // Those components in the order they were attached (the drawing walks only these).
+    Component* RenderNodeAt(size_t index) const
+    {
+        return index < m_RenderNodes.size() ? m_RenderNodes[index] : nullptr;
+    }
     Component* ComponentAt(size_t index) const
     {
         return index < m_Components.size() ? m_Components[index].get() : nullptr;
@@ -144,7 +149,7 @@ private:
 
     Transform* m_Transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_Components;
-    size_t m_RenderNodeCount = 0;
+    std::vector<Component*> m_RenderNodes; // the drawing's components, in m_Components' order
     GameObject* m_Parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> m_Children;
     Scene* m_Scene = nullptr; // only on roots; children ask their root

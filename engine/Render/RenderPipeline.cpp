@@ -349,11 +349,11 @@ void RenderPipeline::Visit(const Pending& pending)
     bool inCanvas = pending.inCanvas;
     m_Local.clear();
     SubtreeCulling* culling = nullptr;
-    const size_t count = object->RenderNodeCount() > 0 ? object->ComponentCount() : 0;
+    const size_t count = object->RenderNodeCount();
     for (size_t i = 0; i < count; ++i)
     {
-        Component* any = object->ComponentAt(i);
-        if (any == nullptr || !any->IsRenderNode() || !any->Enabled())
+        Component* any = object->RenderNodeAt(i);
+        if (!any->Enabled())
             continue;
         auto* component = static_cast<RenderComponent*>(any);
         switch (component->NodeKind())
