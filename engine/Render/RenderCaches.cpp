@@ -130,6 +130,13 @@ void BakeTint(SDL_Surface* surface, uint32_t tint)
 // The picture of an ARGB8888 surface turned by turn steps clockwise (screen rows run down), on the
 // bounding box of the turned picture with a pixel of margin, sampled bilinearly with the colours
 // weighted by their alpha (so edges keep their colour).
+// Rounded down, without a call to floor (the places a turned picture reads fit an int).
+int32_t Floor(float value)
+{
+    const auto truncated = static_cast<int32_t>(value);
+    return static_cast<float>(truncated) > value ? truncated - 1 : truncated;
+}
+
 SDL_Surface* Turned(SDL_Surface* source, int32_t turn)
 {
     const double angle = 2.0 * std::numbers::pi * turn / SpriteTextureCache::TurnSteps;
@@ -165,19 +172,23 @@ SDL_Surface* Turned(SDL_Surface* source, int32_t turn)
             // Back to the upright picture: the inverse turn.
             const float sx = dx * c + dy * s + halfInW - 0.5f;
             const float sy = -dx * s + dy * c + halfInH - 0.5f;
-            const float fx0 = std::floor(sx);
-            const float fy0 = std::floor(sy);
-            const int32_t x0 = static_cast<int32_t>(fx0);
-            const int32_t y0 = static_cast<int32_t>(fy0);
+            const int32_t x0 = Floor(sx);
+            const int32_t y0 = Floor(sy);
             if (x0 < -1 || y0 < -1 || x0 >= w || y0 >= h)
             {
                 row[x] = 0;
                 continue;
             }
-            const float fx = sx - fx0;
-            const float fy = sy - fy0;
             const uint32_t p[4] = {texel(x0, y0), texel(x0 + 1, y0), texel(x0, y0 + 1),
                                    texel(x0 + 1, y0 + 1)};
+            // Clear all round: clear (most of a turned picture's corners).
+            if (((p[0] | p[1] | p[2] | p[3]) >> 24) == 0)
+            {
+                row[x] = 0;
+                continue;
+            }
+            const float fx = sx - static_cast<float>(x0);
+            const float fy = sy - static_cast<float>(y0);
             const float weight[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
             float a = 0, r = 0, g = 0, b = 0;
             for (int32_t i = 0; i < 4; ++i)
