@@ -95,6 +95,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent)
         GameObject& owner = parent->GetGameObject();
         owner.m_Children.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), nullptr)));
         owner.m_Children.back()->m_Parent = &owner;
+        owner.ChildrenChanged();
         return owner.m_Children.back().get();
     }
     Scene& scene = ObjectWorld::Instance().SceneForNewObject();
@@ -153,6 +154,7 @@ GameObject* GameObject::InstantiateMapped(const GameObject& original, Transform*
         GameObject& owner = parent->GetGameObject();
         copy->m_Parent = &owner;
         owner.m_Children.push_back(std::move(copy));
+        owner.ChildrenChanged();
     }
     else
     {
@@ -258,6 +260,7 @@ void GameObject::SetActive(bool active)
     if (m_ActiveSelf == active)
         return;
     m_ActiveSelf = active;
+    ShownChanged();
     RefreshHierarchy();
 }
 
@@ -343,6 +346,7 @@ void GameObject::RequestDestroy(bool immediate)
 void GameObject::MarkDestroying()
 {
     m_Destroying = true;
+    ShownChanged();
     for (const auto& component : m_Components)
         component->m_Destroying = true;
     for (const auto& child : m_Children)
@@ -365,9 +369,25 @@ void GameObject::DestroyNow()
         std::find_if(siblings->begin(), siblings->end(), [this](const auto& o) { return o.get() == this; });
     if (it == siblings->end())
         return;
+    ShownChanged();
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings->erase(it);
     self.reset();
+}
+
+const std::vector<const GameObject*>& GameObject::ShownChildren() const
+{
+    if (m_ShownStale)
+    {
+        m_ShownStale = false;
+        m_Shown.clear();
+        for (const auto& child : m_Children)
+        {
+            if (child->m_ActiveSelf && !child->m_Destroying)
+                m_Shown.push_back(child.get());
+        }
+    }
+    return m_Shown;
 }
 
 std::vector<std::unique_ptr<GameObject>>* GameObject::Siblings() const
@@ -385,6 +405,7 @@ std::unique_ptr<GameObject> GameObject::TakeChild(const GameObject& child)
         return nullptr;
     std::unique_ptr<GameObject> taken = std::move(*it);
     m_Children.erase(it);
+    ChildrenChanged();
     taken->m_Parent = nullptr;
     return taken;
 }

@@ -81,6 +81,10 @@ public:
     {
         return index < m_Children.size() ? m_Children[index].get() : nullptr;
     }
+    // The children active themselves and not being destroyed, in their order: the per-frame walks
+    // read these without touching the hidden ones (pools of hidden objects are common). Kept until
+    // the children, their order or one's active or destroyed state change.
+    const std::vector<const GameObject*>& ShownChildren() const;
     // How many of them the frame's drawing looks at (renderers, masks, canvases, sorting groups):
     // it passes by the components of an object without any.
     size_t RenderNodeCount() const { return m_RenderNodes.size(); }
@@ -142,6 +146,14 @@ private:
     void RemoveComponent(const Component& component);
     // The vector owning this object (the parent's children or the scene's roots).
     std::vector<std::unique_ptr<GameObject>>* Siblings() const;
+    // The children, their order or whether one is shown changed: ShownChildren is made again.
+    void ChildrenChanged() { m_ShownStale = true; }
+    // The parent's (none for a root).
+    void ShownChanged()
+    {
+        if (m_Parent != nullptr)
+            m_Parent->ChildrenChanged();
+    }
     static GameObject* InstantiateMapped(const GameObject& original, Transform* parent, CloneMap& map);
 
     template <class T>
@@ -152,6 +164,8 @@ private:
     std::vector<Component*> m_RenderNodes; // the drawing's components, in m_Components' order
     GameObject* m_Parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> m_Children;
+    mutable std::vector<const GameObject*> m_Shown;
+    mutable bool m_ShownStale = true;
     Scene* m_Scene = nullptr; // only on roots; children ask their root
     bool m_ActiveSelf = true;
     bool m_Destroying = false;

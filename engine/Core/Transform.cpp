@@ -52,6 +52,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         self.m_Scene = nullptr;
         self.m_Parent = &owner;
         owner.m_Children.push_back(std::move(owned));
+        owner.ChildrenChanged();
     }
     else
     {
@@ -100,6 +101,7 @@ void Transform::SetSiblingIndex(int32_t index)
     std::unique_ptr<GameObject> moved = std::move((*siblings)[from]);
     siblings->erase(siblings->begin() + static_cast<std::ptrdiff_t>(from));
     siblings->insert(siblings->begin() + static_cast<std::ptrdiff_t>(to), std::move(moved));
+    GetGameObject().ShownChanged();
 }
 
 Transform* Transform::Find(std::string_view path) const

@@ -58,12 +58,11 @@ public:
 private:
     void WalkChildren(const GameObject& parent, Rect parentRect, const CanvasGroup::State& state) const
     {
-        const size_t count = parent.ChildCount();
-        for (size_t i = 0; i < count; ++i)
+        // By index: a layout may show or hide a child, which makes the list again.
+        const std::vector<const GameObject*>& shown = parent.ShownChildren();
+        for (size_t i = 0; i < shown.size(); ++i)
         {
-            const GameObject& object = *parent.ChildAt(i);
-            if (!object.ActiveSelf() || object.IsDestroying())
-                continue;
+            const GameObject& object = *shown[i];
             RectTransform* rect = RectTransform::Of(object);
             if (rect == nullptr)
             {

@@ -430,17 +430,16 @@ void RenderPipeline::Visit(const Pending& pending)
         node.key.slot = static_cast<uint32_t>(i);
         m_Nodes.push_back(node);
     }
-    // The children next, depth first in their order (one placement for them all); an inactive
-    // child is passed by at once (a pool of hidden ones is common).
-    const size_t children = object->ChildCount();
-    if (children > 0)
+    // The children next, depth first in their order (one placement for them all); the hidden ones
+    // are not even looked at (a pool of hidden ones is common).
+    const std::vector<const GameObject*>& children = object->ShownChildren();
+    if (!children.empty())
     {
         Pending child{nullptr, world, key, depth, clip, route, routeCamera, inCanvas};
-        for (size_t i = 0; i < children; ++i)
+        for (const GameObject* shown : children)
         {
-            child.object = object->ChildAt(i);
-            if (child.object->ActiveSelf() && !child.object->IsDestroying())
-                Visit(child);
+            child.object = shown;
+            Visit(child);
         }
     }
     if (culling != nullptr)
