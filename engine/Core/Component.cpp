@@ -9,7 +9,8 @@ namespace Engine
 Component::Component() : Object(std::string()) {}
 
 Component::Component(const Component& other)
-    : Object(other), m_Enabled(other.m_Enabled), m_RenderNode(other.m_RenderNode)
+    : Object(other), m_Enabled(other.m_Enabled), m_RenderNode(other.m_RenderNode),
+      m_LayoutRect(other.m_LayoutRect)
 {
 }
 

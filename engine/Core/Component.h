@@ -69,12 +69,17 @@ public:
     // Whether it is one of the drawing's components (Engine::RenderComponent): the frame's drawing
     // walks every component of the shown scenes and tells them apart with this flag, not a cast.
     bool IsRenderNode() const { return m_RenderNode; }
+    // Whether it is the object's layout rectangle (Engine::RectTransform), which the object keeps at
+    // hand for the per-frame walks.
+    bool IsLayoutRect() const { return m_LayoutRect; }
 
 protected:
     Component();
     Component(const Component& other);
     // Set once by the drawing's component base.
     void MarkRenderNode() { m_RenderNode = true; }
+    // Set once by the layout rectangle.
+    void MarkLayoutRect() { m_LayoutRect = true; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -117,6 +122,7 @@ private:
     bool m_Destroying = false;
     bool m_Destroyed = false; // OnDestroy delivered
     bool m_RenderNode = false;
+    bool m_LayoutRect = false;
     bool m_NoUpdate = false;     // its Update is the empty default
     bool m_NoLateUpdate = false; // its LateUpdate is the empty default
     int64_t m_WorldIndex = -1;

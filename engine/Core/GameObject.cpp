@@ -84,6 +84,7 @@ GameObject::~GameObject()
 {
     m_Children.clear();
     m_RenderNodes.clear();
+    m_LayoutRect = nullptr;
     while (!m_Components.empty())
         m_Components.pop_back(); // the Transform last
 }
@@ -222,6 +223,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, Component::C
     m_Components.push_back(std::move(component));
     if (attached->IsRenderNode())
         m_RenderNodes.push_back(attached);
+    if (attached->IsLayoutRect() && m_LayoutRect == nullptr)
+        m_LayoutRect = attached;
     ObjectWorld::Instance().Register(*attached);
     attached->Refresh();
     return attached;
@@ -420,6 +423,12 @@ void GameObject::RemoveComponent(const Component& component)
     m_Components.erase(it);
     if (removed->IsRenderNode())
         m_RenderNodes.erase(std::find(m_RenderNodes.begin(), m_RenderNodes.end(), removed.get()));
+    if (removed.get() == m_LayoutRect)
+    {
+        const auto other = std::find_if(m_Components.begin(), m_Components.end(),
+                                        [](const auto& c) { return c->IsLayoutRect(); });
+        m_LayoutRect = other != m_Components.end() ? other->get() : nullptr;
+    }
     removed.reset();
 }
 

@@ -93,6 +93,8 @@ public:
     {
         return index < m_RenderNodes.size() ? m_RenderNodes[index] : nullptr;
     }
+    // Its layout rectangle (an Engine::RectTransform), or nullptr.
+    Component* LayoutRect() const { return m_LayoutRect; }
     Component* ComponentAt(size_t index) const
     {
         return index < m_Components.size() ? m_Components[index].get() : nullptr;
@@ -162,6 +164,7 @@ private:
     Transform* m_Transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_Components;
     std::vector<Component*> m_RenderNodes; // the drawing's components, in m_Components' order
+    Component* m_LayoutRect = nullptr;
     GameObject* m_Parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> m_Children;
     mutable std::vector<const GameObject*> m_Shown;

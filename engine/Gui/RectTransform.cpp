@@ -9,8 +9,6 @@
 #include "engine/Gui/Mask.h"
 #include "engine/Render/Camera.h"
 
-#include <typeinfo>
-
 namespace Engine
 {
 
@@ -41,16 +39,8 @@ RectTransform* RectTransform::Create(std::string name, Transform* parent)
 
 RectTransform* RectTransform::Of(const GameObject& object)
 {
-    // The Transform comes first and a RectTransform usually right after it: a type comparison per
-    // component is all it takes (the class is final).
-    const size_t count = object.ComponentCount();
-    for (size_t i = 1; i < count; ++i)
-    {
-        Component* component = object.ComponentAt(i);
-        if (typeid(*component) == typeid(RectTransform))
-            return static_cast<RectTransform*>(component);
-    }
-    return nullptr;
+    // Only a RectTransform marks itself the object's layout rectangle.
+    return static_cast<RectTransform*>(object.LayoutRect());
 }
 
 RectTransform& RectTransform::Ensure(GameObject& object)

@@ -54,7 +54,7 @@ enum class RectEdge : int32_t
 class RectTransform final : public Component
 {
 public:
-    RectTransform() = default;
+    RectTransform() { MarkLayoutRect(); }
     // A copy has the same layout; the GUI components of the copy attach to it when they wake.
     RectTransform(const RectTransform& other);
 
