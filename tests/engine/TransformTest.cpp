@@ -2,6 +2,9 @@
 
 #include "engine/Core/Transform.h"
 
+#include <string>
+#include <vector>
+
 using namespace EngineTests;
 using Engine::GameObject;
 using Engine::Quaternion;
@@ -113,4 +116,51 @@ INSTANTIATE_TEST_SUITE_P(Angles, EulerRoundTripTest,
                              const Vector3& d = info.param.degrees;
                              return part("X", d.x) + "_" + part("Y", d.y) + "_" + part("Z", d.z);
                          });
+} // namespace
+
+namespace
+{
+// The children the per-frame walks read: those active themselves and not being destroyed, in
+// their order, after every kind of change to the children.
+std::vector<std::string> Shown(const GameObject& parent)
+{
+    std::vector<std::string> names;
+    for (const GameObject* child : parent.ShownChildren())
+        names.push_back(child->Name());
+    return names;
+}
+
+TEST_F(TransformTest, ShownChildrenFollowEveryChangeToTheChildren)
+{
+    using Names = std::vector<std::string>;
+    GameObject* parent = GameObject::Create("parent");
+    Transform& at = parent->GetTransform();
+    GameObject* a = GameObject::Create("a", &at);
+    GameObject* b = GameObject::Create("b", &at);
+    EXPECT_EQ(Shown(*parent), (Names{"a", "b"}));
+
+    b->SetActive(false);
+    EXPECT_EQ(Shown(*parent), (Names{"a"})) << "hidden";
+    GameObject::Create("c", &at);
+    EXPECT_EQ(Shown(*parent), (Names{"a", "c"})) << "a new child";
+    b->SetActive(true);
+    EXPECT_EQ(Shown(*parent), (Names{"a", "b", "c"})) << "shown again";
+    b->GetTransform().SetSiblingIndex(0);
+    EXPECT_EQ(Shown(*parent), (Names{"b", "a", "c"})) << "moved first";
+
+    GameObject* other = GameObject::Create("other");
+    a->GetTransform().SetParent(&other->GetTransform());
+    EXPECT_EQ(Shown(*parent), (Names{"b", "c"})) << "moved to another parent";
+    EXPECT_EQ(Shown(*other), (Names{"a"}));
+
+    GameObject::Instantiate(*a, &at);
+    EXPECT_EQ(Shown(*parent), (Names{"b", "c", "a(Clone)"})) << "a copy placed under it";
+
+    Engine::Object::Destroy(b);
+    EXPECT_EQ(Shown(*parent), (Names{"c", "a(Clone)"})) << "being destroyed";
+    Frame();
+    Engine::Object::DestroyImmediate(a);
+    EXPECT_EQ(Shown(*other), Names{}) << "destroyed at once";
+    EXPECT_EQ(parent->ChildCount(), 2u);
+}
 } // namespace
