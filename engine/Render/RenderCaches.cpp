@@ -127,9 +127,6 @@ void BakeTint(SDL_Surface* surface, uint32_t tint)
     }
 }
 
-// The picture of an ARGB8888 surface turned by turn steps clockwise (screen rows run down), on the
-// bounding box of the turned picture with a pixel of margin, sampled bilinearly with the colours
-// weighted by their alpha (so edges keep their colour).
 // Rounded down, without a call to floor (the places a turned picture reads fit an int).
 int32_t Floor(float value)
 {
@@ -137,6 +134,9 @@ int32_t Floor(float value)
     return static_cast<float>(truncated) > value ? truncated - 1 : truncated;
 }
 
+// The picture of an ARGB8888 surface turned by turn steps clockwise (screen rows run down), on the
+// bounding box of the turned picture with a pixel of margin, sampled bilinearly with the colours
+// weighted by their alpha (so edges keep their colour).
 SDL_Surface* Turned(SDL_Surface* source, int32_t turn)
 {
     const double angle = 2.0 * std::numbers::pi * turn / SpriteTextureCache::TurnSteps;
