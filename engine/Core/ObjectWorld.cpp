@@ -32,10 +32,20 @@ uint8_t ObjectWorld::PassFlagsOf(const Component& component)
                                 (component.m_NoLateUpdate ? 0 : HasLateUpdate));
 }
 
+uint8_t ObjectWorld::ListedIn(uint8_t flags)
+{
+    return (flags & Live) != 0 ? static_cast<uint8_t>(flags & (HasUpdate | HasLateUpdate)) : uint8_t{0};
+}
+
 void ObjectWorld::SetPassFlags(const Component& component)
 {
-    if (component.m_WorldIndex >= 0)
-        m_PassFlags[static_cast<size_t>(component.m_WorldIndex)] = PassFlagsOf(component);
+    if (component.m_WorldIndex < 0)
+        return;
+    uint8_t& flags = m_PassFlags[static_cast<size_t>(component.m_WorldIndex)];
+    const uint8_t now = PassFlagsOf(component);
+    // Most components shown and hidden (transforms, renderers) are in neither list.
+    m_PassesStale = m_PassesStale || ListedIn(flags) != ListedIn(now);
+    flags = now;
 }
 
 void ObjectWorld::Register(Component& component)
@@ -43,7 +53,7 @@ void ObjectWorld::Register(Component& component)
     component.m_WorldIndex = static_cast<int64_t>(m_Components.size());
     m_Components.push_back(&component);
     m_PassFlags.push_back(PassFlagsOf(component));
-    m_PassesStale = true;
+    m_PassesStale = m_PassesStale || ListedIn(m_PassFlags.back()) != 0;
 }
 
 void ObjectWorld::Unregister(Component& component)
@@ -63,7 +73,6 @@ void ObjectWorld::Unregister(Component& component)
 void ObjectWorld::NoteStartPending(Component& component)
 {
     SetPassFlags(component);
-    m_PassesStale = true;
     if (!component.m_Started && component.m_WorldIndex >= 0)
         m_PendingStarts.push_back(&component);
 }
@@ -71,13 +80,11 @@ void ObjectWorld::NoteStartPending(Component& component)
 void ObjectWorld::NoteNotLive(Component& component)
 {
     SetPassFlags(component);
-    m_PassesStale = true;
 }
 
 void ObjectWorld::NotePassesChanged(Component& component)
 {
     SetPassFlags(component);
-    m_PassesStale = true;
 }
 
 void ObjectWorld::TakePendingStarts(int64_t after, size_t before)

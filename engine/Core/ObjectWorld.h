@@ -88,6 +88,9 @@ private:
         HasLateUpdate = 4,
     };
     static uint8_t PassFlagsOf(const Component& component);
+    // The passes whose lists hold a component of these flags.
+    static uint8_t ListedIn(uint8_t flags);
+    // Keeps a component's flags, and marks the lists stale when it joins or leaves one.
     void SetPassFlags(const Component& component);
 
     std::vector<Component*> m_Components;

@@ -8,8 +8,9 @@
 namespace Engine
 {
 
-// Folds plain values (without padding) into a key of what a picture depends on, FNV-1a over their
-// bytes: a renderer's content key, a backdrop band's, a drawn item's.
+// Folds plain values (without padding) into a key of what a picture depends on, eight bytes at a
+// time: a renderer's content key, a backdrop band's, a drawn item's. Each fold maps the key one to
+// one for a given word, so keys that differ in one value alone never meet.
 class ContentHash
 {
 public:
@@ -17,13 +18,17 @@ public:
     ContentHash& Add(const T& value)
     {
         static_assert(std::is_trivially_copyable_v<T>);
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        for (const unsigned char byte : bytes)
-            m_Hash = (m_Hash ^ byte) * 1099511628211ull;
+        if constexpr (sizeof(T) <= sizeof(uint64_t))
+        {
+            uint64_t word = 0;
+            std::memcpy(&word, &value, sizeof(T));
+            Fold(word);
+        }
+        else
+            AddBytes(&value, sizeof(T));
         return *this;
     }
-    // A run of plain bytes (vertices, pixels), eight at a time.
+    // A run of plain bytes (vertices, pixels), eight at a time, the last few as one word.
     ContentHash& AddBytes(const void* data, size_t size)
     {
         const auto* bytes = static_cast<const unsigned char*>(data);
@@ -32,17 +37,26 @@ public:
         {
             uint64_t word;
             std::memcpy(&word, bytes + i, 8);
-            m_Hash = (m_Hash ^ word) * 1099511628211ull;
-            m_Hash ^= m_Hash >> 29;
+            Fold(word);
         }
-        for (; i < size; ++i)
-            m_Hash = (m_Hash ^ bytes[i]) * 1099511628211ull;
+        if (i < size)
+        {
+            uint64_t word = 0;
+            std::memcpy(&word, bytes + i, size - i);
+            Fold(word);
+        }
         return *this;
     }
     // Never 0 (0 means no key).
     uint64_t Value() const { return m_Hash == 0 ? 1 : m_Hash; }
 
 private:
+    void Fold(uint64_t word)
+    {
+        m_Hash = (m_Hash ^ word) * 1099511628211ull;
+        m_Hash ^= m_Hash >> 29;
+    }
+
     uint64_t m_Hash = 14695981039346656037ull;
 };
 

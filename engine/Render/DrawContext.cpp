@@ -179,6 +179,14 @@ void DrawContext::Copy(const RasterTexture& raster, const SDL_Rect* src, const S
             return;
         part = {0, 0, dst.w, dst.h};
     }
+    // A plain blended copy the device can blend itself, several times faster than SDL.
+    const bool plain = flip == SDL_FLIP_NONE && blend == SDL_BLENDMODE_BLEND && mod.r == 255 &&
+                       mod.g == 255 && mod.b == 255 && mod.a == 255;
+    if (plain && m_Device->CopyOntoScreen(drawn->texture, part, dst))
+    {
+        Record(raster.texture, from, dst, tint);
+        return;
+    }
     SDL_SetTextureColorMod(drawn->texture, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(drawn->texture, mod.a);
     SDL_SetTextureBlendMode(drawn->texture, blend);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace Engine
@@ -212,9 +213,25 @@ SDL_Surface* Turned(SDL_Surface* source, int32_t turn)
     return out;
 }
 
+SDL_Texture* StreamingCopy(SDL_Renderer* renderer, SDL_Surface* surface)
+{
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return nullptr;
+    const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+    SDL_Texture* texture =
+        locked || !SDL_MUSTLOCK(surface)
+            ? ReadableTexture(renderer, surface->pixels, surface->pitch, surface->w, surface->h)
+            : nullptr;
+    if (locked)
+        SDL_UnlockSurface(surface);
+    return texture;
+}
+
 SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface, RenderStats& stats)
 {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Texture* texture = StreamingCopy(renderer, surface);
+    if (texture == nullptr)
+        texture = SDL_CreateTextureFromSurface(renderer, surface);
     if (texture == nullptr)
         return nullptr;
     ++stats.texturesCreated;
@@ -223,6 +240,22 @@ SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface, RenderStats& s
     return texture;
 }
 } // namespace
+
+SDL_Texture* ReadableTexture(SDL_Renderer* renderer, const void* pixels, int32_t pitch, int32_t width,
+                             int32_t height)
+{
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strcmp(info.name, "software") != 0)
+        return nullptr;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (texture != nullptr && SDL_UpdateTexture(texture, nullptr, pixels, pitch) != 0)
+    {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
 
 uint64_t NextRasterSerial()
 {

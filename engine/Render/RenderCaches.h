@@ -46,6 +46,14 @@ struct RasterTexture
 // A new picture's serial.
 uint64_t NextRasterSerial();
 
+// On the software renderer, a streaming texture holding these ARGB8888 pixels: its pixels are the
+// very ones the renderer copies from, and the device can read them to blend the picture onto the
+// screen itself (see RenderDevice::CopyOntoScreen), which a static or target texture would keep
+// out of reach. nullptr on other renderers (a streaming texture there is a second copy) or when
+// it cannot be made.
+SDL_Texture* ReadableTexture(SDL_Renderer* renderer, const void* pixels, int32_t pitch, int32_t width,
+                             int32_t height);
+
 // Frees the least recently used entries of a cache (none used in this frame) while its bytes are
 // over the budget: release frees an entry's picture, which lowers bytes.
 template <typename Map, typename Release>

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Debug.h"
 #include "engine/Core/Screen.h"
+#include "engine/Render/PictureBlend.h"
 #include "engine/Render/RenderCaches.h"
 #include "engine/Render/RenderPipeline.h"
 #include "engine/Render/SolidBlend.h"
@@ -289,12 +290,18 @@ uint32_t RenderDevice::ScreenFormat() const
     return surface != nullptr ? surface->format->format : uint32_t{SDL_PIXELFORMAT_ARGB8888};
 }
 
-bool RenderDevice::BlendOntoScreen(const SDL_Rect& rect, const SDL_Color& color)
+SDL_Surface* RenderDevice::BlendableScreen() const
 {
     if (!m_KeepsFrame || SDL_GetRenderTarget(m_Renderer) != nullptr)
-        return false;
+        return nullptr;
     SDL_Surface* screen = m_Surface != nullptr ? m_Surface : SDL_GetWindowSurface(m_Window);
-    if (screen == nullptr || !CanBlendSolid(*screen))
+    return screen != nullptr && CanBlendSolid(*screen) ? screen : nullptr;
+}
+
+bool RenderDevice::BlendOntoScreen(const SDL_Rect& rect, const SDL_Color& color)
+{
+    SDL_Surface* screen = BlendableScreen();
+    if (screen == nullptr)
         return false;
     SDL_RenderFlush(m_Renderer);
     SDL_Rect area = rect;
@@ -306,6 +313,51 @@ bool RenderDevice::BlendOntoScreen(const SDL_Rect& rect, const SDL_Color& color)
             return true;
     }
     BlendSolid(*screen, area, color);
+    return true;
+}
+
+bool RenderDevice::CopyOntoScreen(SDL_Texture* texture, const SDL_Rect& part, const SDL_Rect& dst)
+{
+    SDL_Surface* screen = BlendableScreen();
+    uint32_t format = 0;
+    int access = 0;
+    int width = 0;
+    int height = 0;
+    if (screen == nullptr || SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING ||
+        !SdlBlendsPicturesAsWeDo(screen->format->format))
+        return false;
+    // Cut as SDL cuts a copy: the part to the picture, then the destination to the clip and the
+    // screen, each cut moving the other's corner alike.
+    SDL_Rect from = part;
+    SDL_Rect to{dst.x, dst.y, part.w, part.h};
+    const SDL_Rect picture{0, 0, width, height};
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&from, &picture, &cut))
+        return true;
+    to = {to.x + cut.x - from.x, to.y + cut.y - from.y, cut.w, cut.h};
+    from = cut;
+    SDL_Rect limit{0, 0, screen->w, screen->h};
+    if (SDL_RenderIsClipEnabled(m_Renderer))
+    {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(m_Renderer, &clip);
+        const SDL_Rect screenRect = limit;
+        if (!SDL_IntersectRect(&clip, &screenRect, &limit))
+            return true;
+    }
+    if (!SDL_IntersectRect(&to, &limit, &cut))
+        return true;
+    from = {from.x + cut.x - to.x, from.y + cut.y - to.y, cut.w, cut.h};
+    SDL_RenderFlush(m_Renderer);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+        return false;
+    const auto* first = static_cast<const uint8_t*>(pixels) + static_cast<ptrdiff_t>(from.y) * pitch +
+                        static_cast<ptrdiff_t>(from.x) * 4;
+    BlendPicture(*screen, cut, reinterpret_cast<const uint32_t*>(first), pitch);
+    SDL_UnlockTexture(texture);
     return true;
 }
 

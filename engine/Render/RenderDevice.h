@@ -200,6 +200,14 @@ private:
     // draws the screen on, after what is queued: false, with nothing drawn, when the frame is not
     // drawn on such pixels (another renderer, a render target, another pixel format).
     bool BlendOntoScreen(const SDL_Rect& rect, const SDL_Color& color);
+    // Blends part of a picture onto dst (the same size, cut to the clip) straight into those
+    // pixels, as SDL's blended copy without colour or alpha modulation would, after what is queued:
+    // false, with nothing drawn, when the frame is not drawn on such pixels, the picture's pixels
+    // are out of reach (not a streaming ARGB texture) or SDL here blends otherwise.
+    bool CopyOntoScreen(SDL_Texture* texture, const SDL_Rect& part, const SDL_Rect& dst);
+    // The screen's pixels when the software renderer draws the frame straight onto them and
+    // SDL's queue can be run ahead of a blend of the device's own; nullptr otherwise.
+    SDL_Surface* BlendableScreen() const;
 
     SDL_Window* m_Window = nullptr;
     std::string m_Choice;

@@ -73,10 +73,14 @@ void BlendRow(uint32_t* pixels, int32_t count, const Weights& w)
 }
 } // namespace
 
+bool CanBlendOnto(uint32_t format)
+{
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+}
+
 bool CanBlendSolid(const SDL_Surface& surface)
 {
-    const uint32_t format = surface.format->format;
-    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+    return CanBlendOnto(surface.format->format);
 }
 
 void BlendSolid(SDL_Surface& surface, const SDL_Rect& rect, SDL_Color color)

@@ -5,10 +5,13 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 namespace Engine
 {
 
-// Whether BlendSolid can draw on the surface: 32-bit ARGB or XRGB pixels.
+// Whether BlendSolid can draw on a surface of this pixel format: 32-bit ARGB or XRGB pixels.
+bool CanBlendOnto(uint32_t format);
 bool CanBlendSolid(const SDL_Surface& surface);
 
 // Blends color over rect of the surface (cut to the surface), to the very bytes SDL's software

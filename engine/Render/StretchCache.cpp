@@ -44,13 +44,56 @@ SDL_Texture* StretchCache::MakeTarget(int32_t width, int32_t height)
     return texture;
 }
 
+namespace
+{
+// Draws on another target for its lifetime, then gives the renderer back its target and clip.
+class TargetScope
+{
+public:
+    explicit TargetScope(SDL_Renderer* renderer)
+        : m_Renderer(renderer), m_Previous(SDL_GetRenderTarget(renderer))
+    {
+        SDL_RenderGetClipRect(m_Renderer, &m_Clip);
+        m_Clipped = SDL_RenderIsClipEnabled(m_Renderer) == SDL_TRUE;
+    }
+    ~TargetScope()
+    {
+        SDL_SetRenderTarget(m_Renderer, m_Previous);
+        SDL_RenderSetClipRect(m_Renderer, m_Clipped ? &m_Clip : nullptr);
+    }
+    TargetScope(const TargetScope&) = delete;
+    TargetScope& operator=(const TargetScope&) = delete;
+
+private:
+    SDL_Renderer* m_Renderer;
+    SDL_Texture* m_Previous;
+    SDL_Rect m_Clip{};
+    bool m_Clipped = false;
+};
+} // namespace
+
+SDL_Texture* StretchCache::Readable(SDL_Texture* target, int32_t width, int32_t height)
+{
+    m_ReadBack.resize(size_t(width) * size_t(height));
+    bool read = false;
+    {
+        TargetScope scope(m_Renderer);
+        read = SDL_SetRenderTarget(m_Renderer, target) == 0 &&
+               SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, m_ReadBack.data(),
+                                    width * 4) == 0;
+    }
+    SDL_Texture* readable =
+        read ? ReadableTexture(m_Renderer, m_ReadBack.data(), width * 4, width, height) : nullptr;
+    if (readable == nullptr)
+        return target;
+    SDL_DestroyTexture(target);
+    return readable;
+}
+
 bool StretchCache::Stretch(const RasterTexture& raster, const SDL_Rect& src, SDL_Texture* into, int32_t width,
                            int32_t height, bool nearest)
 {
-    SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(m_Renderer, &clip);
-    const bool clipped = SDL_RenderIsClipEnabled(m_Renderer) == SDL_TRUE;
+    TargetScope scope(m_Renderer);
     if (SDL_SetRenderTarget(m_Renderer, into) != 0)
         return false;
     // The raster's pixels as they are, alpha included: the tint and blending come with the 1:1 copy.
@@ -60,10 +103,9 @@ bool StretchCache::Stretch(const RasterTexture& raster, const SDL_Rect& src, SDL
     SDL_SetTextureScaleMode(raster.texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     const SDL_Rect dst{0, 0, width, height};
     SDL_RenderCopy(m_Renderer, raster.texture, &src, &dst);
-    // Switching the target runs the copy (a batching renderer reads the scale mode only then).
-    SDL_SetRenderTarget(m_Renderer, previous);
+    // The copy runs now: a batching renderer reads the scale mode only when it runs.
+    SDL_RenderFlush(m_Renderer);
     SDL_SetTextureScaleMode(raster.texture, SDL_ScaleModeLinear);
-    SDL_RenderSetClipRect(m_Renderer, clipped ? &clip : nullptr);
     return true;
 }
 
@@ -115,6 +157,7 @@ const RasterTexture* StretchCache::Get(const RasterTexture& raster, const SDL_Re
             SDL_DestroyTexture(texture);
         return InScratch(raster, src, width, height, nearest);
     }
+    texture = Readable(texture, width, height);
     Entry& entry = m_Entries[key];
     entry.picture = {texture,
                      width,

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine
 {
@@ -76,6 +77,9 @@ private:
 
     // A target texture of at least width x height pixels, or nullptr.
     SDL_Texture* MakeTarget(int32_t width, int32_t height);
+    // A kept picture drawn on a target, read back into a texture whose pixels the device can blend
+    // itself (see ReadableTexture); the target itself where that cannot be.
+    SDL_Texture* Readable(SDL_Texture* target, int32_t width, int32_t height);
     bool Stretch(const RasterTexture& raster, const SDL_Rect& src, SDL_Texture* into, int32_t width,
                  int32_t height, bool nearest);
     const RasterTexture* InScratch(const RasterTexture& raster, const SDL_Rect& src, int32_t width,
@@ -89,6 +93,7 @@ private:
     std::array<Key, SeenCount> m_Seen{};
     size_t m_NextSeen = 0;
     RasterTexture m_Scratch;
+    std::vector<uint32_t> m_ReadBack;
     size_t m_Bytes = 0;
     uint64_t m_Frame = 0;
 };
