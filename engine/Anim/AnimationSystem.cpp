@@ -78,8 +78,12 @@ void AnimationSystem::Update(float deltaTime, float unscaledDeltaTime)
     ++list.stepping;
     // Components enabled during the step wait for the next frame.
     const size_t count = list.items.size();
+    // The components a few ahead are fetched while this one steps: they lie all over memory.
+    constexpr size_t Ahead = 4;
     for (size_t i = 0; i < count; ++i)
     {
+        if (i + Ahead < count && list.items[i + Ahead] != nullptr)
+            __builtin_prefetch(list.items[i + Ahead]);
         if (AnimatedComponent* component = list.items[i])
             component->Step(deltaTime, unscaledDeltaTime);
     }

@@ -101,6 +101,16 @@ public:
     }
 
     bool ActiveSelf() const { return m_ActiveSelf; }
+    // Asks the processor to fetch what a walk over the scene reads first of this object (its
+    // state, its placement, its first drawing component) while the walk is still elsewhere: a
+    // walk of many objects waits mostly on their memory.
+    void Prefetch() const
+    {
+        __builtin_prefetch(&m_ActiveSelf);
+        __builtin_prefetch(m_Transform);
+        if (!m_RenderNodes.empty())
+            __builtin_prefetch(m_RenderNodes.front());
+    }
     // Active itself and all its parents, and in a scene.
     bool ActiveInHierarchy() const;
     void SetActive(bool active);

@@ -159,11 +159,21 @@ void ObjectWorld::RunPass(const std::vector<uint32_t>& indexes, void (Component:
     // The live components with the pass, in creation order. When one of them changes what the
     // list holds (a component turned live, a new one), the rest of the pass looks at every
     // component after it that is live and has the pass, as if all were listed.
+    // A pass calls into components spread over memory: the ones a few ahead are fetched meanwhile.
+    constexpr size_t Ahead = 4;
     for (size_t k = 0; k < indexes.size(); ++k)
     {
         const size_t i = indexes[k];
         if (i >= m_Components.size())
             return; // compacted meanwhile
+        if (k + Ahead < indexes.size() && indexes[k + Ahead] < m_Components.size())
+        {
+            if (const Component* later = m_Components[indexes[k + Ahead]])
+            {
+                __builtin_prefetch(later);
+                __builtin_prefetch(&later->m_Live);
+            }
+        }
         run(i);
         if (m_PassesStale)
         {

@@ -63,6 +63,8 @@ private:
         for (size_t i = 0; i < shown.size(); ++i)
         {
             const GameObject& object = *shown[i];
+            if (i + 1 < shown.size())
+                shown[i + 1]->Prefetch(); // while this one's subtree is laid out
             RectTransform* rect = RectTransform::Of(object);
             if (rect == nullptr)
             {

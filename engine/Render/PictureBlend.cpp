@@ -152,8 +152,18 @@ void BlendPicture(SDL_Surface& surface, const SDL_Rect& rect, const uint32_t* fr
     auto* row = static_cast<uint8_t*>(surface.pixels) + static_cast<size_t>(rect.y) * surface.pitch +
                 static_cast<size_t>(rect.x) * 4;
     const auto* source = reinterpret_cast<const uint8_t*>(from);
+    // The rows a few ahead are fetched meanwhile: a part of a picture, as of the screen, is a short
+    // run of each of its rows, far apart, and the blend waits mostly on them.
+    constexpr int32_t Ahead = 3;
     for (int32_t y = 0; y < rect.h; ++y, row += surface.pitch, source += fromPitch)
+    {
+        if (y + Ahead < rect.h)
+        {
+            PrefetchRun(source + static_cast<ptrdiff_t>(Ahead) * fromPitch, rect.w);
+            PrefetchRun(row + static_cast<ptrdiff_t>(Ahead) * surface.pitch, rect.w);
+        }
         BlendRow(reinterpret_cast<uint32_t*>(row), reinterpret_cast<const uint32_t*>(source), rect.w);
+    }
     if (SDL_MUSTLOCK(&surface))
         SDL_UnlockSurface(&surface);
 }

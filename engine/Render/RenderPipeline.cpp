@@ -436,9 +436,13 @@ void RenderPipeline::Visit(const Pending& pending)
     if (!children.empty())
     {
         Pending child{nullptr, world, key, depth, clip, route, routeCamera, inCanvas};
-        for (const GameObject* shown : children)
+        // The next sibling is fetched while this one's subtree is walked.
+        children.front()->Prefetch();
+        for (size_t k = 0; k < children.size(); ++k)
         {
-            child.object = shown;
+            if (k + 1 < children.size())
+                children[k + 1]->Prefetch();
+            child.object = children[k];
             Visit(child);
         }
     }

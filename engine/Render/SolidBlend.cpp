@@ -103,8 +103,14 @@ void BlendSolid(SDL_Surface& surface, const SDL_Rect& rect, SDL_Color color)
         return;
     auto* row = static_cast<uint8_t*>(surface.pixels) + static_cast<size_t>(area.y) * surface.pitch +
                 static_cast<size_t>(area.x) * 4;
+    // The rows a few ahead are fetched meanwhile (see BlendPicture).
+    constexpr int32_t Ahead = 3;
     for (int32_t y = 0; y < area.h; ++y, row += surface.pitch)
+    {
+        if (y + Ahead < area.h)
+            PrefetchRun(row + static_cast<ptrdiff_t>(Ahead) * surface.pitch, area.w);
         BlendRow(reinterpret_cast<uint32_t*>(row), area.w, weights);
+    }
     if (SDL_MUSTLOCK(&surface))
         SDL_UnlockSurface(&surface);
 }

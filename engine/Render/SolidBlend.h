@@ -5,10 +5,19 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Engine
 {
+
+// Asks the processor to fetch a run of count pixels (its first and last cache lines: a run of a
+// tile's width spans one or two) ahead of a blend that reads it.
+inline void PrefetchRun(const void* pixels, int32_t count)
+{
+    __builtin_prefetch(pixels);
+    __builtin_prefetch(static_cast<const uint8_t*>(pixels) + static_cast<ptrdiff_t>(count) * 4 - 1);
+}
 
 // Whether BlendSolid can draw on a surface of this pixel format: 32-bit ARGB or XRGB pixels.
 bool CanBlendOnto(uint32_t format);
