@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <map>
-#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

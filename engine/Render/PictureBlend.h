@@ -21,7 +21,7 @@ void BlendPicture(SDL_Surface& surface, const SDL_Rect& rect, const uint32_t* fr
 
 // Whether SDL's software renderer blends a copied picture onto a surface of this pixel format
 // exactly as BlendPicture does: tried once per format on a probe of every alpha (another build of
-// SDL, or another processor, may round otherwise; then the copies are left to SDL).
+// SDL, or another processor, may round otherwise; then the copies are left to SDL). Main thread only.
 bool SdlBlendsPicturesAsWeDo(uint32_t format);
 
 } // namespace Engine

@@ -241,11 +241,16 @@ SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface, RenderStats& s
 }
 } // namespace
 
+bool IsSoftwareRenderer(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, "software") == 0;
+}
+
 SDL_Texture* ReadableTexture(SDL_Renderer* renderer, const void* pixels, int32_t pitch, int32_t width,
                              int32_t height)
 {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strcmp(info.name, "software") != 0)
+    if (!IsSoftwareRenderer(renderer))
         return nullptr;
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);

@@ -46,6 +46,9 @@ struct RasterTexture
 // A new picture's serial.
 uint64_t NextRasterSerial();
 
+// Whether SDL's software renderer draws for renderer.
+bool IsSoftwareRenderer(SDL_Renderer* renderer);
+
 // On the software renderer, a streaming texture holding these ARGB8888 pixels: its pixels are the
 // very ones the renderer copies from, and the device can read them to blend the picture onto the
 // screen itself (see RenderDevice::CopyOntoScreen), which a static or target texture would keep

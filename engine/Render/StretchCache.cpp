@@ -74,6 +74,8 @@ private:
 
 SDL_Texture* StretchCache::Readable(SDL_Texture* target, int32_t width, int32_t height)
 {
+    if (!IsSoftwareRenderer(m_Renderer))
+        return target;
     m_ReadBack.resize(size_t(width) * size_t(height));
     bool read = false;
     {
