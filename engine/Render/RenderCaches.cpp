@@ -215,16 +215,10 @@ SDL_Surface* Turned(SDL_Surface* source, int32_t turn)
 
 SDL_Texture* StreamingCopy(SDL_Renderer* renderer, SDL_Surface* surface)
 {
-    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+    // A surface that must be locked (run-length encoded) is left to SDL's own upload.
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface))
         return nullptr;
-    const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
-    SDL_Texture* texture =
-        locked || !SDL_MUSTLOCK(surface)
-            ? ReadableTexture(renderer, surface->pixels, surface->pitch, surface->w, surface->h)
-            : nullptr;
-    if (locked)
-        SDL_UnlockSurface(surface);
-    return texture;
+    return ReadableTexture(renderer, surface->pixels, surface->pitch, surface->w, surface->h);
 }
 
 SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface, RenderStats& stats)

@@ -303,17 +303,26 @@ bool RenderDevice::BlendOntoScreen(const SDL_Rect& rect, const SDL_Color& color)
     SDL_Surface* screen = BlendableScreen();
     if (screen == nullptr)
         return false;
+    const SDL_Rect limit = DrawableArea(*screen);
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&rect, &limit, &area))
+        return true;
     SDL_RenderFlush(m_Renderer);
-    SDL_Rect area = rect;
-    if (SDL_RenderIsClipEnabled(m_Renderer))
-    {
-        SDL_Rect clip;
-        SDL_RenderGetClipRect(m_Renderer, &clip);
-        if (!SDL_IntersectRect(&rect, &clip, &area))
-            return true;
-    }
     BlendSolid(*screen, area, color);
     return true;
+}
+
+SDL_Rect RenderDevice::DrawableArea(const SDL_Surface& screen) const
+{
+    const SDL_Rect whole{0, 0, screen.w, screen.h};
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(m_Renderer, &clip);
+    SDL_Rect area{0, 0, 0, 0};
+    if (SDL_RenderIsClipEnabled(m_Renderer) != SDL_TRUE)
+        area = whole;
+    else
+        SDL_IntersectRect(&clip, &whole, &area);
+    return area;
 }
 
 bool RenderDevice::CopyOntoScreen(SDL_Texture* texture, const SDL_Rect& part, const SDL_Rect& dst)
@@ -337,15 +346,7 @@ bool RenderDevice::CopyOntoScreen(SDL_Texture* texture, const SDL_Rect& part, co
         return true;
     to = {to.x + cut.x - from.x, to.y + cut.y - from.y, cut.w, cut.h};
     from = cut;
-    SDL_Rect limit{0, 0, screen->w, screen->h};
-    if (SDL_RenderIsClipEnabled(m_Renderer))
-    {
-        SDL_Rect clip;
-        SDL_RenderGetClipRect(m_Renderer, &clip);
-        const SDL_Rect screenRect = limit;
-        if (!SDL_IntersectRect(&clip, &screenRect, &limit))
-            return true;
-    }
+    const SDL_Rect limit = DrawableArea(*screen);
     if (!SDL_IntersectRect(&to, &limit, &cut))
         return true;
     from = {from.x + cut.x - to.x, from.y + cut.y - to.y, cut.w, cut.h};

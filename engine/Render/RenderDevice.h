@@ -208,6 +208,9 @@ private:
     // The screen's pixels when the software renderer draws the frame straight onto them and
     // SDL's queue can be run ahead of a blend of the device's own; nullptr otherwise.
     SDL_Surface* BlendableScreen() const;
+    // The pixels of that screen a draw may change now: the renderer's clip within it (empty when
+    // they do not meet), or all of it without a clip.
+    SDL_Rect DrawableArea(const SDL_Surface& screen) const;
 
     SDL_Window* m_Window = nullptr;
     std::string m_Choice;
